@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs the dependencies, builds tamlor and starts it on its shipped data.
+# With the desktop program built it starts the program; otherwise it runs the
+# command-line conjugator: scripts/run.sh [LANGUAGE VERB] (default: spa hablar).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/build.sh" "$root/build"
+out=$root/build/out
+if [ -x "$out/tamlor" ] && [ $# -eq 0 ]; then
+  exec "$out/tamlor"
+fi
+if [ $# -eq 0 ]; then set -- spa hablar; fi
+exec "$out/tamlor-forms" "$@"

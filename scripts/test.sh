@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs the dependencies, builds tamlor and runs the whole test suite.
+# Usage: scripts/test.sh [--sanitize]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/install-deps.sh"
+dir=$root/build
+opts=()
+if [ "${1:-}" = "--sanitize" ]; then
+  dir=$root/build-asan
+  opts=(-DTAMLOR_SANITIZE=ON -DTAMLOR_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+fi
+bash "$root/scripts/build.sh" "$dir" "${opts[@]}"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$dir" --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"
