@@ -1,0 +1,53 @@
+#include "kernel/language_module.h"
+
+#include <array>
+#include <mutex>
+#include <optional>
+
+namespace tamlor {
+namespace {
+
+constexpr int kMaxLanguageId = 120;
+
+// The registry of modules, indexed by language id. Process-wide, like the rest
+// of the engine's state.
+std::array<std::optional<LanguageModule>, kMaxLanguageId + 1>& Registry() {
+  static std::array<std::optional<LanguageModule>, kMaxLanguageId + 1> registry;
+  return registry;
+}
+
+void EnsureBuiltIns() {
+  static std::once_flag once;
+  std::call_once(once, [] { RegisterBuiltInLanguageModules(); });
+}
+
+bool ValidId(int id) { return id >= 1 && id <= kMaxLanguageId; }
+
+}  // namespace
+
+void RegisterLanguageModule(int languageId, LanguageModule module) {
+  EnsureBuiltIns();
+  if (ValidId(languageId)) Registry()[static_cast<size_t>(languageId)] = std::move(module);
+}
+
+void UnregisterLanguageModule(int languageId) {
+  EnsureBuiltIns();
+  if (ValidId(languageId)) Registry()[static_cast<size_t>(languageId)].reset();
+}
+
+const LanguageModule* FindLanguageModule(int languageId) {
+  EnsureBuiltIns();
+  if (!ValidId(languageId)) return nullptr;
+  const auto& slot = Registry()[static_cast<size_t>(languageId)];
+  return slot ? &*slot : nullptr;
+}
+
+TenseRoutine FindTenseRoutine(int languageId, std::string_view name) {
+  const LanguageModule* m = FindLanguageModule(languageId);
+  if (!m) return nullptr;
+  for (const auto& [n, r] : m->routines)
+    if (n == name) return r;
+  return nullptr;
+}
+
+}  // namespace tamlor
