@@ -1,7 +1,6 @@
 #include "kernel/language_module.h"
 
 #include <array>
-#include <mutex>
 #include <optional>
 
 namespace tamlor {
@@ -16,9 +15,13 @@ std::array<std::optional<LanguageModule>, kMaxLanguageId + 1>& Registry() {
   return registry;
 }
 
+// The engine runs on its caller's thread and is not reentrant; the flag is set
+// before the built-ins register so that their own registration calls pass.
 void EnsureBuiltIns() {
-  static std::once_flag once;
-  std::call_once(once, [] { RegisterBuiltInLanguageModules(); });
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterBuiltInLanguageModules();
 }
 
 bool ValidId(int id) { return id >= 1 && id <= kMaxLanguageId; }
