@@ -1,0 +1,95 @@
+// The program's settings record, the font text form and the style sheet.
+// Settings live in an INI file ($XDG_CONFIG_HOME/Tamlor/Tamlor.ini) under the
+// group named by the settings key ("Software/Tamlor/Tamlor/8.0").
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <string>
+
+namespace tamlor {
+
+// A font as the settings store it: name, size in points, styles and a colour
+// value in the platform's form (0x00BBGGRR, or a system colour 0xFF0000nn).
+struct TFontSpec {
+  QString name = QStringLiteral("Arial");
+  int size = 10;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strikeout = false;
+  uint32_t color = 0;
+};
+
+struct TTamlorSettings {
+  int samecount = 0;
+  int OSVersionCode = 0;
+  QString comobject;
+  QString comstring;
+  QString silcode = QStringLiteral("SPN");
+  int windowTop = 0;
+  int windowLeft = 0;
+  int windowHeight = 600;
+  int windowWidth = 800;
+  bool checksystemdirectory = true;
+  bool showarchaic = false;
+  bool warnnonexistent = true;
+  bool showaboutbox = true;
+  bool FontsExpertmode = false;
+  QString FontsCSS = QString(QChar(0x00F6));
+  QString fonts[8];  // font1 .. font8 as font texts
+  int browsertype = 0;
+  QString plugins;
+
+  TTamlorSettings();
+};
+
+// The language in use (what the settings remember of it; the word frame and
+// the language frame fill the rest).
+struct TTamlorLanguage {
+  QString sil;
+  QString name;
+  QString partOfSpeech;
+  QString verb;
+  int index = -1;
+  int infoLevel = 0;
+  QString comobject;
+  QString comstring;
+};
+
+extern TTamlorSettings AppSettings;
+extern TTamlorLanguage SelectedLanguage;
+extern QString DataFolder;
+extern QString HtmlFolder;
+extern QString AddOnFolder;
+
+inline const char* const kCaptionFormat4 = "Tamlor %s - %s - %s - %s";
+inline const char* const kCaptionFormat3 = "Tamlor %s - %s - %s";
+
+// The settings key; "\Software\Tamlor\Tamlor\8.0" until set.
+void SetSettingsKey(const QString& key);
+QString SettingsKey();
+// The INI file that stands in for the user's registry hive.
+QString SettingsFile();
+
+void LoadSettings();
+void SaveSettings();
+
+// Font text: "Arial", 10, [Bold], [clRed]
+TFontSpec TextToFont(const QString& text);  // throws std::invalid_argument on a bad size or colour
+QString FontToText(const TFontSpec& font);
+std::string FontToCss(const TFontSpec& font);
+std::string FontTextToCss(const QString& text);
+
+// Colour identifiers ("clRed", "clWindowText" ...) and "$00RRGGBB"-style numbers.
+QString ColorToText(uint32_t color);
+bool TextToColor(const QString& text, uint32_t* color);
+
+// Writes HtmlFolder + "style.css" from "style_template.css" (or the expert
+// text). Throws std::runtime_error when the template is missing or the sheet
+// cannot be written.
+void WriteStyleSheet();
+
+QString GetVistaFont();
+
+}  // namespace tamlor

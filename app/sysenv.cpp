@@ -1,0 +1,67 @@
+#include "app/sysenv.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStringList>
+#include <stdexcept>
+
+namespace tamlor {
+namespace {
+
+QString Env(const char* name) { return qEnvironmentVariable(name); }
+
+QString Home() { return QDir::homePath(); }
+
+QString Strip(QString path) {
+  while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
+  return path;
+}
+
+}  // namespace
+
+QString GetSpecialFolder(int folderId) {
+  switch (folderId) {
+    case kFolderAppData: {
+      QString d = Env("XDG_DATA_HOME");
+      if (d.isEmpty() && !Home().isEmpty()) d = Home() + QStringLiteral("/.local/share");
+      return Strip(d);
+    }
+    case kFolderCommonAppData: {
+      QStringList dirs = Env("XDG_DATA_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+      return Strip(dirs.isEmpty() ? QStringLiteral("/usr/local/share") : dirs.first());
+    }
+    case kFolderCommonFiles: {
+      QString d = Env("TAMLOR_COMMON_FILES");
+      if (d.isEmpty() && QCoreApplication::instance())
+        d = QCoreApplication::applicationDirPath();
+      if (d.isEmpty()) d = QStringLiteral("/usr/local/lib");
+      return Strip(d);
+    }
+    case kFolderPersonal: {
+      QString d = Env("XDG_DOCUMENTS_DIR");
+      if (d.isEmpty()) d = Home() + QStringLiteral("/Documents");
+      return Strip(d);
+    }
+    default:
+      throw std::runtime_error("Error in GetSpecialFolderLocation");
+  }
+}
+
+QString GetAppDataFolder() { return GetSpecialFolder(kFolderAppData); }
+QString GetCommonAppDataFolder() { return GetSpecialFolder(kFolderCommonAppData); }
+QString GetCommonFilesFolder() { return GetSpecialFolder(kFolderCommonFiles); }
+QString GetPersonalFolder() { return GetSpecialFolder(kFolderPersonal); }
+
+QString GetDataFolder() {
+  QString base = GetAppDataFolder();
+  if (base.isEmpty()) base = GetCommonAppDataFolder();
+  return base + QStringLiteral("/tamlor2008/");
+}
+
+QString GetConfigFolder() {
+  QString d = Env("XDG_CONFIG_HOME");
+  if (d.isEmpty()) d = Home() + QStringLiteral("/.config");
+  return Strip(d);
+}
+
+}  // namespace tamlor

@@ -1,0 +1,91 @@
+#include "app/texthelpers.h"
+
+#include <QCollator>
+
+namespace tamlor {
+namespace {
+
+const char* const kLatin1Entities[] = {
+    // 0xE0 .. 0xFF
+    "agrave", "aacute", "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil",
+    "egrave", "eacute", "ecirc",  "euml",   "igrave", "iacute", "icirc",  "iuml",
+    "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide",
+    "oslash", "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml"};
+
+void AppendRef(std::string& out, long value) {
+  out += "&#";
+  out += std::to_string(value);
+  out += ';';
+}
+
+}  // namespace
+
+QString HtmlEscape(const QString& text) {
+  QString r = text;
+  r.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+  r.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+  r.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+  r.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+  return r;
+}
+
+std::string HtmlEscape(const std::string& text) {
+  std::string r;
+  r.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&': r += "&amp;"; break;
+      case '<': r += "&lt;"; break;
+      case '>': r += "&gt;"; break;
+      case '"': r += "&quot;"; break;
+      default: r += c;
+    }
+  }
+  return r;
+}
+
+int SurrogatePairToCodePoint(char16_t high, char16_t low) {
+  return (high - 0xD800) * 1024 + (low - 0xDC00) + 0x10000;
+}
+
+std::string WideToHtmlAscii(const QString& text) {
+  std::string out;
+  out.reserve(static_cast<size_t>(text.size()));
+  const int n = static_cast<int>(text.size());
+  for (int i = 0; i < n; ++i) {
+    const char16_t u = text[i].unicode();
+    if (u == 0) break;
+    if (u < 128) {
+      out += static_cast<char>(u);
+    } else if (u == 0xDF) {
+      out += "&szlig;";
+    } else if (u >= 0xE0 && u <= 0xFF) {
+      out += '&';
+      out += kLatin1Entities[u - 0xE0];
+      out += ';';
+    } else if (u >= 0xD800 && u <= 0xDBFF && i + 1 < n && text[i + 1].unicode() >= 0xDC00 &&
+               text[i + 1].unicode() <= 0xDFFF) {
+      AppendRef(out, SurrogatePairToCodePoint(u, text[i + 1].unicode()));
+      ++i;
+    } else {
+      // Everything else, a lone surrogate included, as the unit's own value.
+      AppendRef(out, u);
+    }
+  }
+  return out;
+}
+
+int GetLocaleAnsiCodePage(const QLocale&) { return 1252; }
+
+int CompareTextWideLocale(const QString& a, const QString& b, const QLocale& locale) {
+  QCollator collator(locale);
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  const int r = collator.compare(a, b);
+  return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+int CompareTextAnsiLocale(const QString& a, const QString& b, const QLocale& locale) {
+  return CompareTextWideLocale(a, b, locale);
+}
+
+}  // namespace tamlor

@@ -1,0 +1,32 @@
+// Text helpers of the main program: HTML escaping, the ASCII-with-entities form
+// in which every generated page line is written, and locale-aware comparisons
+// (stateless: the verb search thread calls them too).
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <string>
+
+namespace tamlor {
+
+// "&" -> "&amp;", "<" -> "&lt;", ">" -> "&gt;", '"' -> "&quot;".
+QString HtmlEscape(const QString& text);
+std::string HtmlEscape(const std::string& text);
+
+// UTF-16 text up to its first NUL as ASCII: 1..127 as the byte (U+0080 as a
+// reference, so the result stays valid UTF-8), ß and à..ÿ as
+// named entities, everything else as decimal references; a surrogate pair as
+// one reference of its code point, a lone surrogate as a reference of its unit.
+std::string WideToHtmlAscii(const QString& text);
+
+int SurrogatePairToCodePoint(char16_t high, char16_t low);
+
+// The 8-bit code page of a locale; Windows-1252 here.
+int GetLocaleAnsiCodePage(const QLocale& locale);
+
+// Case-insensitive comparison under the locale: -1, 0 or 1.
+int CompareTextWideLocale(const QString& a, const QString& b, const QLocale& locale);
+// The same comparison; kept for callers that choose between the two.
+int CompareTextAnsiLocale(const QString& a, const QString& b, const QLocale& locale);
+
+}  // namespace tamlor
