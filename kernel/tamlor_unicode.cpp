@@ -10,9 +10,9 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
-#include <vector>
 
 #include "kernel/cyrillic_transliteration.h"
+#include "kernel/tamlor_strings.h"
 
 namespace tamlor {
 namespace {
@@ -69,30 +69,6 @@ WideText MapBytes(std::string_view s, std::initializer_list<ByteMap> table) {
     if (!PutMapped(out, b, table)) PutByte(out, b);
   }
   return out;
-}
-
-// The last occurrence of from replaced, again and again until none remains.
-void ReplaceEveryFromTheEnd(Text& word, std::string_view from, std::string_view to) {
-  if (from.empty() || to.find(from) != std::string_view::npos) return;
-  for (size_t p = word.rfind(from); p != Text::npos; p = word.rfind(from))
-    word.replace(p, from.size(), to);
-}
-
-// Every "v{x>y}" item of a "/"-list, in order.
-Text ApplyVItems(Text word, std::string_view rule) {
-  size_t start = 0;
-  while (start < rule.size()) {
-    size_t end = rule.find('/', start);
-    if (end == std::string_view::npos) end = rule.size();
-    std::string_view item = rule.substr(start, end - start);
-    size_t gt = item.find('>');
-    size_t close = item.rfind('}');
-    if (item.starts_with("v{") && gt != std::string_view::npos && close != std::string_view::npos &&
-        gt < close)
-      ReplaceEveryFromTheEnd(word, item.substr(2, gt - 2), item.substr(gt + 1, close - gt - 1));
-    start = end + 1;
-  }
-  return word;
 }
 
 // ---------------------------------------------------------------------------
@@ -232,8 +208,7 @@ WideText ProtoIndoEuropean(std::string_view s) {
 // Own scripts
 
 WideText GothicScript(std::string_view text) {
-  Text s(text);
-  ReplaceEveryFromTheEnd(s, "ng", "N");
+  Text s = ApplyGlobalSubstitutions(text, "v{ng>N}/");
   return MapBytes(
       s, {{'a', 0x10330},   {kACirc, 0x10330}, {'b', 0x10331},  {'g', 0x10332},
           {'d', 0x10333},   {'e', 0x10334},    {kECirc, 0x10334}, {'h', 0x10337},
@@ -246,8 +221,7 @@ WideText GothicScript(std::string_view text) {
 }
 
 WideText Runes(std::string_view text) {
-  Text s(text);
-  ReplaceEveryFromTheEnd(s, "ng", "N");
+  Text s = ApplyGlobalSubstitutions(text, "v{ng>N}/");
   return MapBytes(
       s, {{'f', 0x16A0},    {'u', 0x16A2},     {'v', 0x16A2},     {kUCirc, 0x16A2},
           {kUUml, 0x16A2},  {kThorn, 0x16A6},  {kEth, 0x16A6},    {'a', 0x16AB},
@@ -267,7 +241,7 @@ WideText HebrewLetters(std::string_view text) {
   const std::string rule = std::string("v{\xB4\xB4>\xB4}/v{%i>Ai}/v{sei>\xB4") +
                            "ei}/v{ei>E}/v{ie>I}/v{oi>O}/v{sch>S}/v{ch>C}/v{C#>K}/v{m#>M}/"
                            "v{n#>N}/v{f#>P}/v{p#>P}/v{z#>Z}/";
-  Text s = ApplyVItems("%" + Text(text) + "#", rule);
+  Text s = ApplyGlobalSubstitutions("%" + Text(text) + "#", rule);
   return MapBytes(
       s, {{'#', kDrop},      {'%', kDrop},      {'A', 0x05D0}, {'a', 0x05D0}, {'o', 0x05D0},
           {'b', 0x05D1},     {'g', 0x05D2},     {'d', 0x05D3}, {'h', 0x05D4}, {'u', 0x05D5},
@@ -284,7 +258,7 @@ WideText HebrewLetters(std::string_view text) {
 WideText Devanagari(std::string_view text) {
   const std::string rule = std::string("v{aa>A}/v{ee>E}/v{ii>I}/v{oo>\xF3}/v{uu>U}/v{E>\xE9") +
                            "}/v{ai>\xE9}/v{au>\xF3}/";
-  Text s = ApplyVItems(Text(text), rule);
+  Text s = ApplyGlobalSubstitutions(text, rule);
   // Rows: letter, independent vowel, vowel sign (0: none).
   static constexpr ByteMap kVowels[] = {
       {'a', 0x0905, 0},      {'A', 0x0906, 0x093E}, {'i', 0x0907, 0x093F},
@@ -337,7 +311,7 @@ WideText Devanagari(std::string_view text) {
 WideText TamilScript(std::string_view text) {
   const std::string rule = std::string("v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/v{ng>G}/") +
                            "v{nj>\xF1}/v{n2>2}/v{ai>\xE9}/v{au>\xF3}/";
-  Text s = ApplyVItems(Text(text), rule);
+  Text s = ApplyGlobalSubstitutions(text, rule);
   static constexpr ByteMap kVowels[] = {
       {'a', 0x0B85, 0},      {'A', 0x0B86, 0x0BBE}, {'i', 0x0B87, 0x0BBF},
       {'I', 0x0B88, 0x0BC0}, {'u', 0x0B89, 0x0BC1}, {'U', 0x0B8A, 0x0BC2},
@@ -372,20 +346,6 @@ WideText TamilScript(std::string_view text) {
     }
   }
   return out;
-}
-
-// Splits a person form into its alternatives: ";" separates them, and so
-// does a "/" (a form passed with its trailing "/" ends in an empty one).
-std::vector<std::string_view> Alternatives(std::string_view form) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  for (size_t i = 0; i <= form.size(); ++i) {
-    if (i == form.size() || form[i] == ';' || form[i] == '/') {
-      parts.push_back(form.substr(start, i - start));
-      start = i + 1;
-    }
-  }
-  return parts;
 }
 
 bool StartsWithScriptMark(std::string_view form) { return form.starts_with("\\\\"); }
@@ -454,7 +414,7 @@ WideText TranscriptionToUnicode(int languageId, std::string_view text) {
       return MapBytes(text, {{'G', 0x011F}, {'I', 0x0131}, {'S', 0x015F}});
     case 47:  // Hindi
     case 49:  // Urdu
-      return MapBytes(ApplyVItems(Text(text), "v{aa>A}/v{ee>E}/v{ii>I}/v{uu>U}/"),
+      return MapBytes(ApplyGlobalSubstitutions(text, "v{aa>A}/v{ee>E}/v{ii>I}/v{uu>U}/"),
                       {{'A', 0x0101},
                        {'E', 0x0113},
                        {'I', 0x012B},
@@ -464,7 +424,7 @@ WideText TranscriptionToUnicode(int languageId, std::string_view text) {
     case 50: {  // Tamil
       const std::string rule = std::string("v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/v{ng>G}/") +
                                "v{nj>\xF1}/v{n2>2}/";
-      return MapBytes(ApplyVItems(Text(text), rule),
+      return MapBytes(ApplyGlobalSubstitutions(text, rule),
                       {{'A', 0x0101},
                        {'E', 0x0113},
                        {'I', 0x012B},
@@ -486,14 +446,14 @@ WideText TranscriptionToUnicode(int languageId, std::string_view text) {
     case 87:  // Runic Swedish
       return MapBytes(text, kMacronVowels);
     case 96:  // Yiddish
-      return MapBytes(ApplyVItems(Text(text), "v{\xB4\xB4>s}/v{\xB4>z}/"), {});
+      return MapBytes(ApplyGlobalSubstitutions(text, "v{\xB4\xB4>s}/v{\xB4>z}/"), {});
     case 97:  // Proto-Indo-European
       return ProtoIndoEuropean(text);
     case 99: {  // Hausa
       const std::string rule =
           std::string("v{\xE0\xE0>\xC0}/v{\xE8\xE8>\xC8}/v{\xEC\xEC>\xCC}/v{\xF2\xF2>\xD2}/") +
           "v{\xF9\xF9>\xD9}/v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/";
-      return MapBytes(ApplyVItems(Text(text), rule),
+      return MapBytes(ApplyGlobalSubstitutions(text, rule),
                       {{'A', 0x0101},
                        {'E', 0x0113},
                        {'I', 0x012B},
@@ -556,10 +516,10 @@ int ClassifyFormMarkers(Text& alternative) {
 WideText FormsToHtmlSpans(int languageId, std::string_view form) {
   bool ownScript = StartsWithScriptMark(form);
   if (ownScript) form.remove_prefix(2);
-  std::vector<std::string_view> alternatives = Alternatives(form);
+  const int count = CountAlternatives(form);
   WideText result;
-  for (size_t i = 0; i < alternatives.size(); ++i) {
-    Text alternative(alternatives[i]);
+  for (int i = 1; i <= count; ++i) {
+    Text alternative = GetAlternative(form, i);
     int formClass = ClassifyFormMarkers(alternative);
     result += u"<span class=";
     for (const char* p = FormClassName(formClass); *p; ++p) result.push_back(static_cast<char16_t>(*p));
@@ -567,7 +527,7 @@ WideText FormsToHtmlSpans(int languageId, std::string_view form) {
     result += ownScript ? TranscriptionToUnicodeAlt(languageId, alternative)
                         : TranscriptionToUnicode(languageId, alternative);
     result += u"</span>";
-    if (i + 1 < alternatives.size()) result += u"; ";
+    if (i < count) result += u"; ";
   }
   return result;
 }
@@ -581,14 +541,14 @@ std::string DisplayForms(int languageId, const Text& forms) {
     std::string_view person = std::string_view(forms).substr(start, end - start);
     bool ownScript = StartsWithScriptMark(person);
     if (ownScript) person.remove_prefix(2);
-    std::vector<std::string_view> alternatives = Alternatives(person);
-    for (size_t i = 0; i < alternatives.size(); ++i) {
+    const int count = CountAlternatives(person);
+    for (int i = 1; i <= count; ++i) {
       Text markers, letters;
-      for (char c : alternatives[i]) {
+      for (char c : GetAlternative(person, i)) {
         auto b = static_cast<unsigned char>(c);
         (b == '*' || b == '+' || b == '_' || b == kHalf ? markers : letters).push_back(c);
       }
-      if (i > 0) out += ';';
+      if (i > 1) out += ';';
       out += Win1252ToUtf8(markers);
       out += Utf16ToUtf8(ownScript ? TranscriptionToUnicodeAlt(languageId, letters)
                                    : TranscriptionToUnicode(languageId, letters));
