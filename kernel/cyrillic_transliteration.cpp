@@ -16,7 +16,8 @@ constexpr char16_t kYe = u'\u0435';
 Text CyrillicToLatin(std::u16string_view text, bool skipUnknown) {
   Text out;
   out.reserve(text.size() * 2);
-  for (char16_t c : text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    char16_t c = text[i];
     auto row = std::find_if(kCyrillicLetters.begin(), kCyrillicLetters.end(),
                             [c](const CyrillicLetter& l) { return l.cyrillic == c; });
     if (row != kCyrillicLetters.end()) {
@@ -26,7 +27,10 @@ Text CyrillicToLatin(std::u16string_view text, bool skipUnknown) {
       // accent, and the Russian module reads "´" as the stress mark.
       if (!skipUnknown) out += kLatinStressMark;
     } else if (!skipUnknown) {
-      out += UnicodeToAnsi(std::u16string_view(&c, 1));
+      // A surrogate pair is one character.
+      size_t units = (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size()) ? 2 : 1;
+      out += UnicodeToAnsi(text.substr(i, units));
+      i += units - 1;
     }
   }
   return out;

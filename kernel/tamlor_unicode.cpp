@@ -18,8 +18,6 @@ namespace tamlor {
 namespace {
 
 // Byte values of the transcription letters outside ASCII.
-constexpr unsigned char kAGrave = 0xE0, kEGrave = 0xE8, kIGrave = 0xEC, kOGrave = 0xF2,
-                        kUGrave = 0xF9;
 constexpr unsigned char kCapAGrave = 0xC0, kCapEGrave = 0xC8, kCapIGrave = 0xCC,
                         kCapOGrave = 0xD2, kCapUGrave = 0xD9;
 constexpr unsigned char kAUml = 0xE4, kEUml = 0xEB, kIUml = 0xEF, kOUml = 0xF6, kUUml = 0xFC,

@@ -31,7 +31,7 @@ TEST(Cyrillic, CyrillicToLatinWritesTheFirstSpellingAndTheStressMark) {
   EXPECT_EQ(CyrillicToLatin(u"Москва", false), "?oskva");
   EXPECT_EQ(CyrillicToLatin(u"писа\u0301ть", false), "pisa\xB4t'");
   EXPECT_EQ(CyrillicToLatin(u"писа\u0301ть", true), "pisat'");
-  EXPECT_EQ(CyrillicToLatin(u"да, №1 é", false), "da, ?1 \xE9");
+  EXPECT_EQ(CyrillicToLatin(u"да, №1 é\U00010330", false), "da, ?1 \xE9?");
 }
 
 TEST(Cyrillic, WordsSurviveTheWayThereAndBack) {
