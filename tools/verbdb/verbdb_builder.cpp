@@ -188,6 +188,11 @@ SourceFile ReadSourceFile(const std::string& path, const BuildOptions& options,
     return file;
   }
   enum class Kind { Unknown, Language, Alias } kind = Kind::Unknown;
+  // The shared alias list may hold no alias at all.
+  if (file.name == "aliases") {
+    kind = Kind::Alias;
+    file.isAliasFile = true;
+  }
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
@@ -202,7 +207,9 @@ SourceFile ReadSourceFile(const std::string& path, const BuildOptions& options,
       long id = 0;
       long target = 0;
       if (words[0] == "@language") {
-        if (kind != Kind::Unknown) {
+        if (kind == Kind::Alias) {
+          errors.push_back(where + "@language does not belong in the alias list");
+        } else if (kind != Kind::Unknown) {
           errors.push_back(where + "@language must be the first line of a verb list, and only once");
         } else if (words.size() != 2 || !ParseInt(words[1], 1, kMaxLanguageId, id)) {
           errors.push_back(where + "expected \"@language <id>\" with an id from 1 to 120");
