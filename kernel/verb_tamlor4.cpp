@@ -7,7 +7,6 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <vector>
 
 #include "kernel/con_triv.h"
 #include "kernel/prefix.h"
@@ -17,6 +16,8 @@ namespace {
 
 // Header bytes read to find the text width.
 constexpr int kHeaderProbe = 201;
+// The width byte is at most 255, so L is at most 205.
+constexpr int kMaxRecordLength = 255 - 50 + 13;
 // A rule never needs more pieces than this: each piece adds at least one
 // character and the joined text is cut to kDbRuleLen anyway.
 constexpr int kMaxContinuationRecords = kDbRuleLen + 1;
@@ -72,7 +73,7 @@ bool ReadRecord(int64_t n, RawRecord& rec) {
   VerbDb& db = Db();
   if (db.fd < 0 || n < 0 || n >= db.recordCount) return false;
   const int L = db.textWidth;
-  std::vector<unsigned char> buf(static_cast<size_t>(db.recordLength));
+  std::array<unsigned char, kMaxRecordLength> buf;
   if (!ReadAt(db.fd, n * db.recordLength, buf.data(), db.recordLength)) return false;
   int len = buf[0] < L ? buf[0] : L;
   rec.text.assign(reinterpret_cast<const char*>(buf.data() + 1), static_cast<size_t>(len));
