@@ -1,0 +1,423 @@
+#include "kernel/con_triv.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace tamlor {
+
+uint8_t CurrentLanguage = 0;
+Text WorkText;
+Text RuleFrom;
+Text RuleTo;
+PersonSlots PersonForms;
+
+namespace {
+
+constexpr char kArchaic = '\xBD';
+
+Options g_options;
+
+int StoreInfinitivII(int read) { return read != 0 ? 7 : 2; }
+int StoreInfinitivIII(int read) { return (read & 0xFF) + 2; }  // kept modulo 256
+int StoreInfinitivIV(int read) { return read != 0 ? 8 : 1; }
+
+bool HasArchaicMarker(std::string_view alternative) {
+  return alternative.find(kArchaic) != std::string_view::npos;
+}
+
+// Cuts a forms string into its "/"-terminated persons (a trailing text without
+// "/" is no person).
+std::vector<Text> SplitPersons(std::string_view forms) {
+  std::vector<Text> persons;
+  size_t start = 0;
+  for (size_t p = forms.find('/'); p != std::string_view::npos; p = forms.find('/', start)) {
+    persons.emplace_back(forms.substr(start, p - start));
+    start = p + 1;
+  }
+  return persons;
+}
+
+Text JoinPersons(const std::vector<Text>& persons) {
+  Text result;
+  for (const Text& p : persons) result.append(p).push_back('/');
+  return result;
+}
+
+// Rebuilds a forms string alternative by alternative: keep decides which
+// alternatives stay, mark what is put before each one that stays. A person
+// whose alternatives all go becomes empty.
+template <typename Keep>
+Text RebuildAlternatives(std::string_view forms, Keep keep, std::string_view mark) {
+  Text result;
+  for (const Text& person : SplitPersons(forms)) {
+    const int count = CountAlternatives(person);
+    for (int k = 1; k <= count; ++k) {
+      Text alternative = GetAlternative(person, k);
+      if (!keep(alternative)) continue;
+      result.append(mark).append(alternative).push_back(';');
+    }
+    if (LastChar(result) == ';')
+      SetCharAt(result, Length(result), '/');
+    else
+      result.push_back('/');
+  }
+  return result;
+}
+
+// Collapses every run of blanks to one blank and drops a leading blank.
+Text TidyBlanks(std::string_view text) {
+  Text result;
+  for (char c : text)
+    if (c != ' ' || LastChar(result) != ' ') result.push_back(c);
+  if (FirstChar(result) == ' ') result.erase(0, 1);
+  return result;
+}
+
+// The Finnish plural participle: in every alternative the second-to-last
+// character becomes "e" and the last "e" is doubled ("ollut" -> "olleet").
+Text FinnishPluralParticiple(std::string_view participle) {
+  Text result;
+  const int count = CountAlternatives(participle);
+  for (int k = 1; k <= count; ++k) {
+    Text alternative = GetAlternative(participle, k);
+    SetCharAt(alternative, Length(alternative) - 1, 'e');
+    result.append(ReplaceLast(alternative, "e", "ee")).push_back(';');
+  }
+  result.pop_back();
+  return result;
+}
+
+// The perfect auxiliary that German, Dutch and Afrikaans put behind the
+// participle, read from the end of the first auxiliary form.
+Text TrailingAuxiliary(int languageId, std::string_view firstAuxForm) {
+  const Text last4 = RightChars(firstAuxForm, 4);
+  switch (languageId) {
+    case 22: return last4 == "sein" ? "sein" : "haben";
+    case 24: return last4 == "zijn" ? "zijn" : "hebben";
+    default: return last4 == "wees" ? "wees" : "h\xEA";
+  }
+}
+
+bool IsSpanishParticipleWithAlternatives(std::string_view first) {
+  return first == "fre\xED" "do" || first == "imprimido" || first == "prendido" ||
+         first == "prove\xED" "do";
+}
+
+Text MaskPersons(std::string_view forms, std::string_view mask, int persons) {
+  std::vector<Text> slots;
+  for (int i = 1; i <= persons; ++i) {
+    Text person = GetSlashItem(forms, i);
+    if (CharAt(mask, i) == '0') person = PrefixAlternatives(person, "_");
+    slots.push_back(std::move(person));
+  }
+  return JoinPersons(slots);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Options
+
+Options& GlobalOptions() { return g_options; }
+
+const std::vector<OptionKey>& OptionKeys() {
+  using K = OptionKind;
+  static const std::vector<OptionKey> keys = {
+      {"all languages", "alltenses.showarcaic", K::Boolean, 1, &Options::ShowArchaic, nullptr},
+      {"spanish", "subj.imperfecto", K::Integer, 1, &Options::SpanishSubjImperfecto, nullptr},
+      {"spanish", "voseo", K::Integer, 0, &Options::SpanishVoseo, nullptr},
+      {"spanish", "subj.futuro", K::Boolean, 1, &Options::SpanishSubjFuturo, nullptr},
+      {"spanish", "show_pronoun", K::Boolean, 1, &Options::SpanishShowPronoun, nullptr},
+      {"portugues", "brazil", K::Integer, 1, &Options::PortugueseBrazil, nullptr},
+      {"portugues", "arcaico", K::Boolean, 1, &Options::PortugueseArcaico, nullptr},
+      {"portugues", "auxiliar.ter", K::Boolean, 1, &Options::PortugueseAuxiliarTer, nullptr},
+      {"portugues", "show_pronoun", K::Boolean, 1, &Options::PortugueseShowPronoun, nullptr},
+      {"latin", "show_pronoun", K::Boolean, 0, &Options::LatinShowPronoun, nullptr},
+      {"finnish", "Infinitiv.II", K::Integer, 2, &Options::FinnishInfinitivII, &StoreInfinitivII},
+      {"finnish", "Infinitiv.III", K::Integer, 2, &Options::FinnishInfinitivIII, &StoreInfinitivIII},
+      {"finnish", "Infinitiv.IV", K::Integer, 1, &Options::FinnishInfinitivIV, &StoreInfinitivIV},
+      {"finnish", "Imperativ.4", K::Integer, 2, &Options::FinnishImperativ4, nullptr},
+      {"finnish", "Imperativ.5", K::Boolean, 0, &Options::FinnishImperativ5, nullptr},
+      {"finnish", "show_pronoun", K::Boolean, 1, &Options::FinnishShowPronoun, nullptr},
+      {"english", "Norm", K::Integer, 1, &Options::EnglishNorm, nullptr},
+      {"swedish", "Gamla former", K::Integer, 1, &Options::SwedishGamlaFormer, nullptr},
+      {"swedish", "Konjunktiv", K::Boolean, 1, &Options::SwedishKonjunktiv, nullptr},
+      {"occitan", "Dialects", K::Boolean, 0, &Options::OccitanDialects, nullptr},
+      {"Galego", "2.Sg1", K::Boolean, 0, &Options::Galego2Sg1, nullptr},
+      {"Galego", "2.Sg2", K::Boolean, 0, &Options::Galego2Sg2, nullptr},
+      {"Galego", "2.Sg3", K::Boolean, 0, &Options::Galego2Sg3, nullptr},
+      {"Galego", "2.Sg4", K::Boolean, 0, &Options::Galego2Sg4, nullptr},
+      {"Galego", "3.Sg1", K::Boolean, 0, &Options::Galego3Sg1, nullptr},
+      {"Galego", "2.Pl1", K::Boolean, 0, &Options::Galego2Pl1, nullptr},
+      {"Galego", "2.Pl2", K::Boolean, 0, &Options::Galego2Pl2, nullptr},
+      {"jiwarli", "Suffix", K::Integer, 0, &Options::JiwarliSuffix, nullptr},
+      {"jiwarli", "Hyphen", K::Boolean, 0, &Options::JiwarliHyphen, nullptr},
+  };
+  return keys;
+}
+
+void LoadOptions(const OptionLookup& lookup) {
+  Options& options = GlobalOptions();
+  for (const OptionKey& k : OptionKeys()) {
+    int read = k.defaultValue;
+    if (lookup) {
+      if (std::optional<std::string> raw = lookup(k.section, k.key)) {
+        long long v = StrToIntDef(Trim(*raw), k.defaultValue);
+        if (v >= INT_MIN && v <= INT_MAX) read = static_cast<int>(v);
+      }
+    }
+    if (k.kind == OptionKind::Boolean) read = read != 0 ? 1 : 0;
+    if (k.store) read = k.store(read);
+    // Every flag holds 8 bits: integers are kept modulo 256.
+    options.*k.field = static_cast<uint8_t>(static_cast<unsigned>(read) & 0xFFu);
+  }
+}
+
+void ResetOptionsToDefaults() { LoadOptions(nullptr); }
+
+void ClearOptions() { GlobalOptions() = Options{}; }
+
+// ---------------------------------------------------------------------------
+// Text helpers
+
+Text LeftChars(std::string_view text, int n) { return LeftStr(text, n); }
+
+Text GetField(int n, std::string_view separator, std::string_view text) {
+  return FieldOf(n, separator, text);
+}
+
+Text GetField(int n, char separator, std::string_view text) {
+  return FieldOf(n, std::string_view(&separator, 1), text);
+}
+
+Text AccentVowel(std::string_view ch) {
+  // Not in the table: position 0, and the character after it is the "@".
+  return Copy(kVowelTable, Pos(ch, kVowelTable) + 1, 1);
+}
+
+bool IsVowel(std::string_view text) { return Pos(text, kVowelTable) > 0; }
+
+bool IsVowel(char c) { return IsVowel(std::string_view(&c, 1)); }
+
+char RemoveAccent(char c) {
+  const unsigned char b = static_cast<unsigned char>(c);
+  if (b >= 224 && b <= 228) return 'a';
+  if (b >= 232 && b <= 235) return 'e';
+  if (b >= 236 && b <= 239) return 'i';
+  if (b >= 242 && b <= 246) return 'o';
+  if (b >= 249 && b <= 252) return 'u';
+  if (b == 253 || b == 255) return 'y';
+  return c;
+}
+
+Text TwoDigitText(int n) {
+  Text s = IntToStr(n);
+  return s.size() == 1 ? "0" + s : s;
+}
+
+Text StripFormMarkers(std::string_view text) {
+  Text result;
+  result.reserve(text.size());
+  for (char c : text)
+    if (c != '*' && c != '+' && c != '_' && c != kArchaic) result.push_back(c);
+  return result;
+}
+
+Text ReplaceFirst(std::string_view text, std::string_view oldPart, std::string_view newPart) {
+  Text result(text);
+  if (oldPart.empty()) return result.append(newPart);
+  size_t p = result.find(oldPart);
+  if (p != Text::npos) result.replace(p, oldPart.size(), newPart);
+  return result;
+}
+
+Text ReplaceInAlternatives(std::string_view form, std::string_view oldPart, std::string_view newPart) {
+  Text result;
+  const int count = CountAlternatives(form);
+  for (int k = 1; k <= count; ++k)
+    result.append(ReplaceLast(GetAlternative(form, k), oldPart, newPart)).push_back(';');
+  result.pop_back();
+  return result;
+}
+
+Text PrefixAlternatives(std::string_view form, std::string_view prefix) {
+  Text result;
+  if (form.empty()) return result;
+  size_t start = form.find_first_not_of('\\');
+  if (start == std::string_view::npos) start = form.size();
+  result.append(form.substr(0, start)).append(prefix);
+  for (char c : form.substr(start)) {
+    result.push_back(c);
+    if (c == ';') result.append(prefix);
+  }
+  return result;
+}
+
+// ---------------------------------------------------------------------------
+// Forms strings
+
+Text DropArchaicAlternatives(std::string_view form) {
+  // The person's "/" goes and comes back at the end; a form handed in without
+  // it loses nothing.
+  Text body(form);
+  if (LastChar(body) == '/') body.pop_back();
+  const int count = CountAlternatives(body);
+  if (count > 1) {
+    Text kept;
+    for (int k = 1; k <= count; ++k) {
+      Text alternative = GetAlternative(body, k);
+      if (!HasArchaicMarker(alternative)) kept.append(alternative).push_back(';');
+    }
+    if (!kept.empty()) {
+      kept.pop_back();
+      body = std::move(kept);
+    }
+  }
+  return body + "/";
+}
+
+Text FilterArchaicForms(std::string_view forms) {
+  const bool showArchaic = GlobalOptions().ShowArchaic != 0;
+  return RebuildAlternatives(
+      forms, [showArchaic](const Text& a) { return showArchaic || !HasArchaicMarker(a); }, "");
+}
+
+Text MarkFormsArchaic(std::string_view forms) {
+  return RebuildAlternatives(forms, [](const Text&) { return true; }, std::string_view(&kArchaic, 1));
+}
+
+Text BuildCompoundTense(std::string_view auxForms, std::string_view extraIn, std::string_view participleIn,
+                        int languageId, int auxiliary, int mood) {
+  Text participle = StripFormMarkers(DropArchaicAlternatives(participleIn));
+  const Text aux = StripFormMarkers(auxForms);
+  Text extra = extraIn.empty() ? Text() : StripFormMarkers(extraIn);
+
+  if (languageId == 1 && CountAlternatives(participle) > 1) {
+    Text first = GetAlternative(participle, 1);
+    if (!IsSpanishParticipleWithAlternatives(first)) participle = first + "/";
+  }
+
+  const std::vector<Text> auxPersons = SplitPersons(aux);
+  const int n = static_cast<int>(auxPersons.size());
+  auto auxAt = [&](int i) -> const Text& { return auxPersons[static_cast<size_t>(i - 1)]; };
+  // The participle without the "/" that ends its person.
+  const Text bare = Copy(participle, 1, Length(participle) - 1);
+  Text result;
+
+  switch (languageId) {
+    case 1: case 7: case 12: case 13: case 16: case 20: case 21: case 25: case 26: case 28: case 119:
+      for (int i = 1; i <= n; ++i) result.append(auxAt(i)).append(" ").append(participle);
+      break;
+
+    case 2:  // Portuguese: person 5 is archaic when the option says so
+      for (int i = 1; i <= n; ++i) {
+        if (i == 5 && GlobalOptions().PortugueseArcaico != 0) result.push_back(kArchaic);
+        result.append(auxAt(i)).append(" ").append(participle);
+      }
+      break;
+
+    case 3: {  // French: agreement with the subject after the second auxiliary
+      const bool endsInS = RemoveAccent(LastChar(bare)) == 's';
+      for (int i = 1; i <= n; ++i) {
+        result.append(auxAt(i)).append(" ").append(bare);
+        if (auxiliary == 2) {
+          if (i <= 3) result.append("(e)");
+          else if (i == 4 || i == 6) result.append(endsInS ? "(es)" : "(e)s");
+          else if (i == 5) result.append(endsInS ? "(es)" : "(e)(s)");
+        }
+        if (!extra.empty()) {
+          result.append(";").append(GetSlashItem(extra, i));
+          if (i >= 4 && i <= 6) result.append("s");
+        }
+        result.append("/");
+      }
+      break;
+    }
+
+    case 4:    // Italian: plural agreement replaces the last letter by "i"
+    case 8: {  // Occitan: plural agreement appends "s"
+      auto plural = [&] {
+        if (languageId == 4)
+          SetCharAt(result, Length(result), 'i');
+        else
+          result.append("s");
+      };
+      for (int i = 1; i <= n; ++i) {
+        result.append(auxAt(i)).append(" ").append(bare);
+        if (auxiliary == 2 && i > 3) plural();
+        if (!extra.empty()) {
+          result.append(";").append(GetSlashItem(extra, i));
+          if (i > 3) plural();
+        }
+        result.append("/");
+      }
+      break;
+    }
+
+    case 10: {  // Finnish: plural participle from person 4 on
+      Text form = bare;
+      for (int i = 1; i <= n; ++i) {
+        if (i == 4) form = FinnishPluralParticiple(bare);
+        if (mood == 1 && i > 2) {
+          result.append("/");
+        } else if (extra == "36" && mood == 0) {
+          if (i == 3 || i == 6) result.append(auxAt(i)).append(" ").append(form);
+          result.append("/");
+        } else {
+          result.append(auxAt(i)).append(" ").append(form).append("/");
+        }
+      }
+      break;
+    }
+
+    case 22: case 24: case 67: {  // German, Dutch, Afrikaans
+      extra = extra == "x" ? TrailingAuxiliary(languageId, GetSlashItem(aux, 1)) : Text();
+      const Text form = ReplaceLast(participle, "/", "");
+      for (int i = 1; i <= n; ++i)
+        result.append(ReplaceLast(auxAt(i), extra, "")).append(" ").append(form).append(" ")
+            .append(extra).append("/");
+      result = TidyBlanks(result);
+      break;
+    }
+
+    default:
+      break;
+  }
+  return result;
+}
+
+Text MarkUnusedPersons(std::string_view modelRule, std::string_view verbRule, std::string_view forms) {
+  auto has = [&](std::string_view tag) {
+    return GetRuleTagNumber(tag, modelRule) >= 0 || GetRuleTagNumber(tag, verbRule) >= 0;
+  };
+  const bool thirdPersonsOnly = has("U");   // persons 3 and 6 stay
+  if (!thirdPersonsOnly && !has("I")) return Text(forms);  // "I": person 3 stays
+  std::vector<Text> persons = SplitPersons(forms);
+  for (size_t i = 0; i < persons.size(); ++i) {
+    const int person = static_cast<int>(i) + 1;
+    if (person == 3 || (thirdPersonsOnly && person == 6)) continue;
+    persons[i] = PrefixAlternatives(persons[i], "_");
+  }
+  return JoinPersons(persons);
+}
+
+Text ApplyDefectiveMask(std::string_view verbRuleIn, int tense, std::string_view formsIn) {
+  // Own copies: the caller may hand in RuleFrom or RuleTo, which change below.
+  const Text verbRule(verbRuleIn);
+  const Text forms(formsIn);
+  const Text nn = TwoDigitText(tense);
+  Text mask;
+  if (GetRuleTagNumber("y" + nn, verbRule) >= 0) {
+    mask = "000000";
+  } else if (GetRuleTagSubstitution("z" + nn, verbRule, RuleFrom, RuleTo)) {
+    mask = LeftChars(RuleTo, 6);
+    // Persons past the end of a short mask are present.
+    if (!mask.empty()) mask.append(6 - mask.size(), '1');
+  } else if (GetRuleTagNumber("Y", verbRule) >= 0) {
+    if (GetRuleTagNumber("Y" + nn, verbRule) < 0) mask = "000000";
+  }
+  if (mask.empty() || forms.empty()) return forms;
+  return MaskPersons(forms, mask, tense <= 20 ? 6 : 1);
+}
+
+}  // namespace tamlor

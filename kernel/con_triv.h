@@ -1,0 +1,197 @@
+// The toolkit every language module and the tense dispatch share: the
+// process-wide work texts and person slots, the option flags read from
+// "configuration.ini", small text helpers, the form-marker handling, the
+// compound-tense builder and the person masks.
+//
+// The rule-string primitives (ReplaceLast, GetAlternative, CountAlternatives,
+// GetRuleTagNumber, GetRuleTagSubstitution, ParseRuleTagSubstitution,
+// GetSlashItem, CountSlashItems, ApplyGlobalSubstitutions, ReplaceCharBySlash,
+// RightChars) come with this header from kernel/tamlor_strings.h.
+//
+// Form markers: "*" irregular, "+" spelling change, "_" person not used,
+// "\xBD" (one half) archaic. A person form may begin with two backslashes
+// (own-script form); markers go after them.
+//
+// Nothing here is thread-safe: a conjugation must not overlap another one in
+// the same process.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kernel/pstring.h"
+#include "kernel/tamlor_strings.h"
+
+namespace tamlor {
+
+// ---------------------------------------------------------------------------
+// Process-wide work state. None of it carries meaning from one call to the
+// next, except RuleFrom and RuleTo right after GetRuleTagSubstitution.
+
+// Per-person work slots, persons 1 to 8. Any other index throws
+// std::out_of_range instead of touching memory outside the slots.
+class PersonSlots {
+ public:
+  static constexpr int kCount = 8;
+  Text& operator[](int person) { return slots_.at(Index(person)); }
+  const Text& operator[](int person) const { return slots_.at(Index(person)); }
+  void Clear() {
+    for (Text& s : slots_) s.clear();
+  }
+
+ private:
+  static size_t Index(int person) {
+    if (person < 1 || person > kCount) throw std::out_of_range("person slot out of range");
+    return static_cast<size_t>(person - 1);
+  }
+  std::array<Text, kCount> slots_;
+};
+
+extern uint8_t CurrentLanguage;  // language being analysed or conjugated
+extern Text WorkText;            // shared scratch text of the tense routines
+extern Text RuleFrom;            // old part of the last substitution read
+extern Text RuleTo;              // new part of the last substitution read
+extern PersonSlots PersonForms;  // per-person work slots [1..8]
+
+// ---------------------------------------------------------------------------
+// Option flags. Every flag is 0 until the configuration is first read; each
+// holds 8 bits. The configuration reader fills them with LoadOptions; tests
+// and callers may also set the fields directly.
+struct Options {
+  uint8_t ShowArchaic = 0;
+  uint8_t SpanishSubjImperfecto = 0;
+  uint8_t SpanishVoseo = 0;
+  uint8_t SpanishSubjFuturo = 0;
+  uint8_t SpanishShowPronoun = 0;
+  uint8_t PortugueseBrazil = 0;
+  uint8_t PortugueseArcaico = 0;
+  uint8_t PortugueseAuxiliarTer = 0;
+  uint8_t PortugueseShowPronoun = 0;
+  uint8_t LatinShowPronoun = 0;
+  uint8_t FinnishInfinitivII = 0;
+  uint8_t FinnishInfinitivIII = 0;
+  uint8_t FinnishInfinitivIV = 0;
+  uint8_t FinnishImperativ4 = 0;
+  uint8_t FinnishImperativ5 = 0;
+  uint8_t FinnishShowPronoun = 0;
+  uint8_t EnglishNorm = 0;
+  uint8_t SwedishGamlaFormer = 0;
+  uint8_t SwedishKonjunktiv = 0;
+  uint8_t OccitanDialects = 0;
+  uint8_t Galego2Sg1 = 0;
+  uint8_t Galego2Sg2 = 0;
+  uint8_t Galego2Sg3 = 0;
+  uint8_t Galego2Sg4 = 0;
+  uint8_t Galego3Sg1 = 0;
+  uint8_t Galego2Pl1 = 0;
+  uint8_t Galego2Pl2 = 0;
+  uint8_t JiwarliSuffix = 0;
+  uint8_t JiwarliHyphen = 0;
+};
+
+// The one set of option flags of the process.
+Options& GlobalOptions();
+
+// One flag's place in "configuration.ini" and how its value is read.
+enum class OptionKind { Integer, Boolean };
+struct OptionKey {
+  const char* section;
+  const char* key;
+  OptionKind kind;
+  int defaultValue;          // the value read when the key is missing
+  uint8_t Options::*field;
+  int (*store)(int read);    // what is kept of the value read; null: the value itself
+};
+// Every flag with its section and key, in the order they are read.
+const std::vector<OptionKey>& OptionKeys();
+
+// Looks a key up in the configuration: the raw value text, or nothing when
+// the section or key is missing.
+using OptionLookup =
+    std::function<std::optional<std::string>(std::string_view section, std::string_view key)>;
+
+// Reads every flag through the lookup. An integer key gives its value (the
+// default when missing or not a number), a Boolean key 1 for a non-zero
+// number and 0 for zero (the default when missing or not a number); integers
+// are kept modulo 256. The Finnish infinitive flags are stored transformed:
+// FinnishInfinitivII 7 when the value read is not 0 (else 2),
+// FinnishInfinitivIII the value plus 2, FinnishInfinitivIV 8 when not 0
+// (else 1).
+void LoadOptions(const OptionLookup& lookup);
+// The flags as an empty configuration gives them (every key at its default).
+void ResetOptionsToDefaults();
+// Every flag back to 0, the state before the configuration is first read.
+void ClearOptions();
+
+// ---------------------------------------------------------------------------
+// Text helpers.
+
+// "@" followed by each plain vowel and its accented variants.
+inline constexpr std::string_view kVowelTable =
+    "@a\xE1\xE0\xE2\xE5\xE4o\xF3\xF2\xF4\xF6u\xFA\xF9\xFB\xFCy\xFF" "e\xE9\xE8\xEA\xEBi\xED\xEC\xEE\xEF";
+
+// The first n characters (all when shorter).
+Text LeftChars(std::string_view text, int n);
+// Field n (from 0) of text cut at the separator; the same as FieldOf.
+Text GetField(int n, std::string_view separator, std::string_view text);
+Text GetField(int n, char separator, std::string_view text);
+// The entry after ch in the vowel table: "a" gives "\xE1"; the last entry
+// gives an empty text; a text not in the table (or empty) gives "@".
+Text AccentVowel(std::string_view ch);
+// True when the text occurs in the vowel table (false for an empty text).
+bool IsVowel(std::string_view text);
+bool IsVowel(char c);
+// The base vowel of an accented small vowel; anything else unchanged.
+char RemoveAccent(char c);
+// n in decimal with at least two digits: 5 gives "05".
+Text TwoDigitText(int n);
+// Text without the markers "*", "+", "_" and "\xBD".
+Text StripFormMarkers(std::string_view text);
+// Text with the first occurrence of oldPart replaced by newPart; an empty
+// oldPart appends newPart; a text without oldPart comes back unchanged.
+Text ReplaceFirst(std::string_view text, std::string_view oldPart, std::string_view newPart);
+// ReplaceLast applied to every alternative of one person form.
+Text ReplaceInAlternatives(std::string_view form, std::string_view oldPart, std::string_view newPart);
+// The prefix put before every alternative of one person form (after a
+// leading double backslash); an empty form stays empty.
+Text PrefixAlternatives(std::string_view form, std::string_view prefix);
+
+// ---------------------------------------------------------------------------
+// Forms strings.
+
+// One person form with its "/", without its archaic alternatives; a person
+// whose alternatives are all archaic keeps them all.
+Text DropArchaicAlternatives(std::string_view form);
+// The forms string without archaic alternatives unless ShowArchaic is set; a
+// person left without alternatives becomes empty.
+Text FilterArchaicForms(std::string_view forms);
+// Every alternative of every person marked archaic.
+Text MarkFormsArchaic(std::string_view forms);
+
+// The compound tense: the auxiliary's forms joined person by person with the
+// participle (one person form with its "/"), with the agreement of each
+// language. auxiliary is the record's Auxiliary (2 = the language's second
+// auxiliary), mood the record's Mood; extra is empty, a second forms string
+// (French, Italian, Occitan), "x" (German, Dutch, Afrikaans: put the
+// auxiliary's infinitive behind the participle) or "36" (Finnish: persons 3
+// and 6 only). Empty for a language without a compound builder.
+Text BuildCompoundTense(std::string_view auxForms, std::string_view extra, std::string_view participle,
+                        int languageId, int auxiliary, int mood);
+
+// Marks with "_" the persons a third-person-only verb lacks: with an item "U"
+// in either rule all but persons 3 and 6, else with "I" all but person 3.
+Text MarkUnusedPersons(std::string_view modelRule, std::string_view verbRule, std::string_view forms);
+
+// Marks with "_" the persons the verb lacks in the tense (a two-digit code NN):
+// "yNN" the whole tense, "zNN{>mask}" the persons whose mask character is "0",
+// "Y" every tense not listed as "YNN". The result has 6 persons for tenses up
+// to 20 and 1 above. Reads the "z" item into RuleFrom and RuleTo.
+Text ApplyDefectiveMask(std::string_view verbRule, int tense, std::string_view forms);
+
+}  // namespace tamlor

@@ -1,0 +1,48 @@
+// Verb-shape services of the verb lookup: the model guesser, which maps an
+// infinitive's ending to a model number of the language's rule table, and the
+// prefix detectors of German, Dutch, Middle High German, Afrikaans and Yiddish,
+// which tell whether an infinitive begins with a separable or an inseparable
+// prefix.
+//
+// A prefix detector returns either the empty text or "/" followed by one rule
+// fragment, "0c{>p}" for a separable prefix p, "0d{>p}" for an inseparable one
+// (and "0e{>p}" for a prefix used both ways); the stacking detectors (level 0)
+// may add a second "/" + fragment for a prefix that follows a separable one.
+// Level is 0 for the outer call; at level 1 nothing is stacked.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "kernel/pstring.h"
+
+namespace tamlor {
+
+// Model number guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(uint32_t language, const Text& word);
+
+Text GetGermanPrefixRule(int level, const Text& word);
+Text GetDutchPrefixRule(const Text& word);
+Text GetMiddleHighGermanPrefixRule(const Text& word);
+Text GetAfrikaansPrefixRule(int level, const Text& word);
+Text GetYiddishPrefixRule(int level, const Text& word);
+
+// The small word helpers the guesser works with. They live in their own
+// namespace: the module toolkit has an IsVowel of its own.
+namespace prefix {
+
+// The last n characters of word, or word itself when it has n or fewer.
+Text WordEnding(const Text& word, int n);
+// Number of characters of word found in the vowel table.
+int CountVowels(const Text& word);
+// True when text occurs anywhere in the vowel table; false for the empty text.
+bool IsVowel(std::string_view text);
+// True when the last vowel of word is "i" or "\xED"; false for an empty word,
+// a word without either and a word ending in "aigh".
+bool LastVowelIsI(const Text& word);
+// Searching from the second-to-last character towards the start: true when
+// the first vowel met is "a".
+bool VowelBeforeLastIsA(const Text& word);
+
+}  // namespace prefix
+}  // namespace tamlor

@@ -1,0 +1,371 @@
+#include "kernel/verb_tamlor4.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "kernel/con_triv.h"
+#include "kernel/prefix.h"
+
+namespace tamlor {
+namespace {
+
+// Header bytes read to find the text width.
+constexpr int kHeaderProbe = 201;
+// The width byte is at most 255, so L is at most 205.
+constexpr int kMaxRecordLength = 255 - 50 + 13;
+// A rule never needs more pieces than this: each piece adds at least one
+// character and the joined text is cut to kDbRuleLen anyway.
+constexpr int kMaxContinuationRecords = kDbRuleLen + 1;
+
+// The unit's process-wide state: the open file and the per-language index.
+struct VerbDb {
+  int fd = -1;
+  Text fileName;
+  Text openError;
+  int textWidth = 0;       // L
+  int recordLength = 0;    // L + 13
+  int64_t recordCount = 0; // whole records in the file
+  std::array<int16_t, kMaxLanguageId + 1> verbCount{};
+  std::array<int32_t, kMaxLanguageId + 1> firstRecord{};  // counted from 1; 0 = none
+};
+
+VerbDb& Db() {
+  static VerbDb db;
+  return db;
+}
+
+// One record as it lies in the file.
+struct RawRecord {
+  Text text;
+  int16_t a = 0;
+  int16_t d = 0;
+  int32_t p = 0;
+};
+
+int16_t Int16At(const unsigned char* b) {
+  return static_cast<int16_t>(static_cast<uint16_t>(b[0] | (b[1] << 8)));
+}
+int32_t Int32At(const unsigned char* b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
+                              (static_cast<uint32_t>(b[2]) << 16) |
+                              (static_cast<uint32_t>(b[3]) << 24));
+}
+
+// Reads exactly n bytes at offset; false on a short read or an error.
+bool ReadAt(int fd, int64_t offset, unsigned char* buf, int n) {
+  int done = 0;
+  while (done < n) {
+    ssize_t got = pread(fd, buf + done, static_cast<size_t>(n - done), offset + done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    done += static_cast<int>(got);
+  }
+  return true;
+}
+
+// Reads record n (counted from 0). A text length above L reads L characters.
+bool ReadRecord(int64_t n, RawRecord& rec) {
+  VerbDb& db = Db();
+  if (db.fd < 0 || n < 0 || n >= db.recordCount) return false;
+  const int L = db.textWidth;
+  std::array<unsigned char, kMaxRecordLength> buf;
+  if (!ReadAt(db.fd, n * db.recordLength, buf.data(), db.recordLength)) return false;
+  int len = buf[0] < L ? buf[0] : L;
+  rec.text.assign(reinterpret_cast<const char*>(buf.data() + 1), static_cast<size_t>(len));
+  rec.a = Int16At(&buf[static_cast<size_t>(L + 1)]);
+  rec.d = Int16At(&buf[static_cast<size_t>(L + 7)]);
+  rec.p = Int32At(&buf[static_cast<size_t>(L + 9)]);
+  return true;
+}
+
+// Joins the continuation records from record first (counted from 1).
+Text ReadContinuedRule(int32_t first) {
+  Text rule;
+  RawRecord rec;
+  int64_t n = static_cast<int64_t>(first) - 1;
+  for (int pieces = 0; pieces < kMaxContinuationRecords; ++pieces, ++n) {
+    if (!ReadRecord(n, rec)) break;
+    rule += rec.text;
+    if (rec.d == 0 || Length(rule) >= kDbRuleLen) break;
+  }
+  return Cut(rule, kDbRuleLen);
+}
+
+bool ValidLanguage(int language) { return language >= 1 && language <= kMaxLanguageId; }
+
+// Unsigned byte order, a prefix sorting first.
+int CompareBytes(const Text& a, const Text& b) {
+  int c = a.compare(b);  // char_traits<char> compares as unsigned char
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+// Binary search of a language's list for Name. Returns the matched position,
+// or 0; Lo receives the last lower bound. Only a verb actually read from the
+// list can match, so an empty list or an empty name finds nothing.
+int SearchVerb(int language, const Text& name, int& lo, TVerbDbEntry* hit) {
+  lo = 0;
+  if (!ValidLanguage(language)) return 0;
+  int hi = VerbCount(language) + 1;
+  do {
+    int mid = (lo + hi) / 2;
+    TVerbDbEntry entry;
+    bool read = ReadVerbDbRecord(Db().verbCount[static_cast<size_t>(language)],
+                                 Db().firstRecord[static_cast<size_t>(language)], mid, entry);
+    if (!read) entry.Name.clear();
+    if (read && !name.empty() && entry.Name == name) {
+      if (hit) *hit = entry;
+      return mid;
+    }
+    if (CompareBytes(name, entry.Name) < 0)
+      hi = mid;
+    else
+      lo = mid;
+  } while (hi - lo > 1);
+  return 0;
+}
+
+// Second reflexive spelling of an infinitive in a language.
+Text SecondCandidate(int language, const Text& inf, const Text& particle) {
+  switch (language) {
+    case 1: case 2: case 6: case 7: case 20: case 21: case 22: case 24: case 25: case 26:
+    case 28: case 29: case 30: case 65: case 67: case 77: case 96: case 103: case 110:
+      return inf + particle;
+    case 3: case 8: case 55:
+      return particle + inf;
+    case 4:
+      return Copy(inf, 1, Length(inf) - 1) + particle;
+    case 5:
+      return particle + " " + inf;
+    default:
+      break;
+  }
+  if ((language >= 10 && language <= 18) || language == 23 || language == 27 ||
+      (language >= 31 && language <= 41) || (language >= 44 && language <= 50) ||
+      language == 56 || (language >= 69 && language <= 76) || language == 83 || language == 86 ||
+      language == 87 || language == 91 || language == 97 || language == 99 || language == 108 ||
+      language == 119)
+    return inf + "###";
+  return Text();
+}
+
+Text ThirdCandidate(int language, const Text& inf) {
+  return (language == 8 || language == 55) ? "s'" + inf : Text("###");
+}
+
+// The separable-prefix rule of the languages that have one; empty for others.
+Text PrefixRule(int language, const Text& inf) {
+  switch (language) {
+    case 22: return GetGermanPrefixRule(0, inf);
+    case 24: return GetDutchPrefixRule(inf);
+    case 27: return GetMiddleHighGermanPrefixRule(inf);
+    case 67: return GetAfrikaansPrefixRule(0, inf);
+    case 96: return GetYiddishPrefixRule(0, inf);
+    default: return Text();
+  }
+}
+
+bool HasPrefixRuleItem(const Text& rule) {
+  return Pos("N", rule) > 0 || Pos("0c", rule) > 0 || Pos("0d", rule) > 0 || Pos("0e", rule) > 0;
+}
+
+}  // namespace
+
+void ClearVerbDbIndex() {
+  VerbDb& db = Db();
+  if (db.fd >= 0) close(db.fd);
+  db.fd = -1;
+  db.textWidth = 0;
+  db.recordLength = 0;
+  db.recordCount = 0;
+  db.verbCount.fill(0);
+  db.firstRecord.fill(0);
+}
+
+const Text& VerbDbOpenError() { return Db().openError; }
+
+bool LoadVerbDbIndex(const Text& FileName) {
+  ClearVerbDbIndex();
+  VerbDb& db = Db();
+  db.fileName = FileName;
+  db.openError.clear();
+
+  int fd = open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    db.openError = "cannot open " + FileName + ": " + std::strerror(errno);
+    return false;
+  }
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    db.openError = FileName + " is not a regular file";
+    close(fd);
+    return false;
+  }
+  unsigned char probe[kHeaderProbe] = {};
+  ssize_t got = pread(fd, probe, sizeof probe, 0);
+  if (got < 7) {
+    db.openError = FileName + ": file too short for a header";
+    close(fd);
+    return false;
+  }
+  const int L = static_cast<int>(probe[6]) - 50;
+  if (L < 1) {
+    db.openError = FileName + ": bad header (text width " + IntToStr(L) + ")";
+    close(fd);
+    return false;
+  }
+  db.fd = fd;
+  db.textWidth = L;
+  db.recordLength = L + 13;
+  db.recordCount = static_cast<int64_t>(st.st_size) / db.recordLength;
+  RawRecord rec;
+  if (!ReadRecord(0, rec)) {
+    db.openError = FileName + ": file too short for its header record";
+    ClearVerbDbIndex();
+    return false;
+  }
+
+  // The index: stored pointer per id (aliases still negative), count per id.
+  std::array<bool, kMaxLanguageId + 1> listed{};
+  std::array<int64_t, kMaxLanguageId + 1> pointer{};
+  std::array<int, kMaxLanguageId + 1> count{};
+  for (int64_t n = 1; ReadRecord(n, rec) && !rec.text.empty(); ++n) {
+    int id = static_cast<unsigned char>(rec.text[0]);
+    if (!ValidLanguage(id)) continue;
+    listed[static_cast<size_t>(id)] = true;
+    count[static_cast<size_t>(id)] = rec.d > 0 ? rec.d : 0;
+    pointer[static_cast<size_t>(id)] = rec.p >= 0 ? static_cast<int64_t>(rec.p) + 1 : rec.p;
+  }
+
+  for (int id = 1; id <= kMaxLanguageId; ++id) {
+    if (!listed[static_cast<size_t>(id)]) continue;
+    // Follow aliases to a language with a list of its own; a chain longer
+    // than the number of ids is a cycle.
+    int target = id;
+    int steps = 0;
+    while (pointer[static_cast<size_t>(target)] < 0 && steps <= kMaxLanguageId) {
+      int64_t next = -pointer[static_cast<size_t>(target)];
+      if (next > kMaxLanguageId || !listed[static_cast<size_t>(next)]) {
+        target = 0;
+        break;
+      }
+      target = static_cast<int>(next);
+      ++steps;
+    }
+    if (target == 0 || pointer[static_cast<size_t>(target)] < 0) continue;
+    int64_t first = pointer[static_cast<size_t>(target)];
+    int64_t verbs = count[static_cast<size_t>(target)];
+    // Keep the list inside the file.
+    if (first > db.recordCount) continue;
+    if (first + verbs - 1 > db.recordCount) verbs = db.recordCount - first + 1;
+    if (verbs <= 0) continue;
+    db.firstRecord[static_cast<size_t>(id)] = static_cast<int32_t>(first);
+    db.verbCount[static_cast<size_t>(id)] = static_cast<int16_t>(verbs);
+  }
+  return true;
+}
+
+int OpenVerbDatabase(const Text& FileName) { return LoadVerbDbIndex(FileName) ? 0 : -1; }
+
+bool ReadVerbDbRecord(int Count, int32_t FirstRecord, int Position, TVerbDbEntry& Entry) {
+  if (Position < 1 || Position > Count || FirstRecord <= 0) return false;
+  RawRecord rec;
+  if (!ReadRecord(static_cast<int64_t>(FirstRecord) + Position - 2, rec)) return false;
+  Entry.Name = rec.text;
+  Entry.Model = rec.a;
+  Entry.Position = Position;
+  Entry.RulePointer = rec.p;
+  if (rec.p >= kRulePointerNumberBase)
+    Entry.Rule = "F" + IntToStr(rec.p - kRulePointerNumberBase);
+  else if (rec.p > 0)
+    Entry.Rule = ReadContinuedRule(rec.p);
+  else
+    Entry.Rule.clear();
+  return true;
+}
+
+int16_t VerbCount(int Language) {
+  return ValidLanguage(Language) ? Db().verbCount[static_cast<size_t>(Language)] : 0;
+}
+
+Text GetVerbEntry(int Language, int Position, Text& Rule, int32_t& Model) {
+  if (!ValidLanguage(Language)) return Text();
+  TVerbDbEntry entry;
+  if (!ReadVerbDbRecord(Db().verbCount[static_cast<size_t>(Language)],
+                        Db().firstRecord[static_cast<size_t>(Language)], Position, entry))
+    return Text();
+  Rule = Cut(entry.Rule, kRuleLen);
+  Model = entry.Model;
+  return entry.Name;
+}
+
+Text GetVerbName(int Language, int Position) {
+  Text rule;
+  int32_t model = 0;
+  return GetVerbEntry(Language, Position, rule, model);
+}
+
+int32_t GetVerbModel(int Language, int Position) {
+  Text rule;
+  int32_t model = 0;
+  GetVerbEntry(Language, Position, rule, model);
+  return model;
+}
+
+int LookUpVerb(int Language, const Text& Infinitive, const Text& Particle, bool& Found,
+               Text& Rule) {
+  const Text inf = Short30(Infinitive);
+  const Text particle = Short30(Particle);
+  CurrentLanguage = static_cast<uint8_t>(Language);
+
+  // Each spelling is searched on its own, the infinitive first.
+  const Text candidates[] = {inf, SecondCandidate(Language, inf, particle),
+                             ThirdCandidate(Language, inf)};
+  TVerbDbEntry hit;
+  bool matched = false;
+  for (const Text& candidate : candidates) {
+    int lo = 0;
+    if (!candidate.empty() && SearchVerb(Language, candidate, lo, &hit) > 0) {
+      matched = true;
+      break;
+    }
+  }
+
+  int model = 0;
+  if (matched) {
+    Found = true;
+    Rule = hit.Rule;
+    model = hit.Model < 0 ? -static_cast<int>(hit.Model) : hit.Model;
+    if (model == 0) model = GuessModel(static_cast<uint32_t>(Language), inf);
+  } else {
+    Found = false;
+    Rule.clear();
+    model = GuessModel(static_cast<uint32_t>(Language), inf);
+  }
+
+  if (!HasPrefixRuleItem(Rule)) Rule += PrefixRule(Language, inf);
+  Rule = Cut(Rule, kRuleLen);
+  return model;
+}
+
+Text FindNearestVerb(int Language, const Text& Name) {
+  int lo = 0;
+  TVerbDbEntry hit;
+  if (SearchVerb(Language, Name, lo, &hit) > 0) return hit.Name;
+  // Position 0 stands before the first verb.
+  if (lo == 0) return GetVerbName(Language, 1);
+  Text atLo = GetVerbName(Language, lo);
+  if (CompareBytes(atLo, Name) < 0) return GetVerbName(Language, lo + 1);
+  return atLo;
+}
+
+bool VerbExists(int Language, const Text& Name) {
+  int lo = 0;
+  return SearchVerb(Language, Name, lo, nullptr) > 0;
+}
+
+}  // namespace tamlor

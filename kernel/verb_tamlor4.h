@@ -1,0 +1,92 @@
+// The verb database "verb.db" and the per-language verb lists it holds.
+//
+// The file is a sequence of fixed-length records of L + 13 bytes (L, the text
+// width, is the byte at file offset 6 minus 50); all numbers little-endian:
+//
+//   offset  size  field
+//   0       1     text length (0..L)
+//   1       L     text, Windows-1252
+//   L+1     2     A  verb records: signed model number (negative: not common;
+//                    0: no model stored)
+//   L+3     2     B  not used
+//   L+5     2     C  not used
+//   L+7     2     D  index records: number of verbs;
+//                    continuation records: not 0 when another piece follows
+//   L+9     4     P  index records: first verb record (counted from 0), or
+//                    minus the id of the language whose list this one shares;
+//                    verb records: rule pointer (0 none; 1..999999 first
+//                    continuation record counted from 1; 1000000+n the rule
+//                    "F"n)
+//
+// Record 0 is the header; records 1.. are the language index (first text
+// character = language id 1..120), ended by a record with an empty text. The
+// verb records of a language are consecutive and sorted by unsigned bytes.
+// Only the index is kept in memory; every lookup reads records from the file.
+//
+// The reader survives any file: a bad header fails the opening, index records
+// with ids outside 1..120 are skipped, aliases are followed through chains (a
+// cycle or a missing target gives an empty list), lists and pointers are kept
+// inside the file, and continuation chains are bounded.
+#pragma once
+
+#include <cstdint>
+
+#include "kernel/pstring.h"
+#include "kernel/rule_tables.h"
+
+namespace tamlor {
+
+inline constexpr int kMaxLanguageId = 120;
+// Rule pointers from this value on carry the rule "F"n themselves.
+inline constexpr int32_t kRulePointerNumberBase = 1000000;
+// Rule texts as read from the file are cut to this length.
+inline constexpr int kDbRuleLen = 255;
+
+// One verb as read from the database.
+struct TVerbDbEntry {
+  Text Name;
+  int16_t Model = 0;
+  int Position = 0;          // position in its language's list, from 1
+  int32_t RulePointer = 0;
+  Text Rule;                 // at most kDbRuleLen characters
+};
+
+// Opens the database and reads its index: 0 on success, -1 when the file is
+// missing, unreadable or has no valid header (every list is then empty).
+int OpenVerbDatabase(const Text& FileName);
+// Why the last opening failed; empty after a successful one.
+const Text& VerbDbOpenError();
+// Empties the per-language tables and closes the file.
+void ClearVerbDbIndex();
+// Opens the file and reads its index into the process-wide tables; True when
+// the file was opened and its header was valid.
+bool LoadVerbDbIndex(const Text& FileName);
+// Reads verb Position (from 1) of a list with Count verbs whose first record
+// is FirstRecord (counted from 1). False for a position outside the list or a
+// short read.
+bool ReadVerbDbRecord(int Count, int32_t FirstRecord, int Position, TVerbDbEntry& Entry);
+
+// The infinitive at Position of a language (empty outside 1..VerbCount); on
+// success Rule receives the verb's own rule (at most 240 characters) and Model
+// its signed model number; on failure both are left as they were.
+Text GetVerbEntry(int Language, int Position, Text& Rule, int32_t& Model);
+Text GetVerbName(int Language, int Position);
+// The signed model number at Position; 0 outside the list.
+int32_t GetVerbModel(int Language, int Position);
+// Number of verbs in a language's list (0 without a list).
+int16_t VerbCount(int Language);
+
+// Looks an infinitive up (with the language's reflexive spellings built from
+// Particle) and gives its model number; Found tells whether the list has it,
+// Rule receives its own rule (plus the separable-prefix rule for the Germanic
+// languages that have one). An unlisted verb, or one listed without a model,
+// gets the guessed model. Sets CurrentLanguage.
+int LookUpVerb(int Language, const Text& Infinitive, const Text& Particle, bool& Found,
+               Text& Rule);
+// Name when listed, else the first infinitive after it in sort order; empty
+// when Name sorts after the last one.
+Text FindNearestVerb(int Language, const Text& Name);
+// True when Name is in the language's list.
+bool VerbExists(int Language, const Text& Name);
+
+}  // namespace tamlor

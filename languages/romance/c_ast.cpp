@@ -1,0 +1,19 @@
+// Rule table of Asturian (language id 16): the rule string of each model
+// number. Models not listed here have no rule. Reached only through GetModelRule.
+#include "kernel/rule_tables.h"
+
+namespace tamlor::C_ast {
+namespace {
+
+constexpr RuleRow kRows[] = {
+    {1, "6m{a>e}/7c{s>}"},
+    {2, "7b{e>i}/7c{s>}"},
+    {3, "7b{e>i}/7c{s>i}"},
+    {10, "1b{>*g}/1c{e>*ie}/2s{en>*uve/*uviste/*uvo/*uvimos/*uvistis/*uvieron/}/5a{e>*d}/8a{en>*uv}"},
+};
+
+}  // namespace
+
+Text GetRule(int Model) { return FindRuleRow(kRows, Model); }
+
+}  // namespace tamlor::C_ast

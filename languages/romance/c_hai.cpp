@@ -1,0 +1,16 @@
+// Rule table of Kreyol (language id 33): the rule string of each model
+// number. Models not listed here have no rule. Reached only through GetModelRule.
+#include "kernel/rule_tables.h"
+
+namespace tamlor::C_hai {
+namespace {
+
+constexpr RuleRow kRows[] = {
+    {1, "0c1"},
+};
+
+}  // namespace
+
+Text GetRule(int Model) { return FindRuleRow(kRows, Model); }
+
+}  // namespace tamlor::C_hai

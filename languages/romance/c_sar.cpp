@@ -1,0 +1,18 @@
+// Rule table of Sardinian (Logudorese) (language id 12): the rule string of each model
+// number. Models not listed here have no rule. Reached only through GetModelRule.
+#include "kernel/rule_tables.h"
+
+namespace tamlor::C_sar {
+namespace {
+
+constexpr RuleRow kRows[] = {
+    {1, "6m{a>e}"},
+    {10, "1s{>*ppo/*s/*t/*mus/*zis/*nt/}/1t{>*ppe/*ppes/*ppet/*ppemus/*ppezis/*ppent/}/2a{>*pp}/6m{a>*app}/4a{>*ppidu}"},
+    {11, "1s{ess>*so/*ses/*est/*semus/*sezis/*sunt/}/1t{ess>*sia/*sias/*siat/*siamus/*siades/*siant/}"},
+};
+
+}  // namespace
+
+Text GetRule(int Model) { return FindRuleRow(kRows, Model); }
+
+}  // namespace tamlor::C_sar

@@ -1,0 +1,81 @@
+// tamlor-verbdb: builds the verb database from the verb lists.
+//
+//   tamlor-verbdb --output <verb.db> [--width <L>] <list.txt>...
+//
+// Every error names its file and line; any error leaves the output untouched
+// and exits with status 1 (2 for a usage error).
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/verbdb/verbdb_builder.h"
+
+namespace {
+
+int Usage(const char* message) {
+  std::cerr << "tamlor-verbdb: " << message << "\n"
+            << "usage: tamlor-verbdb --output <verb.db> [--width <L>] <list.txt>...\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace tamlor::verbdb;
+  std::string output;
+  BuildOptions options;
+  std::vector<std::string> inputs;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if ((arg == "--output" || arg == "-o") && i + 1 < argc) {
+      output = argv[++i];
+    } else if (arg == "--width" && i + 1 < argc) {
+      char* end = nullptr;
+      long width = std::strtol(argv[++i], &end, 10);
+      if (*end != '\0' || width < 6 || width > 205) return Usage("--width takes a number from 6 to 205");
+      options.textWidth = static_cast<int>(width);
+    } else if (!arg.empty() && arg[0] == '-') {
+      return Usage(("unknown option " + arg).c_str());
+    } else {
+      inputs.push_back(arg);
+    }
+  }
+  if (output.empty()) return Usage("no --output file given");
+
+  std::vector<std::string> errors;
+  std::vector<SourceFile> sources;
+  for (const std::string& input : inputs) sources.push_back(ReadSourceFile(input, options, errors));
+  std::string bytes;
+  if (errors.empty()) BuildDatabase(std::move(sources), options, bytes, errors);
+  if (!errors.empty()) {
+    for (const std::string& e : errors) std::cerr << e << "\n";
+    std::cerr << "tamlor-verbdb: " << errors.size() << " error(s); " << output << " not written\n";
+    return 1;
+  }
+
+  // Write beside the target and rename, so a failed run leaves no half file.
+  std::error_code ec;
+  const std::filesystem::path target(output);
+  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+  const std::string temp = output + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush()) {
+      std::cerr << "tamlor-verbdb: cannot write " << temp << "\n";
+      std::remove(temp.c_str());
+      return 1;
+    }
+  }
+  std::filesystem::rename(temp, target, ec);
+  if (ec) {
+    std::cerr << "tamlor-verbdb: cannot replace " << output << ": " << ec.message() << "\n";
+    std::remove(temp.c_str());
+    return 1;
+  }
+  return 0;
+}

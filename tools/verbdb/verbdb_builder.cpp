@@ -1,0 +1,424 @@
+#include "tools/verbdb/verbdb_builder.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace tamlor::verbdb {
+namespace {
+
+constexpr int kMaxLanguageId = 120;
+constexpr int kMaxRuleLen = 240;
+constexpr int32_t kNumberPointerBase = 1000000;
+constexpr int kMaxVerbsPerLanguage = 32767;
+
+// Windows-1252 bytes 0x80..0x9F and the characters they stand for. The five
+// bytes without a character keep their C1 code point, as the usual
+// conversion does.
+constexpr char32_t kHighControls[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+bool CodePointToCp1252(char32_t cp, unsigned char& byte) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+    byte = static_cast<unsigned char>(cp);
+    return true;
+  }
+  for (int i = 0; i < 32; ++i) {
+    if (kHighControls[i] == cp) {
+      byte = static_cast<unsigned char>(0x80 + i);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string Hex(char32_t cp) {
+  std::ostringstream s;
+  s << "U+" << std::uppercase << std::hex;
+  s.width(4);
+  s.fill('0');
+  s << static_cast<uint32_t>(cp);
+  return s.str();
+}
+
+std::string Location(const std::string& path, int line) {
+  return path + ":" + std::to_string(line) + ": ";
+}
+
+// Whole-text signed integer in [lo, hi].
+bool ParseInt(const std::string& s, long lo, long hi, long& value) {
+  if (s.empty() || s.size() > 12) return false;
+  size_t i = (s[0] == '-') ? 1 : 0;
+  if (i == s.size()) return false;
+  long v = 0;
+  for (; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') return false;
+    v = v * 10 + (s[i] - '0');
+  }
+  if (s[0] == '-') v = -v;
+  if (v < lo || v > hi) return false;
+  value = v;
+  return true;
+}
+
+std::vector<std::string> SplitTabs(const std::string& line) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  for (;;) {
+    size_t tab = line.find('\t', start);
+    fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+    if (tab == std::string::npos) break;
+    start = tab + 1;
+  }
+  return fields;
+}
+
+std::vector<std::string> SplitBlanks(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+bool HasControlCharacter(const std::string& s) {
+  return std::any_of(s.begin(), s.end(), [](char c) {
+    auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F;
+  });
+}
+
+// A rule that is "F" and a number in canonical decimal form is stored in the
+// verb's own pointer.
+bool NumberPointerRule(const std::string& rule, int32_t& pointer) {
+  if (rule.size() < 2 || rule[0] != 'F') return false;
+  const std::string digits = rule.substr(1);
+  if (digits.size() > 1 && digits[0] == '0') return false;
+  long n = 0;
+  if (digits[0] == '-' || !ParseInt(digits, 0, INT32_MAX - kNumberPointerBase, n)) return false;
+  pointer = static_cast<int32_t>(kNumberPointerBase + n);
+  return true;
+}
+
+void PutRecord(std::string& bytes, int width, const std::string& text, int16_t a, int16_t d,
+               int32_t p) {
+  std::string rec(static_cast<size_t>(width + 13), '\0');
+  rec[0] = static_cast<char>(text.size());
+  std::copy(text.begin(), text.end(), rec.begin() + 1);
+  auto put16 = [&](int at, int16_t v) {
+    auto u = static_cast<uint16_t>(v);
+    rec[static_cast<size_t>(at)] = static_cast<char>(u & 0xFF);
+    rec[static_cast<size_t>(at + 1)] = static_cast<char>(u >> 8);
+  };
+  put16(width + 1, a);
+  put16(width + 7, d);
+  auto u = static_cast<uint32_t>(p);
+  for (int i = 0; i < 4; ++i)
+    rec[static_cast<size_t>(width + 9 + i)] = static_cast<char>((u >> (8 * i)) & 0xFF);
+  bytes += rec;
+}
+
+}  // namespace
+
+bool Utf8ToCp1252(const std::string& utf8, std::string& out, std::string& what) {
+  out.clear();
+  size_t i = 0;
+  while (i < utf8.size()) {
+    auto b = static_cast<unsigned char>(utf8[i]);
+    char32_t cp = 0;
+    int extra = 0;
+    if (b < 0x80) {
+      cp = b;
+    } else if (b >= 0xC2 && b <= 0xDF) {
+      cp = b & 0x1F;
+      extra = 1;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      cp = b & 0x0F;
+      extra = 2;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      cp = b & 0x07;
+      extra = 3;
+    } else {
+      what = "invalid UTF-8 at byte " + std::to_string(i + 1);
+      return false;
+    }
+    if (i + static_cast<size_t>(extra) >= utf8.size()) {
+      what = "invalid UTF-8 at byte " + std::to_string(i + 1);
+      return false;
+    }
+    for (int k = 1; k <= extra; ++k) {
+      auto c = static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]);
+      if ((c & 0xC0) != 0x80) {
+        what = "invalid UTF-8 at byte " + std::to_string(i + 1);
+        return false;
+      }
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    const bool overlong = (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000);
+    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+      what = "invalid UTF-8 at byte " + std::to_string(i + 1);
+      return false;
+    }
+    unsigned char byte = 0;
+    if (!CodePointToCp1252(cp, byte)) {
+      what = "character " + Hex(cp) + " \"" + utf8.substr(i, static_cast<size_t>(extra) + 1) +
+             "\" has no Windows-1252 byte";
+      return false;
+    }
+    out += static_cast<char>(byte);
+    i += static_cast<size_t>(extra) + 1;
+  }
+  return true;
+}
+
+SourceFile ReadSourceFile(const std::string& path, const BuildOptions& options,
+                          std::vector<std::string>& errors) {
+  SourceFile file;
+  file.path = path;
+  file.name = std::filesystem::path(path).stem().string();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    errors.push_back(path + ": cannot open");
+    return file;
+  }
+  enum class Kind { Unknown, Language, Alias } kind = Kind::Unknown;
+  // The shared alias list may hold no alias at all.
+  if (file.name == "aliases") {
+    kind = Kind::Alias;
+    file.isAliasFile = true;
+  }
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+    const std::string where = Location(path, number);
+    if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') continue;
+
+    if (line[0] == '@') {
+      std::vector<std::string> words = SplitBlanks(line);
+      long id = 0;
+      long target = 0;
+      if (words[0] == "@language") {
+        if (kind == Kind::Alias) {
+          errors.push_back(where + "@language does not belong in the alias list");
+        } else if (kind != Kind::Unknown) {
+          errors.push_back(where + "@language must be the first line of a verb list, and only once");
+        } else if (words.size() != 2 || !ParseInt(words[1], 1, kMaxLanguageId, id)) {
+          errors.push_back(where + "expected \"@language <id>\" with an id from 1 to 120");
+        } else {
+          kind = Kind::Language;
+          file.language = static_cast<int>(id);
+        }
+      } else if (words[0] == "@alias") {
+        if (kind == Kind::Language) {
+          errors.push_back(where + "@alias belongs in the alias list, not in a verb list");
+        } else if (words.size() != 3 || !ParseInt(words[1], 1, kMaxLanguageId, id) ||
+                   !ParseInt(words[2], 1, kMaxLanguageId, target)) {
+          errors.push_back(where + "expected \"@alias <id> <target id>\" with ids from 1 to 120");
+        } else {
+          kind = Kind::Alias;
+          file.isAliasFile = true;
+          file.aliases.push_back({static_cast<int>(id), static_cast<int>(target), number});
+        }
+      } else {
+        errors.push_back(where + "unknown directive \"" + words[0] + "\"");
+      }
+      continue;
+    }
+
+    if (kind != Kind::Language) {
+      errors.push_back(where + (kind == Kind::Alias
+                                    ? "only @alias lines belong in the alias list"
+                                    : "verb line before the \"@language <id>\" line"));
+      continue;
+    }
+    std::vector<std::string> fields = SplitTabs(line);
+    if (fields.size() < 2 || fields.size() > 3) {
+      errors.push_back(where + "expected infinitive<TAB>model[<TAB>rule], found " +
+                       std::to_string(fields.size()) + " field(s)");
+      continue;
+    }
+    SourceVerb verb;
+    verb.line = number;
+    std::string what;
+    if (!Utf8ToCp1252(fields[0], verb.name, what)) {
+      errors.push_back(where + "infinitive: " + what);
+      continue;
+    }
+    if (fields.size() == 3 && !Utf8ToCp1252(fields[2], verb.rule, what)) {
+      errors.push_back(where + "rule: " + what);
+      continue;
+    }
+    long model = 0;
+    if (verb.name.empty()) {
+      errors.push_back(where + "empty infinitive");
+    } else if (verb.name.front() == ' ' || verb.name.back() == ' ') {
+      errors.push_back(where + "infinitive \"" + fields[0] + "\" begins or ends with a blank");
+    } else if (HasControlCharacter(verb.name) || HasControlCharacter(verb.rule)) {
+      errors.push_back(where + "control character in the line");
+    } else if (static_cast<int>(verb.name.size()) > options.textWidth) {
+      errors.push_back(where + "infinitive \"" + fields[0] + "\" is longer than " +
+                       std::to_string(options.textWidth) + " characters");
+    } else if (!ParseInt(fields[1], INT16_MIN, INT16_MAX, model)) {
+      errors.push_back(where + "model \"" + fields[1] +
+                       "\" is not a whole number from -32768 to 32767");
+    } else if (static_cast<int>(verb.rule.size()) > kMaxRuleLen) {
+      errors.push_back(where + "rule is longer than " + std::to_string(kMaxRuleLen) +
+                       " characters");
+    } else {
+      verb.model = static_cast<int>(model);
+      verb.shownName = fields[0];
+      file.verbs.push_back(std::move(verb));
+    }
+  }
+  if (kind == Kind::Unknown) errors.push_back(path + ": no \"@language <id>\" or \"@alias\" line");
+  return file;
+}
+
+bool BuildDatabase(std::vector<SourceFile> sources, const BuildOptions& options,
+                   std::string& bytes, std::vector<std::string>& errors) {
+  const int width = options.textWidth;
+  const size_t errorsBefore = errors.size();
+  if (width < 6 || width > 205) {
+    errors.push_back("text width " + std::to_string(width) + " is outside 6..205");
+    return false;
+  }
+
+  // Languages with their own list, by id.
+  std::map<int, SourceFile*> lists;
+  std::map<int, SourceFile::Alias> aliases;
+  std::map<int, std::string> aliasFile;
+  for (SourceFile& file : sources) {
+    if (file.isAliasFile) {
+      for (const SourceFile::Alias& alias : file.aliases) {
+        auto [it, fresh] = aliases.emplace(alias.language, alias);
+        if (!fresh)
+          errors.push_back(Location(file.path, alias.line) + "second alias for language " +
+                           std::to_string(alias.language));
+        else
+          aliasFile[alias.language] = file.path;
+      }
+      continue;
+    }
+    if (file.language == 0) continue;
+    auto [it, fresh] = lists.emplace(file.language, &file);
+    if (!fresh)
+      errors.push_back(file.path + ": language " + std::to_string(file.language) +
+                       " already has a verb list in " + it->second->path);
+  }
+
+  // Aliases end at a language with a list; chains are written as their end.
+  std::map<int, int> aliasTarget;
+  for (const auto& [id, alias] : aliases) {
+    const std::string where = Location(aliasFile[id], alias.line);
+    if (lists.count(id)) {
+      errors.push_back(where + "language " + std::to_string(id) + " has a verb list of its own");
+      continue;
+    }
+    int target = alias.target;
+    std::set<int> seen{id};
+    while (!lists.count(target) && aliases.count(target) && !seen.count(target)) {
+      seen.insert(target);
+      target = aliases.at(target).target;
+    }
+    if (!lists.count(target)) {
+      errors.push_back(where + "alias of language " + std::to_string(id) +
+                       (seen.count(target) ? " runs in a cycle"
+                                           : " names language " + std::to_string(target) +
+                                                 ", which has no verb list"));
+      continue;
+    }
+    aliasTarget[id] = target;
+  }
+
+  // Sort each list by unsigned bytes and reject duplicates.
+  for (auto& [id, file] : lists) {
+    std::stable_sort(file->verbs.begin(), file->verbs.end(),
+                     [](const SourceVerb& a, const SourceVerb& b) { return a.name < b.name; });
+    for (size_t i = 1; i < file->verbs.size(); ++i) {
+      if (file->verbs[i].name == file->verbs[i - 1].name) {
+        errors.push_back(Location(file->path, file->verbs[i].line) + "duplicate verb \"" +
+                         file->verbs[i].shownName + "\" (also on line " +
+                         std::to_string(file->verbs[i - 1].line) + ")");
+      }
+    }
+    if (file->verbs.size() > static_cast<size_t>(kMaxVerbsPerLanguage))
+      errors.push_back(file->path + ": more than " + std::to_string(kMaxVerbsPerLanguage) +
+                       " verbs");
+  }
+  if (errors.size() != errorsBefore) return false;
+
+  // Layout: header, index, end of index, verb records, continuation records.
+  std::map<int, int> ids;  // every indexed id -> 0
+  for (const auto& [id, file] : lists) ids[id] = 0;
+  for (const auto& [id, target] : aliasTarget) ids[id] = 0;
+  const int64_t firstVerbRecord = 1 + static_cast<int64_t>(ids.size()) + 1;
+  std::map<int, int64_t> firstRecord;
+  int64_t next = firstVerbRecord;
+  for (const auto& [id, file] : lists) {
+    firstRecord[id] = next;
+    next += static_cast<int64_t>(file->verbs.size());
+  }
+  int64_t nextContinuation = next;
+
+  std::string header = "Verbs";
+  header += static_cast<char>(width + 50);
+  header += " tamlor verb list";
+  header.resize(std::min<size_t>(header.size(), static_cast<size_t>(width)));
+  bytes.clear();
+  PutRecord(bytes, width, header, 0, 0, 0);
+  for (const auto& [id, unused] : ids) {
+    std::string text(1, static_cast<char>(id));
+    int16_t count = 0;
+    int32_t pointer = 0;
+    if (aliasTarget.count(id)) {
+      int target = aliasTarget[id];
+      text += "alias";
+      count = static_cast<int16_t>(lists[target]->verbs.size());
+      pointer = -target;
+    } else {
+      text += lists[id]->name;
+      count = static_cast<int16_t>(lists[id]->verbs.size());
+      pointer = static_cast<int32_t>(firstRecord[id]);
+    }
+    text.resize(std::min<size_t>(text.size(), static_cast<size_t>(width)));
+    PutRecord(bytes, width, text, 0, count, pointer);
+  }
+  PutRecord(bytes, width, "", 0, 0, 0);
+
+  std::string continuation;
+  for (const auto& [id, file] : lists) {
+    for (const SourceVerb& verb : file->verbs) {
+      int32_t pointer = 0;
+      if (verb.rule.empty()) {
+        pointer = 0;
+      } else if (!NumberPointerRule(verb.rule, pointer)) {
+        if (nextContinuation + 1 >= kNumberPointerBase) {
+          errors.push_back(file->path + ": too many records for rule pointers (limit " +
+                           std::to_string(kNumberPointerBase - 1) + ")");
+          return false;
+        }
+        pointer = static_cast<int32_t>(nextContinuation + 1);
+        for (size_t at = 0; at < verb.rule.size(); at += static_cast<size_t>(width)) {
+          const bool last = at + static_cast<size_t>(width) >= verb.rule.size();
+          PutRecord(continuation, width, verb.rule.substr(at, static_cast<size_t>(width)), 0,
+                    last ? 0 : 1, 0);
+          ++nextContinuation;
+        }
+      }
+      PutRecord(bytes, width, verb.name, static_cast<int16_t>(verb.model), 0, pointer);
+    }
+  }
+  bytes += continuation;
+  return true;
+}
+
+}  // namespace tamlor::verbdb
