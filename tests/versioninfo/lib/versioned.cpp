@@ -1,0 +1,3 @@
+#include "platform/versioninfo/versioninfo.h"
+
+TAMLOR_VERSION_INFO("versioned", "A library that carries version data")
