@@ -45,12 +45,40 @@ const LanguageModule* FindLanguageModule(int languageId) {
   return slot ? &*slot : nullptr;
 }
 
-TenseRoutine FindTenseRoutine(int languageId, std::string_view name) {
-  const LanguageModule* m = FindLanguageModule(languageId);
-  if (!m) return nullptr;
-  for (const auto& [n, r] : m->routines)
+namespace {
+
+template <typename Routine>
+Routine FindNamed(const std::vector<std::pair<std::string, Routine>>& list, std::string_view name) {
+  for (const auto& [n, r] : list)
     if (n == name) return r;
   return nullptr;
+}
+
+}  // namespace
+
+TenseRoutine FindTenseRoutine(int languageId, std::string_view name) {
+  const LanguageModule* m = FindLanguageModule(languageId);
+  return m ? FindNamed(m->routines, name) : nullptr;
+}
+
+TenseFormsRoutine FindTenseFormsRoutine(int languageId) {
+  const LanguageModule* m = FindLanguageModule(languageId);
+  return m ? m->tenseForms : nullptr;
+}
+
+TextRoutine FindTextRoutine(int languageId, std::string_view name) {
+  const LanguageModule* m = FindLanguageModule(languageId);
+  return m ? FindNamed(m->textRoutines, name) : nullptr;
+}
+
+LabelRoutine FindLabelRoutine(int languageId, std::string_view name) {
+  const LanguageModule* m = FindLanguageModule(languageId);
+  return m ? FindNamed(m->labelRoutines, name) : nullptr;
+}
+
+GroupedTenseRoutine FindGroupedTenseRoutine(int languageId, std::string_view name) {
+  const LanguageModule* m = FindLanguageModule(languageId);
+  return m ? FindNamed(m->groupedRoutines, name) : nullptr;
 }
 
 }  // namespace tamlor

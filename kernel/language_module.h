@@ -5,6 +5,7 @@
 // routine a module does not register, yields the empty forms string.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,11 +21,26 @@ using AnalyseRoutine = void (*)(int languageId, const Text& word, TVerbRecord& r
 // One tense routine: a forms string for the record. The number is the
 // participle index where a slot passes one (0 elsewhere); most routines ignore it.
 using TenseRoutine = Text (*)(TVerbRecord rec, int arg);
+// A module that answers every tense request of its language itself, with its
+// own analysis: (verb, tense code, pronoun flag, found flag out) -> forms
+// string, or the pronoun column when the pronoun flag is set.
+using TenseFormsRoutine = Text (*)(const Text& verb, int tenseCode, bool pronouns, uint8_t& found);
+// A text service of a module, such as a script converter for pronouns.
+using TextRoutine = Text (*)(const Text& text);
+// A numbered label or word of a module: a pronoun or a row label by number.
+using LabelRoutine = Text (*)(int number);
+// A tense routine addressed by group, variant and tense code.
+using GroupedTenseRoutine = Text (*)(TVerbRecord rec, int group, int variant, int code);
 
 struct LanguageModule {
   std::string unit;  // unit name, for diagnostics: "Taiv_esp"
   AnalyseRoutine analyse = nullptr;
   std::vector<std::pair<std::string, TenseRoutine>> routines;
+  // Set by a module that takes over GetTenseForms for its language.
+  TenseFormsRoutine tenseForms = nullptr;
+  std::vector<std::pair<std::string, TextRoutine>> textRoutines;
+  std::vector<std::pair<std::string, LabelRoutine>> labelRoutines;
+  std::vector<std::pair<std::string, GroupedTenseRoutine>> groupedRoutines;
 };
 
 // Registers (or replaces) the module of a language id.
@@ -35,6 +51,12 @@ void UnregisterLanguageModule(int languageId);
 const LanguageModule* FindLanguageModule(int languageId);
 // The named routine of a language's module, or nullptr.
 TenseRoutine FindTenseRoutine(int languageId, std::string_view name);
+// The module's own GetTenseForms, or nullptr.
+TenseFormsRoutine FindTenseFormsRoutine(int languageId);
+// The named text, label or grouped tense routine of a language's module, or nullptr.
+TextRoutine FindTextRoutine(int languageId, std::string_view name);
+LabelRoutine FindLabelRoutine(int languageId, std::string_view name);
+GroupedTenseRoutine FindGroupedTenseRoutine(int languageId, std::string_view name);
 
 // Defined in languages/modules.cpp: registers every built-in module. Each
 // module adds one line there.

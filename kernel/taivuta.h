@@ -1,0 +1,95 @@
+// The front door of the conjugation engine: verb analysis through the
+// language modules, the tense-code map, the twelve slot dispatchers with the
+// compound-tense machinery, and the pronoun column.
+//
+// A tense code names one tense or nominal form: 0-9 simple tenses, 10-19
+// their compound forms, 20-23 the nominal forms (30-33 compound), 18, 19 and
+// 24-29 extra tenses of single languages, 31-244 numbered tenses of languages
+// that count their tenses themselves; 245 and above yield nothing.
+//
+// A forms string is made of "/"-terminated items, one per person (or one for
+// a nominal form), alternatives separated by ";", with the markers "*"
+// irregular, "+" spelling change, "½" archaic and "_" not used. An empty forms
+// string means the tense does not exist for the verb.
+//
+// Nothing here is reentrant: the calls share the process-wide current
+// language, work texts and option flags, and change some option flags for
+// the length of one call.
+#pragma once
+
+#include <cstdint>
+
+#include "kernel/language_module.h"
+#include "kernel/pstring.h"
+#include "kernel/verb_record.h"
+
+namespace tamlor {
+
+// Codes from this one up yield an empty forms string.
+inline constexpr int kFirstUnusedTenseCode = 245;
+
+// Analyses word into rec (whose LanguageId is set) through the language's
+// module. Returns 0 when no model was found, else the verb's extra-information
+// number (the number of the "F" item of the verb's own rule, else of the
+// model's rule, else 0), which is also kept in rec.ExtraInfoNumber.
+int AnalyseVerbForLanguage(const Text& word, TVerbRecord& rec);
+
+// The model number of the word in the language, 0 when the language is not
+// offered or the word is not one of its verbs. Sets the current language.
+int AnalyseVerb(int languageId, const Text& word);
+
+// The extra-information number of the word (the result of
+// AnalyseVerbForLanguage), for every language id. Sets the current language.
+int GetExtraInfoNumber(int languageId, const Text& word);
+
+// The forms string of one tense of the verb, or its pronoun column when
+// pronouns is set; found receives whether the verb itself is in the verb
+// database. Sets the current language. Exceptions of language routines pass.
+Text GetTenseForms(int languageId, int tenseCode, const Text& verb, bool pronouns, uint8_t& found);
+// GetTenseForms with any exception turned into the empty text.
+Text GetTenseFormsSafe(int languageId, int tenseCode, const Text& verb, bool pronouns);
+
+// The forms string of one tense code for an analysed record.
+Text BuildTenseForms(TVerbRecord rec, int tenseCode);
+
+// The slot dispatchers: each picks the language module's routine for its
+// slot, builds the compound form when rec.Compound is 1 and passes the result
+// through the person filters.
+Text BuildPresent(TVerbRecord rec);
+Text BuildPast(TVerbRecord rec);
+Text BuildPreterite(TVerbRecord rec);
+Text BuildFuture(TVerbRecord rec);
+Text BuildConditional(TVerbRecord rec);
+Text BuildPluperfect(TVerbRecord rec);
+Text BuildImperative(TVerbRecord rec);
+Text BuildInfinitive(TVerbRecord rec);
+Text BuildGerund(TVerbRecord rec);
+// participleIndex 0..3: only Finnish tells its three participles (1, 2, 3) apart.
+Text BuildParticiple(TVerbRecord rec, int participleIndex);
+Text BuildSecondParticiple(TVerbRecord rec);
+Text BuildInflectedInfinitive(TVerbRecord rec);
+
+// The compound forms of a slot routine: the routine conjugates the language's
+// perfect auxiliary, which is joined with the verb's participle (extra is
+// handed to the joiner). With both auxiliaries (Auxiliary 3) every person gets
+// two alternatives, the first auxiliary's form first. A null routine
+// conjugates nothing.
+Text ConjugateCompound(TVerbRecord rec, TenseRoutine routine, const Text& extra);
+
+// Replaces the verb of rec by the language's perfect auxiliary and analyses
+// it; Reflexive (and for some languages SubClass) survive.
+void LoadAuxiliary(TVerbRecord& rec);
+
+// The perfect auxiliary entry of a language: one infinitive, or two ('have'
+// first, 'be' second) each followed by "/"; empty for most languages.
+Text AuxiliaryEntry(int languageId);
+
+// Joins two forms strings person by person ("a;b/"). When the two differ in
+// their number of persons, or are empty, the first is returned unchanged.
+Text MergeFormLists(const Text& first, const Text& second);
+
+// The pronoun column of a forms string: one "/"-terminated item per item of
+// forms.
+Text BuildPronouns(const TVerbRecord& rec, int tenseCode, const Text& forms);
+
+}  // namespace tamlor
