@@ -469,8 +469,14 @@ Text BuildGerund(TVerbRecord rec) {
 
 Text BuildParticiple(TVerbRecord rec, int participleIndex) {
   const SlotRules rules = RulesOf(rec, false);
-  const bool passIndex = PathOf(rec.LanguageId, Slot::Participle) == CellPath::J;
-  Text forms = RunCell(Slot::Participle, rec, rules, true, passIndex ? participleIndex : 0);
+  const CellPath path = PathOf(rec.LanguageId, Slot::Participle);
+  Text forms = RunCell(Slot::Participle, rec, rules, true, path == CellPath::J ? participleIndex : 0);
+  if (path == CellPath::Item3) {
+    // A bare item without "/": filtered as a one-item list, then bare again.
+    if (forms.empty()) return forms;
+    forms = PersonFilters(forms + "/", rules, 23, false);
+    return EndsWith(forms, "/") ? LeftStr(forms, Length(forms) - 1) : forms;
+  }
   return PersonFilters(forms, rules, 23, false);
 }
 

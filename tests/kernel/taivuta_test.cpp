@@ -1,0 +1,343 @@
+#include "kernel/taivuta.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "fake_language_module.h"
+#include "kernel/con_triv.h"
+#include "kernel/endings.h"
+
+namespace tamlor {
+namespace {
+
+using testing_fake::ClearLog;
+using testing_fake::FakeModules;
+using testing_fake::Verb;
+using testing_fake::RoutineCalls;
+using testing_fake::State;
+
+class Taivuta : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetOptionsToDefaults(); }
+  void TearDown() override { ResetOptionsToDefaults(); }
+};
+
+// The first routine call a tense code makes, or "" when it calls none.
+std::string FirstCall(int lang, int code, Text* forms = nullptr) {
+  ClearLog();
+  uint8_t found = 0;
+  Text f = GetTenseForms(lang, code, "verb", false, found);
+  if (forms) *forms = f;
+  auto calls = RoutineCalls();
+  return calls.empty() ? "" : calls.front();
+}
+
+TEST_F(Taivuta, TenseCodeMapSendsEachCodeToItsSlotWithTheLanguageExceptions) {
+  FakeModules fake({1, 2, 3, 5, 9, 10, 11, 20, 31, 47, 56, 83, 103, 110});
+  struct Case {
+    int lang, code;
+    const char* call;  // "" when the code yields nothing for the language
+  };
+  const std::vector<Case> cases = {
+      {3, 0, "Present M0 C0 V0 a0 verb"},
+      {3, 1, "Present M1 C0 V0 a0 verb"},
+      {3, 3, "PreteriteStemTenses M1 C0 V0 a0 verb"},
+      {3, 4, "PreteriteStemTenses M0 C0 V1 a0 verb"},
+      {10, 4, "Conditional M1 C0 V0 a0 verb"},
+      {3, 5, "FutureAndConditional M0 C0 V1 a0 verb"},
+      {3, 7, "FutureAndConditional M0 C0 V0 a0 verb"},
+      {10, 9, "Imperative M1 C0 V0 a0 verb"},
+      {9, 9, "Pluperfect M0 C0 V0 a0 verb"},
+      {1, 18, "Imperative M1 C0 V0 a0 verb"},
+      {2, 18, "InflectedInfinitive M0 C0 V0 a0 verb"},
+      {3, 18, ""},
+      {9, 19, "Pluperfect M0 C1 V0 a0 verb"},
+      {10, 19, "Infinitives M1 C0 V0 a0 verb"},
+      {83, 19, "Imperative M0 C1 V0 a0 verb"},
+      {1, 19, ""},
+      {9, 20, "DictionaryForm M0 C0 V0 a0 verb"},
+      {3, 20, "Infinitive M0 C0 V0 a0 verb"},
+      {10, 22, "Participle M0 C0 V0 a1 verb"},
+      {3, 23, "SecondParticiple M0 C0 V0 a0 verb"},
+      {9, 24, "Preterite M1 C0 V0 a0 verb"},
+      {10, 24, "Participle M0 C1 V0 a2 verb"},  // the compound imperative's participle comes first
+      {3, 24, ""},
+      {1, 25, "PreteriteStemTenses M1 C0 V0 a0 verb"},
+      {9, 26, "Preterite M1 C1 V0 a0 verb"},
+      {9, 28, "Imperative M0 C1 V0 a0 verb"},
+      {3, 29, ""},
+      {11, 29, "NominalForms M0 C0 V0 a0 verb"},
+      {31, 31, "NumberedTense g1 v1 c31 M0 C0 V0 a0 verb"},
+      {31, 40, "NumberedTense g3 v2 c40 M0 C0 V0 a0 verb"},
+      {83, 32, "Participle M0 C1 V0 a0 verb"},
+      {83, 33, "SecondParticiple M0 C1 V0 a0 verb"},
+      {9, 40, "Infinitive M0 C0 V0 a0 verb"},
+      {20, 45, "ContinuousTense M0 C0 V0 a45 verb"},
+      {20, 49, ""},
+      {47, 45, "NumberedTense M0 C0 V0 a5 verb"},
+      {47, 141, "NumberedTense M0 C1 V0 a1 verb"},
+      {56, 44, "ConditionalByCode M0 C0 V0 a4 verb"},
+      {103, 105, "NumberedTense M0 C0 V0 a5 verb"},
+      {110, 101, "NumberedTense M0 C0 V0 a1 verb"},
+      {3, 33, ""},
+      {9, 244, "Infinitive M0 C0 V0 a0 verb"},
+      {9, 245, ""},
+      {31, 245, ""},
+      {3, 1000, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FirstCall(c.lang, c.code), c.call) << c.lang << " code " << c.code;
+}
+
+TEST_F(Taivuta, FinnishParticiplesAndTemporaryOptionsOfTheCodeMap) {
+  FakeModules fake({1, 10});
+  ClearLog();
+  uint8_t found = 0;
+  Text forms = GetTenseForms(10, 22, "verb", false, found);
+  EXPECT_EQ(forms, "verb-pp/verb-pp/verb-pp/verb-pp/verb-pp/verb-pp/");
+  EXPECT_EQ(RoutineCalls(), (std::vector<std::string>{
+                                "Participle M0 C0 V0 a1 verb", "Participle M0 C0 V0 a2 verb",
+                                "Participle M0 C0 V0 a3 verb", "Participle M1 C0 V0 a1 verb",
+                                "Participle M1 C0 V0 a2 verb", "Participle M1 C0 V0 a3 verb"}));
+
+  // Spanish 25 to 28 put the imperfect-subjunctive option for the call only,
+  // even when the routine throws.
+  GlobalOptions().SpanishSubjImperfecto = 1;
+  static uint8_t seen = 99;
+  LanguageModule m = *FindLanguageModule(1);
+  m.routines.emplace_back("Past", nullptr);
+  for (auto& [name, r] : m.routines)
+    if (name == "PreteriteStemTenses")
+      r = [](TVerbRecord, int) -> Text {
+        seen = GlobalOptions().SpanishSubjImperfecto;
+        throw std::runtime_error("routine failed");
+      };
+  RegisterLanguageModule(1, m);
+  EXPECT_EQ(GetTenseFormsSafe(1, 26, "verb", false), "");
+  EXPECT_EQ(seen, 3);
+  EXPECT_EQ(GlobalOptions().SpanishSubjImperfecto, 1);
+  EXPECT_THROW(GetTenseForms(1, 25, "verb", false, found), std::runtime_error);
+  EXPECT_EQ(seen, 0);
+  EXPECT_EQ(GlobalOptions().SpanishSubjImperfecto, 1);
+}
+
+TEST_F(Taivuta, AnalysisCutsLongVerbsAndIgnoresLanguagesWithoutModule) {
+  FakeModules fake({1, 13});  // 13 is registered, but it is no module's id
+  const Text longVerb(35, 'a');
+  uint8_t found = 9;
+  EXPECT_NE(GetTenseForms(1, 0, longVerb, false, found), "");
+  EXPECT_EQ(State().log.front(), "analyse " + Text(30, 'a'));
+  EXPECT_EQ(found, 1);
+  EXPECT_EQ(CurrentLanguage, 1);
+  EXPECT_EQ(AnalyseVerb(1, longVerb), 7);
+
+  // Not a verb, an empty verb, a language without module, a language whose
+  // module is not registered, an id out of range.
+  EXPECT_EQ(GetTenseForms(1, 0, "xyz", false, found), "");
+  EXPECT_EQ(found, 0);
+  EXPECT_EQ(GetTenseForms(1, 0, "", false, found), "");
+  ClearLog();
+  EXPECT_EQ(GetTenseForms(13, 0, "verb", false, found), "");
+  EXPECT_EQ(AnalyseVerb(13, "verb"), 0);
+  EXPECT_EQ(CurrentLanguage, 13);
+  EXPECT_TRUE(State().log.empty());
+  UnregisterLanguageModule(108);
+  EXPECT_EQ(GetTenseForms(108, 0, "verb", false, found), "");
+  EXPECT_EQ(found, 0);
+  EXPECT_EQ(AnalyseVerb(120, "verb"), 0);
+  EXPECT_EQ(AnalyseVerb(257, "verb"), 0);  // not taken as id 1
+  EXPECT_EQ(GetTenseForms(-1, 0, "verb", false, found), "");
+}
+
+TEST_F(Taivuta, ExtraInfoNumberComesFromTheVerbsOwnRule) {
+  FakeModules fake({1, 14});
+  State().verbs["hablar"] = Verb("habl", 7, 0, "1c2/F12/x");
+  State().verbs["comer"] = Verb("com", 7, 0, "1c2");
+  EXPECT_EQ(GetExtraInfoNumber(1, "hablar"), 12);
+  EXPECT_EQ(GetExtraInfoNumber(1, "comer"), 0);
+  EXPECT_EQ(GetExtraInfoNumber(1, "xyz"), 0);
+  TVerbRecord rec;
+  rec.LanguageId = 1;
+  EXPECT_EQ(AnalyseVerbForLanguage("hablar", rec), 12);
+  EXPECT_EQ(rec.ExtraInfoNumber, 12);
+  // Without the accepted-language check, but still only for module ids.
+  EXPECT_EQ(GetExtraInfoNumber(14, "hablar"), 0);
+}
+
+TEST_F(Taivuta, OwnTenseFormsModulesTakeOverWholeCalls) {
+  FakeModules fake({19, 60});
+  for (int lang : {19, 60}) {
+    ClearLog();
+    uint8_t found = 0;
+    EXPECT_EQ(GetTenseForms(lang, 5, "verb", true, found), "own/");
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(State().log, (std::vector<std::string>{"GetTenseForms verb 5 p"}));  // no analysis here
+  }
+  UnregisterLanguageModule(60);
+  uint8_t found = 1;
+  EXPECT_EQ(GetTenseForms(60, 5, "verb", false, found), "");
+  EXPECT_EQ(found, 0);
+}
+
+TEST_F(Taivuta, BothAuxiliariesGiveTwoAlternativesPerPerson) {
+  FakeModules fake({3});
+  State().verbs["aller"] = Verb("all", 7, 3);
+  State().verbs["avoir"] = Verb("av", 1);
+  State().verbs["\xEAtre"] = Verb("\xE9t", 2);
+  uint8_t found = 0;
+  const Text forms = GetTenseForms(3, 10, "aller", false, found);
+  EXPECT_EQ(GetSlashItem(forms, 1), "av1 all-pp;\xE9t1 all-pp(e)");
+  EXPECT_EQ(GetSlashItem(forms, 5), "av5 all-pp;\xE9t5 all-pp(e)(s)");
+  EXPECT_EQ(CountSlashItems(forms), 6);
+
+  // One auxiliary: one form per person.
+  State().verbs["aimer"] = Verb("aim", 7, 1);
+  EXPECT_EQ(GetSlashItem(GetTenseForms(3, 10, "aimer", false, found), 2), "av2 aim-pp");
+}
+
+TEST_F(Taivuta, CompoundStepsRunInOrder) {
+  FakeModules fake({1, 3});
+  State().verbs["haber"] = Verb("hab");
+  uint8_t found = 0;
+  // Spanish compound future: participle of the verb, then the auxiliary
+  // analysed and conjugated with TenseVariant 1, then joined.
+  ClearLog();
+  Text forms = GetTenseForms(1, 15, "hablar", false, found);
+  EXPECT_EQ(State().log, (std::vector<std::string>{"analyse hablar", "Participle M0 C1 V0 a0 hablar",
+                                                   "analyse haber",
+                                                   "FutureAndConditional M0 C1 V1 a0 hab"}));
+  EXPECT_EQ(GetSlashItem(forms, 3), "hab3 hablar-pp");
+
+  // French compound future with both auxiliaries: the cell's routine on the
+  // verb first, then the second auxiliary's forms, then the first's.
+  State().verbs["aller"] = Verb("all", 7, 3);
+  ClearLog();
+  forms = GetTenseForms(3, 15, "aller", false, found);
+  EXPECT_EQ(State().log, (std::vector<std::string>{
+                             "analyse aller", "FutureAndConditional M0 C1 V1 a0 all",
+                             "Participle M0 C1 V1 a0 all", "analyse \xEAtre",
+                             "FutureAndConditional M0 C1 V1 a0 \xEAtre", "analyse avoir",
+                             "FutureAndConditional M0 C1 V1 a0 avoir"}));
+  EXPECT_EQ(GetSlashItem(forms, 1), "avoir1 all-pp;\xEAtre1 all-pp(e)");
+
+  // Compound conditional with Mood 1 keeps the auxiliary's own forms.
+  TVerbRecord rec;
+  rec.LanguageId = 1;
+  AnalyseVerbForLanguage("hablar", rec);
+  rec.Compound = 1;
+  rec.Mood = 1;
+  EXPECT_EQ(BuildConditional(rec), "");  // "m": the simple call is empty, nothing to join
+}
+
+TEST_F(Taivuta, LoadAuxiliaryPicksTheLanguagesAuxiliary) {
+  FakeModules fake({2, 3, 4, 9, 21});
+  struct Case {
+    int lang;
+    uint8_t auxiliary;
+    uint8_t ter;
+    const char* stem;  // the stem after loading
+    uint8_t subClass;
+  };
+  const std::vector<Case> cases = {
+      {3, 0, 0, "avoir", 5},    {3, 1, 0, "avoir", 5}, {3, 2, 0, "\xEAtre", 5}, {3, 3, 0, "avoir", 5},
+      {4, 2, 0, "essere", 0},   {2, 0, 0, "haver", 0}, {2, 0, 1, "ter", 0},     {21, 0, 0, "ha", 0},
+      {9, 0, 0, "verb", 5},
+  };
+  for (const Case& c : cases) {
+    GlobalOptions().PortugueseAuxiliarTer = c.ter;
+    TVerbRecord rec;
+    rec.LanguageId = static_cast<uint8_t>(c.lang);
+    rec.SetStem("verb");
+    rec.Auxiliary = c.auxiliary;
+    rec.SubClass = 5;
+    rec.Reflexive = 1;
+    LoadAuxiliary(rec);
+    EXPECT_EQ(rec.Stem, c.stem) << c.lang << "/" << int(c.auxiliary);
+    EXPECT_EQ(rec.SubClass, c.subClass) << c.lang;
+    EXPECT_EQ(rec.Reflexive, 1) << c.lang;
+  }
+  EXPECT_EQ(AuxiliaryEntry(25), "ha/v\xE6re/");
+  EXPECT_EQ(AuxiliaryEntry(9), "");
+}
+
+TEST(MergeFormLists, JoinsPersonByPersonOnlyWhenTheCountsAgree) {
+  struct Case {
+    const char *first, *second, *merged;
+  };
+  const std::vector<Case> cases = {
+      {"a/b/", "c/d/", "a;c/b;d/"},
+      {"a/b/", "c/", "a/b/"},
+      {"", "", ""},
+      {"a/", "", "a/"},
+      {"/b/", "c//", ";c/b;/"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MergeFormLists(c.first, c.second), c.merged) << c.first << "+" << c.second;
+}
+
+TEST_F(Taivuta, PronounColumns) {
+  TVerbRecord es;
+  es.LanguageId = 1;
+  const Text six = "a/b/c/d/e/f/";
+  const Text tu = GetPronoun(1, false, 2);
+  ASSERT_FALSE(tu.empty());
+  EXPECT_EQ(BuildPronouns(es, 8, six), "/(" + tu + ")/(" + GetPronoun(1, false, 3) + ")/(" +
+                                           GetPronoun(1, false, 4) + ")/(" + GetPronoun(1, false, 5) + ")/(" +
+                                           GetPronoun(1, false, 6) + ")/");
+  EXPECT_EQ(BuildPronouns(es, 18, six), "/no /no /no /no /no /");
+  GlobalOptions().SpanishShowPronoun = 1;
+  GlobalOptions().SpanishVoseo = 1;
+  EXPECT_EQ(GetSlashItem(BuildPronouns(es, 0, six), 2), "vos");
+  es.Reflexive = 1;
+  EXPECT_EQ(GetSlashItem(BuildPronouns(es, 0, six), 2), GetPronoun(1, true, 2));
+  EXPECT_EQ(GetSlashItem(BuildPronouns(es, 18, six), 2), "no " + GetPronoun(1, true, 2));
+  GlobalOptions().SpanishShowPronoun = 0;
+  EXPECT_EQ(BuildPronouns(es, 0, six), "//////");
+
+  TVerbRecord fr;
+  fr.LanguageId = 3;
+  fr.Model = 7;
+  const Text je = GetPronoun(3, false, 1);
+  EXPECT_EQ(GetSlashItem(BuildPronouns(fr, 0, "*aime/aimes/"), 1), "j'");
+  EXPECT_EQ(GetSlashItem(BuildPronouns(fr, 0, "\xE9tais/"), 1), "j'");
+  EXPECT_EQ(GetSlashItem(BuildPronouns(fr, 0, "hais/"), 1), "j'");
+  EXPECT_EQ(GetSlashItem(BuildPronouns(fr, 10, "hais/"), 1), je);
+  EXPECT_EQ(GetSlashItem(BuildPronouns(fr, 9, "aime/"), 1), je);
+  EXPECT_EQ(GetSlashItem(BuildPronouns(fr, 0, "donne/"), 1), je);
+  fr.Model = 33;
+  EXPECT_EQ(GetSlashItem(BuildPronouns(fr, 0, "hais/"), 1), je);
+  EXPECT_EQ(BuildPronouns(fr, 0, ""), "");
+  EXPECT_EQ(BuildPronouns(fr, 20, "donner/"), "/");
+
+  // Finnish: persons 3 and 6 of the compound imperative in brackets; the
+  // seven items of code 27 get seven empty items.
+  TVerbRecord fi;
+  fi.LanguageId = 10;
+  EXPECT_EQ(BuildPronouns(fi, 24, six), "//(" + GetPronoun(10, false, 3) + ")///(" + GetPronoun(10, false, 6) + ")/");
+  EXPECT_EQ(BuildPronouns(fi, 27, "a/b/c/d/e/f/g/"), "///////");
+  // More items than person slots: the extra items get empty pronouns.
+  TVerbRecord got;
+  got.LanguageId = 15;
+  EXPECT_EQ(CountSlashItems(BuildPronouns(got, 0, "1/2/3/4/5/6/7/8/9/10/")), 10);
+}
+
+TEST_F(Taivuta, PronounColumnsUseTheModulesServices) {
+  FakeModules fake({47, 67, 103});
+  TVerbRecord hi;
+  hi.LanguageId = 47;
+  EXPECT_EQ(BuildPronouns(hi, 101, "a/\\\\/c/"), "\\\\" + GetPronoun(47, false, 1) + "//\\\\" + GetPronoun(47, false, 3) + "/");
+  TVerbRecord af;
+  af.LanguageId = 67;
+  EXPECT_EQ(BuildPronouns(af, 30, "a/b/"), "L1/L2/");
+  TVerbRecord sq;
+  sq.LanguageId = 103;
+  EXPECT_EQ(BuildPronouns(sq, 5, "a/b/"), "L1/L2/");
+  const Text column = BuildPronouns(sq, 11, "a/b/c/d/e/f/");
+  EXPECT_EQ(GetSlashItem(column, 2), "(L2)");
+  EXPECT_EQ(GetSlashItem(column, 5), "(L5)");
+  EXPECT_EQ(GetSlashItem(column, 1), GetPronoun(103, false, 1));
+}
+
+}  // namespace
+}  // namespace tamlor
