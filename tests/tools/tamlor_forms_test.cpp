@@ -1,0 +1,103 @@
+#include "tools/tamlor-forms/forms_cli.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kernel/language_module.h"
+
+namespace tamlor {
+namespace {
+
+// A Spanish stand-in: every word not starting with "x" is a verb with a
+// present indicative (markers and an 8-bit letter included) and an
+// infinitive.
+void Analyse(int, const Text& word, TVerbRecord& rec) {
+  rec.Model = word.empty() || word[0] == 'x' ? 0 : 7;
+  rec.SetStem(word);
+}
+Text Present(TVerbRecord rec, int) { return rec.Compound || rec.Mood ? Text() : "*" + rec.Stem + "\xF3/b;\xBD" "c/"; }
+Text Infinitive(TVerbRecord rec, int) { return rec.Compound ? Text() : rec.Stem + "/"; }
+
+class FormsTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const LanguageModule* old = FindLanguageModule(1);
+    if (old) saved_ = *old;
+    LanguageModule m;
+    m.unit = "Taiv_fake";
+    m.analyse = &Analyse;
+    m.routines = {{"Present", &Present}, {"Infinitive", &Infinitive}};
+    RegisterLanguageModule(1, m);
+  }
+  void TearDown() override {
+    if (saved_)
+      RegisterLanguageModule(1, *saved_);
+    else
+      UnregisterLanguageModule(1);
+  }
+
+  int Run(std::vector<std::string> args, const std::string& input = "") {
+    std::istringstream in(input);
+    out_.str("");
+    err_.str("");
+    return RunFormsTool(args, "/nonexistent", "", in, out_, err_);
+  }
+
+  const std::string db_ = TAMLOR_OUT_DIR "/selvan8/verb.db";
+  std::ostringstream out_, err_;
+  std::optional<LanguageModule> saved_;
+};
+
+TEST_F(FormsTool, BadInputGivesAMessageAndAFailingStatus) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {{}, "usage"},
+      {{"spa"}, "usage"},
+      {{"klingon", "hablar"}, "unknown language \"klingon\""},
+      {{"13", "hablar"}, "unknown language"},
+      {{"spa", ""}, "the verb is empty"},
+      {{"spa", "hablar", "245"}, "tense code \"245\""},
+      {{"spa", "hablar", "-1"}, "tense code \"-1\""},
+      {{"spa", "hablar", "x"}, "tense code \"x\""},
+      {{"--db"}, "--db needs a file name"},
+      {{"--frobnicate", "spa", "hablar"}, "unknown option --frobnicate"},
+      {{"--db", "/nonexistent/verb.db", "spa", "hablar"}, "cannot open the verb database /nonexistent/verb.db"},
+      {{"spa", "hablar"}, "cannot open the verb database /nonexistent/selvan8/verb.db"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.args), 2) << c.message;
+    EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
+    EXPECT_EQ(out_.str(), "");
+  }
+}
+
+TEST_F(FormsTool, PrintsFormsStringsAsUtf8WithMarkersKept) {
+  EXPECT_EQ(Run({"--db", db_, "spa", "habl\xC3\xA1r", "0", "20", "1"}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "0\t*habl\xC3\xA1r\xC3\xB3/b;\xC2\xBD" "c/\n20\thabl\xC3\xA1r/\n1\t\n");
+
+  // Every code that yields forms, and the pronoun column.
+  EXPECT_EQ(Run({"--db=" + db_, "1", "hablar"}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "0\t*hablar\xC3\xB3/b;\xC2\xBD" "c/\n20\thablar/\n");
+  EXPECT_EQ(Run({"--pronouns", "--db", db_, "esp", "hablar", "0"}), 0);
+  EXPECT_EQ(out_.str(), "0\tyo/t\xC3\xBA/\n");  // the configuration defaults show pronouns
+
+  EXPECT_EQ(Run({"--db", db_, "spa", "xyz"}), 1);
+  EXPECT_NE(err_.str().find("\"xyz\" is not a verb of"), std::string::npos);
+  EXPECT_EQ(Run({"--db", db_, "spa", "\xE2\x82\xAC\xE4\xB8\x80"}), 2);  // not Windows-1252
+}
+
+TEST_F(FormsTool, ReadsVerbsFromStandardInput) {
+  EXPECT_EQ(Run({"--db", db_, "spa", "-", "20"}, "hablar\r\n\nxyz\ncomer\n"), 0);
+  EXPECT_EQ(out_.str(), "hablar\t20\thablar/\ncomer\t20\tcomer/\n");
+  EXPECT_NE(err_.str().find("\"xyz\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tamlor

@@ -1,0 +1,155 @@
+#include "forms_cli.h"
+
+#include <istream>
+#include <ostream>
+
+#include "kernel/con_triv.h"
+#include "kernel/language_tables.h"
+#include "kernel/pstring.h"
+#include "kernel/taivuta.h"
+#include "kernel/unidefs.h"
+#include "kernel/verb_tamlor4.h"
+
+namespace tamlor {
+namespace {
+
+constexpr int kLastCode = kFirstUnusedTenseCode - 1;
+
+const char* const kUsage =
+    "usage: tamlor-forms [--pronouns] [--db FILE] LANGUAGE VERB [CODE...]\n"
+    "  LANGUAGE  language id, SIL code or unit code (1, SPA, esp)\n"
+    "  VERB      the verb in UTF-8, or - to read verbs from standard input\n"
+    "  CODE      tense codes 0..244 (default: every code that yields forms)\n";
+
+struct Request {
+  bool pronouns = false;
+  std::string db;
+  int language = 0;
+  std::string verb;
+  std::vector<int> codes;
+};
+
+// The tense code of an argument, or -1 when it is not a number in 0..244.
+int ParseCode(const std::string& s) {
+  if (s.empty() || s.size() > 3 || s.find_first_not_of("0123456789") != std::string::npos) return -1;
+  const int code = std::stoi(s);
+  return code <= kLastCode ? code : -1;
+}
+
+// Fills the request; false with a message on err for bad usage.
+bool ParseArgs(const std::vector<std::string>& args, Request& req, std::ostream& err) {
+  std::vector<std::string> positional;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--pronouns") {
+      req.pronouns = true;
+    } else if (a == "--db") {
+      if (i + 1 >= args.size()) {
+        err << "tamlor-forms: --db needs a file name\n";
+        return false;
+      }
+      req.db = args[++i];
+    } else if (a.rfind("--db=", 0) == 0) {
+      req.db = a.substr(5);
+    } else if (a == "--help" || a == "-h") {
+      err << kUsage;
+      return false;
+    } else if (a.rfind("--", 0) == 0) {
+      err << "tamlor-forms: unknown option " << a << "\n" << kUsage;
+      return false;
+    } else {
+      positional.push_back(a);
+    }
+  }
+  if (positional.size() < 2) {
+    err << kUsage;
+    return false;
+  }
+  req.language = FindLanguageId(positional[0]);
+  if (req.language == 0) {
+    err << "tamlor-forms: unknown language \"" << positional[0] << "\" (give an id, SIL code or unit code)\n";
+    return false;
+  }
+  req.verb = positional[1];
+  if (req.verb.empty()) {
+    err << "tamlor-forms: the verb is empty\n";
+    return false;
+  }
+  for (size_t i = 2; i < positional.size(); ++i) {
+    const int code = ParseCode(positional[i]);
+    if (code < 0) {
+      err << "tamlor-forms: tense code \"" << positional[i] << "\" is not a number in 0.." << kLastCode << "\n";
+      return false;
+    }
+    req.codes.push_back(code);
+  }
+  return true;
+}
+
+// The verb as 8-bit text; false with a message when it cannot be written in
+// Windows-1252.
+bool ToEightBit(const std::string& utf8, Text& text, std::ostream& err) {
+  try {
+    text = Utf8ToWin1252(utf8);
+    return true;
+  } catch (const EncodingError& e) {
+    err << "tamlor-forms: the verb \"" << utf8 << "\" cannot be written in Windows-1252: " << e.what() << "\n";
+    return false;
+  }
+}
+
+// Prints the lines of one verb; false when the word is not a verb of the language.
+bool PrintVerb(const Request& req, const std::string& verbUtf8, const Text& verb, bool withVerb, std::ostream& out,
+               std::ostream& err) {
+  if (AnalyseVerb(req.language, verb) == 0 && req.language != 19 && req.language != 60) {
+    err << "tamlor-forms: \"" << verbUtf8 << "\" is not a verb of " << Win1252ToUtf8(LanguageName(req.language))
+        << "\n";
+    return false;
+  }
+  std::vector<int> codes = req.codes;
+  const bool all = codes.empty();
+  if (all)
+    for (int c = 0; c <= kLastCode; ++c) codes.push_back(c);
+  for (int code : codes) {
+    uint8_t found = 0;
+    Text text = GetTenseForms(req.language, code, verb, false, found);
+    if (all && text.empty()) continue;
+    if (req.pronouns) text = GetTenseForms(req.language, code, verb, true, found);
+    if (withVerb) out << verbUtf8 << '\t';
+    out << code << '\t' << Win1252ToUtf8(text) << '\n';
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunFormsTool(const std::vector<std::string>& args, const std::string& exeDir, const std::string& envDb,
+                 std::istream& in, std::ostream& out, std::ostream& err) {
+  Request req;
+  if (!ParseArgs(args, req, err)) return 2;
+
+  std::string db = !req.db.empty() ? req.db : !envDb.empty() ? envDb : exeDir + "/selvan8/verb.db";
+  if (OpenVerbDatabase(db) != 0) {
+    err << "tamlor-forms: cannot open the verb database " << db;
+    if (!VerbDbOpenError().empty()) err << ": " << VerbDbOpenError();
+    err << "\n";
+    return 2;
+  }
+  ResetOptionsToDefaults();
+
+  if (req.verb != "-") {
+    Text verb;
+    if (!ToEightBit(req.verb, verb, err)) return 2;
+    return PrintVerb(req, req.verb, verb, false, out, err) ? 0 : 1;
+  }
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    Text verb;
+    if (ToEightBit(line, verb, err)) PrintVerb(req, line, verb, true, out, err);
+  }
+  return 0;
+}
+
+}  // namespace tamlor

@@ -1,0 +1,16 @@
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "forms_cli.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) exe = std::filesystem::absolute(argv[0], ec);
+  const char* env = std::getenv("TAMLOR_VERB_DB");
+  return tamlor::RunFormsTool(args, exe.parent_path().string(), env ? env : "", std::cin, std::cout, std::cerr);
+}
