@@ -8,7 +8,7 @@
 #include "kernel/pstring.h"
 #include "kernel/taivuta.h"
 #include "kernel/unidefs.h"
-#include "kernel/verb_tamlor4.h"
+#include "open_database.h"
 
 namespace tamlor {
 namespace {
@@ -129,9 +129,10 @@ int RunFormsTool(const std::vector<std::string>& args, const std::string& exeDir
   if (!ParseArgs(args, req, err)) return 2;
 
   std::string db = !req.db.empty() ? req.db : !envDb.empty() ? envDb : exeDir + "/selvan8/verb.db";
-  if (OpenVerbDatabase(db) != 0) {
+  std::string why;
+  if (!OpenFormsDatabase(db, why)) {
     err << "tamlor-forms: cannot open the verb database " << db;
-    if (!VerbDbOpenError().empty()) err << ": " << VerbDbOpenError();
+    if (!why.empty()) err << ": " << why;
     err << "\n";
     return 2;
   }
