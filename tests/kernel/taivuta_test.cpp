@@ -124,7 +124,7 @@ TEST_F(Taivuta, FinnishParticiplesAndTemporaryOptionsOfTheCodeMap) {
 }
 
 TEST_F(Taivuta, AnalysisCutsLongVerbsAndIgnoresLanguagesWithoutModule) {
-  FakeModules fake({1, 13});  // 13 is registered, but it is no module's id
+  FakeModules fake({1, 13, 108});  // 13 is registered, but it is no module's id
   const Text longVerb(35, 'a');
   uint8_t found = 9;
   EXPECT_NE(GetTenseForms(1, 0, longVerb, false, found), "");
@@ -143,7 +143,7 @@ TEST_F(Taivuta, AnalysisCutsLongVerbsAndIgnoresLanguagesWithoutModule) {
   EXPECT_EQ(AnalyseVerb(13, "verb"), 0);
   EXPECT_EQ(CurrentLanguage, 13);
   EXPECT_TRUE(State().log.empty());
-  UnregisterLanguageModule(108);
+  UnregisterLanguageModule(108);  // put back when the fake goes
   EXPECT_EQ(GetTenseForms(108, 0, "verb", false, found), "");
   EXPECT_EQ(found, 0);
   EXPECT_EQ(AnalyseVerb(120, "verb"), 0);
