@@ -1,4 +1,5 @@
 #include "kernel/language_module.h"
+#include "kernel/language_tables.h"
 
 #include <array>
 #include <optional>
@@ -6,7 +7,7 @@
 namespace tamlor {
 namespace {
 
-constexpr int kMaxLanguageId = 120;
+
 
 // The registry of modules, indexed by language id. Process-wide, like the rest
 // of the engine's state.

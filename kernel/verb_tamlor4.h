@@ -31,12 +31,12 @@
 
 #include <cstdint>
 
+#include "kernel/language_tables.h"
 #include "kernel/pstring.h"
 #include "kernel/rule_tables.h"
 
 namespace tamlor {
 
-inline constexpr int kMaxLanguageId = 120;
 // Rule pointers from this value on carry the rule "F"n themselves.
 inline constexpr int32_t kRulePointerNumberBase = 1000000;
 // Rule texts as read from the file are cut to this length.

@@ -1,4 +1,5 @@
 #include "tools/verbdb/verbdb_builder.h"
+#include "kernel/language_tables.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,7 +12,7 @@
 namespace tamlor::verbdb {
 namespace {
 
-constexpr int kMaxLanguageId = 120;
+
 constexpr int kMaxRuleLen = 240;
 constexpr int32_t kNumberPointerBase = 1000000;
 constexpr int kMaxVerbsPerLanguage = 32767;
