@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "kernel/tamlor_unicode.h"
 #include "kernel/unidefs.h"
 #include "objectmodel/readini.h"
 
@@ -51,7 +52,8 @@ std::u16string ItemsHtml(int languageId, const Text& forms, const PageSources& s
   size_t start = 0;
   for (size_t slash = forms.find('/'); slash != Text::npos;
        start = slash + 1, slash = forms.find('/', start)) {
-    if (sources.html) out += sources.html(languageId, forms.substr(start, slash - start));
+    const Text item = forms.substr(start, slash - start);
+    out += sources.html ? sources.html(languageId, item) : FormsToHtmlSpans(languageId, item);
     out += u"<br>";
   }
   return out;

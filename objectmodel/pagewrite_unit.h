@@ -18,7 +18,7 @@
 namespace tamlor {
 
 // The HTML of one person item of a forms string (its alternatives wrapped in
-// spans by their class). The engine passes the kernel's FormsToHtmlSpans.
+// spans by their class); the kernel's FormsToHtmlSpans when not given.
 using FormsHtmlSource = std::function<std::u16string(int languageId, const Text& item)>;
 
 // Where the filler gets a tense's forms, pronoun column and HTML from.

@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "kernel/language_tables.h"
 #include "objectmodel/record_file.h"
 
 namespace tamlor {
 
 namespace {
 
-constexpr int kMaxLanguageId = 120;
 constexpr int kMaxEntryText = 254;
 
 std::string InFolder(const std::string& folder, const char* name) {
@@ -79,7 +79,8 @@ struct TTranslationReader::KeyFile {
   }
 };
 
-TTranslationReader::TTranslationReader(const std::string& dataFolder) : folder_(dataFolder) {
+TTranslationReader::TTranslationReader(const std::string& dataFolder)
+    : languageCode(&LanguageCode), folder_(dataFolder) {
   usable_ = FileExists(InFolder(folder_, "trans.key")) && FileExists(InFolder(folder_, "trans.txt"));
 }
 

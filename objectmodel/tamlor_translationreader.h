@@ -62,8 +62,8 @@ class TTranslationReader {
   // Position of the word in the word list (exact comparison), -1 when absent.
   int IndexOfWord(const Text& word) const;
 
-  // The SIL code of a language id, used by GetTranslationRecord. Set by the
-  // engine to the kernel's language table; the default gives the id in decimal.
+  // The code of a target language in GetTranslationRecord: the SIL code of
+  // the kernel's language table unless replaced.
   std::function<Text(int)> languageCode;
 
  private:

@@ -119,12 +119,11 @@ TEST_F(TranslationReader, MeaningsWithoutItemsLoseTheirTitleUnlessLast) {
 
 TEST_F(TranslationReader, WordListsAndTranslationRecords) {
   TTranslationReader reader(dir_.str());
-  reader.languageCode = [](int id) { return id == 20 ? Text("ENG") : id == 3 ? Text("FRN") : Text("POR"); };
   EXPECT_EQ(reader.ListWords(1), 5);
   EXPECT_EQ(reader.Words(), (std::vector<Text>{"abrir", "andar", "hablar", "ir", "ser"}));
   EXPECT_EQ(reader.IndexOfWord("hablar"), 2);
   EXPECT_EQ(reader.IndexOfWord("Hablar"), -1);
-  EXPECT_EQ(reader.GetWordRecord(1, 1), "andar\r\nFRN:marcher\r\nFRN:aller \xE0 pied\r\nENG:walk\r\n");
+  EXPECT_EQ(reader.GetWordRecord(1, 1), "andar\r\nFRA:marcher\r\nFRA:aller \xE0 pied\r\nENG:walk\r\n");
   EXPECT_EQ(reader.GetWordRecord(1, 5), "");
   EXPECT_EQ(reader.GetWordRecord(1, -1), "");
   EXPECT_EQ(reader.ListWords(20), 1);
