@@ -4,18 +4,10 @@
 
 #include "kernel/tamlor_unicode.h"
 #include "kernel/unidefs.h"
+#include "objectmodel/page_templates.h"
 #include "objectmodel/readini.h"
 
 namespace tamlor {
-
-// Generated at build time from data/templates/webpage_<id>.html.
-struct EmbeddedPageTemplate {
-  int languageId;
-  const unsigned char* data;
-  size_t size;
-};
-extern const EmbeddedPageTemplate kEmbeddedPageTemplates[];
-extern const size_t kEmbeddedPageTemplateCount;
 
 namespace {
 
