@@ -1,0 +1,17 @@
+// The verb-page templates built into the library: data/templates/webpage_<id>.html
+// as byte arrays, generated at build time (embed_templates.cmake).
+#pragma once
+
+#include <cstddef>
+
+namespace tamlor {
+
+struct EmbeddedPageTemplate {
+  int languageId;
+  const unsigned char* data;
+  size_t size;
+};
+extern const EmbeddedPageTemplate kEmbeddedPageTemplates[];
+extern const size_t kEmbeddedPageTemplateCount;
+
+}  // namespace tamlor
