@@ -6,7 +6,8 @@
 // again); from any other thread the message is posted to the owner thread
 // through the channel's post hook and the sender waits until it was handled.
 // A Qt program wires the post hook to its event loop
-// (QMetaObject::invokeMethod with a queued connection).
+// (QMetaObject::invokeMethod with a queued connection). As with any
+// synchronous message, a thread the owner is waiting for must not send.
 #pragma once
 
 #include <cstddef>

@@ -67,7 +67,8 @@ class ClassRegistry {
 
 // Adds the records to WritableFile(), replacing records of the same class id,
 // ProgID or library id. Removes the records of the class ids and library id
-// given. Both lock the file against other writers and replace it atomically.
+// given. Both lock the file against other writers (through the file
+// "<registry>.lock" beside it, which stays) and replace it atomically.
 // Throw std::runtime_error naming the file when it cannot be written or a
 // field holds a TAB or line break.
 void RegisterClasses(const std::vector<ClassRecord>& classes,

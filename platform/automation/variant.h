@@ -40,7 +40,10 @@ class Variant {
   Variant(bool v) : type_(VarType::Bool), int_(v ? VARIANT_TRUE : VARIANT_FALSE) {}
   Variant(std::u16string v) : type_(VarType::String), string_(std::move(v)) {}
   Variant(const char16_t* v) : Variant(std::u16string(v)) {}
-  Variant(const char*) = delete;  // would silently become a bool
+  // Any other pointer (a char text, a raw interface pointer) would silently
+  // become a bool.
+  template <class T>
+  Variant(T*) = delete;
   Variant(ComPtr<IDispatch> v);
   Variant(ComPtr<IUnknown> v);
   template <class T, class = std::enable_if_t<std::is_base_of_v<IDispatch, T> &&
