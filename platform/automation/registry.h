@@ -1,0 +1,78 @@
+// The class registry: which server file serves which class id, and under which
+// ProgID. A plain text file, one record per line, fields separated by TAB:
+//   class    {CLSID}  ProgID  threading-model  server file
+//   typelib  {LIBID}  name    version          server file
+// Lines starting with "#" are comments; lines this layer does not understand
+// are kept as they are when the file is rewritten.
+//
+// Where it lives: $TAMLOR_CLASS_REGISTRY names the one file to use when set
+// (the build tree and the tests use it). Otherwise registration writes the
+// per-user file $XDG_CONFIG_HOME/tamlor/classes (default ~/.config), and
+// lookups read that file first, then the system-wide ones
+// (<each of $XDG_CONFIG_DIRS, default /etc/xdg>/tamlor/classes).
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/automation/guid.h"
+
+namespace tamlor {
+
+struct ClassRecord {
+  Guid clsid;
+  std::string progId;
+  std::string threadingModel;
+  std::filesystem::path server;
+};
+
+struct TypeLibRecord {
+  Guid libid;
+  std::string name;
+  std::string version;
+  std::filesystem::path server;
+};
+
+class ClassRegistry {
+ public:
+  // The files read by Load(), in order of precedence.
+  static std::vector<std::filesystem::path> SearchPath();
+  // The file that registration writes.
+  static std::filesystem::path WritableFile();
+
+  // Reads the files of SearchPath(); missing or unreadable files count as empty.
+  static ClassRegistry Load();
+  static ClassRegistry LoadFiles(const std::vector<std::filesystem::path>& files);
+
+  // The first record of the ProgID (letter case ignored) or the class id.
+  std::optional<ClassRecord> FindProgId(std::string_view progId) const;
+  std::optional<ClassRecord> FindClass(const Guid& clsid) const;
+  std::optional<TypeLibRecord> FindTypeLib(const Guid& libid) const;
+  // Every ProgID once, in file order.
+  std::vector<std::string> ProgIds() const;
+  // The ProgIDs that a regular expression matches as a whole, letter case
+  // ignored ("selvan8.*.languages"). Throws std::regex_error for a bad pattern.
+  std::vector<std::string> MatchProgIds(const std::string& pattern) const;
+
+  const std::vector<ClassRecord>& classes() const { return classes_; }
+  const std::vector<TypeLibRecord>& typeLibs() const { return typeLibs_; }
+
+ private:
+  std::vector<ClassRecord> classes_;
+  std::vector<TypeLibRecord> typeLibs_;
+};
+
+// Adds the records to WritableFile(), replacing records of the same class id,
+// ProgID or library id. Removes the records of the class ids and library id
+// given. Both lock the file against other writers (through the file
+// "<registry>.lock" beside it, which stays) and replace it atomically.
+// Throw std::runtime_error naming the file when it cannot be written or a
+// field holds a TAB or line break.
+void RegisterClasses(const std::vector<ClassRecord>& classes,
+                     const std::optional<TypeLibRecord>& typeLib);
+void UnregisterClasses(const std::vector<Guid>& clsids, const std::optional<Guid>& libid);
+
+}  // namespace tamlor
