@@ -7,6 +7,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh" "$root/build"
 out=$root/build/out
+# The build registers its libraries here; the program finds them through it.
+export TAMLOR_CLASS_REGISTRY=$out/class-registry
 if [ -x "$out/tamlor" ] && [ $# -eq 0 ]; then
   exec "$out/tamlor"
 fi

@@ -13,5 +13,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
 bash "$root/scripts/build.sh" "$dir" "${opts[@]}"
+# The build registers its libraries here; tests and programs find them through it.
+export TAMLOR_CLASS_REGISTRY=$dir/out/class-registry
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$dir" --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"
