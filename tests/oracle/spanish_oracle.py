@@ -78,8 +78,11 @@ def source_cell(cells, code, person):
 
 def our_forms(forms_path, verbs):
     """verb -> code -> list of person items, from tamlor-forms in batch mode."""
-    run = subprocess.run([forms_path, "spa", "-"], input="".join(v + "\n" for v in verbs),
-                         capture_output=True, text=True, check=True)
+    codes = [str(c) for c in sorted(PERSONAL) + [8, 20, 21, 22]]
+    run = subprocess.run([forms_path, "spa", "-"] + codes, input="".join(v + "\n" for v in verbs),
+                         capture_output=True, text=True)
+    if run.returncode not in (0, 1):  # 1: some line was not a verb of the language
+        sys.exit(f"oracle-spa: {forms_path} failed: {run.stderr.strip()}")
     ours = collections.defaultdict(dict)
     for line in run.stdout.splitlines():
         parts = line.split("\t")
