@@ -10,6 +10,7 @@ struct RuleTableEntry {
 
 // One line per language with a rule table. Every id not listed has no table.
 constexpr RuleTableEntry kRuleTables[] = {
+    {1, C_esp::GetRule},
     {12, C_sar::GetRule},
     {16, C_ast::GetRule},
     {32, C_cab::GetRule},

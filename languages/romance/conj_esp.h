@@ -1,0 +1,52 @@
+// Spanish orthography and the Spanish view of the kernel services: the
+// joining of stem and ending with its spelling changes, the class of an
+// infinitive ending, the voseo forms, and accessors that fix language 1.
+#pragma once
+
+#include <string_view>
+
+#include "kernel/pstring.h"
+
+namespace tamlor::Conj_Esp {
+
+inline constexpr int kLanguage = 1;
+
+// The rule string of a model (the Spanish rule table's row).
+Text GetRule(int model);
+// Field `slot` of the Spanish ending list.
+Text GetEnding(int slot);
+// A Spanish pronoun; with reflexive 1 the reflexive row ("me" ... "se").
+Text GetPronoun(int reflexive, int person);
+
+// The plain vowel of an accented one; any other character unchanged.
+char PlainVowel(char c);
+// The text (cut to 60 characters) with every vowel made plain.
+Text PlainVowels(std::string_view s);
+
+// Stem + ending with the Spanish spelling changes (c/qu, g/gu, z/c, gu/gü
+// before e and i in class 1; c/z, g/j, gu/g, qu/c before a and o in classes 2
+// and 3; the unstressed i that becomes y or disappears). A changed stem gets
+// "+" in front.
+Text JoinStem(std::string_view stem, std::string_view ending, int verbClass);
+
+// Verb-database lookup with the reflexive particle "se": the model number;
+// rule and found receive the entry's own rule (at most 240 characters) and
+// whether the verb is listed.
+int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found);
+
+// Class code (1 -ar, 2 -er, 3 -ir; 0 other) and accent flag (1 for -ár, -ér,
+// -ír) of a word's last two characters.
+int EndingClass(std::string_view word);
+int AccentedEnding(std::string_view word);
+// The infinitive ending of a class: accented ("\xE1r" ...) or plain; empty
+// for class 0.
+Text ClassEnding(int verbClass, bool accented);
+
+// The vos form made from a vosotros form: for classes 1 and 2 every
+// alternative loses its last "i" (habl\xE1is -> habl\xE1s); other classes unchanged.
+Text VoseoForm(std::string_view form, int verbClass);
+// The vos imperative made from the vosotros imperative: "ad" -> "\xE1",
+// "ed" -> "\xE9", "id" -> "\xED" at the last occurrence, per alternative.
+Text VoseoImperative(std::string_view form, int verbClass);
+
+}  // namespace tamlor::Conj_Esp

@@ -1,0 +1,34 @@
+// The Spanish verb: analysis of an infinitive into a verb record and the
+// routines that build every Spanish tense, the imperative and the nominal
+// forms from that record. Each routine returns a forms string.
+#pragma once
+
+#include "kernel/pstring.h"
+#include "kernel/verb_record.h"
+
+namespace tamlor::Taiv_esp {
+
+// Fills Stem, Model, VerbClass, SubClass, Reflexive, Rule and FoundInDatabase.
+void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec);
+
+// Present indicative (Mood 0) or subjunctive (Mood 1).
+Text Present(TVerbRecord rec);
+// Imperfect indicative.
+Text Past(TVerbRecord rec);
+// Preterite (Mood 0), imperfect subjunctive (Mood 1, TenseVariant 0) and
+// future subjunctive (Mood 1, TenseVariant 1).
+Text PreteriteStemTenses(TVerbRecord rec);
+// Future (TenseVariant 1) and conditional (TenseVariant 0).
+Text FutureAndConditional(TVerbRecord rec);
+// Imperative (Mood 0); the forms used after "no " (Mood 1).
+Text Imperative(TVerbRecord rec);
+// The present subjunctive laid out as the negative imperative.
+Text SubjunctiveImperative(TVerbRecord rec);
+Text Infinitive(TVerbRecord rec);
+Text Gerund(TVerbRecord rec);
+Text Participle(TVerbRecord rec);
+
+// Registers the module's analysis and tense routines for language 1.
+void Register();
+
+}  // namespace tamlor::Taiv_esp

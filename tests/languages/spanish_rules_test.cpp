@@ -1,0 +1,87 @@
+// The Spanish orthographic joins, the voseo helpers, the rule table and the
+// analysis of an infinitive into a verb record.
+#include <gtest/gtest.h>
+
+#include "kernel/rule_tables.h"
+#include "kernel/unidefs.h"
+#include "languages/romance/conj_esp.h"
+#include "languages/romance/taiv_esp.h"
+
+namespace tamlor {
+namespace {
+
+Text W(const char* utf8) { return Utf8ToWin1252(utf8); }
+std::string U(const Text& s) { return Win1252ToUtf8(s); }
+
+TEST(ConjEsp, JoinStem) {
+  struct {
+    const char* stem;
+    const char* ending;
+    int cls;
+    const char* joined;
+  } cases[] = {
+      {"toc", "é", 1, "+toqué"},       {"lleg", "e", 1, "+llegue"},     {"averigu", "e", 1, "+averigüe"},
+      {"empez", "é", 1, "+empecé"},    {"esparc", "o", 3, "+esparzo"},  {"dirig", "a", 3, "+dirija"},
+      {"segu", "o", 3, "+sego"},       {"delinqu", "o", 3, "+delinco"}, {"cre", "ió", 2, "+creyó"},
+      {"cre", "imos", 2, "creimos"},   {"bull", "ió", 3, "+bulló"},     {"tañ", "ieron", 2, "+tañeron"},
+      {"", "iendo", 3, "+yendo"},      {"argü", "ió", 3, "+arguyó"},    {"habl", "o", 1, "hablo"},
+      {"com", "ió", 2, "comió"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(U(Conj_Esp::JoinStem(W(c.stem), W(c.ending), c.cls)), c.joined) << c.stem << " + " << c.ending;
+}
+
+TEST(ConjEsp, Voseo) {
+  EXPECT_EQ(U(Conj_Esp::VoseoForm(W("habláis"), 1)), "hablás");
+  EXPECT_EQ(U(Conj_Esp::VoseoForm(W("vivís"), 3)), "vivís");
+  EXPECT_EQ(U(Conj_Esp::VoseoForm(W("coméis;comís"), 2)), "comés;comís");
+  EXPECT_EQ(U(Conj_Esp::VoseoForm(W("hablasteis"), 1)), "hablastes");
+  EXPECT_EQ(U(Conj_Esp::VoseoImperative(W("tened"), 2)), "tené");
+  EXPECT_EQ(U(Conj_Esp::VoseoImperative(W("hablad"), 1)), "hablá");
+  EXPECT_EQ(U(Conj_Esp::VoseoImperative(W("vivid"), 3)), "viví");
+}
+
+TEST(ConjEsp, EndingsAndVowels) {
+  EXPECT_EQ(Conj_Esp::EndingClass("hablar"), 1);
+  EXPECT_EQ(Conj_Esp::EndingClass(W("reír")), 3);
+  EXPECT_EQ(Conj_Esp::AccentedEnding(W("reír")), 1);
+  EXPECT_EQ(Conj_Esp::EndingClass("xyz"), 0);
+  EXPECT_EQ(Conj_Esp::EndingClass("r"), 0);
+  EXPECT_EQ(U(Conj_Esp::PlainVowels(W("àéîõüýÿñ"))), "aeiouyyñ");
+}
+
+TEST(RuleTable, Rows) {
+  EXPECT_EQ(GetModelRule(1, 1), "1c7/1e6/2b{s>fui}/2c3/5b4");
+  EXPECT_EQ(U(GetModelRule(1, 95)), "1a7/4a{ol>üelto}");
+  EXPECT_EQ(GetModelRule(1, 106), "F1090");
+  EXPECT_EQ(GetModelRule(1, 5), "");
+  EXPECT_EQ(GetModelRule(1, 0), "");
+  EXPECT_EQ(GetModelRule(1, 107), "");
+  EXPECT_EQ(GetModelRule(1, -3), "");
+}
+
+TEST(TaivEsp, AnalyseVerb) {
+  TVerbRecord rec;
+  Taiv_esp::AnalyseVerb(1, W("reír"), rec);
+  EXPECT_EQ(rec.Stem, "re");
+  EXPECT_EQ(rec.VerbClass, 3);
+  EXPECT_EQ(rec.SubClass, 1);
+  EXPECT_EQ(rec.Reflexive, 0);
+
+  TVerbRecord lav;
+  Taiv_esp::AnalyseVerb(1, "lavotearse", lav);  // not listed
+  EXPECT_EQ(lav.Stem, "lavote");
+  EXPECT_EQ(lav.Model, 5);
+  EXPECT_EQ(lav.VerbClass, 1);
+  EXPECT_EQ(lav.Reflexive, 1);
+  EXPECT_EQ(lav.FoundInDatabase, 0);
+
+  TVerbRecord x;
+  Taiv_esp::AnalyseVerb(1, "xyz", x);
+  EXPECT_EQ(x.Model, 0);
+  EXPECT_EQ(x.VerbClass, 0);
+  EXPECT_EQ(x.Stem, "x");
+}
+
+}  // namespace
+}  // namespace tamlor
