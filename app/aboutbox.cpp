@@ -1,0 +1,87 @@
+#include "app/aboutbox.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/settings.h"
+#include "app/technicalinfo.h"
+
+namespace tamlor {
+
+QPixmap TamlorLogo(int width, int height) {
+  QPixmap pm(width, height);
+  QPainter p(&pm);
+  QLinearGradient g(0, 0, width, 0);
+  g.setColorAt(0, QColor(0, 0, 128));
+  g.setColorAt(1, QColor(40, 90, 170));
+  p.fillRect(pm.rect(), g);
+  QFont f = p.font();
+  f.setBold(true);
+  f.setPixelSize(height * 11 / 20);
+  p.setFont(f);
+  p.setPen(Qt::white);
+  p.drawText(pm.rect().adjusted(12, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("tamlor"));
+  f.setBold(false);
+  f.setPixelSize(height / 5);
+  p.setFont(f);
+  p.setPen(QColor(220, 230, 255));
+  p.drawText(pm.rect().adjusted(0, 0, -10, -6), Qt::AlignBottom | Qt::AlignRight,
+             QStringLiteral("verbs of the world"));
+  return pm;
+}
+
+Taboutbox::Taboutbox(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("About Tamlor"));
+  setObjectName(QStringLiteral("aboutbox"));
+  const QString vista = GetVistaFont();
+  if (!vista.isEmpty()) {
+    QFont f = font();
+    f.setFamily(vista);
+    setFont(f);
+  }
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  setPalette(pal);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  TntImage1 = new QLabel(this);
+  TntImage1->setPixmap(TamlorLogo(335, 60));
+  layout->addWidget(TntImage1);
+  lblBeta = new QLabel(QStringLiteral("BETA 2"), this);
+  lblBeta->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+  lblBeta->hide();
+  layout->addWidget(lblBeta);
+  TntMemo1 = new QPlainTextEdit(this);
+  TntMemo1->setReadOnly(true);
+  TntMemo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  TntMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  TntMemo1->setStyleSheet(QStringLiteral("color: gray;"));
+  QString info = GetTechnicalInfo();
+  info.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  TntMemo1->setPlainText(info);
+  layout->addWidget(TntMemo1, 1);
+  TntPanel1 = new QFrame(this);
+  TntPanel1->setAutoFillBackground(true);
+  QPalette navy = TntPanel1->palette();
+  navy.setColor(QPalette::Window, QColor(0, 0, 128));
+  TntPanel1->setPalette(navy);
+  auto* bottom = new QHBoxLayout(TntPanel1);
+  bottom->addStretch(1);
+  TntButton1 = new QPushButton(QStringLiteral("OK"), TntPanel1);
+  TntButton1->setDefault(true);
+  bottom->addWidget(TntButton1);
+  layout->addWidget(TntPanel1);
+  connect(TntButton1, &QPushButton::clicked, this, &QDialog::accept);
+  resize(335, 228);
+}
+
+}  // namespace tamlor

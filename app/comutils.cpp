@@ -1,0 +1,174 @@
+#include "app/comutils.h"
+
+#include <QFile>
+#include <pugixml.hpp>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/comfinder.h"
+#include "app/languagexml.h"
+#include "app/settings.h"
+#include "kernel/unidefs.h"
+#include "platform/automation/client.h"
+
+namespace tamlor {
+namespace {
+
+const char kPattern[] = "selvan8.*.languages";
+
+std::u16string Wide(const QString& s) { return s.toStdU16String(); }
+
+QString FromWin1252(const char* bytes) {
+  return QString::fromStdU16String(AnsiToUnicodeCP(1252, bytes));
+}
+
+std::string ToWin1252(const QString& s) { return UnicodeToAnsi(s.toStdU16String()); }
+
+}  // namespace
+
+struct TComAnalyzer::Impl {
+  pugi::xml_document doc;
+  QString cacheFile;
+};
+
+TComAnalyzer::TComAnalyzer() : d_(std::make_unique<Impl>()) {
+  d_->cacheFile = DataFolder + QStringLiteral("tamlorlanguages.xml");
+  Clear();
+}
+
+TComAnalyzer::~TComAnalyzer() = default;
+
+QString TComAnalyzer::CacheFile() const { return d_->cacheFile; }
+
+void TComAnalyzer::Clear() {
+  d_->doc.reset();
+  pugi::xml_node decl = d_->doc.append_child(pugi::node_declaration);
+  decl.append_attribute("version") = "1.0";
+  decl.append_attribute("encoding") = "UTF-8";
+  d_->doc.append_child("languages");
+}
+
+int TComAnalyzer::LanguageCount() const {
+  int n = 0;
+  for (pugi::xml_node c = d_->doc.child("languages").first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_element) ++n;
+  return n;
+}
+
+bool TComAnalyzer::AddLibrary(const QString& progId, const QString& stringdata,
+                              const QString& version, bool clear) {
+  if (clear) Clear();
+  if (progId.isEmpty()) return false;
+  AutoObject root = AutoObject::Create(progId.toStdString());
+  root.Put("htmldir", Wide(HtmlFolder));
+  if (!stringdata.isEmpty()) root.Put("stringdata", Wide(stringdata));
+  const std::string xml = ToWin1252(QString::fromStdU16String(root.Call("GetXML").AsString()));
+  pugi::xml_document answer;
+  // Parsed as UTF-8 without decoding: the 8-bit names stay the bytes they are.
+  pugi::xml_parse_result r = answer.load_buffer(xml.data(), xml.size(), pugi::parse_default,
+                                                pugi::encoding_utf8);
+  if (!r) throw std::runtime_error(std::string("The language list is not XML: ") + r.description());
+  pugi::xml_node theirs = answer.document_element();
+  if (!theirs) return false;
+  pugi::xml_node ours = d_->doc.child("languages");
+  for (pugi::xml_node c : theirs.children()) {
+    if (c.type() != pugi::node_element) continue;
+    pugi::xml_node copy = ours.append_copy(c);
+    copy.remove_attribute("comobject");
+    copy.remove_attribute("string");
+    copy.remove_attribute("version");
+    copy.append_attribute("comobject") = ToWin1252(progId).c_str();
+    copy.append_attribute("string") = ToWin1252(stringdata).c_str();
+    copy.append_attribute("version") = ToWin1252(version).c_str();
+  }
+  if (WriteLanguagesXml) WriteLanguagesXmlOf(root, progId, stringdata);
+  root.Reset();
+  return LanguageCount() > 0;
+}
+
+void TComAnalyzer::WriteLanguagesXmlOf(const AutoObject& root, const QString& progId,
+                                       const QString& stringdata) {
+  TLanguageXML store(DataFolder + QStringLiteral("languages.xml"));
+  const int count = root.Get("Count").AsInt32();
+  for (int i = 0; i < count; ++i) {
+    AutoObject item = root.Obj("Item", static_cast<int32_t>(i));
+    store.AddLanguage(QString::fromStdU16String(item.Get("silcode").AsString()).toLower(),
+                      QString::fromStdU16String(item.Get("Name").AsString()), progId, stringdata);
+  }
+  store.Save();
+}
+
+bool TComAnalyzer::QueryFilter(const QString& progId, QString* filter) {
+  filter->clear();
+  AutoObject root;
+  try {
+    root = AutoObject::Create(progId.toStdString());
+  } catch (const std::exception&) {
+    return false;
+  }
+  try {
+    *filter = QString::fromStdU16String(root.Get("filter").AsString());
+  } catch (const std::exception&) {
+    filter->clear();
+  }
+  return true;
+}
+
+void TComAnalyzer::ScanLibraries() {
+  TCOMFinder finder(QString::fromLatin1(kPattern));
+  Clear();
+  for (int i = 0; i < finder.Count(); ++i) {
+    const QString progId = finder.GetProgID(i);
+    if (!finder.CanCreate(i)) continue;
+    const QString path = finder.GetServerPath(i);
+    if (path.isEmpty() || !QFile::exists(path)) continue;
+    const QString version = GetFileProductVersion(path);
+    QString filter;
+    if (QueryFilter(progId, &filter) && filter.isEmpty())
+      AddLibrary(progId, QString(), version, false);
+  }
+}
+
+std::string TComAnalyzer::GetExtensionLanguagesXml(const QString& progId, const QString& fileName) {
+  if (AddLibrary(progId, fileName, QString(), true)) return GetXml();
+  return {};
+}
+
+std::string TComAnalyzer::GetSystemLanguagesXml() {
+  const QByteArray path = QFile::encodeName(d_->cacheFile);
+  bool rebuild = !QFile::exists(d_->cacheFile);
+  if (!rebuild) {
+    pugi::xml_document cached;
+    // A cache saved without any language (no library was registered then) is
+    // built again, so that a library installed later is found.
+    rebuild = !cached.load_file(path.constData(), pugi::parse_default, pugi::encoding_utf8) ||
+              !cached.child("languages").child("language");
+  }
+  if (rebuild) {
+    ScanLibraries();
+    if (!d_->doc.save_file(path.constData(), "  ", pugi::format_default, pugi::encoding_utf8))
+      throw std::runtime_error("Cannot write " + d_->cacheFile.toStdString());
+  }
+  d_->doc.reset();
+  pugi::xml_parse_result r = d_->doc.load_file(path.constData(), pugi::parse_default,
+                                               pugi::encoding_utf8);
+  if (!r) throw std::runtime_error(d_->cacheFile.toStdString() + ": " + r.description());
+  if (!d_->doc.child("languages")) Clear();
+  return GetXml();
+}
+
+std::string TComAnalyzer::GetXml() const {
+  std::ostringstream out;
+  d_->doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+  return out.str();
+}
+
+QString LanguageAttribute(const pugi::xml_node& language, const char* name) {
+  return FromWin1252(language.attribute(name).value());
+}
+
+QString LanguageName(const pugi::xml_node& language) {
+  return FromWin1252(language.text().get());
+}
+
+}  // namespace tamlor

@@ -1,0 +1,151 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include "app/comfinder.h"
+#include "app/comutils.h"
+#include "app/languagexml.h"
+#include "app/settings.h"
+#include "app/shellopen.h"
+#include "app/technicalinfo.h"
+#include "platform/automation/server.h"
+#include "platform/versioninfo/versioninfo.h"
+
+namespace tamlor {
+namespace {
+
+// A data folder and a class registry of its own, holding the two fake libraries.
+class DiscoveryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    registry_ = dir_.path() + "/class-registry";
+    qputenv("TAMLOR_CLASS_REGISTRY", registry_.toUtf8());
+    DataFolder = dir_.path() + "/data/";
+    HtmlFolder = DataFolder + "html/";
+    QDir().mkpath(HtmlFolder);
+    SelectedLanguage = TTamlorLanguage();
+  }
+  void RegisterFakes() {
+    ASSERT_EQ(ServerLibrary::Load(TAMLOR_FAKELIB_SYSTEM).Register(), S_OK);
+    ASSERT_EQ(ServerLibrary::Load(TAMLOR_FAKELIB_FILTERED).Register(), S_OK);
+  }
+  pugi::xml_document Parse(const std::string& xml) {
+    pugi::xml_document d;
+    EXPECT_TRUE(d.load_buffer(xml.data(), xml.size()));
+    return d;
+  }
+  QTemporaryDir dir_;
+  QString registry_;
+};
+
+TEST_F(DiscoveryTest, CacheHoldsSystemLibrariesOnlyAndIsReadAgain) {
+  RegisterFakes();
+  TCOMFinder finder("selvan8.*.languages");
+  ASSERT_EQ(finder.Count(), 2);
+  {
+    TComAnalyzer a;
+    a.WriteLanguagesXml = true;
+    pugi::xml_document doc = Parse(a.GetSystemLanguagesXml());
+    auto langs = doc.child("languages");
+    ASSERT_EQ(std::distance(langs.children("language").begin(), langs.children("language").end()), 2);
+    pugi::xml_node spa = langs.child("language");
+    EXPECT_STREQ(spa.attribute("sil").value(), "spa");
+    EXPECT_STREQ(spa.attribute("index").value(), "0");
+    EXPECT_STREQ(spa.attribute("comobject").value(), "selvan8fake.Languages");
+    EXPECT_STREQ(spa.attribute("string").value(), "");
+    EXPECT_EQ(spa.attribute("version").value(),
+              VersionText(ThisBuildVersion("x", "y").productVersion));
+    EXPECT_EQ(LanguageName(spa), QStringLiteral("Espa\u00f1ol"));  // 8-bit bytes kept
+    EXPECT_TRUE(QFile::exists(DataFolder + "tamlorlanguages.xml"));
+  }
+  // The cache is what later starts read: an edit to it shows.
+  {
+    QFile f(DataFolder + "tamlorlanguages.xml");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray text = f.readAll().replace("French", "Cached");
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+  }
+  TComAnalyzer again;
+  EXPECT_NE(again.GetSystemLanguagesXml().find("Cached"), std::string::npos);
+  // languages.xml learnt every language of the system library.
+  TLanguageXML store(DataFolder + "languages.xml");
+  store.Select("FRN");
+  EXPECT_EQ(store.GetComObject(), "selvan8fake.Languages");
+}
+
+TEST_F(DiscoveryTest, EmptyCacheIsBuiltAgainOnceALibraryIsThere) {
+  {
+    TComAnalyzer a;
+    EXPECT_EQ(a.GetSystemLanguagesXml().find("<language "), std::string::npos);
+  }
+  RegisterFakes();
+  TComAnalyzer b;
+  EXPECT_NE(b.GetSystemLanguagesXml().find("sil=\"frn\""), std::string::npos);
+}
+
+TEST_F(DiscoveryTest, ExtensionLibraryListAndMissingServer) {
+  RegisterFakes();
+  TComAnalyzer a;
+  std::string xml = a.GetExtensionLanguagesXml("selvan8fakext.Languages", "/tmp/my.xml");
+  pugi::xml_document doc = Parse(xml);
+  pugi::xml_node l = doc.child("languages").child("language");
+  EXPECT_STREQ(l.attribute("sil").value(), "xxa");
+  EXPECT_STREQ(l.attribute("string").value(), "/tmp/my.xml");
+  EXPECT_STREQ(l.attribute("version").value(), "");
+  EXPECT_THROW(a.AddLibrary("selvan8nothere.Languages", "", "", true), std::exception);
+
+  // A registered library whose file is gone is reported as a failure.
+  QFile reg(registry_);
+  ASSERT_TRUE(reg.open(QIODevice::Append));
+  reg.write("class\t{6E1B7A52-0C1D-4C47-9E0B-3D2A1F0000C2}\tselvan8gone.Languages\tApartment\t/no/such.so\n");
+  reg.close();
+  const QString report = TCOMFinder("selvan8.*.languages").GetReport();
+  EXPECT_TRUE(report.contains("\tselvan8fake.Languages; OK.\r\n\t\t"));
+  EXPECT_TRUE(report.contains("\tselvan8gone.Languages; Failure.\r\n\t\t/no/such.so\r\n\t\t\r\n"));
+  EXPECT_TRUE(report.contains("Fake core library for tests. The tamlor developers. Copyright"));
+}
+
+TEST_F(DiscoveryTest, ErrorReportIsFilledEscapedAndOpened) {
+  RegisterFakes();
+  {
+    QFile t(HtmlFolder + "error.html");
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("<p>#ERRORCODE</p><div>#TECHNICAL1</div><textarea>#TECHNICAL2</textarea>");
+  }
+  QString opened;
+  SetShellOpenHandler([&](const QString& url) {
+    opened = url;
+    return true;
+  });
+  SelectedLanguage.sil = "spa";
+  WriteErrorReport("verb \"<tener>\" failed", 2001);
+  SetShellOpenHandler({});
+  EXPECT_EQ(opened, "file://" + QDir(HtmlFolder).absoluteFilePath("errorreport.html"));
+  QFile out(HtmlFolder + "errorreport.html");
+  ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+  const QString page = QString::fromUtf8(out.readAll());
+  EXPECT_TRUE(page.startsWith("<p>2001</p><div>Error message: verb \"&lt;tener&gt;\" failed.<br>Versions:<br>"));
+  EXPECT_TRUE(page.contains("<textarea>Error message: verb '&lt;tener&gt;' failed.\r\n"));
+  EXPECT_TRUE(page.contains("COM object information<br>&nbsp;&nbsp;selvan8fake.Languages; OK."));
+  EXPECT_TRUE(page.contains("Active language:<br>&nbsp;&nbsp;spa (): []"));
+
+  WriteErrorReport("", 0);  // the menu's report: no message line, empty code
+  out.close();
+  ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(out.readAll().startsWith("<p></p><div>Versions:"));
+  QFile::remove(HtmlFolder + "error.html");
+  EXPECT_THROW(WriteErrorReport("", 0), std::runtime_error);
+}
+
+TEST(TechnicalInfo, VersionKeyAndTitle) {
+  EXPECT_EQ(GetVersionKey(), QStringLiteral("%1.%2").arg(TAMLOR_VERSION_MAJOR).arg(TAMLOR_VERSION_MINOR));
+  EXPECT_EQ(GetApplicationTitle(), "Tamlor " + GetVersionKey());
+}
+
+}  // namespace
+}  // namespace tamlor
