@@ -101,3 +101,36 @@ TEST_F(FormsTool, ReadsVerbsFromStandardInput) {
 
 }  // namespace
 }  // namespace tamlor
+
+namespace tamlor {
+namespace {
+
+Text RomanianPresent(TVerbRecord rec, int) {
+  return rec.Compound || rec.Mood ? Text() : "*" + rec.Stem + "eaz\xE5/";
+}
+
+TEST(FormsToolDisplay, ShowsTheLanguagesOwnLettersWithMarkersKept) {
+  const LanguageModule* old = FindLanguageModule(5);
+  std::optional<LanguageModule> saved;
+  if (old) saved = *old;
+  LanguageModule m;
+  m.analyse = &Analyse;
+  m.routines = {{"Present", &RomanianPresent}};
+  RegisterLanguageModule(5, m);
+  std::istringstream in;
+  std::ostringstream out, err;
+  const std::string db = TAMLOR_OUT_DIR "/selvan8/verb.db";
+  EXPECT_EQ(RunFormsTool({"--display", "--db", db, "ron", "lucr", "0"}, "", "", in, out, err), 0)
+      << err.str();
+  EXPECT_EQ(out.str(), "0\t*lucreaz\xC4\x83/\n");  // "å" is shown as "ă"
+  std::ostringstream raw;
+  EXPECT_EQ(RunFormsTool({"--db", db, "ron", "lucr", "0"}, "", "", in, raw, err), 0);
+  EXPECT_EQ(raw.str(), "0\t*lucreaz\xC3\xA5/\n");
+  if (saved)
+    RegisterLanguageModule(5, *saved);
+  else
+    UnregisterLanguageModule(5);
+}
+
+}  // namespace
+}  // namespace tamlor

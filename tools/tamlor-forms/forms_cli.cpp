@@ -7,6 +7,7 @@
 #include "kernel/language_tables.h"
 #include "kernel/pstring.h"
 #include "kernel/taivuta.h"
+#include "kernel/tamlor_unicode.h"
 #include "kernel/unidefs.h"
 #include "open_database.h"
 
@@ -16,13 +17,15 @@ namespace {
 constexpr int kLastCode = kFirstUnusedTenseCode - 1;
 
 const char* const kUsage =
-    "usage: tamlor-forms [--pronouns] [--db FILE] LANGUAGE VERB [CODE...]\n"
+    "usage: tamlor-forms [--pronouns] [--display] [--db FILE] LANGUAGE VERB [CODE...]\n"
+    "  --display as the page shows the forms: the language's own letters and scripts\n"
     "  LANGUAGE  language id, SIL code or unit code (1, SPA, esp)\n"
     "  VERB      the verb in UTF-8, or - to read verbs from standard input\n"
     "  CODE      tense codes 0..244 (default: every code that yields forms)\n";
 
 struct Request {
   bool pronouns = false;
+  bool display = false;
   std::string db;
   int language = 0;
   std::string verb;
@@ -43,6 +46,8 @@ bool ParseArgs(const std::vector<std::string>& args, Request& req, std::ostream&
     const std::string& a = args[i];
     if (a == "--pronouns") {
       req.pronouns = true;
+    } else if (a == "--display") {
+      req.display = true;
     } else if (a == "--db") {
       if (i + 1 >= args.size()) {
         err << "tamlor-forms: --db needs a file name\n";
@@ -116,7 +121,7 @@ bool PrintVerb(const Request& req, const std::string& verbUtf8, const Text& verb
     if (all && text.empty()) continue;
     if (req.pronouns) text = GetTenseForms(req.language, code, verb, true, found);
     if (withVerb) out << verbUtf8 << '\t';
-    out << code << '\t' << Win1252ToUtf8(text) << '\n';
+    out << code << '\t' << (req.display ? DisplayForms(req.language, text) : Win1252ToUtf8(text)) << '\n';
   }
   return true;
 }
