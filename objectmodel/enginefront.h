@@ -1,0 +1,84 @@
+// What the object model asks of a core library's engine. The automation
+// classes (root, language, words, books, ...) are the same in every core
+// library; each library's TConjugator implements this front over its own
+// engine. One engine exists per root object and every object made from that
+// root, directly or through other objects, shares it (std::shared_ptr keeps
+// it alive until the last of them goes).
+//
+// Per-language members answer for the language selected last; none checks
+// that a language was selected. Texts marked 8-bit are Windows-1252.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "kernel/pstring.h"
+#include "kernel/unidefs.h"
+
+namespace tamlor {
+
+class TEngineFront {
+ public:
+  virtual ~TEngineFront() = default;
+
+  // Language list and selection. Positions are 0-based.
+  virtual int LanguageCount() = 0;
+  // Makes list position `index` current; does nothing when it already is.
+  // Throws std::out_of_range for a position outside the list (the selection
+  // then stays as it was).
+  virtual void SelectLanguage(int index) = 0;
+  // The current language id (internal number), 0 before any selection.
+  virtual int GetLanguageId() = 0;
+  // The list position of a language code, case ignored; -1 when none has it.
+  virtual int IndexOfCode(const Text& code) = 0;
+
+  // The current language.
+  virtual Text GetLanguageName() = 0;  // 8-bit
+  virtual Text GetSilCode() = 0;       // upper case, as stored
+  virtual Text GetFamily() = 0;        // 8-bit, possibly empty
+  virtual WideText GetSummary() = 0;
+  virtual int GetNlsLangId() = 0;
+  virtual int GetNlsSubLangId() { return 0; }
+  virtual int GetNlsSortId() { return 0; }
+  virtual bool IsSorted() = 0;
+  virtual bool IsRightToLeft() { return false; }
+  virtual int GetPopulation() { return 0; }
+  // The reference-book lines (8-bit), each followed by CR LF.
+  virtual Text GetReferences() = 0;
+  // The description page; empty when the language has none.
+  virtual WideText GetLanguageHtml() = 0;
+
+  // Parts of speech and word lists of the current language. Word positions
+  // are 1-based; a position outside the list gives empty text and type 0.
+  virtual int PartOfSpeechCount() { return 1; }
+  virtual WideText GetPartOfSpeechName(int /*id*/) { return u"Verbs"; }
+  virtual int GetPartOfSpeechId(int id) { return id; }
+  virtual bool IsHeuristic(int /*id*/) { return true; }
+  virtual int WordCount(int partOfSpeech) = 0;
+  virtual Text GetWordAt(int partOfSpeech, int position) = 0;  // 8-bit as stored
+  // Signed type (model) number: the absolute value is the type, a positive
+  // value marks a common word.
+  virtual int GetWordType(int partOfSpeech, int position) = 0;
+  // The display form of an 8-bit word of the current language.
+  virtual WideText WordToUnicode(const Text& word) = 0;
+
+  // Countries where the current language is spoken.
+  virtual int CountryCount() { return 0; }
+  virtual WideText GetCountryName(int /*index*/) { return {}; }
+
+  // Library-wide settings and texts.
+  virtual void SetStringData(const WideText& /*text*/) {}
+  // The folder pictures and flags are written to (a UTF-8 path); file names
+  // are appended to it directly.
+  virtual void SetHtmlFolder(const Text& folder) = 0;
+  virtual WideText GetConfiguration() = 0;
+  virtual void SetConfiguration(const WideText& text) = 0;
+  // The file filter of language files the library opens; empty for none.
+  virtual WideText GetFilter() { return {}; }
+  // Four TAB-separated fields: notice, empty, contact page, web site.
+  virtual WideText GetCopyright() = 0;
+};
+
+using EnginePtr = std::shared_ptr<TEngineFront>;
+
+}  // namespace tamlor

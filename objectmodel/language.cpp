@@ -1,0 +1,76 @@
+#include "objectmodel/language.h"
+
+#include "objectmodel/books.h"
+#include "objectmodel/countries.h"
+#include "objectmodel/partsofspeech.h"
+
+namespace tamlor {
+
+namespace {
+WideText Widen(const Text& text) { return AnsiToUnicodeCP(kAnsiCodePage, text); }
+
+[[noreturn]] void NotInThisBuild(const char* member) {
+  throw AutomationError(E_NOTIMPL, std::string(member) + " is not available in this build");
+}
+}  // namespace
+
+TLanguage::TLanguage(EnginePtr engine, int index) : engine_(std::move(engine)) {
+  engine_->SelectLanguage(index);
+}
+
+HRESULT TLanguage::get_Name(std::u16string* v) {
+  return Guarded(v, [&] { return Widen(engine_->GetLanguageName()); });
+}
+HRESULT TLanguage::get_id(int32_t* v) {
+  return Guarded(v, [&] { return static_cast<int32_t>(engine_->GetLanguageId()); });
+}
+HRESULT TLanguage::get_silcode(std::u16string* v) {
+  return Guarded(v, [&] { return Widen(engine_->GetSilCode()); });
+}
+HRESULT TLanguage::get_population(int32_t* v) {
+  return Guarded(v, [&] { return static_cast<int32_t>(engine_->GetPopulation()); });
+}
+HRESULT TLanguage::get_family(std::u16string* v) {
+  return Guarded(v, [&] { return Widen(engine_->GetFamily()); });
+}
+HRESULT TLanguage::get_PartsOfSpeech(ComPtr<IPartsOfSpeech>* v) {
+  return Guarded(v, [&] { return ComPtr<IPartsOfSpeech>(MakeObject<TPartsOfSpeech>(engine_)); });
+}
+HRESULT TLanguage::get_Wherespoken(ComPtr<ICountries>* v) {
+  return Guarded(v, [&] { return ComPtr<ICountries>(MakeObject<TCountries>(engine_)); });
+}
+HRESULT TLanguage::get_ActiveWord(ComPtr<IActiveWord>* v) {
+  return Guarded(v, [&]() -> ComPtr<IActiveWord> { NotInThisBuild("ActiveWord"); });
+}
+HRESULT TLanguage::get_Morphology(ComPtr<IMorphology>* v) {
+  return Guarded(v, [&]() -> ComPtr<IMorphology> { NotInThisBuild("Morphology"); });
+}
+HRESULT TLanguage::get_NLSlangid(int32_t* v) {
+  return Guarded(v, [&] { return static_cast<int32_t>(engine_->GetNlsLangId()); });
+}
+HRESULT TLanguage::get_NLSsortid(int32_t* v) {
+  return Guarded(v, [&] { return static_cast<int32_t>(engine_->GetNlsSortId()); });
+}
+HRESULT TLanguage::get_issorted(bool* v) {
+  return Guarded(v, [&] { return engine_->IsSorted(); });
+}
+HRESULT TLanguage::get_NLSsublangid(int32_t* v) {
+  return Guarded(v, [&] { return static_cast<int32_t>(engine_->GetNlsSubLangId()); });
+}
+HRESULT TLanguage::get_flagimage(std::u16string* v) {
+  return Guarded(v, [&]() -> std::u16string { NotInThisBuild("flagimage"); });
+}
+HRESULT TLanguage::get_References(ComPtr<IBooks>* v) {
+  return Guarded(v, [&] { return ComPtr<IBooks>(MakeObject<Tbooks>(engine_->GetReferences())); });
+}
+HRESULT TLanguage::get_HTML(std::u16string* v) {
+  return Guarded(v, [&] { return engine_->GetLanguageHtml(); });
+}
+HRESULT TLanguage::get_Summary(std::u16string* v) {
+  return Guarded(v, [&] { return engine_->GetSummary(); });
+}
+HRESULT TLanguage::get_isRTL(bool* v) {
+  return Guarded(v, [&] { return engine_->IsRightToLeft(); });
+}
+
+}  // namespace tamlor

@@ -1,0 +1,207 @@
+#include "selvan8/conjugator.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <string_view>
+
+#include "kernel/language_tables.h"
+#include "kernel/tamlor_unicode.h"
+#include "kernel/verb_tamlor4.h"
+#include "objectmodel/resources.h"
+
+#ifndef TAMLOR_CONTACT_PAGE
+#define TAMLOR_CONTACT_PAGE "https://tamlor.example/mailform.html"
+#endif
+#ifndef TAMLOR_WEB_SITE
+#define TAMLOR_WEB_SITE "https://tamlor.example/"
+#endif
+
+namespace tamlor {
+
+namespace {
+
+Text UpperAscii(Text s) {
+  for (char& c : s) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return s;
+}
+
+// The languages whose summary names the verb form analyzer.
+bool HasAnalyser(int id) {
+  return (id >= 1 && id <= 10) || id == 14 || id == 15 || id == 17 || (id >= 20 && id <= 28) ||
+         id == 31;
+}
+
+// The lines of a text: CR LF, CR or LF end a line.
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+}  // namespace
+
+TConjugator::TConjugator(std::string dataFolder)
+    : dataFolder_(std::move(dataFolder)),
+      configuration_(DefaultConfigurationLocation(dataFolder_)) {
+  LoadConfiguration();
+  if (OpenVerbDatabase(dataFolder_ + "verb.db") == 0) {
+    for (int id = 1; id <= kMaxLanguageId; ++id) {
+      if (IsOfferedLanguage(id)) languages_.push_back(std::to_string(id));
+    }
+  }
+}
+
+void TConjugator::SelectLanguage(int index) {
+  // The range is checked first, so that -1 fails also before any selection.
+  if (index < 0 || index >= LanguageCount()) {
+    throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+  }
+  if (index == currentIndex_) return;
+  currentId_ = std::stoi(languages_[index]);
+  currentIndex_ = index;
+}
+
+int TConjugator::IndexOfCode(const Text& code) {
+  Text wanted = UpperAscii(code);
+  int found = -1;
+  for (int i = 0; i < LanguageCount(); ++i) {
+    if (UpperAscii(LanguageCode(std::stoi(languages_[i]))) == wanted) found = i;
+  }
+  return found;
+}
+
+Text TConjugator::GetLanguageName() { return LanguageName(currentId_); }
+Text TConjugator::GetSilCode() { return LanguageCode(currentId_); }
+Text TConjugator::GetFamily() { return LanguageFamily(currentId_); }
+
+WideText TConjugator::GetSummary() {
+  WideText name = AnsiToUnicodeCP(kAnsiCodePage, LanguageName(currentId_));
+  return name + (HasAnalyser(currentId_) ? u" verb conjugations and verb form analyzer."
+                                         : u" verb conjugations.");
+}
+
+int TConjugator::GetNlsLangId() {
+  switch (currentId_) {
+    case 1: return 10;
+    case 2: return 22;
+    case 3: return 12;
+    case 5: return 24;
+    case 7: return 3;
+    case 28: return 15;
+    case 31: return 31;
+    case 103: return 28;
+    default: return 0;
+  }
+}
+
+bool TConjugator::IsSorted() {
+  switch (currentId_) {
+    case 3: case 5: case 7: case 8: case 28: case 30: case 31: case 103: return false;
+    default: return true;
+  }
+}
+
+// The book list is kept as UTF-8 text; its lines are handed out as 8-bit text.
+Text TConjugator::GetReferences() {
+  std::optional<std::string_view> books = FindResource("BOOKS");
+  if (!books) return {};
+  const std::string prefix = std::to_string(currentId_) + "\t";
+  Text result;
+  for (std::string_view line : Lines(*books)) {
+    if (line.substr(0, prefix.size()) != prefix) continue;
+    result += Utf8ToWin1252(line.substr(prefix.size()));
+    result += "\r\n";
+  }
+  return result;
+}
+
+WideText TConjugator::GetLanguageHtml() {
+  std::optional<std::string_view> page = FindResource("html_" + std::to_string(currentId_));
+  if (!page) return {};
+  Text text;
+  for (std::string_view line : Lines(*page)) {
+    text.append(line);
+    text += "\r\n";
+  }
+  ExtractHtmlImages(text);
+  return AnsiToUnicodeCP(kAnsiCodePage, text);
+}
+
+void TConjugator::ExtractHtmlImages(const Text& html) {
+  Text split;
+  for (char c : html) {
+    if (c == '<') split += "\r\n";
+    split += c;
+  }
+  for (std::string_view line : Lines(split)) {
+    Text upper = UpperAscii(Text(line));
+    if (upper.find("<IMG") == Text::npos) continue;
+    size_t src = upper.find("SRC=\"");
+    if (src == Text::npos) continue;
+    size_t start = src + 5;
+    size_t end = line.find('"', start);
+    ExtractImageResource(Text(line.substr(start, end == std::string_view::npos ? end : end - start)));
+  }
+}
+
+void TConjugator::ExtractImageResource(const Text& fileName) {
+  Text name = fileName;
+  for (char& c : name) {
+    if (c == '.') c = '_';
+  }
+  std::optional<std::string_view> bytes = FindResource(name);
+  if (!bytes) return;
+  const std::string path = htmlFolder_ + fileName;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+  out.close();
+  if (!out) throw std::runtime_error("Cannot create file \"" + path + "\"");
+}
+
+int TConjugator::WordCount(int /*partOfSpeech*/) { return VerbCount(currentId_); }
+
+Text TConjugator::GetWordAt(int /*partOfSpeech*/, int position) {
+  return GetVerbName(currentId_, position);
+}
+
+int TConjugator::GetWordType(int /*partOfSpeech*/, int position) {
+  return GetVerbModel(currentId_, position);
+}
+
+WideText TConjugator::WordToUnicode(const Text& word) {
+  return TranscriptionToUnicode(currentId_, word);
+}
+
+WideText TConjugator::GetConfiguration() { return tamlor::GetConfiguration(configuration_); }
+
+void TConjugator::SetConfiguration(const WideText& text) {
+  tamlor::SetConfiguration(configuration_, text);
+}
+
+void TConjugator::LoadConfiguration() { tamlor::LoadConfiguration(configuration_); }
+
+Text TConjugator::GetHtmlFolder() const {
+  if (!htmlFolder_.empty()) return htmlFolder_;
+  // The data folder without its final separator, reduced to its parent.
+  std::string folder = dataFolder_;
+  if (!folder.empty()) folder.pop_back();
+  size_t slash = folder.find_last_of('/');
+  return (slash == std::string::npos ? std::string() : folder.substr(0, slash + 1)) + "html/";
+}
+
+WideText TConjugator::GetCopyright() {
+  return u"\u00A9 Tamlor 2008-2025\t\t" + Utf8ToUtf16(TAMLOR_CONTACT_PAGE) + u"\t" +
+         Utf8ToUtf16(TAMLOR_WEB_SITE);
+}
+
+}  // namespace tamlor

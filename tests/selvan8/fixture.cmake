@@ -1,0 +1,16 @@
+# The selvan8 tests load the built library by file (never linking it) and
+# give it a data folder with a small verb database built from data/verbs.
+file(GLOB SELVAN8_TEST_VERB_LISTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/data/verbs/*.txt)
+set(SELVAN8_TEST_DATA_FOLDER ${CMAKE_CURRENT_BINARY_DIR}/selvan8-data)
+add_custom_command(
+  OUTPUT ${SELVAN8_TEST_DATA_FOLDER}/verb.db
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${SELVAN8_TEST_DATA_FOLDER}
+  COMMAND tamlor-verbdb --output ${SELVAN8_TEST_DATA_FOLDER}/verb.db ${SELVAN8_TEST_VERB_LISTS}
+  DEPENDS tamlor-verbdb ${SELVAN8_TEST_VERB_LISTS}
+  COMMENT "Building the verb database of the selvan8 tests"
+  VERBATIM)
+add_custom_target(selvan8_test_data DEPENDS ${SELVAN8_TEST_DATA_FOLDER}/verb.db)
+add_dependencies(selvan8_tests selvan8 selvan8_test_data)
+target_compile_definitions(selvan8_tests PRIVATE
+  SELVAN8_SERVER_FILE="$<TARGET_FILE:selvan8>"
+  SELVAN8_TEST_DATA_FOLDER="${SELVAN8_TEST_DATA_FOLDER}/")
