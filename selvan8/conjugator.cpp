@@ -200,7 +200,7 @@ Text TConjugator::GetHtmlFolder() const {
 }
 
 WideText TConjugator::GetCopyright() {
-  return u"\u00A9 Tamlor 2008-2025\t\t" + Utf8ToUtf16(TAMLOR_CONTACT_PAGE) + u"\t" +
+  return u"\u00A9 tamlor 2026\t\t" + Utf8ToUtf16(TAMLOR_CONTACT_PAGE) + u"\t" +
          Utf8ToUtf16(TAMLOR_WEB_SITE);
 }
 

@@ -10,6 +10,7 @@
 
 #include "objectmodel/languages.h"
 #include "objectmodel/selvan8_tlb.h"
+#include "platform/versioninfo/versioninfo.h"
 #include "selvan8/conjugator.h"
 
 namespace tamlor {
@@ -46,3 +47,4 @@ const ServerInfo& Selvan8Server() {
 }  // namespace tamlor
 
 TAMLOR_AUTOMATION_SERVER(tamlor::Selvan8Server())
+TAMLOR_VERSION_INFO("selvan8", "Tamlor conjugation library")

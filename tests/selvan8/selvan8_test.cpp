@@ -18,6 +18,7 @@
 #include "kernel/unidefs.h"
 #include "objectmodel/selvan8_tlb.h"
 #include "platform/automation/automation.h"
+#include "platform/versioninfo/versioninfo.h"
 
 namespace tamlor {
 namespace {
@@ -404,6 +405,14 @@ TEST_F(Selvan8Test, RootTextsAndSettings) {
             u"[all languages]\r\nalltenses.showarcaic=0\r\n");
   EXPECT_EQ(NewRoot().Get("GetConfiguration").AsString(),
             u"[all languages]\r\nalltenses.showarcaic=0\r\n");
+}
+
+TEST_F(Selvan8Test, LibraryFileCarriesItsVersionAndServerName) {
+  std::optional<VersionInfo> version = ReadVersionInfo(SELVAN8_SERVER_FILE);
+  ASSERT_TRUE(version.has_value());
+  EXPECT_EQ(version->productName, "selvan8");
+  EXPECT_EQ(ServerLibrary::Load(SELVAN8_SERVER_FILE).Name(), "Selvan8");
+  EXPECT_EQ(ServerLibrary::Load(SELVAN8_SERVER_FILE).FirstClassId(), CLSID_Languages);
 }
 
 }  // namespace
