@@ -407,6 +407,16 @@ TEST_F(Selvan8Test, RootTextsAndSettings) {
             u"[all languages]\r\nalltenses.showarcaic=0\r\n");
 }
 
+TEST_F(Selvan8Test, FindsItsDataFolderBesideTheLibraryFile) {
+  // The build puts verb.db into the folder "selvan8" beside the library file.
+  ::unsetenv("TAMLOR_SELVAN8_DATA");
+  ASSERT_TRUE(fs::exists(fs::path(SELVAN8_SERVER_FILE).parent_path() / "selvan8" / "verb.db"));
+  AutoObject languages = NewRoot();
+  EXPECT_EQ(languages.Get("Count").AsInt32(), 65);
+  AutoObject words = languages.Obj("Item", 0).Obj("PartsOfSpeech").Obj("Item", 0).Obj("Words");
+  EXPECT_GT(words.Get("Count").AsInt32(), 5);  // the shipped Spanish list, not the test's
+}
+
 TEST_F(Selvan8Test, LibraryFileCarriesItsVersionAndServerName) {
   std::optional<VersionInfo> version = ReadVersionInfo(SELVAN8_SERVER_FILE);
   ASSERT_TRUE(version.has_value());
