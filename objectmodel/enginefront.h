@@ -7,6 +7,10 @@
 //
 // Per-language members answer for the language selected last; none checks
 // that a language was selected. Texts marked 8-bit are Windows-1252.
+//
+// The members about the active word (putting a word, its tenses, same-type
+// and related words, the verb page) join this front together with the
+// classes that ask for them.
 #pragma once
 
 #include <memory>
@@ -51,7 +55,7 @@ class TEngineFront {
   // Parts of speech and word lists of the current language. Word positions
   // are 1-based; a position outside the list gives empty text and type 0.
   virtual int PartOfSpeechCount() { return 1; }
-  virtual WideText GetPartOfSpeechName(int /*id*/) { return u"Verbs"; }
+  virtual Text GetPartOfSpeechName(int /*id*/) { return "Verbs"; }  // 8-bit
   virtual int GetPartOfSpeechId(int id) { return id; }
   virtual bool IsHeuristic(int /*id*/) { return true; }
   virtual int WordCount(int partOfSpeech) = 0;

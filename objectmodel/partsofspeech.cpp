@@ -5,7 +5,7 @@
 namespace tamlor {
 
 HRESULT TPartOfSpeech::get_Name(std::u16string* v) {
-  return Guarded(v, [&] { return engine_->GetPartOfSpeechName(id_); });
+  return Guarded(v, [&] { return AnsiToUnicodeCP(kAnsiCodePage, engine_->GetPartOfSpeechName(id_)); });
 }
 
 HRESULT TPartOfSpeech::get_id(int32_t* v) {

@@ -8,6 +8,8 @@
 #include "kernel/language_tables.h"
 #include "kernel/tamlor_unicode.h"
 #include "kernel/verb_tamlor4.h"
+#include "objectmodel/accentfinder.h"
+#include "objectmodel/myverb.h"
 #include "objectmodel/resources.h"
 
 #ifndef TAMLOR_CONTACT_PAGE
@@ -51,10 +53,11 @@ std::vector<std::string_view> Lines(std::string_view text) {
 }  // namespace
 
 TConjugator::TConjugator(std::string dataFolder)
-    : dataFolder_(std::move(dataFolder)),
-      configuration_(DefaultConfigurationLocation(dataFolder_)) {
+    : TBaseConjugator(std::move(dataFolder),
+                      [](const std::string& folder) { return std::make_unique<TMyVerb>(folder); }),
+      configuration_(DefaultConfigurationLocation(GetDataFolder())) {
   LoadConfiguration();
-  if (OpenVerbDatabase(dataFolder_ + "verb.db") == 0) {
+  if (OpenVerbDatabase(GetDataFolder() + "verb.db") == 0) {
     for (int id = 1; id <= kMaxLanguageId; ++id) {
       if (IsOfferedLanguage(id)) languages_.push_back(std::to_string(id));
     }
@@ -62,13 +65,10 @@ TConjugator::TConjugator(std::string dataFolder)
 }
 
 void TConjugator::SelectLanguage(int index) {
-  // The range is checked first, so that -1 fails also before any selection.
   if (index < 0 || index >= LanguageCount()) {
     throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
   }
-  if (index == currentIndex_) return;
-  currentId_ = std::stoi(languages_[index]);
-  currentIndex_ = index;
+  TBaseConjugator::SelectLanguage(index);
 }
 
 int TConjugator::IndexOfCode(const Text& code) {
@@ -182,6 +182,17 @@ WideText TConjugator::WordToUnicode(const Text& word) {
   return TranscriptionToUnicode(currentId_, word);
 }
 
+WideText TConjugator::GetWordName() {
+  if (Verb().VerbExists()) return word_;
+  TAccentFinder accents(GetDataFolder() + "accent.db");
+  Text accented = accents.Lookup(currentId_, UnicodeToAnsi(word_));
+  return accented.empty() ? word_ : AnsiToUnicodeCP(kAnsiCodePage, accented);
+}
+
+WideText TConjugator::GetWordNameW() {
+  return TranscriptionToUnicode(currentId_, UnicodeToAnsi(word_));
+}
+
 WideText TConjugator::GetConfiguration() { return tamlor::GetConfiguration(configuration_); }
 
 void TConjugator::SetConfiguration(const WideText& text) {
@@ -189,15 +200,6 @@ void TConjugator::SetConfiguration(const WideText& text) {
 }
 
 void TConjugator::LoadConfiguration() { tamlor::LoadConfiguration(configuration_); }
-
-Text TConjugator::GetHtmlFolder() const {
-  if (!htmlFolder_.empty()) return htmlFolder_;
-  // The data folder without its final separator, reduced to its parent.
-  std::string folder = dataFolder_;
-  if (!folder.empty()) folder.pop_back();
-  size_t slash = folder.find_last_of('/');
-  return (slash == std::string::npos ? std::string() : folder.substr(0, slash + 1)) + "html/";
-}
 
 WideText TConjugator::GetCopyright() {
   return u"\u00A9 tamlor 2026\t\t" + Utf8ToUtf16(TAMLOR_CONTACT_PAGE) + u"\t" +

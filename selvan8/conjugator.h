@@ -2,11 +2,16 @@
 // unit code is not empty), their names, codes, families and summaries, their
 // verb lists from "verb.db", their reference books from the library's
 // resources, and the options file. One engine exists per root object.
+//
+// The state (language list, current language, word, folders, verb object)
+// is that of TBaseConjugator; TEngineFront is what the object model asks.
+// Where both bases name the same operation, TConjugator answers it once.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "kernel/baseconjugator.h"
 #include "kernel/pstring.h"
 #include "kernel/unidefs.h"
 #include "objectmodel/configuration.h"
@@ -14,7 +19,7 @@
 
 namespace tamlor {
 
-class TConjugator : public TEngineFront {
+class TConjugator : public TBaseConjugator, public TEngineFront {
  public:
   // dataFolder ends with "/". Reads the options, opens "verb.db" of the
   // folder and, only when it opens, offers every language with a unit code,
@@ -22,9 +27,10 @@ class TConjugator : public TEngineFront {
   // library then offers no language.
   explicit TConjugator(std::string dataFolder);
 
-  int LanguageCount() override { return static_cast<int>(languages_.size()); }
+  int LanguageCount() override { return TBaseConjugator::LanguageCount(); }
+  // Checks the range first, so that -1 fails also before any selection.
   void SelectLanguage(int index) override;
-  int GetLanguageId() override { return currentId_; }
+  int GetLanguageId() override { return TBaseConjugator::GetLanguageId(); }
   int IndexOfCode(const Text& code) override;
 
   Text GetLanguageName() override;
@@ -36,22 +42,35 @@ class TConjugator : public TEngineFront {
   Text GetReferences() override;
   WideText GetLanguageHtml() override;
 
+  int GetPopulation() override { return TBaseConjugator::GetPopulation(); }
+  int GetNlsSubLangId() override { return TBaseConjugator::GetNlsSubLangId(); }
+  int GetNlsSortId() override { return TBaseConjugator::GetNlsSortId(); }
+  int CountryCount() override { return TBaseConjugator::CountryCount(); }
+  WideText GetCountryName(int index) override { return TBaseConjugator::GetCountryName(index); }
+  int PartOfSpeechCount() override { return TBaseConjugator::PartOfSpeechCount(); }
+  Text GetPartOfSpeechName(int id) override { return TBaseConjugator::GetPartOfSpeechName(id); }
+  int GetPartOfSpeechId(int id) override { return TBaseConjugator::GetPartOfSpeechId(id); }
+  void SetStringData(const WideText& text) override { TBaseConjugator::SetStringData(text); }
+
   int WordCount(int partOfSpeech) override;
   Text GetWordAt(int partOfSpeech, int position) override;
   int GetWordType(int partOfSpeech, int position) override;
   WideText WordToUnicode(const Text& word) override;
 
-  void SetHtmlFolder(const Text& folder) override { htmlFolder_ = folder; }
+  // The current word as shown back to the user: as typed when it is a known
+  // verb of the language, else its accented spelling from "accent.db" when
+  // that file knows it, else as typed.
+  WideText GetWordName();
+  // The display form of the current word in the language's transcription.
+  WideText GetWordNameW();
+
+  void SetHtmlFolder(const Text& folder) override { TBaseConjugator::SetHtmlFolder(folder); }
   WideText GetConfiguration() override;
   void SetConfiguration(const WideText& text) override;
   WideText GetCopyright() override;
 
   // Reads the options file into the language modules' option flags.
   void LoadConfiguration();
-  const std::string& GetDataFolder() const { return dataFolder_; }
-  // The folder set through SetHtmlFolder, else "html/" beside the data folder.
-  Text GetHtmlFolder() const;
-  int GetLanguageIndex() const { return currentIndex_; }
 
   // Writes every picture an HTML text refers to (<IMG SRC="name">) from the
   // library's resources into the HTML folder set by the client.
@@ -61,11 +80,6 @@ class TConjugator : public TEngineFront {
   void ExtractImageResource(const Text& fileName);
 
  private:
-  std::vector<Text> languages_;  // offered language ids in decimal, in list order
-  std::string dataFolder_;
-  int currentIndex_ = -1;
-  int currentId_ = 0;
-  Text htmlFolder_;
   ConfigurationLocation configuration_;
 };
 
