@@ -1,0 +1,498 @@
+#include "app/browserframe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QStyle>
+#include <QTextCursor>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/helptopics.h"
+#include "app/html2pmwiki.h"
+#include "app/osversion.h"
+#include "app/settings.h"
+#include "app/shellopen.h"
+
+#if TAMLOR_WITH_WEBENGINE
+#include <QEventLoop>
+#include <QPrintPreviewDialog>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#endif
+
+namespace tamlor {
+namespace {
+
+std::function<void(QPrinter&)>& PrinterSetup() {
+  static std::function<void(QPrinter&)> setup;
+  return setup;
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool StartsWithNoCase(const QByteArray& text, const char* prefix) {
+  return text.left(static_cast<qsizetype>(qstrlen(prefix))).toUpper() == prefix;
+}
+
+// Removes the first occurrence of part from text (letter case ignored);
+// false when there is none.
+bool RemoveNoCase(QByteArray& text, const QByteArray& part) {
+  if (part.isEmpty()) return false;
+  const qsizetype at = text.toLower().indexOf(part.toLower());
+  if (at < 0) return false;
+  text.remove(at, part.size());
+  return true;
+}
+
+}  // namespace
+
+#if TAMLOR_WITH_WEBENGINE
+// What the web view's host says about its chrome.
+struct TEnhancedWebBrowserUI {
+  bool EnableScrollBars = true;
+  bool EnableFlatScrollBars = false;
+  bool EnableContextMenu = true;
+  bool Enable3DBorder = true;
+};
+
+// The page object that asks the frame about every navigation.
+class TBrowserPage : public QWebEnginePage {
+ public:
+  TBrowserPage(Tbrowserframe* frame, QObject* parent) : QWebEnginePage(parent), frame_(frame) {}
+
+ protected:
+  bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
+    return !frame_->BeforeNavigate(url.toEncoded());
+  }
+
+ private:
+  Tbrowserframe* frame_;
+};
+
+class TWebBrowserWithUI : public QWebEngineView {
+ public:
+  TWebBrowserWithUI(Tbrowserframe* frame, QWidget* parent) : QWebEngineView(parent) {
+    setPage(new TBrowserPage(frame, this));
+  }
+  TEnhancedWebBrowserUI UISettings;
+  // The flat scroll bars and the 3D border have no counterpart in this view.
+  void ApplyUISettings() {
+    setContextMenuPolicy(UISettings.EnableContextMenu ? Qt::DefaultContextMenu
+                                                      : Qt::NoContextMenu);
+    settings()->setAttribute(QWebEngineSettings::ShowScrollBars, UISettings.EnableScrollBars);
+  }
+};
+#endif
+
+// ---- THtmlViewer ----------------------------------------------------------
+
+THtmlViewer::THtmlViewer(QWidget* parent) : QTextBrowser(parent) {
+  setOpenLinks(false);
+  setOpenExternalLinks(false);
+  QPalette p = palette();
+  p.setColor(QPalette::Base, Qt::white);
+  setPalette(p);
+  // The viewer resolves the clicked link against the page; report it as the
+  // page wrote it instead: the link under the mouse press, or the link the
+  // keyboard focus is on.
+  connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+    QString link = pressedLink_;
+    if (link.isEmpty()) link = textCursor().charFormat().anchorHref();
+    if (link.isEmpty()) link = url.toString();
+    pressedLink_.clear();
+    emit hotSpotClicked(link);
+  });
+}
+
+void THtmlViewer::mousePressEvent(QMouseEvent* event) {
+  pressedLink_ = anchorAt(event->position().toPoint());
+  QTextBrowser::mousePressEvent(event);
+}
+
+void THtmlViewer::keyPressEvent(QKeyEvent* event) {
+  pressedLink_.clear();
+  QTextBrowser::keyPressEvent(event);
+}
+
+// ---- Tbrowserframe --------------------------------------------------------
+
+Tbrowserframe::Tbrowserframe(QWidget* owner) : QWidget(owner) {
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  Panel1 = new QWidget(this);
+  Panel1->hide();
+  Panel2 = new QWidget(this);
+  outer->addWidget(Panel2);
+  auto* layout = new QVBoxLayout(Panel2);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  TntToolBar1 = new QToolBar(Panel2);
+  TntToolBar1->setIconSize(QSize(16, 16));
+  layout->addWidget(TntToolBar1);
+
+  QStyle* s = style();
+  auto button = [this, s](QStyle::StandardPixmap icon, const QString& text) {
+    QAction* a = TntToolBar1->addAction(s->standardIcon(icon), text);
+    a->setToolTip(text);
+    return a;
+  };
+  btnBack = button(QStyle::SP_ArrowBack, QStringLiteral("Back"));
+  btnForward = button(QStyle::SP_ArrowForward, QStringLiteral("Forward"));
+  TntToolBar1->addSeparator();
+  btnRefresh = button(QStyle::SP_BrowserReload, QStringLiteral("Refresh content"));
+  TntToolBar1->addSeparator();
+  btnPreview = button(QStyle::SP_FileDialogContentsView, QStringLiteral("Print preview"));
+  btnPrint = button(QStyle::SP_DialogSaveButton, QStringLiteral("Print"));
+  TntToolBar1->addSeparator();
+  btnCopy = button(QStyle::SP_FileDialogDetailedView, QStringLiteral("Copy to clipboard"));
+  btnWikiCopy = button(QStyle::SP_FileDialogListView, QStringLiteral("Copy in PMWiki format"));
+  connect(btnBack, &QAction::triggered, this, [this] { BackBtnClick(); });
+  connect(btnForward, &QAction::triggered, this, [this] { ForwardBtnClick(); });
+  connect(btnRefresh, &QAction::triggered, this, [this] { ToolButton4Click(); });
+  connect(btnPreview, &QAction::triggered, this, [this] { ToolButton1Click(); });
+  connect(btnPrint, &QAction::triggered, this, [this] { ToolButton2Click(); });
+  connect(btnCopy, &QAction::triggered, this, [this] { btnCopyClick(); });
+  connect(btnWikiCopy, &QAction::triggered, this, [this] { btnWikiCopyClick(); });
+
+  switch (AppSettings.browsertype) {
+    case 1: kind_ = kWebBrowser; break;
+    case 2: kind_ = kHtmlViewer; break;
+    default: kind_ = IsWindows2000OrLater() ? kWebBrowser : kHtmlViewer;
+  }
+  CreateBrowser();
+}
+
+Tbrowserframe::~Tbrowserframe() = default;
+
+bool Tbrowserframe::WebBrowserAvailable() { return TAMLOR_WITH_WEBENGINE != 0; }
+
+void Tbrowserframe::SetPrinterSetup(std::function<void(QPrinter&)> setup) {
+  PrinterSetup() = std::move(setup);
+}
+
+std::unique_ptr<QPrinter> Tbrowserframe::MakePrinter() {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (PrinterSetup()) PrinterSetup()(*printer);
+  return printer;
+}
+
+void Tbrowserframe::CreateBrowser() {
+  delete viewer_;
+  viewer_ = nullptr;
+  delete web_;
+  web_ = nullptr;
+  if (kind_ == kWebBrowser) {
+#if TAMLOR_WITH_WEBENGINE
+    auto* web = new TWebBrowserWithUI(this, Panel2);
+    web->setObjectName(QStringLiteral("iebrowser"));
+    web->UISettings.EnableScrollBars = true;
+    web->UISettings.EnableFlatScrollBars = true;
+    web->UISettings.Enable3DBorder = false;
+    web->UISettings.EnableContextMenu = false;
+    web->ApplyUISettings();
+    connect(web, &QWebEngineView::loadFinished, this, [this](bool ok) { WebLoadFinished(ok); });
+    connect(web->page(), &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
+              if (status != QWebEnginePage::NormalTerminationStatus)
+                QTimer::singleShot(0, this, [this] { FallBack(); });
+            });
+    Panel2->layout()->addWidget(web);
+    web_ = web;
+#else
+    // This build has no web view: the built-in viewer stands in for good.
+    kind_ = kHtmlViewer;
+#endif
+  }
+  if (kind_ == kHtmlViewer) {
+    viewer_ = new THtmlViewer(Panel2);
+    connect(viewer_, &THtmlViewer::hotSpotClicked, this,
+            [this](const QString& link) { BrowserHotSpotClick(link); });
+    Panel2->layout()->addWidget(viewer_);
+  }
+  btnBack->setVisible(false);
+  btnForward->setVisible(false);
+}
+
+void Tbrowserframe::FallBack() {
+  if (kind_ == kHtmlViewer) return;
+  kind_ = kHtmlViewer;
+  CreateBrowser();
+}
+
+void Tbrowserframe::ShowFile(const QString& fileName) {
+  pageFile_ = fileName;
+  pageFolder_ = QFileInfo(fileName).absolutePath();
+  if (!pageFolder_.endsWith(QLatin1Char('/'))) pageFolder_ += QLatin1Char('/');
+#if TAMLOR_WITH_WEBENGINE
+  if (kind_ == kWebBrowser) {
+    loadingPage_ = true;
+    static_cast<QWebEngineView*>(web_)->setUrl(QUrl::fromLocalFile(fileName));
+    return;
+  }
+#endif
+  ShowInViewer();
+}
+
+void Tbrowserframe::WebLoadFinished(bool ok) {
+  if (!loadingPage_) return;
+  loadingPage_ = false;
+  if (!ok) {
+    FallBack();
+    ShowInViewer();
+  }
+}
+
+QStringList Tbrowserframe::LimitLinkLines(const QStringList& lines) {
+  QStringList out = lines;
+  int links = 0;
+  for (QString& line : out) {
+    if (!line.startsWith(QLatin1String("<a"))) continue;
+    if (++links <= 100) continue;
+    const qsizetype open = line.indexOf(QLatin1Char('>'));
+    const qsizetype from = open < 0 ? 0 : open + 1;
+    const qsizetype close = line.indexOf(QLatin1Char('<'), from);
+    line = line.mid(from, close < 0 ? -1 : close - from) + QStringLiteral(", ");
+  }
+  return out;
+}
+
+void Tbrowserframe::ShowInViewer() {
+  if (!viewer_) return;
+  QStringList lines;
+  QFile f(pageFile_);
+  if (f.open(QIODevice::ReadOnly)) {
+    // The pages are 8-bit text (ASCII with entities).
+    QByteArray data = f.readAll();
+    data.replace("\r\n", "\n");
+    lines = QString::fromLatin1(data).split(QLatin1Char('\n'));
+  }
+  viewer_->setSearchPaths({pageFolder_});
+  viewer_->document()->setBaseUrl(QUrl::fromLocalFile(pageFolder_));
+  viewer_->setHtml(LimitLinkLines(lines).join(QLatin1Char('\n')));
+}
+
+void Tbrowserframe::Reload() {
+#if TAMLOR_WITH_WEBENGINE
+  if (kind_ == kWebBrowser) {
+    auto* web = static_cast<QWebEngineView*>(web_);
+    if (!web->url().isEmpty()) web->reload();
+    return;
+  }
+#endif
+  if (!pageFile_.isEmpty()) ShowInViewer();
+}
+
+void Tbrowserframe::Print() {
+#if TAMLOR_WITH_WEBENGINE
+  if (kind_ == kWebBrowser) {
+    auto* web = static_cast<QWebEngineView*>(web_);
+    if (web->url().isEmpty() || webPrinter_) return;
+    webPrinter_ = MakePrinter();
+    connect(web, &QWebEngineView::printFinished, this, [this] { webPrinter_.reset(); },
+            Qt::SingleShotConnection);
+    web->print(webPrinter_.get());
+    return;
+  }
+#endif
+  if (!viewer_) return;
+  std::unique_ptr<QPrinter> printer = MakePrinter();
+  printer->setFromTo(1, 9999);
+  viewer_->document()->print(printer.get());
+}
+
+void Tbrowserframe::PrintPreview() {
+#if TAMLOR_WITH_WEBENGINE
+  if (kind_ == kWebBrowser) {
+    auto* web = static_cast<QWebEngineView*>(web_);
+    if (web->url().isEmpty()) return;
+    std::unique_ptr<QPrinter> printer = MakePrinter();
+    QPrintPreviewDialog preview(printer.get(), this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [web](QPrinter* p) {
+      QEventLoop loop;
+      connect(web, &QWebEngineView::printFinished, &loop, &QEventLoop::quit);
+      web->print(p);
+      loop.exec();
+    });
+    preview.exec();
+  }
+#endif
+  // The built-in viewer has no preview.
+}
+
+void Tbrowserframe::CopySelection() {
+#if TAMLOR_WITH_WEBENGINE
+  if (kind_ == kWebBrowser) {
+    auto* web = static_cast<QWebEngineView*>(web_);
+    if (!web->url().isEmpty()) web->page()->triggerAction(QWebEnginePage::Copy);
+    return;
+  }
+#endif
+  if (viewer_) viewer_->copy();
+}
+
+QString Tbrowserframe::HtmlToWikiText(const QByteArray& html) {
+  QByteArray text = html;
+  const QByteArray start = "<!--StartFragment-->";
+  const QByteArray end = "<!--EndFragment-->";
+  const qsizetype s = text.indexOf(start);
+  if (s >= 0) text.remove(0, s + start.size());
+  const qsizetype e = text.indexOf(end);
+  if (e >= 0) text.truncate(e);
+  return QString::fromUtf8(THTML2PMWiki(text.toStdString()).Result());
+}
+
+void Tbrowserframe::ConvertClipboardToWiki() {
+  QClipboard* clipboard = QApplication::clipboard();
+  const QMimeData* data = clipboard->mimeData();
+  if (!data || !data->hasHtml()) return;
+  clipboard->setText(HtmlToWikiText(data->data(QStringLiteral("text/html"))));
+}
+
+void Tbrowserframe::btnWikiCopyClick() {
+#if TAMLOR_WITH_WEBENGINE
+  if (kind_ == kWebBrowser) {
+    // The web view fills the clipboard a moment after the copy command.
+    auto* web = static_cast<QWebEngineView*>(web_);
+    if (web->url().isEmpty()) return;
+    QClipboard* clipboard = QApplication::clipboard();
+    auto* guard = new QObject(this);
+    connect(clipboard, &QClipboard::dataChanged, guard, [this, guard] {
+      guard->deleteLater();
+      ConvertClipboardToWiki();
+    });
+    QTimer::singleShot(2000, guard, [guard] { guard->deleteLater(); });
+    CopySelection();
+    return;
+  }
+#endif
+  CopySelection();
+  ConvertClipboardToWiki();
+}
+
+void Tbrowserframe::BackBtnClick() {
+#if TAMLOR_WITH_WEBENGINE
+  if (kind_ == kWebBrowser) static_cast<QWebEngineView*>(web_)->back();
+#endif
+}
+
+void Tbrowserframe::ForwardBtnClick() {
+#if TAMLOR_WITH_WEBENGINE
+  if (kind_ == kWebBrowser) static_cast<QWebEngineView*>(web_)->forward();
+#endif
+}
+
+QByteArray Tbrowserframe::UrlDecode(const QByteArray& text) {
+  QByteArray out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '+') {
+      out += ' ';
+    } else if (c == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
+               HexValue(text[i + 2]) >= 0) {
+      out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+      i += 2;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+bool Tbrowserframe::BeforeNavigate(const QByteArray& url) {
+  QByteArray address = url;
+  // "file:///home/..." keeps the path's own leading "/".
+  if (address.startsWith("file://")) address.remove(0, 7);
+  address = UrlDecode(address);
+  RemoveNoCase(address, pageFile_.toUtf8());
+  if (!address.isEmpty()) RemoveNoCase(address, pageFolder_.toUtf8());
+  if (address.isEmpty()) return false;
+  const QString link = QueryToTamlorLink(QString::fromUtf8(address));
+  if (link.isEmpty() || link.startsWith(QLatin1Char('#'))) return false;
+  // Decided here; the page stays.
+  QTimer::singleShot(0, this, [this, link] {
+    if (!OpenExternalLink(link)) ProcessLink(link);
+  });
+  return true;
+}
+
+void Tbrowserframe::BrowserHotSpotClick(const QString& link) {
+  if (OpenExternalLink(link)) return;
+  ProcessLink(QString::fromUtf8(UrlDecode(link.toUtf8())));
+}
+
+QString Tbrowserframe::QueryToTamlorLink(const QString& link) {
+  if (!link.startsWith(QLatin1Char('?'))) return link;
+  QString sil;
+  QString verb;
+  for (const QString& pair : link.mid(1).split(QLatin1Char('&'))) {
+    const qsizetype eq = pair.indexOf(QLatin1Char('='));
+    const QString name = eq < 0 ? pair : pair.left(eq);
+    const QString value = eq < 0 ? QString() : pair.mid(eq + 1);
+    if (name == QLatin1String("silcode")) sil = value;
+    else if (name == QLatin1String("verb")) verb = value;
+  }
+  QString result;
+  if (!sil.isEmpty()) result += QLatin1Char('{') + sil.toUpper() + QLatin1Char('}');
+  if (!verb.isEmpty()) result += verb;
+  if (!result.isEmpty()) result.prepend(QStringLiteral("tamlor:"));
+  return result;
+}
+
+bool Tbrowserframe::OpenExternalLink(const QString& link) {
+  static const char* const kSchemes[] = {"HTTP:",   "HTTPS:", "FTP:",    "GOPHER:",
+                                         "MAILTO:", "NEWS:",  "TELNET:", "WAIS:"};
+  const QByteArray bytes = link.toLatin1();
+  for (const char* scheme : kSchemes) {
+    if (StartsWithNoCase(bytes, scheme)) {
+      ShellOpen(link);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Tbrowserframe::ProcessLink(const QString& link) {
+  if (link.left(5).toUpper() == QLatin1String("HELP:")) {
+    bool ok = false;
+    const int context = link.mid(5).toInt(&ok, 10);
+    if (ok) ShowHelpContext(context);
+  } else if (link.left(7).toUpper() == QLatin1String("TAMLOR:")) {
+    OpenTamlorLink(link);
+  } else if (OnLink) {
+    OnLink(this, link);
+  }
+}
+
+void Tbrowserframe::OpenTamlorLink(const QString& link) {
+  const QString rest = link.mid(7);
+  QString sil;
+  QString verb;
+  if (rest.startsWith(QLatin1Char('{'))) {
+    const qsizetype close = rest.indexOf(QLatin1Char('}'));
+    if (close < 0) return;
+    sil = rest.mid(1, close - 1);
+    verb = rest.mid(close + 1);
+  } else {
+    verb = rest;
+  }
+  if (!verb.isEmpty() && OnTamlorLink) OnTamlorLink(this, sil, verb);
+}
+
+}  // namespace tamlor

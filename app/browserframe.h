@@ -1,0 +1,128 @@
+// The frame that shows one local HTML page: in the embedded web view (when the
+// build has one) or in the built-in viewer, with a tool bar for refresh, print
+// preview, print, copy and copy as wiki text. Every link the user clicks is
+// routed here: outside schemes to the desktop, "HELP:<n>" to the help,
+// "TAMLOR:{sil}verb" and "?silcode=..&verb=.." to OnTamlorLink, anything
+// else to OnLink (the owner conjugates it).
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTextBrowser>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QPrinter;
+class QToolBar;
+
+namespace tamlor {
+
+// The built-in viewer. It reports a clicked link as written in the page.
+class THtmlViewer : public QTextBrowser {
+  Q_OBJECT
+ public:
+  explicit THtmlViewer(QWidget* parent = nullptr);
+
+ signals:
+  void hotSpotClicked(const QString& link);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QString pressedLink_;
+};
+
+class Tbrowserframe : public QWidget {
+  Q_OBJECT
+ public:
+  enum { kWebBrowser = 1, kHtmlViewer = 2 };
+
+  // The viewer kind follows AppSettings.browsertype.
+  explicit Tbrowserframe(QWidget* owner = nullptr);
+  ~Tbrowserframe() override;
+
+  void ShowFile(const QString& fileName);
+  void ProcessLink(const QString& link);
+
+  std::function<void(Tbrowserframe* sender, const QString& link)> OnLink;
+  std::function<void(Tbrowserframe* sender, const QString& sil, const QString& verb)> OnTamlorLink;
+
+  // Tool bar.
+  void ToolButton4Click() { Reload(); }
+  void ToolButton1Click() { PrintPreview(); }
+  void ToolButton2Click() { Print(); }
+  void btnCopyClick() { CopySelection(); }
+  void btnWikiCopyClick();
+  void BackBtnClick();
+  void ForwardBtnClick();
+
+  void Reload();
+  void Print();
+  void PrintPreview();
+  void CopySelection();
+
+  // Web view: decides a navigation to url (percent-encoded); true cancels it.
+  bool BeforeNavigate(const QByteArray& url);
+  // Built-in viewer: a clicked link.
+  void BrowserHotSpotClick(const QString& link);
+
+  // "?silcode=spa&verb=x" -> "tamlor:{SPA}x"; other links unchanged.
+  static QString QueryToTamlorLink(const QString& link);
+  // Opens a link of an outside scheme with the desktop; false for any other.
+  static bool OpenExternalLink(const QString& link);
+  void OpenTamlorLink(const QString& link);
+
+  // Page lines as the built-in viewer gets them: from the 101st line that
+  // starts with "<a" on, a line becomes its link text and ", ".
+  static QStringList LimitLinkLines(const QStringList& lines);
+  // Percent escapes to bytes ("%" without two hex digits stays), "+" to blank.
+  static QByteArray UrlDecode(const QByteArray& text);
+  // Wiki text of a copied HTML fragment (the part between the fragment markers).
+  static QString HtmlToWikiText(const QByteArray& html);
+
+  // Whether this build has the embedded web view.
+  static bool WebBrowserAvailable();
+  // Where the print commands print: tests send it to a file.
+  static void SetPrinterSetup(std::function<void(QPrinter&)> setup);
+
+  int ViewerKind() const { return kind_; }
+  THtmlViewer* HtmlViewer() const { return viewer_; }
+  QWidget* WebBrowser() const { return web_; }
+  const QString& PageFile() const { return pageFile_; }
+  const QString& PageFolder() const { return pageFolder_; }
+
+  // Form objects.
+  QWidget* Panel1 = nullptr;
+  QWidget* Panel2 = nullptr;
+  QToolBar* TntToolBar1 = nullptr;
+  QAction* btnBack = nullptr;
+  QAction* btnForward = nullptr;
+  QAction* btnRefresh = nullptr;
+  QAction* btnPreview = nullptr;
+  QAction* btnPrint = nullptr;
+  QAction* btnCopy = nullptr;
+  QAction* btnWikiCopy = nullptr;
+
+ private:
+  void CreateBrowser();
+  void FallBack();
+  void ShowInViewer();
+  void ConvertClipboardToWiki();
+  std::unique_ptr<QPrinter> MakePrinter();
+  void WebLoadFinished(bool ok);
+
+  int kind_ = kHtmlViewer;
+  THtmlViewer* viewer_ = nullptr;
+  QWidget* web_ = nullptr;
+  QString pageFile_;
+  QString pageFolder_;
+  bool loadingPage_ = false;
+  std::unique_ptr<QPrinter> webPrinter_;
+};
+
+}  // namespace tamlor

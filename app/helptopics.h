@@ -1,0 +1,30 @@
+// The program's help: short HTML pages shipped inside the program, one per
+// numbered help context ("HELP:<number>" links, the help menu). They are
+// written into the "help" folder under the html folder and opened with the
+// desktop's browser, unless the main window installs a handler of its own.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace tamlor {
+
+// The page of a help context ("conjugationpage.html"); empty for an unknown one.
+QString HelpTopicPage(int context);
+// The contents page's context.
+inline constexpr int kHelpContents = 1;
+
+// HtmlFolder + "help/" (empty while HtmlFolder is not set).
+QString HelpFolder();
+// Writes every shipped help file into folder, replacing out-of-date copies.
+// Returns false when a file could not be written.
+bool InstallHelpFiles(const QString& folder);
+
+using HelpHandlerFunction = std::function<bool(int context)>;
+// Opens the page of a help context (the contents for an unknown one). Returns
+// false when it could not be opened.
+bool ShowHelpContext(int context);
+// Installs a handler in place of the shipped pages; an empty one restores them.
+void SetHelpHandler(HelpHandlerFunction handler);
+
+}  // namespace tamlor

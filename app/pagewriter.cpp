@@ -1,0 +1,402 @@
+#include "app/pagewriter.h"
+
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
+
+#include "app/prompter.h"
+#include "app/settings.h"
+#include "app/texthelpers.h"
+
+namespace tamlor {
+namespace {
+
+const char* const kCrLf = "\r\n";
+
+QString Str(const Variant& v) { return QString::fromStdU16String(v.AsString()); }
+
+// <meta> and <link> of every page's head.
+const char* const kHeadElements =
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">"
+    "<link rel=\"stylesheet\" href=\"style.css\">";
+
+const char* const kSiteLink = "https://tamlor.org/";
+const char* const kWikiLink = "https://tamlor.org/wiki/";
+
+QString Anchor(const QString& href, const QString& text) {
+  return QStringLiteral("<a href=\"%1\">%2</a>").arg(HtmlEscape(href), HtmlEscape(text));
+}
+
+bool IsNameChar(QChar c) {
+  return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+         (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+         (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-');
+}
+
+// Parses the attributes of a tag (the text after its name, up to the ">");
+// false when one is not on the list or its value could run script.
+bool SafeAttributes(const QString& tagName, QStringView rest) {
+  static const QSet<QString> kAttributes = {
+      QStringLiteral("size"),        QStringLiteral("width"),   QStringLiteral("height"),
+      QStringLiteral("align"),       QStringLiteral("valign"),  QStringLiteral("class"),
+      QStringLiteral("colspan"),     QStringLiteral("rowspan"), QStringLiteral("border"),
+      QStringLiteral("cellpadding"), QStringLiteral("cellspacing"), QStringLiteral("color"),
+      QStringLiteral("face"),        QStringLiteral("noshade"), QStringLiteral("title"),
+      QStringLiteral("dir")};
+  int i = 0;
+  const int n = static_cast<int>(rest.size());
+  while (i < n) {
+    while (i < n && (rest[i].isSpace() || rest[i] == QLatin1Char('/'))) ++i;
+    if (i >= n) break;
+    const int start = i;
+    while (i < n && IsNameChar(rest[i])) ++i;
+    if (i == start) return false;
+    const QString name = rest.mid(start, i - start).toString().toLower();
+    QString value;
+    while (i < n && rest[i].isSpace()) ++i;
+    if (i < n && rest[i] == QLatin1Char('=')) {
+      ++i;
+      while (i < n && rest[i].isSpace()) ++i;
+      if (i < n && (rest[i] == QLatin1Char('"') || rest[i] == QLatin1Char('\''))) {
+        const QChar quote = rest[i++];
+        const int close = static_cast<int>(rest.indexOf(quote, i));
+        if (close < 0) return false;
+        value = rest.mid(i, close - i).toString();
+        i = close + 1;
+      } else {
+        const int vstart = i;
+        while (i < n && !rest[i].isSpace()) ++i;
+        value = rest.mid(vstart, i - vstart).toString();
+      }
+    }
+    if (name == QLatin1String("href") && tagName == QLatin1String("a")) {
+      static const QRegularExpression kScheme(QStringLiteral("^\\s*([A-Za-z][A-Za-z0-9+.-]*):"));
+      const QRegularExpressionMatch m = kScheme.match(value);
+      static const QSet<QString> kSchemes = {QStringLiteral("http"), QStringLiteral("https"),
+                                             QStringLiteral("mailto"), QStringLiteral("help"),
+                                             QStringLiteral("tamlor")};
+      if (m.hasMatch() && !kSchemes.contains(m.captured(1).toLower())) return false;
+    } else if (!kAttributes.contains(name)) {
+      return false;
+    }
+    if (value.contains(QLatin1Char('<')) || value.contains(QLatin1Char('>'))) return false;
+  }
+  return true;
+}
+
+bool SafeTag(QStringView tag) {
+  static const QSet<QString> kTags = {
+      "a",  "b",  "i",  "u",     "em",    "strong", "small", "big",   "sub", "sup", "br",
+      "hr", "p",  "div", "span", "ul",    "ol",     "li",    "dl",    "dt",  "dd",  "table",
+      "thead", "tbody", "tr", "td", "th", "h1",     "h2",    "h3",    "h4",  "h5",  "h6",
+      "font", "blockquote", "pre", "code", "center", "tt", "nobr"};
+  QStringView inner = tag.mid(1, tag.size() - 2).trimmed();
+  if (inner.startsWith(QLatin1Char('/'))) inner = inner.mid(1);
+  int i = 0;
+  while (i < inner.size() && IsNameChar(inner[i])) ++i;
+  const QString name = inner.left(i).toString().toLower();
+  if (name.isEmpty() || !kTags.contains(name)) return false;
+  return SafeAttributes(name, inner.mid(i));
+}
+
+bool EntityAt(const QString& s, int i) {
+  static const QRegularExpression kEntity(
+      QStringLiteral("\\G&(#[0-9]{1,7}|#[xX][0-9A-Fa-f]{1,6}|[A-Za-z][A-Za-z0-9]{1,31});"));
+  return kEntity.match(s, i, QRegularExpression::NormalMatch,
+                       QRegularExpression::AnchorAtOffsetMatchOption)
+      .hasMatch();
+}
+
+}  // namespace
+
+QString SafeLibraryHtml(const QString& html) {
+  QString out;
+  out.reserve(html.size());
+  const int n = static_cast<int>(html.size());
+  int i = 0;
+  while (i < n) {
+    const QChar c = html[i];
+    const QChar next = i + 1 < n ? html[i + 1] : QChar();
+    if (c == QLatin1Char('<') && (next.isLetter() || next == QLatin1Char('/') ||
+                                  next == QLatin1Char('!'))) {
+      // The tag runs to the first ">" outside quotes.
+      int j = i + 1;
+      QChar quote;
+      while (j < n) {
+        const QChar d = html[j];
+        if (!quote.isNull()) {
+          if (d == quote) quote = QChar();
+        } else if (d == QLatin1Char('"') || d == QLatin1Char('\'')) {
+          quote = d;
+        } else if (d == QLatin1Char('>') || d == QLatin1Char('<')) {
+          break;
+        }
+        ++j;
+      }
+      if (j < n && html[j] == QLatin1Char('>')) {
+        const QString tag = html.mid(i, j - i + 1);
+        out += SafeTag(tag) ? tag : HtmlEscape(tag);
+        i = j + 1;
+      } else {
+        out += QLatin1String("&lt;");
+        ++i;
+      }
+    } else if (c == QLatin1Char('<')) {
+      out += QLatin1String("&lt;");
+      ++i;
+    } else if (c == QLatin1Char('&')) {
+      out += EntityAt(html, i) ? QStringLiteral("&") : QStringLiteral("&amp;");
+      ++i;
+    } else if (c == QLatin1Char('>')) {
+      out += QLatin1String("&gt;");
+      ++i;
+    } else {
+      out += c;
+      ++i;
+    }
+  }
+  return out;
+}
+
+TPageWriter::TPageWriter() : addOnReader_(AddOnFolder) {}
+
+void TPageWriter::SetWord(const QString& verb, const Variant& language) {
+  language_ = AutoObject(language.Target().IsObject() ? language.Target().AsDispatch()
+                                                      : ComPtr<IDispatch>());
+  verb_ = verb;
+  addOnData_.clear();
+  extraInfo_.clear();
+  try {
+    extraInfo_ = Str(ActiveWord().Get("extrainfo"));
+  } catch (const std::exception&) {
+    extraInfo_.clear();
+  }
+  try {
+    const QString sil = Str(language_.Get("silcode"));
+    addOnData_ = addOnReader_.GetInfo(sil, verb, 2);
+  } catch (const std::exception&) {
+    addOnData_.clear();
+  }
+}
+
+QString TPageWriter::GetExtraData(const QString& sil, const QString& word) const {
+  return addOnReader_.GetInfo(sil, word, 1);
+}
+
+AutoObject TPageWriter::ActiveWord() const { return language_.Obj("Activeword"); }
+
+void TPageWriter::WriteTenses(int first, int count) {
+  body_.clear();
+  selection_ = first;
+  if (first == -1) return;
+  const AutoObject groups = ActiveWord().Obj("tensenames");
+  const int groupCount = groups.Get("count").AsInt32();
+  if (first < pageMode) {
+    for (int i = 0; i <= count - pageMode - 1; ++i) WriteGroup(groups, groupCount, i);
+  } else {
+    WriteGroup(groups, groupCount, first - pageMode);
+  }
+}
+
+void TPageWriter::WriteGroup(const AutoObject& groups, int groupCount, int i) {
+  if (i < 0 || i > groupCount - 1) return;
+  const AutoObject group = groups.Obj("Item", int32_t(i));
+  const AutoObject tenses = group.Obj("tenses");
+  const int n = tenses.Get("count").AsInt32();
+  const int level = group.Get("indent").AsInt32() + 2;
+  body_ << QStringLiteral("<h%1>%2</h%1>").arg(level).arg(HtmlEscape(Str(group.Get("name"))));
+  if (n <= 0) return;
+  const int columns = n >= 3 ? 4 : 2;
+  QString line;
+  if (n > 1) line += QLatin1String("<table width=100%>");
+  for (int j = 0; j < n; ++j) {
+    line += j % columns == 0 ? QLatin1String("<tr><td width=25% valign=top>")
+                             : QLatin1String("<td width=25% valign=top>");
+    const AutoObject tense = tenses.Obj("Item", int32_t(j));
+    if (tense.Get("count").AsInt32() > 0) line += Str(tense.Get("HTML"));
+    line += j % columns == columns - 1 ? QLatin1String("</td></tr>") : QLatin1String("</td>");
+  }
+  if (n > 1) {
+    if (n % columns != 0) {
+      for (int k = 0; k < columns - n % columns; ++k) line += QLatin1String("<td></td>");
+      line += QLatin1String("</tr>");
+    }
+    line += QLatin1String("</table>");
+  }
+  body_ << line << QStringLiteral("<hr size=1>");
+}
+
+void TPageWriter::AddCorePage(const QString& html) {
+  selection_ = 0;
+  body_ = html.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+  // A trailing line break ends the last line; it does not start another.
+  if (!body_.isEmpty() && body_.last().isEmpty()) body_.removeLast();
+}
+
+void TPageWriter::BuildRelated(int wordType, QStringList* lines) {
+  lines->clear();
+  try {
+    const AutoObject related = ActiveWord().Obj("relatedword");
+    const int n = related.Get("count").AsInt32();
+    QString meaning;
+    for (int i = 0; i < n; ++i) {
+      const AutoObject item = related.Obj("Item", int32_t(i));
+      if (item.Get("WordType").AsInt32() != wordType) continue;
+      const QString m = Str(item.Get("meaningW"));
+      if (m != meaning) {
+        meaning = m;
+        if (!lines->isEmpty()) lines->last() += QLatin1Char('.');
+        *lines << QStringLiteral(" <b>%1</b>: ").arg(HtmlEscape(meaning));
+      } else if (!lines->isEmpty()) {
+        lines->last() += QLatin1Char(',');
+      }
+      *lines << Anchor(Str(item.Get("Name")), Str(item.Get("NameW")));
+    }
+  } catch (const std::exception&) {
+    lines->clear();
+  }
+}
+
+void TPageWriter::BuildSameType() {
+  sameType_.clear();
+  try {
+    const AutoObject same = ActiveWord().Obj("sametype");
+    const int n = same.Get("count").AsInt32();
+    const int limit = AppSettings.samecount;
+    for (int i = 0; i < n; ++i) {
+      const AutoObject item = same.Obj("Item", int32_t(i));
+      sameType_ << Anchor(Str(item.Get("Name")), Str(item.Get("NameW"))) +
+                       (i != n - 1 ? QStringLiteral(", ") : QStringLiteral("."));
+      if (limit > 0 && i >= limit - 1 && i != n - 1) {
+        sameType_ << QStringLiteral("<b>%1 first words shown as defined in Tamlor options.</b>")
+                         .arg(limit);
+        break;
+      }
+    }
+  } catch (const std::exception&) {
+    sameType_.clear();
+  }
+}
+
+void TPageWriter::BuildAddOnLines() {
+  addOnLines_.clear();
+  const QString marker = QStringLiteral("#SEPARATOR#");
+  QStringList lines = addOnData_.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  for (const QString& line : lines) {
+    if (line.startsWith(marker)) {
+      addOnLines_ << QStringLiteral("</ul>")
+                  << QStringLiteral("<span class=my>%1</span>")
+                         .arg(HtmlEscape(QString(line).remove(marker)))
+                  << QStringLiteral("<ul>");
+    } else {
+      addOnLines_ << QStringLiteral("<li>%1</li>").arg(HtmlEscape(line));
+    }
+  }
+  addOnLines_ << QStringLiteral("</ul>");
+  if (addOnLines_.first() == QLatin1String("</ul>")) addOnLines_.removeFirst();
+}
+
+void TPageWriter::BuildLists() {
+  BuildRelated(1, &synonyms_);
+  BuildRelated(-1, &antonyms_);
+  BuildSameType();
+  BuildAddOnLines();
+  listsBuilt = true;
+}
+
+bool TPageWriter::SaveLines(const QString& fileName, const std::vector<std::string>& lines) {
+  QSaveFile file(fileName);
+  bool ok = file.open(QIODevice::WriteOnly);
+  for (const std::string& line : lines) {
+    if (!ok) break;
+    ok = file.write(line.data(), static_cast<qint64>(line.size())) ==
+             static_cast<qint64>(line.size()) &&
+         file.write(kCrLf, 2) == 2;
+  }
+  if (ok) ok = file.commit();
+  if (!ok) {
+    Prompt p;
+    p.kind = PromptKind::Information;
+    p.buttons = PromptButtons::Ok;
+    p.caption = QStringLiteral("Tamlor");
+    p.text = QStringLiteral("Can't write file %1").arg(fileName);
+    Ask(nullptr, p);
+  }
+  return ok;
+}
+
+void TPageWriter::WritePage(const QString& fileName) {
+  pageFile_ = fileName;
+  std::vector<std::string> out;
+  if (!language_) {
+    SaveLines(fileName, out);
+    return;
+  }
+  auto add = [&out](const QString& wide) { out.push_back(WideToHtmlAscii(wide)); };
+  auto addLines = [&add](const QStringList& lines) {
+    for (const QString& l : lines) add(l);
+  };
+  out.push_back(rightToLeft ? "<html  dir=rtl>" : "<html>");
+  add(QStringLiteral("<head>") + QLatin1String(kHeadElements) +
+      QStringLiteral("<title>%1: %2: %3</title>")
+          .arg(HtmlEscape(languageName_), HtmlEscape(partOfSpeechName_), HtmlEscape(verb_)) +
+      QStringLiteral("</head><body>"));
+  add(QStringLiteral("<h1>") + HtmlEscape(Str(ActiveWord().Get("nameW"))) +
+      QStringLiteral("</h1>"));
+  addLines(body_);
+  const bool sections = (pageMode == kLibraryPage && (selection_ == 0 || selection_ == 1)) ||
+                        (pageMode == kTablePage && selection_ == 0);
+  if (sections) {
+    if (!listsBuilt) BuildLists();
+    if (!extraInfo_.isEmpty()) {
+      add(QStringLiteral("<h2>Info</h2>"));
+      add(SafeLibraryHtml(extraInfo_));
+    }
+    auto section = [&](const char* heading, const QStringList& lines) {
+      if (lines.isEmpty()) return;
+      add(QStringLiteral("<h2>%1</h2>").arg(QLatin1String(heading)));
+      out.push_back("<p>");
+      addLines(lines);
+      out.push_back("</p>");
+      add(QStringLiteral("<hr size=1>"));
+    };
+    section("Words inflected in the same way", sameType_);
+    section("Synonyms", synonyms_);
+    section("Antonyms", antonyms_);
+  }
+  add(QStringLiteral("</body></html>"));
+  SaveLines(fileName, out);
+}
+
+void TPageWriter::WriteSelectWordPage(const QString& fileName) {
+  pageFile_ = fileName;
+  const QString page =
+      QStringLiteral("<html><head>") + QLatin1String(kHeadElements) +
+      QStringLiteral("<title>Select word</title></head>\r\n"
+                     "<body><div class=\"float400\" style=\"width:250px\">"
+                     "Select the word to conjugate from the list, or write it in the box above "
+                     "the list.</div>"
+                     "<div class=\"float250color\" style=\"float:right;width:100px\">"
+                     "<h3>External links:</h3>"
+                     "<a href=\"%1\"><img src=\"tamlorlogo.gif\" border=0 alt=\"Tamlor\"></a>"
+                     "<hr>"
+                     "<a href=\"%2\"><img src=\"wikilogo.gif\" border=0 alt=\"Wiki\"></a>"
+                     "</div></body></html>")
+          .arg(QLatin1String(kSiteLink), QLatin1String(kWikiLink));
+  SaveLines(fileName, {WideToHtmlAscii(page)});
+}
+
+void TPageWriter::WriteNoInflectionsPage(const QString& fileName) {
+  pageFile_ = fileName;
+  const QString page =
+      QStringLiteral("<html><head>") + QLatin1String(kHeadElements) +
+      QStringLiteral("<title>Select word</title></head>\r\n"
+                     "<body><h1>This language doesn't support inflections.</h1>"
+                     "<p><b>Related help topic:</b> "
+                     "<a href=\"help:2001\">How to filter language list</a></p>"
+                     "</body></html>");
+  SaveLines(fileName, {WideToHtmlAscii(page)});
+}
+
+}  // namespace tamlor

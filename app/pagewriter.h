@@ -1,0 +1,93 @@
+// The conjugation page "verb.html": what the selected language's library says
+// about the current verb (through late-bound calls on its language object),
+// written as ASCII text with HTML entities. Also the two fixed pages shown
+// when no verb is chosen and when a language has no inflections.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "app/databasereader.h"
+#include "platform/automation/client.h"
+#include "platform/automation/variant.h"
+
+namespace tamlor {
+
+class TPageWriter {
+ public:
+  // Page modes: the body is the library's own page, or one table per
+  // inflection group.
+  static constexpr int kTablePage = 2;
+  static constexpr int kLibraryPage = 3;
+
+  TPageWriter();  // the add-on data reader works on AddOnFolder
+
+  void SetLanguageName(const QString& name) { languageName_ = name; }
+  void SetPartOfSpeechName(const QString& name) { partOfSpeechName_ = name; }
+  // Keeps the verb and the language object (an ILanguage); reads the verb's
+  // extra information and add-on data.
+  void SetWord(const QString& verb, const Variant& language);
+  // Add-on data of mask 1 for a listed word.
+  QString GetExtraData(const QString& sil, const QString& word) const;
+
+  // Body := the tables of the inflection groups (every group when first is
+  // below the page mode, else group first - page mode). Library failures
+  // reach the caller as AutomationError.
+  void WriteTenses(int first, int count);
+  // Body := the library's page.
+  void AddCorePage(const QString& html);
+  // Writes the page; a file that cannot be written is reported in a box.
+  // Failures of the library's word and tense members reach the caller.
+  void WritePage(const QString& fileName);
+  void WriteSelectWordPage(const QString& fileName);
+  void WriteNoInflectionsPage(const QString& fileName);
+
+  // The word frame sets these.
+  int pageMode = kTablePage;
+  bool rightToLeft = false;
+  bool listsBuilt = false;
+
+  const QString& PageFile() const { return pageFile_; }
+  int Selection() const { return selection_; }
+  const QStringList& BodyLines() const { return body_; }
+  const QStringList& SameTypeLines() const { return sameType_; }
+  const QStringList& SynonymLines() const { return synonyms_; }
+  const QStringList& AntonymLines() const { return antonyms_; }
+  // The add-on data of mask 2 as list lines; no section of the page shows them.
+  const QStringList& AddOnDataLines() const { return addOnLines_; }
+  const QString& ExtraInformation() const { return extraInfo_; }
+  const QString& AddOnData() const { return addOnData_; }
+
+ private:
+  AutoObject ActiveWord() const;
+  void WriteGroup(const AutoObject& groups, int groupCount, int i);
+  void BuildLists();
+  void BuildRelated(int wordType, QStringList* lines);
+  void BuildSameType();
+  void BuildAddOnLines();
+  bool SaveLines(const QString& fileName, const std::vector<std::string>& lines);
+
+  QString languageName_;
+  QString verb_;
+  QString partOfSpeechName_;
+  QString extraInfo_;
+  QString addOnData_;
+  QStringList body_;
+  QStringList sameType_;
+  QStringList synonyms_;
+  QStringList antonyms_;
+  QStringList addOnLines_;
+  QString pageFile_;
+  int selection_ = 0;
+  AutoObject language_;
+  TExtraDataGetter addOnReader_;
+};
+
+// The library's extra information is HTML; only plain formatting survives
+// (a fixed set of tags with harmless attributes, entity references). Every
+// other tag and stray "<", ">", "&" or quote is written as text.
+QString SafeLibraryHtml(const QString& html);
+
+}  // namespace tamlor
