@@ -15,10 +15,11 @@ const char* const kCrLf = "\r\n";
 
 QString Str(const Variant& v) { return QString::fromStdU16String(v.AsString()); }
 
-// <meta> and <link> of every page's head.
+// <meta> and <link> of every page's head (the built-in viewer loads a style
+// sheet only when the link names its type).
 const char* const kHeadElements =
     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">"
-    "<link rel=\"stylesheet\" href=\"style.css\">";
+    "<link rel=\"stylesheet\" type=\"text/css\" href=\"style.css\">";
 
 const char* const kSiteLink = "https://tamlor.org/";
 const char* const kWikiLink = "https://tamlor.org/wiki/";
@@ -207,8 +208,9 @@ void TPageWriter::WriteGroup(const AutoObject& groups, int groupCount, int i) {
   body_ << QStringLiteral("<h%1>%2</h%1>").arg(level).arg(HtmlEscape(Str(group.Get("name"))));
   if (n <= 0) return;
   const int columns = n >= 3 ? 4 : 2;
-  QString line;
-  if (n > 1) line += QLatin1String("<table width=100%>");
+  // A lone tense gets a table of one cell too: a cell outside a table would
+  // swallow the rest of the page in the built-in viewer.
+  QString line = QStringLiteral("<table width=100%>");
   for (int j = 0; j < n; ++j) {
     line += j % columns == 0 ? QLatin1String("<tr><td width=25% valign=top>")
                              : QLatin1String("<td width=25% valign=top>");
@@ -216,13 +218,13 @@ void TPageWriter::WriteGroup(const AutoObject& groups, int groupCount, int i) {
     if (tense.Get("count").AsInt32() > 0) line += Str(tense.Get("HTML"));
     line += j % columns == columns - 1 ? QLatin1String("</td></tr>") : QLatin1String("</td>");
   }
-  if (n > 1) {
-    if (n % columns != 0) {
-      for (int k = 0; k < columns - n % columns; ++k) line += QLatin1String("<td></td>");
-      line += QLatin1String("</tr>");
-    }
-    line += QLatin1String("</table>");
+  if (n == 1) {
+    line += QLatin1String("</tr>");
+  } else if (n % columns != 0) {
+    for (int k = 0; k < columns - n % columns; ++k) line += QLatin1String("<td></td>");
+    line += QLatin1String("</tr>");
   }
+  line += QLatin1String("</table>");
   body_ << line << QStringLiteral("<hr size=1>");
 }
 

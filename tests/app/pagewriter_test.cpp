@@ -19,7 +19,7 @@ using namespace tamlor::fakes;
 
 const std::string kHead =
     "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">"
-    "<link rel=\"stylesheet\" href=\"style.css\">";
+    "<link rel=\"stylesheet\" type=\"text/css\" href=\"style.css\">";
 const std::string kCell = "<td width=25% valign=top>";
 
 // The file's lines; every line must end in CR LF and hold only ASCII.
@@ -134,7 +134,8 @@ TEST_F(PageWriterTest, InflectionGroupsBecomeQuarterWidthTables) {
           "</td><td></td><td></td><td></td></tr></table>",
       "<hr size=1>",
       "<h3>Imperative</h3>",
-      "<tr>" + kCell + cell("Affirmative", "ole", "olkoon") + "</td>",
+      "<table width=100%><tr>" + kCell + cell("Affirmative", "ole", "olkoon") +
+          "</td></tr></table>",
       "<hr size=1>",
       "<h3>Participles</h3>",
       "<table width=100%><tr>" + kCell + cell("Active", "oleva", "ollut") + "</td>" + kCell +

@@ -1,0 +1,361 @@
+#include "app/browserframe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QUrl>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/helptopics.h"
+#include "app/installfiles.h"
+#include "app/pagewriter.h"
+#include "app/settings.h"
+#include "app/shellopen.h"
+#include "tests/app/pagewriter_fake.h"
+
+namespace tamlor {
+namespace {
+
+using namespace tamlor::fakes;
+
+void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "browserframe_test";
+  static char* argv[] = {name, nullptr};
+  if (!QCoreApplication::instance()) new QApplication(argc, argv);
+}
+
+// What the frame did with the links: "shell:<url>", "help:<n>",
+// "tamlor:<sil>|<verb>", "link:<link>".
+class BrowserFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureApplication();
+    ASSERT_TRUE(dir_.isValid());
+    savedHtml_ = HtmlFolder;
+    HtmlFolder = dir_.path() + "/html/";
+    QDir().mkpath(HtmlFolder);
+    AppSettings.browsertype = 0;
+    SetShellOpenHandler([this](const QString& url) {
+      log_.push_back("shell:" + url.toStdString());
+      return true;
+    });
+    SetHelpHandler([this](int context) {
+      log_.push_back("help:" + std::to_string(context));
+      return true;
+    });
+  }
+  void TearDown() override {
+    SetShellOpenHandler({});
+    SetHelpHandler({});
+    Tbrowserframe::SetPrinterSetup({});
+    HtmlFolder = savedHtml_;
+    AppSettings.browsertype = 0;
+    AppSettings.samecount = 0;
+  }
+
+  void Listen(Tbrowserframe& frame) {
+    frame.OnLink = [this](Tbrowserframe*, const QString& link) {
+      log_.push_back("link:" + link.toStdString());
+    };
+    frame.OnTamlorLink = [this](Tbrowserframe*, const QString& sil, const QString& verb) {
+      log_.push_back("tamlor:" + sil.toStdString() + "|" + verb.toStdString());
+    };
+  }
+  std::string TakeLog() {
+    std::string s;
+    for (const std::string& e : log_) s += (s.empty() ? "" : ";") + e;
+    log_.clear();
+    return s;
+  }
+
+  QString WriteFile(const QString& name, const QByteArray& data) {
+    const QString path = HtmlFolder + name;
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(data);
+    return path;
+  }
+
+  // "verb.html" for Spanish "tener" (the library's page and its sections) and
+  // for a language shown as tables, as the word frame writes them.
+  QString WriteTenerPage() {
+    InstallHtmlFiles(HtmlFolder);
+    WriteStyleSheet();
+    FakeLanguage f = SpanishTener();
+    TPageWriter w;
+    w.SetLanguageName("Spanish");
+    w.SetPartOfSpeechName("Verb");
+    w.SetWord("tener", f.AsVariant());
+    w.pageMode = TPageWriter::kLibraryPage;
+    w.AddCorePage(TenerTemplatePage());
+    w.WritePage(HtmlFolder + "verb.html");
+    return HtmlFolder + "verb.html";
+  }
+  QString WriteTablePage() {
+    InstallHtmlFiles(HtmlFolder);
+    WriteStyleSheet();
+    FakeLanguage f = TableLanguage();
+    TPageWriter w;
+    w.SetLanguageName("Finnish");
+    w.SetPartOfSpeechName("Verb");
+    w.SetWord("olla", f.AsVariant());
+    w.pageMode = TPageWriter::kTablePage;
+    w.WriteTenses(1, 6);
+    w.WritePage(HtmlFolder + "verb.html");
+    return HtmlFolder + "verb.html";
+  }
+
+  // A left click on the middle of the first occurrence of text in the viewer.
+  static bool ClickOn(THtmlViewer* viewer, const QString& text) {
+    const QTextCursor c = viewer->document()->find(text);
+    if (c.isNull()) return false;
+    QTextCursor mid(viewer->document());
+    mid.setPosition((c.selectionStart() + c.selectionEnd()) / 2);
+    const QPoint at = viewer->cursorRect(mid).center();
+    QWidget* target = viewer->viewport();
+    const QPointF local(at);
+    const QPointF global(target->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+    return true;
+  }
+
+  static int CountLinks(QTextDocument* doc) {
+    int links = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().isAnchor()) ++links;
+    return links;
+  }
+
+  QTemporaryDir dir_;
+  QString savedHtml_;
+  std::vector<std::string> log_;
+};
+
+TEST_F(BrowserFrameTest, ViewerLinksAreRouted) {
+  Tbrowserframe frame;
+  Listen(frame);
+  const std::vector<std::pair<QString, std::string>> cases = {
+      {"http://example.org/", "shell:http://example.org/"},
+      {"Https://example.org/x", "shell:Https://example.org/x"},
+      {"mailto:someone@example.org", "shell:mailto:someone@example.org"},
+      {"FTP://example.org/f", "shell:FTP://example.org/f"},
+      {"HELP:12", "help:12"},
+      {"help:2001", "help:2001"},
+      {"Help:twelve", ""},
+      {"TAMLOR:{spa}tener", "tamlor:spa|tener"},
+      {"tamlor:gehen", "tamlor:|gehen"},
+      {"TAMLOR:{DEU}", ""},
+      {"TAMLOR:{DEU", ""},
+      {"tener", "link:tener"},
+      {"ten%C3%ADa+algo", "link:ten\xC3\xAD" "a algo"},
+      {"100%", "link:100%"},
+      {"?verb=gehen", "link:?verb=gehen"},  // queries are not translated here
+  };
+  for (const auto& [link, expected] : cases) {
+    frame.BrowserHotSpotClick(link);
+    EXPECT_EQ(TakeLog(), expected) << link.toStdString();
+  }
+}
+
+TEST_F(BrowserFrameTest, WebNavigationsAreRouted) {
+  Tbrowserframe frame;
+  Listen(frame);
+  const QString page = WriteFile("verb.html", "<html><body>x</body></html>\r\n");
+  frame.ShowFile(page);
+  const QByteArray pageUrl = QUrl::fromLocalFile(page).toEncoded();
+  const QByteArray folderUrl = QUrl::fromLocalFile(HtmlFolder).toEncoded();
+  struct Case {
+    QByteArray url;
+    bool cancelled;
+    std::string event;
+  };
+  const std::vector<Case> cases = {
+      {pageUrl, false, ""},                              // the page itself
+      {pageUrl + "#top", false, ""},                     // an anchor of the page
+      {folderUrl + "tener", true, "link:tener"},         // a relative link
+      {folderUrl + "ten%C3%ADa", true, "link:ten\xC3\xAD" "a"},
+      {pageUrl + "?silcode=spa&verb=tener", true, "tamlor:SPA|tener"},
+      {pageUrl + "?verb=gehen", true, "tamlor:|gehen"},
+      {pageUrl + "?other=1", false, ""},                 // neither name: followed
+      {"http://example.org/a", true, "shell:http://example.org/a"},
+      {"help:12", true, "help:12"},
+      {"tamlor:%7Bspa%7Dtener", true, "tamlor:spa|tener"},
+      {"file:///elsewhere/x.html", true, "link:/elsewhere/x.html"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(frame.BeforeNavigate(c.url), c.cancelled) << c.url.toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TakeLog(), c.event) << c.url.toStdString();
+  }
+  EXPECT_EQ(Tbrowserframe::QueryToTamlorLink("?silcode=deu&verb=gehen&x=1"),
+            "tamlor:{DEU}gehen");
+  EXPECT_EQ(Tbrowserframe::QueryToTamlorLink("?silcode=deu"), "tamlor:{DEU}");
+  EXPECT_EQ(Tbrowserframe::QueryToTamlorLink("plain"), "plain");
+}
+
+TEST_F(BrowserFrameTest, HelpLinksOpenTheShippedPages) {
+  SetHelpHandler({});
+  Tbrowserframe frame;
+  frame.ProcessLink("HELP:12");
+  frame.ProcessLink("help:2001");
+  frame.ProcessLink("help:999");  // unknown: the contents
+  const QString help = HtmlFolder + "help/";
+  EXPECT_EQ(TakeLog(), "shell:" + QUrl::fromLocalFile(help + "conjugationpage.html").toString().toStdString() +
+                           ";shell:" + QUrl::fromLocalFile(help + "filterlanguages.html").toString().toStdString() +
+                           ";shell:" + QUrl::fromLocalFile(help + "index.html").toString().toStdString());
+  QFile page(help + "conjugationpage.html");
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(page.readAll().contains("Copy in PMWiki format"));
+  EXPECT_EQ(HelpTopicPage(2001), "filterlanguages.html");
+  EXPECT_EQ(HelpTopicPage(7), "");
+}
+
+TEST_F(BrowserFrameTest, ViewerKindAndToolBar) {
+  for (int type : {0, 1, 2, 7}) {
+    AppSettings.browsertype = type;
+    Tbrowserframe frame;
+    const bool web = type == 1 && Tbrowserframe::WebBrowserAvailable();
+    EXPECT_EQ(frame.ViewerKind(), web ? Tbrowserframe::kWebBrowser : Tbrowserframe::kHtmlViewer)
+        << type;
+    EXPECT_EQ(frame.HtmlViewer() != nullptr, !web);
+    EXPECT_FALSE(frame.btnBack->isVisible());
+    EXPECT_FALSE(frame.btnForward->isVisible());
+    EXPECT_EQ(frame.btnWikiCopy->toolTip(), "Copy in PMWiki format");
+    EXPECT_EQ(frame.btnRefresh->toolTip(), "Refresh content");
+  }
+}
+
+TEST_F(BrowserFrameTest, ShowsTheTenerPageAndFollowsClicks) {
+  const QString file = WriteTenerPage();
+  Tbrowserframe frame;
+  Listen(frame);
+  frame.resize(900, 700);
+  frame.show();
+  frame.ShowFile(file);
+  EXPECT_EQ(frame.PageFile(), file);
+  EXPECT_EQ(frame.PageFolder(), HtmlFolder);
+  THtmlViewer* viewer = frame.HtmlViewer();
+  ASSERT_NE(viewer, nullptr);
+  const QString text = viewer->document()->toPlainText();
+  EXPECT_TRUE(text.contains("tengo"));
+  EXPECT_TRUE(text.contains(QStringLiteral("Pret\u00e9rito indefinido")));
+  EXPECT_TRUE(text.contains("Words inflected in the same way"));
+  EXPECT_EQ(CountLinks(viewer->document()), 7);  // 4 same-type words, 2 synonyms, 1 antonym
+  QCoreApplication::processEvents();
+
+  const QString grabs = QStringLiteral(TAMLOR_OUT_DIR "/../test-grabs/");
+  QDir().mkpath(grabs);
+  const QImage shot = frame.grab().toImage();
+  EXPECT_FALSE(shot.isNull());
+  EXPECT_TRUE(shot.save(grabs + "verb_page_tener.png"));
+
+  ASSERT_TRUE(ClickOn(viewer, "mantener"));
+  EXPECT_EQ(TakeLog(), "link:mantener");
+  ASSERT_TRUE(ClickOn(viewer, "carecer"));
+  EXPECT_EQ(TakeLog(), "link:carecer");
+
+  frame.ShowFile(WriteTablePage());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(viewer->document()->toPlainText().contains(QStringLiteral("etk\u00f6 ole")));
+  EXPECT_TRUE(frame.grab().toImage().save(grabs + "verb_page_tables.png"));
+
+  TPageWriter w;
+  w.WriteNoInflectionsPage(file);
+  frame.ShowFile(file);
+  ASSERT_TRUE(ClickOn(viewer, "filter language"));
+  EXPECT_EQ(TakeLog(), "help:2001");
+}
+
+TEST_F(BrowserFrameTest, OnlyTheFirstHundredLinkLinesStayLinks) {
+  QByteArray page = "<html><body><p>\r\n";
+  for (int i = 0; i < 150; ++i) page += "<a href=\"w" + QByteArray::number(i) + "\">w" +
+                                        QByteArray::number(i) + "</a>, \r\n";
+  page += "</p></body></html>\r\n";
+  Tbrowserframe frame;
+  frame.ShowFile(WriteFile("verb.html", page));
+  EXPECT_EQ(CountLinks(frame.HtmlViewer()->document()), 100);
+  EXPECT_TRUE(frame.HtmlViewer()->document()->toPlainText().contains("w149, "));
+
+  const QStringList lines = Tbrowserframe::LimitLinkLines(
+      QString::fromLatin1(page).split("\r\n"));
+  EXPECT_EQ(lines[100], "<a href=\"w99\">w99</a>, ");
+  EXPECT_EQ(lines[101], "w100, ");
+  EXPECT_EQ(lines[150], "w149, ");
+  EXPECT_EQ(lines[151], "</p></body></html>");
+}
+
+TEST_F(BrowserFrameTest, WikiCopyPutsWikiTextOnTheClipboard) {
+  Tbrowserframe frame;
+  frame.ShowFile(WriteFile("verb.html",
+                           "<html><body><h2>Present</h2>\r\n"
+                           "<table><tr><td>olen</td><td><b>olet</b></td></tr>"
+                           "<tr><td>on</td><td>olemme<br>olette</td></tr></table>\r\n"
+                           "</body></html>\r\n"));
+  frame.HtmlViewer()->selectAll();
+  frame.btnWikiCopy->trigger();
+  const QString wiki = QApplication::clipboard()->text();
+  EXPECT_THAT(wiki.toStdString(),
+              ::testing::HasSubstr("(:table border=1 cellpadding=5 cellspacing=0:)\r\n"));
+  // The viewer copies bold as a styled span: the words stay, the bold goes.
+  EXPECT_THAT(wiki.toStdString(), ::testing::HasSubstr("(:cellnr:) olen\r\n(:cell:) olet\r\n"));
+  EXPECT_THAT(wiki.toStdString(), ::testing::HasSubstr("(:cellnr:) on\r\n(:cell:) olemme\\\\\r\nolette"));
+  EXPECT_THAT(wiki.toStdString(), ::testing::HasSubstr("(:tableend:)"));
+  EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasHtml());
+
+  // A plain copy keeps the page's HTML.
+  frame.HtmlViewer()->selectAll();
+  frame.btnCopy->trigger();
+  EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasHtml());
+
+  // Only the part between the fragment markers is converted.
+  EXPECT_EQ(Tbrowserframe::HtmlToWikiText(
+                "<h1>x</h1><!--StartFragment--><p>a <b>b\xC3\xA1</b></p><!--EndFragment--><h1>y</h1>"),
+            QStringLiteral("a'''b\u00e1'''"));
+  // Nothing on the clipboard as HTML: the wiki copy leaves the plain copy.
+  QApplication::clipboard()->setText("plain");
+  Tbrowserframe empty;
+  empty.btnWikiCopy->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), "plain");
+}
+
+TEST_F(BrowserFrameTest, PrintRefreshAndPreview) {
+  const QString pdf = dir_.filePath("page.pdf");
+  Tbrowserframe::SetPrinterSetup([&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(pdf);
+  });
+  Tbrowserframe frame;
+  const QString file = WriteFile("verb.html", "<html><body><p>first</p></body></html>\r\n");
+  frame.ShowFile(file);
+  frame.btnPreview->trigger();  // the built-in viewer has no preview
+  EXPECT_FALSE(QFile::exists(pdf));
+  frame.btnPrint->trigger();
+  QFile out(pdf);
+  ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(out.read(4) == "%PDF");
+
+  WriteFile("verb.html", "<html><body><p>second</p></body></html>\r\n");
+  EXPECT_TRUE(frame.HtmlViewer()->document()->toPlainText().contains("first"));
+  frame.btnRefresh->trigger();
+  EXPECT_TRUE(frame.HtmlViewer()->document()->toPlainText().contains("second"));
+}
+
+}  // namespace
+}  // namespace tamlor
