@@ -23,6 +23,12 @@
 #include "app/shellopen.h"
 #include "tests/app/pagewriter_fake.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig keeps a cache for the life of the process that the leak checker
+// counts as lost; the widgets here load fonts through it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 namespace tamlor {
 namespace {
 
