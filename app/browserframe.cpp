@@ -26,6 +26,7 @@
 #if TAMLOR_WITH_WEBENGINE
 #include <QEventLoop>
 #include <QPrintPreviewDialog>
+#include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -207,6 +208,10 @@ void Tbrowserframe::CreateBrowser() {
     web->UISettings.EnableContextMenu = false;
     web->ApplyUISettings();
     connect(web, &QWebEngineView::loadFinished, this, [this](bool ok) { WebLoadFinished(ok); });
+    connect(web, &QWebEngineView::urlChanged, this, [this, web] {
+      btnBack->setEnabled(web->history()->canGoBack());
+      btnForward->setEnabled(web->history()->canGoForward());
+    });
     connect(web->page(), &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
               if (status != QWebEnginePage::NormalTerminationStatus)
