@@ -367,5 +367,70 @@ TEST_F(PageWriterTest, AddOnDataOfTheVerb) {
   EXPECT_TRUE(w.AddOnData().isEmpty());
 }
 
+// The core library as the program meets it: created by ProgID through the
+// build's class registry (where the build registers it), called late-bound.
+AutoObject CoreLibraryRoot() {
+  if (qEnvironmentVariableIsEmpty("TAMLOR_CLASS_REGISTRY"))
+    qputenv("TAMLOR_CLASS_REGISTRY", TAMLOR_OUT_DIR "/class-registry");
+  try {
+    return AutoObject::Create("Selvan8.Languages");
+  } catch (const AutomationError&) {
+    return AutoObject();
+  }
+}
+
+TEST_F(PageWriterTest, SpanishTenerThroughTheCoreLibrary) {
+  AutoObject root = CoreLibraryRoot();
+  if (!root) GTEST_SKIP() << "the core library is not built and registered";
+  const QString html = dir_.path() + "/";
+  root.Put("htmldir", html.toStdU16String());
+  const AutoObject spanish = root.Obj("Item", int32_t(0));
+  ASSERT_EQ(spanish.Get("silcode").AsString(), u"SPA");
+  AutoObject word;
+  try {
+    word = spanish.Obj("ActiveWord");
+  } catch (const AutomationError& e) {
+    GTEST_SKIP() << "the core library has no active word yet: " << e.what();
+  }
+  word.Put("Name", std::u16string(u"tener"));
+
+  // What the word frame does with the verb.
+  TPageWriter w;
+  w.SetLanguageName(QString::fromStdU16String(spanish.Get("Name").AsString()));
+  w.SetPartOfSpeechName("Verb");
+  w.rightToLeft = spanish.Get("isRTL").AsBool();
+  w.SetWord("tener", Variant(spanish.get()));
+  w.listsBuilt = false;
+  ASSERT_TRUE(word.Get("pageexist").AsBool());
+  w.pageMode = TPageWriter::kLibraryPage;
+  w.AddCorePage(QString::fromStdU16String(word.Get("page").AsString()));
+  w.WritePage(file_);
+  std::vector<std::string> lines = ReadLines(file_);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "<html>");
+  EXPECT_EQ(lines[1], kHead + "<title>Spanish: Verb: tener</title></head><body>");
+  EXPECT_EQ(lines[2], "<h1>tener</h1>");
+  std::string page;
+  for (const std::string& l : lines) page += l + "\n";
+  for (const char* form : {"tengo", "tienes", "tuve", "tendr&eacute;", "tenga"})
+    EXPECT_NE(page.find(form), std::string::npos) << form;
+  EXPECT_NE(page.find("<h2>Words inflected in the same way</h2>"), std::string::npos);
+  EXPECT_EQ(lines.back(), "</body></html>");
+
+  // The same verb as the tables of its inflection groups.
+  const int groups = word.Obj("TenseNames").Get("Count").AsInt32();
+  ASSERT_GT(groups, 0);
+  w.pageMode = TPageWriter::kTablePage;
+  w.WriteTenses(1, groups + 2);
+  w.WritePage(file_);
+  lines = ReadLines(file_);
+  page.clear();
+  for (const std::string& l : lines) page += l + "\n";
+  EXPECT_NE(page.find("<table width=100%><tr><td width=25% valign=top>"), std::string::npos);
+  EXPECT_NE(page.find("tengo"), std::string::npos);
+  EXPECT_FALSE(HasSections(lines));
+  QFile::copy(file_, TAMLOR_OUT_DIR "/../test-grabs/verb_tener_tables.html");
+}
+
 }  // namespace
 }  // namespace tamlor
