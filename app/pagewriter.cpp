@@ -21,8 +21,8 @@ const char* const kHeadElements =
     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">"
     "<link rel=\"stylesheet\" type=\"text/css\" href=\"style.css\">";
 
-const char* const kSiteLink = "https://tamlor.org/";
-const char* const kWikiLink = "https://tamlor.org/wiki/";
+const char* const kSiteLink = "https://tamlor.example/";
+const char* const kWikiLink = "https://tamlor.example/wiki/";
 
 QString Anchor(const QString& href, const QString& text) {
   return QStringLiteral("<a href=\"%1\">%2</a>").arg(HtmlEscape(href), HtmlEscape(text));
