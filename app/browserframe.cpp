@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTimer>
@@ -287,9 +288,15 @@ void Tbrowserframe::ShowInViewer() {
     data.replace("\r\n", "\n");
     lines = QString::fromLatin1(data).split(QLatin1Char('\n'));
   }
+  QString html = LimitLinkLines(lines).join(QLatin1Char('\n'));
+  // The viewer puts whatever follows a table that ends in an empty cell into
+  // that cell; a blank keeps the cell from taking it.
+  static const QRegularExpression kEmptyCell(QStringLiteral("(<td\\b[^>]*>)\\s*(</td>)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+  html.replace(kEmptyCell, QStringLiteral("\\1&nbsp;\\2"));
   viewer_->setSearchPaths({pageFolder_});
   viewer_->document()->setBaseUrl(QUrl::fromLocalFile(pageFolder_));
-  viewer_->setHtml(LimitLinkLines(lines).join(QLatin1Char('\n')));
+  viewer_->setHtml(html);
 }
 
 void Tbrowserframe::Reload() {
