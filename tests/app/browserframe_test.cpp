@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -361,6 +362,51 @@ TEST_F(BrowserFrameTest, PrintRefreshAndPreview) {
   EXPECT_TRUE(frame.HtmlViewer()->document()->toPlainText().contains("first"));
   frame.btnRefresh->trigger();
   EXPECT_TRUE(frame.HtmlViewer()->document()->toPlainText().contains("second"));
+}
+
+TEST_F(BrowserFrameTest, ShowsTenerFromTheCoreLibrary) {
+  AutoObject root = CoreLibraryRoot();
+  if (!root) GTEST_SKIP() << "the core library is not built and registered";
+  root.Put("htmldir", HtmlFolder.toStdU16String());
+  const AutoObject spanish = root.Obj("Item", int32_t(0));
+  AutoObject word;
+  try {
+    word = spanish.Obj("ActiveWord");
+  } catch (const AutomationError& e) {
+    GTEST_SKIP() << "the core library has no active word yet: " << e.what();
+  }
+  word.Put("Name", std::u16string(u"tener"));
+  InstallHtmlFiles(HtmlFolder);
+  WriteStyleSheet();
+  TPageWriter w;
+  w.SetLanguageName("Spanish");
+  w.SetPartOfSpeechName("Verb");
+  w.SetWord("tener", Variant(spanish.get()));
+  w.pageMode = TPageWriter::kLibraryPage;
+  w.AddCorePage(QString::fromStdU16String(word.Get("page").AsString()));
+  w.WritePage(HtmlFolder + "verb.html");
+
+  Tbrowserframe frame;
+  Listen(frame);
+  frame.resize(900, 900);
+  frame.show();
+  frame.ShowFile(HtmlFolder + "verb.html");
+  QCoreApplication::processEvents();
+  const QString text = frame.HtmlViewer()->document()->toPlainText();
+  EXPECT_TRUE(text.contains("tengo"));
+  EXPECT_TRUE(text.contains("tuvieron"));
+  const QString grabs = QStringLiteral(TAMLOR_OUT_DIR "/../test-grabs/");
+  QDir().mkpath(grabs);
+  EXPECT_TRUE(frame.grab().toImage().save(grabs + "verb_page_tener_core.png"));
+  QScrollBar* bar = frame.HtmlViewer()->verticalScrollBar();
+  bar->setValue(bar->maximum());
+  EXPECT_TRUE(frame.grab().toImage().save(grabs + "verb_page_tener_core_end.png"));
+  // A same-type word of the page conjugates on a click.
+  const QTextCursor c = frame.HtmlViewer()->document()->find("contener");
+  if (!c.isNull()) {
+    ASSERT_TRUE(ClickOn(frame.HtmlViewer(), "contener"));
+    EXPECT_EQ(TakeLog(), "link:contener");
+  }
 }
 
 }  // namespace

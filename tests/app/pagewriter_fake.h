@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <atomic>
 #include <functional>
 #include <map>
@@ -224,6 +225,18 @@ inline FakeLanguage TableLanguage() {
                                     {forms("Active", "oleva", "ollut"),
                                      forms("Passive", "oltava", "oltu")})})));
   return f;
+}
+
+// The core library as the program meets it: created by ProgID through the
+// build's class registry (where the build registers it), called late-bound.
+inline AutoObject CoreLibraryRoot() {
+  if (qEnvironmentVariableIsEmpty("TAMLOR_CLASS_REGISTRY"))
+    qputenv("TAMLOR_CLASS_REGISTRY", TAMLOR_OUT_DIR "/class-registry");
+  try {
+    return AutoObject::Create("Selvan8.Languages");
+  } catch (const AutomationError&) {
+    return AutoObject();
+  }
 }
 
 }  // namespace tamlor::fakes

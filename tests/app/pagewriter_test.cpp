@@ -367,18 +367,6 @@ TEST_F(PageWriterTest, AddOnDataOfTheVerb) {
   EXPECT_TRUE(w.AddOnData().isEmpty());
 }
 
-// The core library as the program meets it: created by ProgID through the
-// build's class registry (where the build registers it), called late-bound.
-AutoObject CoreLibraryRoot() {
-  if (qEnvironmentVariableIsEmpty("TAMLOR_CLASS_REGISTRY"))
-    qputenv("TAMLOR_CLASS_REGISTRY", TAMLOR_OUT_DIR "/class-registry");
-  try {
-    return AutoObject::Create("Selvan8.Languages");
-  } catch (const AutomationError&) {
-    return AutoObject();
-  }
-}
-
 TEST_F(PageWriterTest, SpanishTenerThroughTheCoreLibrary) {
   AutoObject root = CoreLibraryRoot();
   if (!root) GTEST_SKIP() << "the core library is not built and registered";
