@@ -15,9 +15,9 @@ int TBaseverb::InflectionCount() const {
 WideText TBaseverb::GetTensesRaw() const {
   if (typeId_ <= 0) return {};
   Text joined;
-  for (size_t i = 0; i < tensesRaw_.size(); ++i) {
-    if (i > 0) joined += "\r\n";
-    joined += tensesRaw_[i];
+  for (const Text& row : tensesRaw_) {
+    joined += row;
+    joined += "\r\n";
   }
   return AnsiToUnicode(kAnsiCodePageIndex, joined);
 }

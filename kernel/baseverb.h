@@ -48,7 +48,7 @@ class TBaseverb {
 
   // Number of tense rows; 0 unless the type id is positive.
   int InflectionCount() const;
-  // The tense rows joined by CR LF; empty unless the type id is positive.
+  // The tense rows, each followed by CR LF; empty unless the type id is positive.
   WideText GetTensesRaw() const;
   // Number of related-word rows; 0 unless the type id is positive.
   int RelatedWordCount() const;

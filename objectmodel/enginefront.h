@@ -8,14 +8,14 @@
 // Per-language members answer for the language selected last; none checks
 // that a language was selected. Texts marked 8-bit are Windows-1252.
 //
-// The members about the active word (putting a word, its tenses, same-type
-// and related words, the verb page) join this front together with the
-// classes that ask for them.
+// The active word is the engine's too: one word per root, put through any
+// IActiveWord of it; its verb object holds everything computed for it.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "kernel/baseverb.h"
 #include "kernel/pstring.h"
 #include "kernel/unidefs.h"
 
@@ -81,6 +81,20 @@ class TEngineFront {
   virtual WideText GetFilter() { return {}; }
   // Four TAB-separated fields: notice, empty, contact page, web site.
   virtual WideText GetCopyright() = 0;
+
+  // The active word. SetPartOfSpeech gives the part of speech the next
+  // SetWord passes on; SetWord stores the word (kept even when the analysis
+  // then fails) and analyses it for the current language.
+  virtual void SetPartOfSpeech(int id) = 0;
+  virtual void SetWord(const WideText& word) = 0;
+  // The word as shown back: as put when it is a known verb, else its accented
+  // spelling when the language's accent list knows one, else as put.
+  virtual WideText GetWordName() = 0;
+  // The word as put, in the current language's transcription.
+  virtual WideText GetWordNameW() = 0;
+  // The verb object of the word put last: type id, rows, tense cells and
+  // tables, same-type and related words, the verb page.
+  virtual TBaseverb& WordVerb() = 0;
 };
 
 using EnginePtr = std::shared_ptr<TEngineFront>;

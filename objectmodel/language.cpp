@@ -1,5 +1,6 @@
 #include "objectmodel/language.h"
 
+#include "objectmodel/activeword.h"
 #include "objectmodel/books.h"
 #include "objectmodel/countries.h"
 #include "objectmodel/partsofspeech.h"
@@ -40,7 +41,7 @@ HRESULT TLanguage::get_Wherespoken(ComPtr<ICountries>* v) {
   return Guarded(v, [&] { return ComPtr<ICountries>(MakeObject<TCountries>(engine_)); });
 }
 HRESULT TLanguage::get_ActiveWord(ComPtr<IActiveWord>* v) {
-  return Guarded(v, [&]() -> ComPtr<IActiveWord> { NotInThisBuild("ActiveWord"); });
+  return Guarded(v, [&] { return ComPtr<IActiveWord>(MakeObject<Tactiveword>(engine_)); });
 }
 HRESULT TLanguage::get_Morphology(ComPtr<IMorphology>* v) {
   return Guarded(v, [&]() -> ComPtr<IMorphology> { NotInThisBuild("Morphology"); });

@@ -60,9 +60,12 @@ class TConjugator : public TBaseConjugator, public TEngineFront {
   // The current word as shown back to the user: as typed when it is a known
   // verb of the language, else its accented spelling from "accent.db" when
   // that file knows it, else as typed.
-  WideText GetWordName();
+  WideText GetWordName() override;
   // The display form of the current word in the language's transcription.
-  WideText GetWordNameW();
+  WideText GetWordNameW() override;
+  void SetPartOfSpeech(int id) override { TBaseConjugator::SetPartOfSpeech(id); }
+  void SetWord(const WideText& word) override { TBaseConjugator::SetWord(word); }
+  TBaseverb& WordVerb() override { return Verb(); }
 
   void SetHtmlFolder(const Text& folder) override { TBaseConjugator::SetHtmlFolder(folder); }
   WideText GetConfiguration() override;

@@ -6,7 +6,8 @@
 //
 // Cursor rules (a 32-bit signed cursor, compared as unsigned against Count):
 //   Next(celt)  fetches items at the cursor while fewer than celt were fetched
-//               and the cursor is below Count; S_OK when celt were fetched,
+//               and the cursor is below Count (a negative Count has no items);
+//               S_OK when celt were fetched,
 //               else S_FALSE. Each item is made exactly as Item makes it and
 //               stored as a Dispatch variant owned by the caller.
 //   Skip(celt)  cursor + celt <= Count - 1: advance, S_OK; else the cursor
@@ -60,8 +61,10 @@ class EnumeratorImpl : public E {
     int32_t count = 0;
     HRESULT hr = self().get_Count(&count);
     if (Failed(hr)) return hr;
+    // A negative count means no items (it must not read as a huge unsigned one).
+    const uint32_t items = count > 0 ? static_cast<uint32_t>(count) : 0;
     uint32_t got = 0;
-    while (got < celt && static_cast<uint32_t>(cursor_) < static_cast<uint32_t>(count)) {
+    while (got < celt && static_cast<uint32_t>(cursor_) < items) {
       hr = FetchItem(cursor_, &rgVar[got]);
       if (Failed(hr)) {
         for (uint32_t i = 0; i < got; ++i) rgVar[i].Clear();

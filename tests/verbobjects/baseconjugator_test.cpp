@@ -81,7 +81,7 @@ TEST(BaseConjugator, SelectingAnotherLanguageHidesTheWordUntilItIsSetAgain) {
   TBaseverb& verb = engine.Verb();
   EXPECT_EQ(verb.GetTypeId(), 5);
   EXPECT_EQ(verb.InflectionCount(), 2);
-  EXPECT_EQ(verb.GetTensesRaw(), u"0\tA\t0\r\n1\tB\t1\t0|");
+  EXPECT_EQ(verb.GetTensesRaw(), u"0\tA\t0\r\n1\tB\t1\t0|\r\n");
   EXPECT_EQ(verb.RelatedWordCount(), 1);
   EXPECT_EQ(verb.GetRelatedWord(0), u"ENG\topen\topen");
   EXPECT_EQ(verb.GetExtraInfo(), "<p>x\xE9</p>");

@@ -67,7 +67,7 @@ TEST_F(MyVerb, RowsListOnlyTheTensesThatYieldForms) {
             u"1\tFuture\t0\t\r\n"
             u"0\tConditional\t1\t7|\r\n"
             u"0\tImperative\t1\t8|\r\n"
-            u"0\tInflected infinitive\t0\t");
+            u"0\tInflected infinitive\t0\t\r\n");
 }
 
 TEST_F(MyVerb, AWordThatIsNoVerbGetsTypeMinusOneAndNothingElse) {

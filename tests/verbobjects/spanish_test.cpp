@@ -50,7 +50,7 @@ const char16_t kHablarRows[] =
     u"1\tPast\t2\t3|13|\r\n"
     u"1\tFuture\t2\t6|16|\r\n"
     u"0\tConditional\t2\t7|17|\r\n"
-    u"0\tImperative\t1\t8|";
+    u"0\tImperative\t1\t8|\r\n";
 
 TEST_F(SpanishVerb, HablarListsEveryTenseThatYieldsForms) {
   verb_.SetWord(kSpanish, 0, "hablar");

@@ -1,0 +1,431 @@
+// The active word of the selvan8 library as its clients see it: a verb put
+// into ActiveWord.Name, then its rows, tenses, cells, tables, page, same-type
+// and related words read late-bound. The library runs on its shipped data
+// folder (the whole Spanish list, the accent, extra-information and
+// translation files); the test checks its answers against the kernel's own
+// verb object over the same files in this process.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "kernel/con_triv.h"
+#include "kernel/language_tables.h"
+#include "kernel/taivuta.h"
+#include "kernel/tamlor_strings.h"
+#include "kernel/tamlor_unicode.h"
+#include "kernel/unidefs.h"
+#include "kernel/verb_tamlor4.h"
+#include "objectmodel/configuration.h"
+#include "objectmodel/myverb.h"
+#include "objectmodel/selvan8_tlb.h"
+#include "platform/automation/automation.h"
+
+namespace tamlor {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSpanish = 1;       // language id
+constexpr int kSpanishIndex = 0;  // list position
+constexpr int kRomanianIndex = 4;
+
+const std::string& ShippedFolder() {
+  static const std::string folder =
+      (fs::path(SELVAN8_SERVER_FILE).parent_path() / "selvan8").string() + "/";
+  return folder;
+}
+
+class ActiveWordTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    root_ = fs::temp_directory_path() / ("activeword_test_" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "config");
+    ::setenv("TAMLOR_CLASS_REGISTRY", (root_ / "classes").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+    ::unsetenv("TAMLOR_SELVAN8_DATA");
+    ASSERT_TRUE(Succeeded(ServerLibrary::Load(SELVAN8_SERVER_FILE).Register()));
+    // The kernel of this process reads the same files with the same options.
+    LoadConfiguration(DefaultConfigurationLocation(ShippedFolder()));
+    ASSERT_EQ(OpenVerbDatabase(ShippedFolder() + "verb.db"), 0) << "build verb.db first";
+  }
+  static void TearDownTestSuite() {
+    ClearVerbDbIndex();
+    fs::remove_all(root_);
+  }
+
+  void SetUp() override {
+    languages_ = AutoObject::Create("Selvan8.Languages");
+    word_ = languages_.Obj("Item", kSpanishIndex).Obj("ActiveWord");
+  }
+
+  // The kernel's verb object with a Spanish word set.
+  static std::unique_ptr<TMyVerb> KernelVerb(const char* word) {
+    auto verb = std::make_unique<TMyVerb>(ShippedFolder());
+    verb->SetWord(kSpanish, 0, word);
+    return verb;
+  }
+
+  void Put(const char16_t* name) { word_.Put("Name", std::u16string(name)); }
+
+  static inline fs::path root_;
+  AutoObject languages_;
+  AutoObject word_;
+};
+
+std::u16string Field(int n, const std::u16string& row) { return WideFieldOf(n, u'\t', row); }
+
+std::vector<std::u16string> Lines(const std::u16string& text) {
+  std::vector<std::u16string> lines;
+  size_t start = 0;
+  for (size_t end = text.find(u"\r\n"); end != std::u16string::npos;
+       start = end + 2, end = text.find(u"\r\n", start)) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  EXPECT_EQ(start, text.size()) << "every row ends with CR LF";
+  return lines;
+}
+
+// Every item of a collection through its enumerator, one at a time.
+std::vector<AutoObject> Enumerate(const AutoObject& collection) {
+  ComPtr<IItemEnumerator> e = collection.Get("_NewEnum").AsDispatch().As<IItemEnumerator>();
+  std::vector<AutoObject> items;
+  if (!e) {
+    ADD_FAILURE() << "no IItemEnumerator";
+    return items;
+  }
+  Variant item;
+  uint32_t fetched = 0;
+  while (e->Next(1, &item, &fetched) == S_OK) items.emplace_back(item.AsDispatch());
+  EXPECT_EQ(fetched, 0u);
+  return items;
+}
+
+TEST_F(ActiveWordTest, TenerConjugatesThroughEveryRowAndTense) {
+  Put(u"tener");
+  const std::unique_ptr<TMyVerb> kernelVerb = KernelVerb("tener");
+  TMyVerb& kernel = *kernelVerb;
+  EXPECT_EQ(word_.Get("Name").AsString(), u"tener");
+  EXPECT_EQ(word_.Get("NameW").AsString(), u"tener");
+  EXPECT_TRUE(word_.Get("VerbExists").AsBool());
+  EXPECT_GT(word_.Get("typeid").AsInt32(), 0);
+  EXPECT_EQ(word_.Get("typeid").AsInt32(), kernel.GetTypeId());
+
+  const std::u16string raw = word_.Get("TensesRaw").AsString();
+  EXPECT_EQ(raw, kernel.GetTensesRaw());
+  const std::vector<std::u16string> rows = Lines(raw);
+
+  // The Spanish layout: headings for the moods, groups of simple and
+  // compound tense, the nominal forms first.
+  const std::vector<std::u16string> layout = {
+      u"0\tNominal forms", u"0\tIndicative", u"1\tPresent",   u"1\tPast",
+      u"1\tPreterite",     u"1\tFuture",     u"0\tSubjunctive", u"1\tPresent",
+      u"1\tPast",          u"1\tFuture",     u"0\tConditional", u"0\tImperative"};
+  ASSERT_EQ(rows.size(), layout.size());
+  AutoObject inflections = word_.Obj("TenseNames");
+  ASSERT_EQ(inflections.Get("Count").AsInt32(), static_cast<int>(layout.size()));
+  std::vector<AutoObject> enumerated = Enumerate(inflections);
+  ASSERT_EQ(enumerated.size(), layout.size());
+
+  int tensesSeen = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(NarrowUtf8(rows[i]));
+    AutoObject row = inflections.Obj("Item", static_cast<int32_t>(i));
+    EXPECT_EQ(Field(0, rows[i]) + u"\t" + Field(1, rows[i]), layout[i]);
+    EXPECT_EQ(row.Get("indent").AsInt32(), std::stoi(NarrowUtf8(Field(0, rows[i]))));
+    EXPECT_EQ(row.Get("Name").AsString(), Field(1, rows[i]));
+    EXPECT_EQ(enumerated[i].Get("Name").AsString(), Field(1, rows[i]));
+    EXPECT_EQ(row.Get("Inflections").AsString(), Field(3, rows[i]));
+
+    AutoObject tenses = row.Obj("Tenses");
+    const int count = std::stoi(NarrowUtf8(Field(2, rows[i])));
+    ASSERT_EQ(tenses.Get("Count").AsInt32(), count);
+    std::vector<AutoObject> tenseItems = Enumerate(tenses);
+    ASSERT_EQ(static_cast<int>(tenseItems.size()), count);
+    for (int t = 0; t < count; ++t) {
+      const int code = std::stoi(NarrowUtf8(WideFieldOf(t, u'|', Field(3, rows[i]))));
+      SCOPED_TRACE(code);
+      AutoObject tense = tenses.Obj("Item", t);
+      // The kernel's forms for the tense, one "/"-terminated item per person.
+      uint8_t found = 0;
+      const Text forms = GetTenseForms(kSpanish, code, "tener", false, found);
+      const int persons = CountSlashItems(forms);
+      ASSERT_GT(persons, 0);
+      ASSERT_EQ(tense.Get("Count").AsInt32(), persons);
+      ASSERT_EQ(tense.Get("ColCount").AsInt32(), 2);
+      for (int r = 1; r <= persons; ++r) {
+        EXPECT_EQ(tense.Get("Col", r, 1).AsString(),
+                  TranscriptionToUnicode(kSpanish, GetSlashItem(forms, r)));
+        EXPECT_EQ(tense.Get("Col", r, 0).AsString(), kernel.TenseCell(code, r, 0));
+        EXPECT_EQ(tense.Get("ColHTML", r, 0).AsString(), kernel.TenseCellHtml(code, r, 0));
+        EXPECT_EQ(tense.Get("ColHTML", r, 1).AsString(), kernel.TenseCellHtml(code, r, 1));
+      }
+      const std::u16string html = tense.Get("HTML").AsString();
+      EXPECT_EQ(html, kernel.TenseHtml(code));
+      EXPECT_EQ(tenseItems[static_cast<size_t>(t)].Get("HTML").AsString(), html);
+      ++tensesSeen;
+    }
+  }
+  EXPECT_EQ(tensesSeen, 22);  // five nominal forms, 16 tenses, the imperative
+
+  // Spot checks of the forms themselves.
+  AutoObject present = inflections.Obj("Item", 2).Obj("Tenses").Obj("Item", 0);
+  EXPECT_EQ(present.Get("Col", 1, 0).AsString(), u"yo");
+  EXPECT_EQ(present.Get("Col", 1, 1).AsString(), u"*tengo");
+  EXPECT_EQ(present.Get("ColHTML", 1, 1).AsString(), u"<span class=irregular>tengo</span>");
+  EXPECT_EQ(present.Get("HTML").AsString().rfind(
+                u"<table cellspacing=0 cellpadding=0><tr><td><p><span class=normal>yo</span>&nbsp;"
+                u"</p></td><td><p><span class=irregular>tengo</span>&nbsp;</p></td></tr>\r\n",
+                0),
+            0u);
+
+  // The page from the Spanish template.
+  EXPECT_TRUE(word_.Get("pageexist").AsBool());
+  const std::u16string page = word_.Get("page").AsString();
+  EXPECT_EQ(page, kernel.GetPage());
+  EXPECT_NE(page.find(u"tengo"), std::u16string::npos);
+}
+
+TEST_F(ActiveWordTest, CellsOutsideTheTableAreEmpty) {
+  Put(u"tener");
+  AutoObject present = word_.Obj("TenseNames").Obj("Item", 2).Obj("Tenses").Obj("Item", 0);
+  const int count = present.Get("Count").AsInt32();
+  ASSERT_EQ(count, 6);
+  EXPECT_EQ(present.Get("Col", 0, 1).AsString(), present.Get("Col", 1, 1).AsString());
+  EXPECT_EQ(present.Get("Col", count + 1, 1).AsString(), u"");
+  EXPECT_EQ(present.Get("Col", 1, 2).AsString(), u"");
+  EXPECT_EQ(present.Get("Col", 1, -1).AsString(), u"");
+  EXPECT_EQ(present.Get("ColHTML", 1, 2).AsString(), u"");
+  EXPECT_EQ(present.Get("ColHTML", count + 1, 1).AsString(), u"<span class=normal></span>");
+}
+
+TEST_F(ActiveWordTest, RowsOfHeadingsGroupsAndIndexesOutsideTheList) {
+  Put(u"tener");
+  AutoObject inflections = word_.Obj("TenseNames");
+
+  AutoObject heading = inflections.Obj("Item", 1);  // Indicative
+  EXPECT_EQ(heading.Get("indent").AsInt32(), 0);
+  EXPECT_EQ(heading.Get("Name").AsString(), u"Indicative");
+  EXPECT_EQ(heading.Get("Inflections").AsString(), u"");
+  EXPECT_EQ(heading.Obj("Tenses").Get("Count").AsInt32(), 0);
+  EXPECT_TRUE(Enumerate(heading.Obj("Tenses")).empty());
+
+  AutoObject group = inflections.Obj("Item", 2);  // Present: the simple tense and its compound
+  EXPECT_EQ(group.Get("indent").AsInt32(), 1);
+  EXPECT_EQ(group.Get("Inflections").AsString(), u"0|10|");
+  AutoObject tenses = group.Obj("Tenses");
+  EXPECT_EQ(tenses.Get("Count").AsInt32(), 2);
+  // Past the last code the field is empty: tense 0 again.
+  EXPECT_EQ(tenses.Obj("Item", 2).Get("HTML").AsString(),
+            tenses.Obj("Item", 0).Get("HTML").AsString());
+  EXPECT_NE(tenses.Obj("Item", 1).Get("HTML").AsString(),
+            tenses.Obj("Item", 0).Get("HTML").AsString());
+
+  for (int outside : {12, -1, 1000}) {
+    SCOPED_TRACE(outside);
+    AutoObject row = inflections.Obj("Item", outside);
+    EXPECT_EQ(row.Get("indent").AsInt32(), -1);
+    EXPECT_EQ(row.Get("Name").AsString(), u"");
+    EXPECT_EQ(row.Get("Inflections").AsString(), u"");
+    AutoObject none = row.Obj("Tenses");
+    EXPECT_EQ(none.Get("Count").AsInt32(), -1);
+    EXPECT_TRUE(Enumerate(none).empty());
+  }
+
+  // A row keeps what it read; its tenses answer for the word put since.
+  Put(u"hablar");
+  EXPECT_EQ(group.Get("Name").AsString(), u"Present");
+  EXPECT_EQ(tenses.Obj("Item", 0).Get("Col", 1, 1).AsString(), u"hablo");
+}
+
+TEST_F(ActiveWordTest, AnotherLanguageEmptiesTheWordDependentMembers) {
+  Put(u"tener");
+  AutoObject rows = word_.Obj("TenseNames");
+  AutoObject present = rows.Obj("Item", 2).Obj("Tenses").Obj("Item", 0);
+  ASSERT_GT(rows.Get("Count").AsInt32(), 0);
+  ASSERT_GT(word_.Obj("RelatedWord").Get("Count").AsInt32(), 0);
+
+  languages_.Get("Item", kRomanianIndex);
+  EXPECT_EQ(word_.Get("typeid").AsInt32(), -1);
+  EXPECT_FALSE(word_.Get("VerbExists").AsBool());
+  EXPECT_EQ(word_.Get("extrainfo").AsString(), u"");
+  EXPECT_EQ(word_.Get("TensesRaw").AsString(), u"");
+  EXPECT_EQ(rows.Get("Count").AsInt32(), 0);  // made before the selection
+  EXPECT_EQ(word_.Obj("TenseNames").Get("Count").AsInt32(), 0);
+  EXPECT_EQ(word_.Obj("RelatedWord").Get("Count").AsInt32(), 0);
+  EXPECT_EQ(word_.Obj("SameType").Get("Count").AsInt32(), 0);
+  // The word stays, and the tenses and the page keep the language it was put for.
+  EXPECT_EQ(word_.Get("Name").AsString(), u"tener");
+  EXPECT_EQ(word_.Get("NameW").AsString(), u"tener");
+  EXPECT_EQ(present.Get("Col", 1, 1).AsString(), u"*tengo");
+  EXPECT_TRUE(word_.Get("pageexist").AsBool());
+  EXPECT_FALSE(word_.Get("page").AsString().empty());
+
+  // Putting a word records the new language: Romanian has no page template.
+  Put(u"tener");
+  EXPECT_EQ(word_.Get("typeid").AsInt32(), -1);
+  EXPECT_FALSE(word_.Get("pageexist").AsBool());
+  EXPECT_EQ(word_.Get("page").AsString(), u"");
+
+  languages_.Get("Item", kSpanishIndex);
+  Put(u"tener");
+  EXPECT_GT(word_.Get("typeid").AsInt32(), 0);
+  EXPECT_TRUE(word_.Get("pageexist").AsBool());
+}
+
+TEST_F(ActiveWordTest, ObjectsMadeFromTheRootOutliveIt) {
+  AutoObject tense = [&] {
+    Put(u"tener");
+    return word_.Obj("TenseNames").Obj("Item", 2).Obj("Tenses").Obj("Item", 0);
+  }();
+  AutoObject same = word_;
+  languages_.Reset();
+  word_.Reset();
+  EXPECT_EQ(tense.Get("Col", 1, 1).AsString(), u"*tengo");
+  EXPECT_FALSE(tense.Get("HTML").AsString().empty());
+  same.Put("Name", std::u16string(u"hablar"));
+  EXPECT_EQ(same.Get("typeid").AsInt32(), 5);
+  EXPECT_EQ(tense.Get("Col", 1, 1).AsString(), u"hablo");
+  same.Reset();
+  EXPECT_EQ(tense.Get("Count").AsInt32(), 6);
+}
+
+TEST_F(ActiveWordTest, EveryActiveWordOfARootSharesTheWord) {
+  AutoObject other = languages_.Obj("Item", kSpanishIndex).Obj("ActiveWord");
+  EXPECT_NE(other.get().get(), word_.get().get());
+  Put(u"tener");
+  EXPECT_EQ(other.Get("Name").AsString(), u"tener");
+  EXPECT_EQ(other.Get("TensesRaw").AsString(), word_.Get("TensesRaw").AsString());
+
+  // Before any word: nothing to show, and no page.
+  AutoObject fresh = AutoObject::Create("Selvan8.Languages").Obj("Item", kSpanishIndex).Obj("ActiveWord");
+  EXPECT_EQ(fresh.Get("typeid").AsInt32(), -1);
+  EXPECT_EQ(fresh.Get("Name").AsString(), u"");
+  EXPECT_FALSE(fresh.Get("pageexist").AsBool());
+  EXPECT_EQ(fresh.Obj("SameType").Get("Count").AsInt32(), 0);
+  EXPECT_EQ(fresh.Obj("RelatedWord").Get("Count").AsInt32(), 0);
+}
+
+TEST_F(ActiveWordTest, PartOfSpeechOfOneObjectHidesOnlyItsOwnPage) {
+  Put(u"tener");
+  AutoObject other = languages_.Obj("Item", kSpanishIndex).Obj("ActiveWord");
+  word_.Put("partofspeechid", int32_t{1});
+  EXPECT_FALSE(word_.Get("pageexist").AsBool());
+  EXPECT_TRUE(other.Get("pageexist").AsBool());
+  word_.Put("partofspeechid", int32_t{0});
+  EXPECT_TRUE(word_.Get("pageexist").AsBool());
+}
+
+TEST_F(ActiveWordTest, WordsThatAreNoKnownVerb) {
+  // Typed without its accent: the accent list gives the spelling to show.
+  Put(u"reir");
+  EXPECT_EQ(word_.Get("Name").AsString(), u"re\u00EDr");
+  EXPECT_EQ(word_.Get("NameW").AsString(), u"reir");
+  EXPECT_FALSE(word_.Get("VerbExists").AsBool());
+
+  // Not a word at all.
+  Put(u"xyzzy");
+  EXPECT_EQ(word_.Get("Name").AsString(), u"xyzzy");
+  EXPECT_FALSE(word_.Get("VerbExists").AsBool());
+
+  Put(u"");
+  EXPECT_EQ(word_.Get("typeid").AsInt32(), -1);
+  EXPECT_EQ(word_.Get("TensesRaw").AsString(), u"");
+  EXPECT_EQ(word_.Get("extrainfo").AsString(), u"");
+  EXPECT_EQ(word_.Obj("TenseNames").Get("Count").AsInt32(), 0);
+  EXPECT_EQ(word_.Obj("RelatedWord").Get("Count").AsInt32(), 0);
+}
+
+TEST_F(ActiveWordTest, SameTypeWordsStopAtAHundredInDatabaseOrder) {
+  Put(u"hablar");
+  const int type = word_.Get("typeid").AsInt32();
+  std::vector<Text> expected;
+  for (int i = 1; i <= VerbCount(kSpanish) && expected.size() < 100; ++i) {
+    if (std::abs(GetVerbModel(kSpanish, i)) == type) expected.push_back(GetVerbName(kSpanish, i));
+  }
+  ASSERT_EQ(expected.size(), 100u);
+
+  AutoObject same = word_.Obj("SameType");
+  ASSERT_EQ(same.Get("Count").AsInt32(), 100);
+  std::vector<AutoObject> items = Enumerate(same);
+  ASSERT_EQ(items.size(), 100u);
+  for (size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(items[i].Get("Name").AsString(), AnsiToUnicodeCP(kAnsiCodePage, expected[i])) << i;
+    EXPECT_EQ(items[i].Get("NameW").AsString(), TranscriptionToUnicode(kSpanish, expected[i])) << i;
+  }
+  EXPECT_EQ(same.Obj("Item", 100).Get("Name").AsString(), u"");
+  EXPECT_EQ(same.Obj("Item", -1).Get("NameW").AsString(), u"");
+
+  // A list made earlier reads the rows the next read of SameType rebuilt.
+  Put(u"tener");
+  EXPECT_EQ(same.Get("Count").AsInt32(), 100);
+  AutoObject tenerTypes = word_.Obj("SameType");
+  const int count = tenerTypes.Get("Count").AsInt32();
+  EXPECT_GT(count, 1);
+  EXPECT_LT(count, 100);
+  EXPECT_EQ(same.Get("Count").AsInt32(), count);
+  bool listsItself = false;
+  for (const AutoObject& item : Enumerate(tenerTypes)) {
+    listsItself = listsItself || item.Get("Name").AsString() == u"tener";
+  }
+  EXPECT_TRUE(listsItself);
+}
+
+TEST_F(ActiveWordTest, RelatedWordsAreTranslationsThenSynonymsThenAntonyms) {
+  Put(u"tener");
+  AutoObject related = word_.Obj("RelatedWord");
+  struct Row {
+    int type;
+    const char16_t* target;
+    const char16_t* name;
+    const char16_t* meaning;
+  };
+  const Row rows[] = {
+      {0, u"ENG", u"have", u""},
+      {0, u"ENG", u"hold", u""},
+      {1, u"", u"poseer", u"1. poseer algo"},
+      {1, u"", u"asir", u"2. sujetar algo"},
+      {1, u"", u"sostener", u"2. sujetar algo"},
+      {-1, u"", u"carecer", u"1. poseer algo"},
+      {-1, u"", u"soltar", u"2. sujetar algo"},
+  };
+  ASSERT_EQ(related.Get("Count").AsInt32(), static_cast<int>(std::size(rows)));
+  std::vector<AutoObject> items = Enumerate(related);
+  ASSERT_EQ(items.size(), std::size(rows));
+  for (size_t i = 0; i < items.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(items[i].Get("WordType").AsInt32(), rows[i].type);
+    EXPECT_EQ(items[i].Get("TargetLanguage").AsString(), rows[i].target);
+    EXPECT_EQ(items[i].Get("Name").AsString(), rows[i].name);
+    EXPECT_EQ(items[i].Get("NameW").AsString(), rows[i].name);
+    EXPECT_EQ(items[i].Get("Meaning").AsString(), rows[i].meaning);
+    EXPECT_EQ(items[i].Get("MeaningW").AsString(), rows[i].meaning);
+  }
+  AutoObject outside = related.Obj("Item", 7);
+  EXPECT_EQ(outside.Get("WordType").AsInt32(), 0);
+  EXPECT_EQ(outside.Get("TargetLanguage").AsString(), u"");
+  EXPECT_EQ(outside.Get("Name").AsString(), u"");
+  EXPECT_EQ(outside.Get("Meaning").AsString(), u"");
+}
+
+TEST_F(ActiveWordTest, CollectionsAnswerOnlyTheirOwnEnumerator) {
+  Put(u"tener");
+  for (const char* name : {"TenseNames", "SameType", "RelatedWord"}) {
+    ComPtr<IDispatch> collection = word_.Obj(name).get();
+    EXPECT_TRUE(collection.As<IItemEnumerator>()) << name;
+    EXPECT_FALSE(collection.As<IEnumVARIANT>()) << name;
+  }
+  ComPtr<IDispatch> tenses = word_.Obj("TenseNames").Obj("Item", 2).Obj("Tenses").get();
+  EXPECT_TRUE(tenses.As<IItemEnumerator>());
+  EXPECT_TRUE(word_.get().As<IActiveWord>());
+  EXPECT_TRUE(word_.Obj("TenseNames").Obj("Item", 0).get().As<IInflection>());
+}
+
+}  // namespace
+}  // namespace tamlor
