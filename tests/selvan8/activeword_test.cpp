@@ -342,6 +342,50 @@ TEST_F(ActiveWordTest, WordsThatAreNoKnownVerb) {
   EXPECT_EQ(word_.Obj("RelatedWord").Get("Count").AsInt32(), 0);
 }
 
+// The tests' own data folder: "comer" has extra information (number 7), a
+// translation into Portuguese and one into English, and one synonym.
+class ActiveWordOwnDataTest : public ActiveWordTest {
+ protected:
+  void SetUp() override {
+    ::setenv("TAMLOR_SELVAN8_DATA", SELVAN8_TEST_DATA_FOLDER, 1);
+    ActiveWordTest::SetUp();
+  }
+  void TearDown() override { ::unsetenv("TAMLOR_SELVAN8_DATA"); }
+};
+
+TEST_F(ActiveWordOwnDataTest, ExtraInformationGetsThinRulesAndArrows) {
+  Put(u"comer");
+  ASSERT_GT(word_.Get("typeid").AsInt32(), 0);
+  EXPECT_EQ(word_.Get("extrainfo").AsString(),
+            u"<p>Uso</p><hr size=1><p>despu\u00E9s &#8592; antes</p><hr size=1>");
+  Put(u"hablar");  // has none
+  EXPECT_GT(word_.Get("typeid").AsInt32(), 0);
+  EXPECT_EQ(word_.Get("extrainfo").AsString(), u"");
+}
+
+TEST_F(ActiveWordOwnDataTest, TwoTranslationsAndASynonym) {
+  Put(u"comer");
+  AutoObject related = word_.Obj("RelatedWord");
+  ASSERT_EQ(related.Get("Count").AsInt32(), 3);
+  struct Row {
+    int type;
+    const char16_t* target;
+    const char16_t* name;
+    const char16_t* meaning;
+  };
+  const Row rows[] = {{0, u"POR", u"comer", u""},
+                      {0, u"ENG", u"eat", u""},
+                      {1, u"", u"alimentarse", u"1. tomar alimento"}};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    AutoObject item = related.Obj("Item", i);
+    EXPECT_EQ(item.Get("WordType").AsInt32(), rows[i].type);
+    EXPECT_EQ(item.Get("TargetLanguage").AsString(), rows[i].target);
+    EXPECT_EQ(item.Get("Name").AsString(), rows[i].name);
+    EXPECT_EQ(item.Get("Meaning").AsString(), rows[i].meaning);
+  }
+}
+
 TEST_F(ActiveWordTest, SameTypeWordsStopAtAHundredInDatabaseOrder) {
   Put(u"hablar");
   const int type = word_.Get("typeid").AsInt32();
