@@ -208,7 +208,8 @@ ComPtr<FakeObject> MakeRoot() {
     State().typed.clear();
     return Obj(MakeLanguage(i));
   });
-  root->On("GetXML", [](const std::vector<Variant>&) {
+  // The list comes back through the out argument.
+  root->On("GetXML", [](const std::vector<Variant>& a) -> Variant {
     QString x = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><languages>");
     int i = 0;
     for (const LanguageDef& l : Languages())
@@ -217,7 +218,10 @@ ComPtr<FakeObject> MakeRoot() {
                .arg(Q(l.sil).toLower())
                .arg(l.info)
                .arg(Q(l.name));
-    return Text(x + QStringLiteral("</languages>"));
+    if (a.empty()) throw AutomationError(DISP_E_BADPARAMCOUNT, std::string_view("GetXML"));
+    Variant out = a[0];
+    out.Target() = Text(x + QStringLiteral("</languages>"));
+    return Variant();
   });
   root->On("testcontrol", [](const std::vector<Variant>& a) -> Variant {
     if (a.empty()) return Text(QStringLiteral("wordreads=%1").arg(State().wordReads));
