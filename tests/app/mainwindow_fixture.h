@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <deque>
+#include <ostream>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -21,6 +22,9 @@
 #include "app/settings.h"
 #include "app/shellopen.h"
 #include "app/wordframe.h"
+
+// Test failures print texts as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace tamlor {
 
