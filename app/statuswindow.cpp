@@ -1,5 +1,6 @@
 #include "app/statuswindow.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -34,6 +35,8 @@ TInitForm::TInitForm(QWidget* parent)
 
 void TInitForm::ShowStatus(const QString& text) {
   lblInit->setText(text);
+  // The event loop does not run yet: let the window system show the text now.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   if (isVisible()) repaint();
 }
 

@@ -291,9 +291,11 @@ void TWordFrame::SetPartOfSpeechIndex(int index) {
   }
   if (!sorted) {
     const QLocale locale = locale_;
+    settingList_ = true;
     model_->Sort([locale](const QString& a, const QString& b) {
       return CompareTextWideLocale(a, b, locale) < 0;
     });
+    settingList_ = false;
   }
   WordEdit->clear();
 

@@ -52,7 +52,12 @@ TWordListModel::Entry& TWordListModel::Load(int row) const {
   if (!slot) {
     slot = std::make_unique<Entry>();
     slot->record.index = static_cast<int>(pos);
-    if (init_) init_(static_cast<int>(pos), slot->record);
+    // The view asks while it paints: a failure leaves the entry as far as it
+    // was filled.
+    try {
+      if (init_) init_(static_cast<int>(pos), slot->record);
+    } catch (const std::exception&) {
+    }
     if (!slot->record.extra.isEmpty()) {
       QStringList lines = slot->record.extra.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
       if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
