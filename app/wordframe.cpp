@@ -204,7 +204,8 @@ void TWordFrame::SetLanguage(const QString& comobject, const QString& comstring,
                              const QString& sil, const QString& verb) {
   if (sil.isEmpty()) return;
   if (sil == sil_ && comobject == comobject_ && comstring == comstring_) {
-    if (SelectedLanguage.root) {
+    // A language without inflections has no language object to fetch again.
+    if (SelectedLanguage.root && languageIndex_ >= 0) {
       try {
         fvLanguage_ = SelectedLanguage.root.Obj("Item", static_cast<int32_t>(languageIndex_));
       } catch (const std::exception&) {
@@ -217,6 +218,8 @@ void TWordFrame::SetLanguage(const QString& comobject, const QString& comstring,
   comobject_ = comobject;
   comstring_ = comstring;
   VerbPanel->setEnabled(SelectedLanguage.infoLevel >= 2);
+  languageIndex_ = -1;
+  fvLanguage_.Reset();
 
   if (SelectedLanguage.infoLevel < 2) {
     pageWriter_.WriteNoInflectionsPage(pageFile_);
@@ -229,7 +232,6 @@ void TWordFrame::SetLanguage(const QString& comobject, const QString& comstring,
   languageIndex_ = SelectedLanguage.index;
   if (languageIndex_ == -1) return;
 
-  fvLanguage_.Reset();
   try {
     fvLanguage_ = SelectedLanguage.root.Obj("Item", static_cast<int32_t>(languageIndex_));
   } catch (const std::exception&) {

@@ -207,6 +207,8 @@ TEST_F(MainWindowTest, PartsOfSpeechUnsortedListsAndLanguagesWithoutInflections)
   EXPECT_FALSE(w->VerbPanel->isEnabled());
   EXPECT_TRUE(w->ToolBar1->isHidden());
   EXPECT_TRUE(ReadPage().contains("This language doesn't support inflections."));
+  // No language object stays bound for it (nor is the previous one fetched again).
+  EXPECT_FALSE(static_cast<bool>(w->Language()));
 }
 
 TEST_F(MainWindowTest, SameLanguageAgainNeitherClearsNorConjugates) {
