@@ -62,7 +62,10 @@ bool TComAnalyzer::AddLibrary(const QString& progId, const QString& stringdata,
   AutoObject root = AutoObject::Create(progId.toStdString());
   root.Put("htmldir", Wide(HtmlFolder));
   if (!stringdata.isEmpty()) root.Put("stringdata", Wide(stringdata));
-  const std::string xml = ToWin1252(QString::fromStdU16String(root.Call("GetXML").AsString()));
+  // GetXML hands the list out through its out argument.
+  Variant list;
+  root.Call("GetXML", Variant::ByRef(&list));
+  const std::string xml = ToWin1252(QString::fromStdU16String(list.AsString()));
   pugi::xml_document answer;
   // Parsed as UTF-8 without decoding: the 8-bit names stay the bytes they are.
   pugi::xml_parse_result r = answer.load_buffer(xml.data(), xml.size(), pugi::parse_default,

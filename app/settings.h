@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/automation/client.h"
+
 namespace tamlor {
 
 // A font as the settings store it: name, size in points, styles and a colour
@@ -55,6 +57,19 @@ struct TTamlorLanguage {
   int infoLevel = 0;
   QString comobject;
   QString comstring;
+  AutoObject root;  // the library's Languages object, while one is held
+};
+
+// One row of the verb list: the word as the library knows it (used to
+// conjugate; empty on heading rows), the text shown, its position in the
+// library's list, its type, whether it is common, and its add-on lines.
+struct TWordRecord {
+  QString name;
+  QString nameW;
+  int index = -1;
+  int ty = 0;
+  bool IsCommon = false;
+  QString extra;
 };
 
 extern TTamlorSettings AppSettings;

@@ -21,12 +21,12 @@ class IFakeLanguages : public IDispatch {
  public:
   virtual HRESULT put_htmldir(std::u16string v) = 0;
   virtual HRESULT put_stringdata(std::u16string v) = 0;
-  virtual HRESULT get_GetXML(std::u16string* v) = 0;
+  virtual HRESULT GetXML(Variant* v) = 0;
   virtual HRESULT get_filter(std::u16string* v) = 0;
   virtual HRESULT get_Count(int32_t* v) = 0;
   virtual HRESULT get_Item(int32_t index, ComPtr<IFakeLanguage>* v) = 0;
   TAMLOR_INTERFACE(IFakeLanguages, "{6E1B7A52-0C1D-4C47-9E0B-3D2A1F000002}",
-                   TAMLOR_PUT(htmldir, 10), TAMLOR_PUT(stringdata, 11), TAMLOR_GET(GetXML, 12),
+                   TAMLOR_PUT(htmldir, 10), TAMLOR_PUT(stringdata, 11), TAMLOR_METHOD(GetXML, 12),
                    TAMLOR_GET(filter, 13), TAMLOR_GET(Count, 1), TAMLOR_GET(Item, DISPID_VALUE))
 };
 
@@ -64,8 +64,11 @@ class TFakeLanguages : public Object<TFakeLanguages, IFakeLanguages> {
     stringdata_ = std::move(v);
     return S_OK;
   }
-  HRESULT get_GetXML(std::u16string* v) override {
-    return Guarded(v, [&] {
+  HRESULT GetXML(Variant* v) override {
+    return GuardedCall([&] { *v = Variant(ListXml()); }, v);
+  }
+  std::u16string ListXml() {
+    return [&] {
       std::u16string x = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><languages>";
       int i = 0;
       for (const Lang& l : kLangs) {
@@ -75,7 +78,7 @@ class TFakeLanguages : public Object<TFakeLanguages, IFakeLanguages> {
              u"\" sil=\"" + sil + u"\" family=\"Romance\" info=\"2\">" + l.name + u"</language>";
       }
       return x + u"</languages>";
-    });
+    }();
   }
   HRESULT get_filter(std::u16string* v) override {
     return Guarded(v, [&] { return std::u16string(kFilter); });

@@ -1,0 +1,307 @@
+#include "app/languagesframe.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <pugixml.hpp>
+
+#include "app/apperror.h"
+#include "app/comutils.h"
+#include "app/mainwindow.h"
+#include "app/settings.h"
+#include "app/texthelpers.h"
+
+namespace tamlor {
+namespace {
+
+constexpr int kGroupHeight = 100;
+
+const char* const kFilterItems[] = {"All languages", "Languages that contain information",
+                                    "Languages with verb conjugation"};
+
+// A document holding no language counts as no document: the libraries found
+// nothing to offer.
+bool HasLanguages(const std::string& document) {
+  pugi::xml_document doc;
+  if (!doc.load_buffer(document.data(), document.size(), pugi::parse_default,
+                       pugi::encoding_utf8))
+    return false;
+  for (pugi::xml_node c : doc.document_element().children())
+    if (c.type() == pugi::node_element) return true;
+  return false;
+}
+
+}  // namespace
+
+TLanguagesFrame::TLanguagesFrame(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("LanguagesFrame1"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  tbrMain = new QToolBar(this);
+  tbrMain->setObjectName(QStringLiteral("tbrMain"));
+  tbrMain->setMovable(false);
+  cmbLanguages = new QComboBox(tbrMain);
+  cmbLanguages->setObjectName(QStringLiteral("cmbLanguages"));
+  cmbLanguages->setFixedWidth(233);
+  cmbLanguages->setToolTip(QStringLiteral("Select language from list"));
+  tbrMain->addWidget(cmbLanguages);
+  tbrMain->addSeparator();
+  btnMore = new QToolButton(tbrMain);
+  btnMore->setObjectName(QStringLiteral("btnMore"));
+  btnMore->setCheckable(true);
+  btnMore->setArrowType(Qt::RightArrow);
+  btnMore->setToolTip(QStringLiteral("Click to see more/less language options"));
+  tbrMain->addWidget(btnMore);
+  layout->addWidget(tbrMain);
+
+  grpLanguages = new QGroupBox(QStringLiteral("Languages"), this);
+  grpLanguages->setObjectName(QStringLiteral("grpLanguages"));
+  grpLanguages->setFixedHeight(kGroupHeight);
+  auto* groupRow = new QHBoxLayout(grpLanguages);
+  radLanguageFilter = new QGroupBox(QStringLiteral("Language filter"), grpLanguages);
+  radLanguageFilter->setObjectName(QStringLiteral("radLanguageFilter"));
+  auto* filterLayout = new QVBoxLayout(radLanguageFilter);
+  filterLayout->setContentsMargins(6, 2, 6, 2);
+  filterLayout->setSpacing(0);
+  filterButtons = new QButtonGroup(this);
+  for (int i = 0; i < 3; ++i) {
+    auto* b = new QRadioButton(QString::fromLatin1(kFilterItems[i]), radLanguageFilter);
+    filterButtons->addButton(b, i);
+    filterLayout->addWidget(b);
+  }
+  grpLanguageExtensions = new QGroupBox(QStringLiteral("Language Extension files"), grpLanguages);
+  grpLanguageExtensions->setObjectName(QStringLiteral("grpLanguageExtensions"));
+  auto* extLayout = new QVBoxLayout(grpLanguageExtensions);
+  btnOpenClose = new QPushButton(QStringLiteral("Open..."), grpLanguageExtensions);
+  btnOpenClose->setObjectName(QStringLiteral("btnOpenClose"));
+  extLayout->addWidget(btnOpenClose);
+  extLayout->addStretch(1);
+  groupRow->addWidget(radLanguageFilter, 2);
+  groupRow->addWidget(grpLanguageExtensions, 1);
+  layout->addWidget(grpLanguages);
+  grpLanguages->hide();
+  UpdateHeight();
+
+  connect(cmbLanguages, &QComboBox::activated, this,
+          [this] { RunGuarded(this, [this] { LanguageComboChange(); }); });
+  connect(btnMore, &QToolButton::clicked, this, [this] { btnMoreClick(); });
+  connect(filterButtons, &QButtonGroup::idClicked, this,
+          [this] { RunGuarded(this, [this] { radLanguageFilterClick(); }); });
+  connect(btnOpenClose, &QPushButton::clicked, this,
+          [this] { RunGuarded(this, [this] { btnOpenCloseClick(); }); });
+}
+
+void TLanguagesFrame::UpdateHeight() {
+  int h = tbrMain->sizeHint().height();
+  if (!grpLanguages->isHidden()) h += kGroupHeight;
+  setFixedHeight(h);
+}
+
+const TLanguageListItem* TLanguagesFrame::Item(int row) const {
+  if (row < 0 || row >= ItemCount()) return nullptr;
+  return &items_[static_cast<size_t>(row)];
+}
+
+int TLanguagesFrame::FilterIndex() const { return filterButtons->checkedId(); }
+
+void TLanguagesFrame::SetFilterIndex(int index) {
+  if (QAbstractButton* b = filterButtons->button(index)) b->setChecked(true);
+}
+
+void TLanguagesFrame::ClearLanguageList() {
+  items_.clear();
+  cmbLanguages->clear();
+}
+
+void TLanguagesFrame::AddLanguageItem(const TLanguageListItem& item) {
+  // Sorted by the shown text; an equal text goes after the ones already there.
+  const QLocale locale;
+  auto at = std::upper_bound(items_.begin(), items_.end(), item,
+                             [&](const TLanguageListItem& a, const TLanguageListItem& b) {
+                               return CompareTextWideLocale(a.text, b.text, locale) < 0;
+                             });
+  const int row = static_cast<int>(at - items_.begin());
+  items_.insert(at, item);
+  const int selected = cmbLanguages->currentIndex();
+  cmbLanguages->insertItem(row, item.text);
+  // Adding to the list never selects an item by itself.
+  cmbLanguages->setCurrentIndex(selected >= row && selected >= 0 ? selected + 1 : selected);
+}
+
+void TLanguagesFrame::FillLanguageList(const std::string& document) {
+  ClearLanguageList();
+  if (document.empty()) return;
+  pugi::xml_document doc;
+  if (!doc.load_buffer(document.data(), document.size(), pugi::parse_default,
+                       pugi::encoding_utf8))
+    throw std::runtime_error("The language list is not XML");
+  const int filter = FilterIndex();
+  for (pugi::xml_node c : doc.document_element().children()) {
+    if (c.type() != pugi::node_element) continue;
+    TLanguageListItem item;
+    item.text = LanguageName(c);
+    item.comobject = LanguageAttribute(c, "comobject");
+    item.string = LanguageAttribute(c, "string");
+    item.sil = LanguageAttribute(c, "sil");
+    item.index = c.attribute("index").as_int(-1);
+    item.info = c.attribute("info").as_int(0);
+    if (item.info >= filter) AddLanguageItem(item);
+  }
+}
+
+bool TLanguagesFrame::LoadSystemLanguages() {
+  ClearLanguageList();
+  TComAnalyzer analyzer;
+  analyzer.WriteLanguagesXml = true;
+  std::string text = analyzer.GetSystemLanguagesXml();
+  if (!HasLanguages(text)) text.clear();
+  document_ = text;
+  if (mainForm_) mainForm_->mainpanel->setVisible(!text.empty());
+  if (!text.empty()) FillLanguageList(text);
+  return !text.empty();
+}
+
+bool TLanguagesFrame::OpenExtensionFile(const QString& fileName) {
+  ClearLanguageList();
+  extensionFile_ = fileName;
+  const QString ext = QFileInfo(fileName).suffix().toUpper();
+  QString progId;
+  if (ext == QLatin1String("XML"))
+    progId = QStringLiteral("selvan8xml.languages");
+  else if (ext == QLatin1String("VLX"))
+    progId = QStringLiteral("selvan8vlx.languages");
+  TComAnalyzer analyzer;
+  analyzer.WriteLanguagesXml = true;
+  std::string text = analyzer.GetExtensionLanguagesXml(progId, fileName);
+  if (!HasLanguages(text)) text.clear();
+  document_ = text;
+  if (!text.empty()) {
+    FillLanguageList(text);
+    return true;
+  }
+  LoadSystemLanguages();
+  return false;
+}
+
+void TLanguagesFrame::CloseExtensionFile() {
+  extensionFile_.clear();
+  ClearLanguageList();
+  ReleaseLanguage();
+}
+
+bool TLanguagesFrame::ReleaseLanguage() {
+  SelectedLanguage.comobject.clear();
+  SelectedLanguage.comstring.clear();
+  SelectedLanguage.sil.clear();
+  try {
+    SelectedLanguage.root.Reset();
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
+void TLanguagesFrame::Refresh() {
+  if (extensionFile_.isEmpty()) return;
+  const int position = cmbLanguages->currentIndex();
+  SelectedLanguage.comstring.clear();
+  if (OpenExtensionFile(extensionFile_)) {
+    cmbLanguages->setCurrentIndex(position >= 0 && position < ItemCount() ? position : 0);
+    LanguageComboChange();
+  }
+}
+
+bool TLanguagesFrame::SelectLanguageBySil(const QString& sil) {
+  for (int row = 0; row < ItemCount(); ++row) {
+    if (items_[static_cast<size_t>(row)].sil == sil) {
+      cmbLanguages->setCurrentIndex(row);
+      return true;
+    }
+  }
+  return false;
+}
+
+void TLanguagesFrame::LanguageComboChange() {
+  const TLanguageListItem* selected = Item(cmbLanguages->currentIndex());
+  if (!selected) return;
+  const TLanguageListItem item = *selected;
+  SelectedLanguage.sil = item.sil;
+  SelectedLanguage.name = item.text;
+  SelectedLanguage.index = item.index;
+  SelectedLanguage.infoLevel = item.info;
+  if (item.comobject != SelectedLanguage.comobject) {
+    if (!ReleaseLanguage()) return;
+    SelectedLanguage.comobject = item.comobject;
+    SelectedLanguage.root = AutoObject::Create(item.comobject.toStdString());
+    SelectedLanguage.root.Put("htmldir", HtmlFolder.toStdU16String());
+  }
+  if (item.string != SelectedLanguage.comstring) {
+    SelectedLanguage.comstring = item.string;
+    SelectedLanguage.root.Put("stringdata", item.string.toStdU16String());
+  }
+  SelectedLanguage.sil = item.sil;
+  LanguageChanged();
+}
+
+void TLanguagesFrame::LanguageChanged() {
+  if (!extensionFile_.isEmpty()) {
+    grpLanguages->setTitle(
+        QStringLiteral("Languages of file: %1").arg(extensionFile_));
+    btnOpenClose->setText(QStringLiteral("Close"));
+  } else {
+    btnOpenClose->setText(QStringLiteral("Open..."));
+    grpLanguages->setTitle(QStringLiteral("System languages"));
+  }
+  const bool tabs = ItemCount() > 0 && static_cast<bool>(SelectedLanguage.root);
+  if (mainForm_) {
+    mainForm_->pgcMediaTabs->setVisible(tabs);
+    mainForm_->actPlugin->setEnabled(tabs && mainForm_->PluginDialogAvailable());
+    if (tabs)
+      mainForm_->SetLanguage(SelectedLanguage.comobject, SelectedLanguage.comstring,
+                             SelectedLanguage.sil, QString());
+    mainForm_->SetCaption();
+  }
+  radLanguageFilter->setTitle(QStringLiteral("Language filter: %1 languages.").arg(ItemCount()));
+}
+
+void TLanguagesFrame::radLanguageFilterClick() {
+  const int count = ItemCount();
+  const int position = cmbLanguages->currentIndex();
+  FillLanguageList(document_);
+  cmbLanguages->setCurrentIndex(ItemCount() == count ? position : -1);
+  LanguageChanged();
+}
+
+void TLanguagesFrame::btnMoreClick() {
+  grpLanguages->setVisible(btnMore->isChecked());
+  btnMore->setArrowType(btnMore->isChecked() ? Qt::DownArrow : Qt::RightArrow);
+  UpdateHeight();
+  if (mainForm_) mainForm_->pnlLanguages->setFixedHeight(height());
+}
+
+void TLanguagesFrame::btnOpenCloseClick() {
+  if (extensionFile_.isEmpty()) {
+    if (mainForm_ && mainForm_->FileOpen1Execute() && !extensionFile_.isEmpty())
+      btnOpenClose->setText(QStringLiteral("Close"));
+  } else {
+    CloseExtensionFile();
+    LoadSystemLanguages();
+    cmbLanguages->setEnabled(ItemCount() > 0);
+    btnMore->setEnabled(ItemCount() > 0);
+    LanguageChanged();
+    btnOpenClose->setText(QStringLiteral("Open..."));
+  }
+}
+
+}  // namespace tamlor

@@ -1,0 +1,12 @@
+// The desktop program: the main window runs the start-up while it is made.
+#include <QApplication>
+
+#include "app/mainwindow.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("Tamlor 8.0"));
+  tamlor::TTamlor8MainForm form;
+  form.show();
+  return app.exec();
+}

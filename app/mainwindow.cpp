@@ -1,0 +1,282 @@
+#include "app/mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/aboutbox.h"
+#include "app/apperror.h"
+#include "app/helptopics.h"
+#include "app/installfiles.h"
+#include "app/languagesframe.h"
+#include "app/languagexml.h"
+#include "app/settings.h"
+#include "app/statuswindow.h"
+#include "app/sysenv.h"
+#include "app/technicalinfo.h"
+#include "app/wordframe.h"
+
+namespace tamlor {
+
+const char* const TTamlor8MainForm::kOpenFilter =
+    "Any Tamlor language extension (*.xml *.vlx);;Tamlor XML language extension (*.xml);;"
+    "Tamlor Visual Language Extension (*.vlx)";
+
+TTamlor8MainForm::TTamlor8MainForm(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("Tamlor8MainForm"));
+  resize(783, 540);
+  // The page writer reads the add-on catalogue when the verb frame is made.
+  if (AddOnFolder.isEmpty()) AddOnFolder = GetDataFolder() + QStringLiteral("addon/");
+
+  CreateActions();
+
+  mainpanel = new QWidget(this);
+  mainpanel->setObjectName(QStringLiteral("mainpanel"));
+  auto* layout = new QVBoxLayout(mainpanel);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  pnlLanguages = new QWidget(mainpanel);
+  pnlLanguages->setObjectName(QStringLiteral("pnlLanguages"));
+  auto* langLayout = new QVBoxLayout(pnlLanguages);
+  langLayout->setContentsMargins(0, 0, 0, 0);
+  LanguagesFrame1 = new TLanguagesFrame(pnlLanguages);
+  LanguagesFrame1->SetMainForm(this);
+  langLayout->addWidget(LanguagesFrame1);
+  pnlLanguages->setFixedHeight(LanguagesFrame1->height());
+  layout->addWidget(pnlLanguages);
+  pnlTabs = new QWidget(mainpanel);
+  pnlTabs->setObjectName(QStringLiteral("pnlTabs"));
+  auto* tabsLayout = new QVBoxLayout(pnlTabs);
+  tabsLayout->setContentsMargins(0, 0, 0, 0);
+  // The tab host: the fixed page first, plug-in tabs after it.
+  pgcMediaTabs = new QTabWidget(pnlTabs);
+  pgcMediaTabs->setObjectName(QStringLiteral("pgcMediaTabs"));
+  WordFrame1 = new TWordFrame(pgcMediaTabs);
+  pgcMediaTabs->addTab(WordFrame1, QStringLiteral("&Conjugations"));
+  pgcMediaTabs->hide();
+  tabsLayout->addWidget(pgcMediaTabs);
+  layout->addWidget(pnlTabs, 1);
+  setCentralWidget(mainpanel);
+  statusBar()->setObjectName(QStringLiteral("TntStatusBar1"));
+
+  TntFormCreate();
+}
+
+TTamlor8MainForm::~TTamlor8MainForm() { TntFormDestroy(); }
+
+void TTamlor8MainForm::CreateActions() {
+  auto action = [this](const char* text, const char* name) {
+    auto* a = new QAction(QString::fromLatin1(text), this);
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+  };
+  auto guarded = [this](QAction* a, void (TTamlor8MainForm::*handler)()) {
+    connect(a, &QAction::triggered, this, [this, handler] { RunGuarded(this, [=, this] { (this->*handler)(); }); });
+  };
+
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  Action1 = action("&New", "Action1");
+  Action1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  Action1->setEnabled(false);  // the language-extension wizard is not part of the program yet
+  FileOpen1 = action("&Open...", "FileOpen1");
+  FileOpen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  connect(FileOpen1, &QAction::triggered, this, [this] { RunGuarded(this, [this] { FileOpen1Execute(); }); });
+  FileExit1 = action("E&xit", "FileExit1");
+  connect(FileExit1, &QAction::triggered, this, &QWidget::close);
+  file->addAction(Action1);
+  file->addAction(FileOpen1);
+  file->addSeparator();
+  file->addAction(FileExit1);
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  actPlugin = action("&Tabs...", "actPlugin");
+  actPlugin->setEnabled(false);
+  view->addAction(actPlugin);
+
+  QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+  Action2 = action("&Refresh", "Action2");
+  Action2->setShortcut(QKeySequence(Qt::Key_F5));
+  connect(Action2, &QAction::triggered, this,
+          [this] { RunGuarded(this, [this] { LanguagesFrame1->Refresh(); }); });
+  ToolsOptions1 = action("&Options...", "ToolsOptions1");
+  ToolsOptions1->setEnabled(false);  // the options dialogs are not part of the program yet
+  actLanguageOptions = action("&Language Options...", "actLanguageOptions");
+  actLanguageOptions->setEnabled(false);
+  tools->addAction(Action2);
+  tools->addSeparator();
+  tools->addAction(ToolsOptions1);
+  tools->addAction(actLanguageOptions);
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  // The help is a set of pages opened in the desktop's browser; its contents
+  // page also stands for the index and the search.
+  HelpContents = action("&Contents", "HelpContents");
+  HelpIndex = action("&Index", "HelpIndex");
+  HelpSearch = action("&Search", "HelpSearch");
+  for (QAction* a : {HelpContents, HelpIndex, HelpSearch})
+    connect(a, &QAction::triggered, this, [] { ShowHelpContext(kHelpContents); });
+  HelpSendErrorReport = action("S&end Error Report", "HelpSendErrorReport");
+  guarded(HelpSendErrorReport, &TTamlor8MainForm::HelpSendErrorReportExecute);
+  HelpAbout = action("&About...", "HelpAbout");
+  guarded(HelpAbout, &TTamlor8MainForm::HelpAboutExecute);
+  help->addAction(HelpContents);
+  help->addAction(HelpIndex);
+  help->addAction(HelpSearch);
+  help->addSeparator();
+  help->addAction(HelpSendErrorReport);
+  help->addSeparator();
+  help->addAction(HelpAbout);
+}
+
+void TTamlor8MainForm::TntFormCreate() {
+  const QString vista = GetVistaFont();
+  if (!vista.isEmpty()) {
+    QFont f = font();
+    f.setFamily(vista);
+    setFont(f);
+  }
+  FixedTabCount = pgcMediaTabs->count();
+  QCoreApplication::setApplicationName(GetApplicationTitle());
+  SetSettingsKey(QStringLiteral("\\Software\\Tamlor\\Tamlor\\") + GetVersionKey());
+  LoadSettings();
+
+  InitForm = new TInitForm();
+  InitForm->show();
+  try {
+    StartUp();
+  } catch (const std::exception& e) {
+    delete InitForm;
+    InitForm = nullptr;
+    ShowApplicationError(this, e);
+  }
+  delete InitForm;
+  InitForm = nullptr;
+  LanguagesFrame1->btnMoreClick();
+}
+
+void TTamlor8MainForm::StartUp() {
+  InitForm->ShowStatus(QStringLiteral("Set window"));
+  move(AppSettings.windowLeft, AppSettings.windowTop);
+  resize(AppSettings.windowWidth, AppSettings.windowHeight);
+
+  InitForm->ShowStatus(QStringLiteral("Create directories"));
+  DataFolder = GetDataFolder();
+  OpenDialogFolder = GetPersonalFolder() + QStringLiteral("/Tamlor files/Language Extensions/");
+  if (!QDir().mkpath(DataFolder))
+    throw std::runtime_error("Cannot create " + DataFolder.toStdString());
+  HtmlFolder = DataFolder + QStringLiteral("html/");
+  if (!QDir().mkpath(HtmlFolder))
+    throw std::runtime_error("Cannot create " + HtmlFolder.toStdString());
+  InstallHtmlFiles(HtmlFolder);
+  WriteStyleSheet();
+  WordFrame1->SetHTMLFile(HtmlFolder + QStringLiteral("verb.html"));
+  WordFrame1->OnWordConjugated = [this](TWordFrame*, const QString& verb, int typeId) {
+    WordConjugated(verb, typeId);
+  };
+  WordFrame1->OnLanguageAndWordChosen = [this](TWordFrame*, const QString& sil,
+                                               const QString& verb) {
+    SwitchLanguageAndVerb(sil, verb);
+  };
+  WordFrame1->ApplyFonts();
+
+  InitForm->ShowStatus(QStringLiteral("Doing 1st time initializations"));
+  LanguagesFrame1->LoadSystemLanguages();
+  if (LanguagesFrame1->SelectLanguageBySil(AppSettings.silcode.toLower()))
+    LanguagesFrame1->LanguageComboChange();
+  LanguagesFrame1->LanguageChanged();
+}
+
+void TTamlor8MainForm::TntFormDestroy() {
+  LanguagesFrame1->ClearLanguageList();
+  try {
+    SelectedLanguage.root.Reset();
+  } catch (const std::exception&) {
+    // A library that fails to let go of its root changes nothing here.
+  }
+  // No plug-in is loaded by this program yet: the stored list stays as it was.
+  try {
+    SaveSettings();
+  } catch (const std::exception&) {
+    // Nothing to tell at exit.
+  }
+}
+
+void TTamlor8MainForm::SetLanguage(const QString& comobject, const QString& comstring,
+                                   const QString& sil, const QString& verb) {
+  WordFrame1->SetLanguage(comobject, comstring, sil, verb);
+}
+
+void TTamlor8MainForm::SetCaption() {
+  const TTamlorLanguage& l = SelectedLanguage;
+  if (!l.comstring.isEmpty()) {
+    setWindowTitle(QString::asprintf(kCaptionFormat4, qUtf8Printable(GetVersionKey()),
+                                     qUtf8Printable(QFileInfo(l.comstring).fileName()),
+                                     qUtf8Printable(l.name), qUtf8Printable(l.verb)));
+  } else {
+    setWindowTitle(QString::asprintf(kCaptionFormat3, qUtf8Printable(GetVersionKey()),
+                                     qUtf8Printable(l.name), qUtf8Printable(l.verb)));
+  }
+}
+
+void TTamlor8MainForm::WordConjugated(const QString& verb, int) {
+  SetLanguage(SelectedLanguage.comobject, SelectedLanguage.comstring, SelectedLanguage.sil, verb);
+  SelectedLanguage.verb = verb;
+  SetCaption();
+}
+
+void TTamlor8MainForm::SwitchLanguageAndVerb(const QString& silIn, const QString& verb) {
+  const QString sil = silIn.toLower();
+  if (sil != SelectedLanguage.sil) {
+    if (LanguagesFrame1->SelectLanguageBySil(sil)) {
+      LanguagesFrame1->LanguageComboChange();
+    } else {
+      TLanguageXML store(DataFolder + QStringLiteral("languages.xml"));
+      store.Select(sil);
+      if (store.NotFound() || store.GetComObject().isEmpty()) return;
+      const QString file = store.GetComString();
+      if (!file.isEmpty()) {
+        if (!QFileInfo::exists(file)) return;
+        if (!LanguagesFrame1->OpenExtensionFile(file)) return;
+      } else if (!LanguagesFrame1->LoadSystemLanguages()) {
+        return;
+      }
+      if (!LanguagesFrame1->SelectLanguageBySil(sil)) return;
+      LanguagesFrame1->LanguageComboChange();
+    }
+  }
+  WordFrame1->WordEdit->setText(verb);
+  WordFrame1->Button1Click();
+}
+
+bool TTamlor8MainForm::FileOpen1Execute() {
+  QFileDialog dialog(this, QStringLiteral("Open"), OpenDialogFolder,
+                     QString::fromLatin1(kOpenFilter));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  FileOpen1Accept(dialog.selectedFiles().first());
+  return true;
+}
+
+void TTamlor8MainForm::FileOpen1Accept(const QString& fileName) {
+  if (LanguagesFrame1->OpenExtensionFile(fileName)) {
+    LanguagesFrame1->cmbLanguages->setCurrentIndex(0);
+    LanguagesFrame1->LanguageComboChange();
+  }
+}
+
+void TTamlor8MainForm::HelpSendErrorReportExecute() { WriteErrorReport(QString(), 0); }
+
+void TTamlor8MainForm::HelpAboutExecute() {
+  Taboutbox box(this);
+  box.exec();
+}
+
+}  // namespace tamlor

@@ -1,0 +1,76 @@
+// The main window: the menus, the language strip, the tab with the verb entry
+// frame and the status bar. Its creation runs the program's start-up (with a
+// status window); its destruction saves the settings.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QFileDialog;
+class QTabWidget;
+
+namespace tamlor {
+
+class TInitForm;
+class TLanguagesFrame;
+class TWordFrame;
+
+class TTamlor8MainForm : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TTamlor8MainForm(QWidget* parent = nullptr);
+  ~TTamlor8MainForm() override;
+
+  // Hands the language and verb to the verb entry frame.
+  void SetLanguage(const QString& comobject, const QString& comstring, const QString& sil,
+                   const QString& verb);
+  void SetCaption();
+  void WordConjugated(const QString& verb, int typeId);
+  // Selects a language by SIL code, opening what the code needs, and
+  // conjugates the verb in it.
+  void SwitchLanguageAndVerb(const QString& sil, const QString& verb);
+  // The open dialog; true when a file was chosen (and opened).
+  bool FileOpen1Execute();
+  void FileOpen1Accept(const QString& fileName);
+  void HelpSendErrorReportExecute();
+  void HelpAboutExecute();
+  // Whether the dialog of "Tabs..." is part of the program yet.
+  static bool PluginDialogAvailable() { return false; }
+
+  int FixedTabCount = 0;
+  // Where the open dialog starts.
+  QString OpenDialogFolder;
+
+  // Form objects.
+  QWidget* mainpanel = nullptr;
+  QWidget* pnlLanguages = nullptr;
+  TLanguagesFrame* LanguagesFrame1 = nullptr;
+  QWidget* pnlTabs = nullptr;
+  QTabWidget* pgcMediaTabs = nullptr;
+  TWordFrame* WordFrame1 = nullptr;
+  TInitForm* InitForm = nullptr;  // only while the start-up runs
+
+  QAction* Action1 = nullptr;  // File / New
+  QAction* FileOpen1 = nullptr;
+  QAction* FileExit1 = nullptr;
+  QAction* actPlugin = nullptr;
+  QAction* Action2 = nullptr;  // Tools / Refresh
+  QAction* ToolsOptions1 = nullptr;
+  QAction* actLanguageOptions = nullptr;
+  QAction* HelpContents = nullptr;
+  QAction* HelpIndex = nullptr;
+  QAction* HelpSearch = nullptr;
+  QAction* HelpSendErrorReport = nullptr;
+  QAction* HelpAbout = nullptr;
+
+  static const char* const kOpenFilter;
+
+ private:
+  void CreateActions();
+  void TntFormCreate();
+  void StartUp();
+  void TntFormDestroy();
+};
+
+}  // namespace tamlor

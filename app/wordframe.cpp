@@ -1,0 +1,465 @@
+#include "app/wordframe.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "app/apperror.h"
+#include "app/browserframe.h"
+#include "app/prompter.h"
+#include "app/settings.h"
+#include "app/technicalinfo.h"
+#include "app/texthelpers.h"
+#include "app/wordlistmodel.h"
+
+namespace tamlor {
+namespace {
+
+QString Str(const Variant& v) { return QString::fromStdU16String(v.AsString()); }
+std::u16string Wide(const QString& s) { return s.toStdU16String(); }
+
+// The hourglass for the length of a scope.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+PromptAnswer Message(QWidget* parent, PromptKind kind, PromptButtons buttons, const QString& text) {
+  Prompt p;
+  p.kind = kind;
+  p.buttons = buttons;
+  p.caption = GetApplicationTitle();
+  p.text = text;
+  return Ask(parent, p);
+}
+
+QWidget* WhitePanel(QWidget* parent) {
+  auto* w = new QWidget(parent);
+  w->setAutoFillBackground(true);
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  w->setPalette(pal);
+  return w;
+}
+
+}  // namespace
+
+QLocale LocaleFromLanguageId(int primary, int sublanguage, int sortId) {
+  (void)sortId;
+  struct Entry {
+    int id;
+    QLocale::Language language;
+  };
+  static const Entry kLanguages[] = {
+      {0x01, QLocale::Arabic},     {0x02, QLocale::Bulgarian},  {0x03, QLocale::Catalan},
+      {0x04, QLocale::Chinese},    {0x05, QLocale::Czech},      {0x06, QLocale::Danish},
+      {0x07, QLocale::German},     {0x08, QLocale::Greek},      {0x09, QLocale::English},
+      {0x0A, QLocale::Spanish},    {0x0B, QLocale::Finnish},    {0x0C, QLocale::French},
+      {0x0D, QLocale::Hebrew},     {0x0E, QLocale::Hungarian},  {0x0F, QLocale::Icelandic},
+      {0x10, QLocale::Italian},    {0x11, QLocale::Japanese},   {0x12, QLocale::Korean},
+      {0x13, QLocale::Dutch},      {0x14, QLocale::NorwegianBokmal}, {0x15, QLocale::Polish},
+      {0x16, QLocale::Portuguese}, {0x17, QLocale::Romansh},    {0x18, QLocale::Romanian},
+      {0x19, QLocale::Russian},    {0x1A, QLocale::Croatian},   {0x1B, QLocale::Slovak},
+      {0x1C, QLocale::Albanian},   {0x1D, QLocale::Swedish},    {0x1E, QLocale::Thai},
+      {0x1F, QLocale::Turkish},    {0x20, QLocale::Urdu},       {0x21, QLocale::Indonesian},
+      {0x22, QLocale::Ukrainian},  {0x23, QLocale::Belarusian}, {0x24, QLocale::Slovenian},
+      {0x25, QLocale::Estonian},   {0x26, QLocale::Latvian},    {0x27, QLocale::Lithuanian},
+      {0x29, QLocale::Persian},    {0x2A, QLocale::Vietnamese}, {0x2B, QLocale::Armenian},
+      {0x2D, QLocale::Basque},     {0x2F, QLocale::Macedonian}, {0x36, QLocale::Afrikaans},
+      {0x37, QLocale::Georgian},   {0x38, QLocale::Faroese},    {0x39, QLocale::Hindi},
+      {0x3C, QLocale::Irish},      {0x3E, QLocale::Malay},      {0x41, QLocale::Swahili},
+      {0x52, QLocale::Welsh},      {0x56, QLocale::Galician},   {0x62, QLocale::WesternFrisian},
+      {0x6E, QLocale::Luxembourgish}, {0x7E, QLocale::Breton},  {0x82, QLocale::Occitan},
+      {0x83, QLocale::Corsican},   {0x91, QLocale::Gaelic},
+  };
+  (void)sublanguage;
+  for (const Entry& e : kLanguages)
+    if (e.id == primary) return QLocale(e.language);
+  return QLocale();
+}
+
+TWordFrame::TWordFrame(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("WordFrame1"));
+  pageFile_ = HtmlFolder + QStringLiteral("verb.html");
+
+  auto* split = new QSplitter(Qt::Horizontal, this);
+  auto* outer = new QHBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(split);
+
+  // Left: the verb box and the verb list.
+  VerbPanel = new QWidget(split);
+  VerbPanel->setObjectName(QStringLiteral("VerbPanel"));
+  VerbPanel->setMinimumWidth(143);
+  auto* left = new QVBoxLayout(VerbPanel);
+  left->setContentsMargins(2, 2, 2, 2);
+  EnterVerb = new QGroupBox(QStringLiteral("Enter verb"), VerbPanel);
+  EnterVerb->setObjectName(QStringLiteral("EnterVerb"));
+  auto* enterLayout = new QVBoxLayout(EnterVerb);
+  enterLayout->setContentsMargins(4, 4, 4, 4);
+  Panel5 = new QWidget(EnterVerb);
+  Panel5->setObjectName(QStringLiteral("Panel5"));
+  auto* editRow = new QHBoxLayout(Panel5);
+  editRow->setContentsMargins(0, 0, 0, 0);
+  WordEdit = new QLineEdit(Panel5);
+  WordEdit->setObjectName(QStringLiteral("WordEdit"));
+  BitBtn1 = new QPushButton(Panel5);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+  BitBtn1->setToolTip(QStringLiteral("Conjugate"));
+  editRow->addWidget(WordEdit, 1);
+  editRow->addWidget(BitBtn1);
+  enterLayout->addWidget(Panel5);
+  WordList = new QTreeView(EnterVerb);
+  WordList->setObjectName(QStringLiteral("WordList"));
+  WordList->setHeaderHidden(true);
+  WordList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  WordList->setSelectionBehavior(QAbstractItemView::SelectRows);
+  WordList->setSelectionMode(QAbstractItemView::SingleSelection);
+  WordList->setUniformRowHeights(true);  // rows are measured without reading them
+  WordList->setRootIsDecorated(true);
+  WordList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  model_ = new TWordListModel(this);
+  model_->SetInitNode([this](int row, TWordRecord& r) { WordListInitNode(row, r); });
+  WordList->setModel(model_);
+  enterLayout->addWidget(WordList, 1);
+  lblVerbCount = new QLabel(EnterVerb);
+  lblVerbCount->setObjectName(QStringLiteral("lblVerbCount"));
+  lblVerbCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lblVerbCount->setStyleSheet(QStringLiteral("color: gray"));
+  enterLayout->addWidget(lblVerbCount);
+  left->addWidget(EnterVerb, 1);
+
+  // Right: part of speech, the page and the verb-type line.
+  Panel3 = new QWidget(split);
+  Panel3->setObjectName(QStringLiteral("Panel3"));
+  auto* right = new QVBoxLayout(Panel3);
+  right->setContentsMargins(0, 0, 0, 0);
+  right->setSpacing(0);
+  ToolBar1 = new QToolBar(Panel3);
+  ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+  PartOfSpeechList = new QComboBox(ToolBar1);
+  PartOfSpeechList->setObjectName(QStringLiteral("PartOfSpeechList"));
+  PartOfSpeechList->setMinimumWidth(145);
+  ToolBar1->addWidget(PartOfSpeechList);
+  right->addWidget(ToolBar1);
+  browserframe1 = new Tbrowserframe(Panel3);
+  browserframe1->setObjectName(QStringLiteral("browserframe1"));
+  right->addWidget(browserframe1, 1);
+  TntPanel2 = WhitePanel(Panel3);
+  TntPanel2->setObjectName(QStringLiteral("TntPanel2"));
+  auto* status = new QHBoxLayout(TntPanel2);
+  status->setContentsMargins(4, 1, 4, 1);
+  lblVerbType = new QLabel(TntPanel2);
+  lblVerbType->setObjectName(QStringLiteral("lblVerbType"));
+  lblVerbType->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lblVerbType->setStyleSheet(QStringLiteral("color: gray"));
+  status->addWidget(lblVerbType, 1);
+  right->addWidget(TntPanel2);
+
+  split->setStretchFactor(0, 0);
+  split->setStretchFactor(1, 1);
+  split->setSizes({190, 590});
+
+  browserframe1->OnLink = [this](Tbrowserframe*, const QString& link) { BrowserLink(link); };
+  browserframe1->OnTamlorLink = [this](Tbrowserframe*, const QString& sil, const QString& verb) {
+    if (OnLanguageAndWordChosen) OnLanguageAndWordChosen(this, sil, verb);
+  };
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Button1Click(); }); });
+  connect(WordEdit, &QLineEdit::returnPressed, this,
+          [this] { RunGuarded(this, [this] { Button1Click(); }); });
+  connect(PartOfSpeechList, &QComboBox::activated, this,
+          [this](int i) { RunGuarded(this, [this, i] { PartOfSpeechListChange(i); }); });
+  connect(WordList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) {
+            RunGuarded(this, [this, current] { WordListFocusChanged(current); });
+          });
+}
+
+TWordFrame::~TWordFrame() { fvLanguage_.Reset(); }
+
+AutoObject TWordFrame::ActiveWord() const { return fvLanguage_.Obj("ActiveWord"); }
+
+AutoObject TWordFrame::PartOfSpeech() const {
+  return fvLanguage_.Obj("PartsOfSpeech").Obj("Item", static_cast<int32_t>(partOfSpeechIndex_));
+}
+
+void TWordFrame::ShowPage() { browserframe1->ShowFile(pageFile_); }
+
+void TWordFrame::SetLanguage(const QString& comobject, const QString& comstring,
+                             const QString& sil, const QString& verb) {
+  if (sil.isEmpty()) return;
+  if (sil == sil_ && comobject == comobject_ && comstring == comstring_) {
+    // A language without inflections has no language object to fetch again.
+    if (SelectedLanguage.root && languageIndex_ >= 0) {
+      try {
+        fvLanguage_ = SelectedLanguage.root.Obj("Item", static_cast<int32_t>(languageIndex_));
+      } catch (const std::exception&) {
+        ReportFatalError(QStringLiteral("Error in setting fvLanguage in WordFrame"), 1, 2001, this);
+      }
+    }
+    return;
+  }
+  sil_ = sil;
+  comobject_ = comobject;
+  comstring_ = comstring;
+  VerbPanel->setEnabled(SelectedLanguage.infoLevel >= 2);
+  languageIndex_ = -1;
+  fvLanguage_.Reset();
+
+  if (SelectedLanguage.infoLevel < 2) {
+    pageWriter_.WriteNoInflectionsPage(pageFile_);
+    ShowPage();
+    ToolBar1->setVisible(false);
+    if (OnWordConjugated) OnWordConjugated(this, verb, 0);
+    return;
+  }
+
+  languageIndex_ = SelectedLanguage.index;
+  if (languageIndex_ == -1) return;
+
+  try {
+    fvLanguage_ = SelectedLanguage.root.Obj("Item", static_cast<int32_t>(languageIndex_));
+  } catch (const std::exception&) {
+    ReportFatalError(QStringLiteral("Error in setting fvLanguage in WordFrame"), 1, 2001, this);
+  }
+
+  bool rightToLeft = false;
+  try {
+    rightToLeft = fvLanguage_.Get("isRTL").AsBool();
+  } catch (const std::exception&) {
+    rightToLeft = false;
+  }
+  const Qt::LayoutDirection direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+  WordList->setLayoutDirection(direction);
+  WordEdit->setLayoutDirection(direction);
+
+  locale_ = LocaleFromLanguageId(fvLanguage_.Get("NLSlangid").AsInt32(),
+                                 fvLanguage_.Get("NLSsublangid").AsInt32(),
+                                 fvLanguage_.Get("NLSsortid").AsInt32());
+
+  const AutoObject parts = fvLanguage_.Obj("PartsOfSpeech");
+  partOfSpeechCount_ = parts.Get("Count").AsInt32();
+  partOfSpeechIndex_ = -1;
+  PartOfSpeechList->clear();
+  for (int i = 0; i < partOfSpeechCount_; ++i)
+    PartOfSpeechList->addItem(Str(parts.Obj("Item", static_cast<int32_t>(i)).Get("Name")));
+  ToolBar1->setVisible(partOfSpeechCount_ > 1);
+
+  SetPartOfSpeechIndex(0);
+
+  pageWriter_.SetLanguageName(SelectedLanguage.name);
+  pageWriter_.rightToLeft = rightToLeft;
+
+  WordEdit->setText(verb);
+  if (verb.isEmpty()) {
+    if (OnWordConjugated) OnWordConjugated(this, verb, 0);
+    pageWriter_.WriteSelectWordPage(pageFile_);
+    ShowPage();
+  } else {
+    Button1Click();
+  }
+}
+
+void TWordFrame::SetPartOfSpeechIndex(int index) {
+  if (index == partOfSpeechIndex_) return;
+  partOfSpeechIndex_ = index;
+  PartOfSpeechList->setCurrentIndex(index);
+  SelectedLanguage.partOfSpeech = PartOfSpeechList->itemText(index);
+  pageWriter_.SetPartOfSpeechName(SelectedLanguage.partOfSpeech);
+
+  ActiveWord().Put("partofspeechid", static_cast<int32_t>(index));
+  CountWords();
+
+  bool sorted = true;
+  try {
+    sorted = fvLanguage_.Get("issorted").AsBool();
+  } catch (const std::exception&) {
+    sorted = true;  // keep the library's order; the entries stay unread
+  }
+  if (!sorted) {
+    const QLocale locale = locale_;
+    settingList_ = true;
+    model_->Sort([locale](const QString& a, const QString& b) {
+      return CompareTextWideLocale(a, b, locale) < 0;
+    });
+    settingList_ = false;
+  }
+  WordEdit->clear();
+
+  bool heuristic = true;
+  try {
+    heuristic = PartOfSpeech().Get("heuristic").AsBool();
+  } catch (const std::exception&) {
+    heuristic = true;
+  }
+  Panel5->setVisible(heuristic);
+}
+
+void TWordFrame::CountWords() {
+  settingList_ = true;
+  model_->Reset(0);
+  settingList_ = false;
+  try {
+    const int count = PartOfSpeech().Obj("Words").Get("Count").AsInt32();
+    settingList_ = true;
+    model_->Reset(count);
+    settingList_ = false;
+    lblVerbCount->setText(QStringLiteral("%1 verbs ").arg(count));
+  } catch (const std::exception&) {
+    settingList_ = false;
+    ReportFatalError(QStringLiteral("Could not read fvlanguage.partsofspeech.item[fpartofspeechindex]"
+                                    ".words.count in WordFrame"),
+                     1, 2002, this);
+  }
+}
+
+void TWordFrame::PartOfSpeechListChange(int index) {
+  if (index < 0) return;
+  SetPartOfSpeechIndex(index);
+  SelectedLanguage.partOfSpeech = PartOfSpeechList->itemText(partOfSpeechIndex_);
+  pageWriter_.WriteSelectWordPage(pageFile_);
+  ShowPage();
+  if (OnPartOfSpeechChanged) OnPartOfSpeechChanged(this);
+}
+
+void TWordFrame::WordListInitNode(int row, TWordRecord& record) {
+  if (!listError_) {
+    const QString flags = QString::number(SelectedLanguage.sil != sil_ ? 1 : 0) +
+                          QString::number(SelectedLanguage.comobject != comobject_ ? 1 : 0) +
+                          QString::number(SelectedLanguage.comstring != comstring_ ? 1 : 0);
+    if (flags != QLatin1String("000")) {
+      listError_ = true;
+      ReportFatalError(QStringLiteral("Error in populating wordlist in WordFrame"), 0, 2003, this);
+      record.name = QStringLiteral("Error: ") + flags +
+                    QStringLiteral(" part of speech (%1)").arg(partOfSpeechIndex_);
+      record.nameW = QStringLiteral("<Error>");
+      return;
+    }
+  }
+  try {
+    const AutoObject word = PartOfSpeech().Obj("Words").Obj("Item", static_cast<int32_t>(row));
+    record.index = row;
+    record.name = Str(word.Get("Name"));
+    record.nameW = Str(word.Get("NameW"));
+    record.ty = word.Get("ty").AsInt32();
+    record.IsCommon = word.Get("IsCommon").AsBool();
+    record.extra = pageWriter_.GetExtraData(sil_, record.name);
+  } catch (const std::exception&) {
+    // The entry stays as far as it was filled.
+  }
+}
+
+void TWordFrame::WordListFocusChanged(const QModelIndex& current) {
+  if (settingList_) return;
+  const TWordRecord* r = model_->Record(current);
+  if (!r || TWordListModel::IsHeading(*r)) return;
+  WordEdit->setText(r->name);
+  Button1Click();
+}
+
+void TWordFrame::Button1Click() {
+  const AutoObject word = ActiveWord();
+  word.Put("Name", Wide(WordEdit->text()));
+  const QString name = Str(word.Get("Name"));
+
+  if (name != WordEdit->text()) {
+    const QString text =
+        QStringLiteral(
+            "You did not enter a verb correctly.\nDid you try to conjugate: %1?\nThe accents are an "
+            "essecial part of the letters\nand should not be forgotten!\nPress 'yes' to conjugate %1.")
+            .arg(name);
+    if (Message(this, PromptKind::Information, PromptButtons::YesNo, text) == PromptAnswer::Yes) {
+      WordEdit->setText(name);
+      word.Put("Name", Wide(WordEdit->text()));
+    }
+  }
+
+  const int typeId = word.Get("typeid").AsInt32();
+  if (typeId <= 0) {
+    Message(this, PromptKind::Information, PromptButtons::Ok,
+            QStringLiteral("Can't conjugate '%1' ").arg(name));
+    return;
+  }
+  if (AppSettings.warnnonexistent && !word.Get("VerbExists").AsBool()) {
+    const QString text =
+        QStringLiteral("%1 is an unknown word for Tamlor.\nConjugate anyway?").arg(WordEdit->text());
+    if (Message(this, PromptKind::Warning, PromptButtons::YesNo, text) == PromptAnswer::No) return;
+  }
+
+  {
+    WaitCursor wait;
+    pageWriter_.SetWord(WordEdit->text(), Variant(fvLanguage_.get()));
+    pageWriter_.listsBuilt = false;
+    lblVerbType->setText(QStringLiteral("Verb type id: %1  ").arg(word.Get("typeid").AsInt32()));
+  }
+  WritePage();
+  if (OnWordConjugated) OnWordConjugated(this, name, word.Get("typeid").AsInt32());
+}
+
+void TWordFrame::WritePage() {
+  WaitCursor wait;
+  const AutoObject word = ActiveWord();
+  if (word.Get("pageexist").AsBool()) {
+    pageWriter_.pageMode = TPageWriter::kLibraryPage;
+    pageWriter_.AddCorePage(Str(word.Get("page")));
+  } else {
+    pageWriter_.pageMode = TPageWriter::kTablePage;
+    pageWriter_.WriteTenses(1, word.Obj("TenseNames").Get("Count").AsInt32() + 2);
+  }
+  pageWriter_.WritePage(pageFile_);
+  ShowPage();
+}
+
+void TWordFrame::BrowserLink(const QString& link) {
+  if (!link.startsWith(QLatin1Char('$'))) {
+    WordEdit->setText(link);
+    Button1Click();
+  } else if (link.mid(1, 6) == QLatin1String("Action")) {
+    const int end = link.indexOf(QLatin1Char('$'), 1);
+    if (OnAction) OnAction(this, end < 0 ? link.mid(1) : link.mid(1, end - 1));
+  }
+}
+
+void TWordFrame::ConjugateWord(const QString& name) {
+  WordEdit->setText(name);
+  Button1Click();
+}
+
+void TWordFrame::ApplyFonts() {
+  TFontSpec spec;
+  try {
+    spec = TextToFont(AppSettings.fonts[7]);
+  } catch (const std::exception&) {
+    spec = TFontSpec();
+  }
+  QFont font(spec.name);
+  font.setPointSize(spec.size > 0 ? spec.size : 10);
+  font.setBold(spec.bold);
+  font.setItalic(spec.italic);
+  font.setUnderline(spec.underline);
+  font.setStrikeOut(spec.strikeout);
+  WordList->setFont(font);
+  model_->SetBaseFont(font);
+  WordEdit->setFont(font);
+  QFont small = lblVerbCount->font();
+  small.setPointSize(6);
+  lblVerbCount->setFont(small);
+  lblVerbType->setFont(small);
+}
+
+}  // namespace tamlor

@@ -1,0 +1,130 @@
+// What the main window's tests share: an offscreen application, a home of
+// their own (settings, data folder, documents, class registry in a temporary
+// folder), the prompter answering from a queue and recording every box, and
+// the user's acts (choose a language, type a verb and press Enter).
+#pragma once
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <deque>
+#include <ostream>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "app/languagesframe.h"
+#include "app/mainwindow.h"
+#include "app/prompter.h"
+#include "app/settings.h"
+#include "app/shellopen.h"
+#include "app/wordframe.h"
+
+// Test failures print texts as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace tamlor {
+
+class MainWindowFixture : public ::testing::Test {
+ protected:
+  static void EnsureApplication() {
+    static int argc = 1;
+    static char name[] = "mainwindow_test";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!QCoreApplication::instance()) new QApplication(argc, argv);
+  }
+
+  void SetUp() override {
+    EnsureApplication();
+    ASSERT_TRUE(dir_.isValid());
+    const QString home = dir_.path();
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home + "/config").toUtf8());
+    qputenv("XDG_DATA_HOME", (home + "/data").toUtf8());
+    qputenv("XDG_DATA_DIRS", (home + "/shared").toUtf8());
+    qputenv("XDG_DOCUMENTS_DIR", (home + "/Documents").toUtf8());
+    qputenv("TAMLOR_CLASS_REGISTRY", (home + "/class-registry").toUtf8());
+    DataFolder.clear();
+    HtmlFolder.clear();
+    AddOnFolder.clear();
+    SelectedLanguage = TTamlorLanguage();
+    AppSettings = TTamlorSettings();
+    SetPrompter([this](QWidget*, const Prompt& p) {
+      prompts_.push_back(p);
+      if (answers_.empty())
+        return p.buttons == PromptButtons::Ok ? PromptAnswer::Ok : PromptAnswer::No;
+      const PromptAnswer a = answers_.front();
+      answers_.pop_front();
+      return a;
+    });
+    SetShellOpenHandler([this](const QString& url) {
+      opened_.push_back(url);
+      return true;
+    });
+  }
+
+  void TearDown() override {
+    SetPrompter({});
+    SetShellOpenHandler({});
+    SelectedLanguage = TTamlorLanguage();
+  }
+
+  // Picks the language with the code from the combo, as a user does.
+  static void ChooseLanguage(TTamlor8MainForm& form, const QString& sil) {
+    TLanguagesFrame* f = form.LanguagesFrame1;
+    for (int row = 0; row < f->ItemCount(); ++row) {
+      if (f->Item(row)->sil == sil) {
+        f->cmbLanguages->setCurrentIndex(row);
+        emit f->cmbLanguages->activated(row);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no language " << sil.toStdString();
+  }
+
+  // Types the verb into the verb box and presses Enter.
+  static void TypeAndEnter(TTamlor8MainForm& form, const QString& verb) {
+    QLineEdit* edit = form.WordFrame1->WordEdit;
+    edit->setText(verb);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(edit, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(edit, &release);
+  }
+
+  static QString ReadPage() {
+    QFile f(HtmlFolder + "verb.html");
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+  }
+
+  // One add-on file pair in AddOnFolder with a single word.
+  static void WriteAddOn(const QString& sil, const QString& word, const QString& title,
+                         const QByteArray& text) {
+    QDir().mkpath(AddOnFolder);
+    QFile cat(AddOnFolder + "wordinfo.txt");
+    ASSERT_TRUE(cat.open(QIODevice::WriteOnly));
+    cat.write((sil + "\tnotes;12;3\tx\t" + title + "\n").toUtf8());
+    QByteArray key = word.toUtf8().leftJustified(12, ' ');
+    QByteArray record = key;
+    for (uint32_t v : {0u, static_cast<uint32_t>(text.size())})
+      for (int b = 0; b < 4; ++b) record.append(static_cast<char>((v >> (8 * b)) & 0xFF));
+    QFile index(AddOnFolder + "notes.index");
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write(record);
+    QFile data(AddOnFolder + "notes.data");
+    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+    data.write(text);
+  }
+
+  QTemporaryDir dir_;
+  std::vector<Prompt> prompts_;
+  std::deque<PromptAnswer> answers_;
+  std::vector<QString> opened_;
+};
+
+}  // namespace tamlor

@@ -1,0 +1,347 @@
+// The main window with a conjugating fake core library: start-up, choosing a
+// language, typing and picking verbs, the questions of the conjugation, the
+// error codes of the verb frame, and the settings carried to the next start.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QButtonGroup>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QTreeView>
+#include <deque>
+#include <gtest/gtest.h>
+
+#include "app/browserframe.h"
+#include "app/languagesframe.h"
+#include "app/mainwindow.h"
+#include "app/prompter.h"
+#include "app/settings.h"
+#include "app/shellopen.h"
+#include "app/technicalinfo.h"
+#include "app/wordframe.h"
+#include "app/wordlistmodel.h"
+#include "platform/automation/server.h"
+#include "tests/app/mainwindow_fixture.h"
+
+namespace tamlor {
+namespace {
+
+class MainWindowTest : public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    ASSERT_EQ(ServerLibrary::Load(TAMLOR_FAKECONJ).Register(), S_OK);
+    Control(u"reset");
+  }
+  // Talks to the fake library's shared engine state.
+  static void Control(const std::u16string& command) {
+    AutoObject::Create("selvan8fakeconj.Languages").Put("testcontrol", command);
+  }
+  static int WordReads() {
+    const QString s = QString::fromStdU16String(
+        AutoObject::Create("selvan8fakeconj.Languages").Get("testcontrol").AsString());
+    return s.mid(s.indexOf('=') + 1).toInt();
+  }
+};
+
+TEST_F(MainWindowTest, ChooseSpanishTypeTenerAndStartAgain) {
+  {
+    TTamlor8MainForm form;
+    // The caches were built and the page style written.
+    EXPECT_EQ(DataFolder, dir_.path() + "/data/tamlor2008/");
+    EXPECT_TRUE(QFile::exists(DataFolder + "tamlorlanguages.xml"));
+    EXPECT_TRUE(QFile::exists(DataFolder + "languages.xml"));
+    EXPECT_TRUE(QFile::exists(HtmlFolder + "style.css"));
+    // First start: the default code "spn" is not offered, nothing is chosen.
+    EXPECT_EQ(form.LanguagesFrame1->cmbLanguages->currentIndex(), -1);
+    EXPECT_EQ(form.LanguagesFrame1->ItemCount(), 4);
+    EXPECT_TRUE(form.pgcMediaTabs->isHidden());
+    EXPECT_EQ(form.pgcMediaTabs->tabText(0), "&Conjugations");
+
+    ChooseLanguage(form, "spa");
+    EXPECT_FALSE(form.pgcMediaTabs->isHidden());
+    EXPECT_EQ(form.windowTitle(), "Tamlor " + GetVersionKey() + QString::fromUtf8(" - Español - "));
+    TWordFrame* w = form.WordFrame1;
+    EXPECT_EQ(w->lblVerbCount->text(), "5 verbs ");
+    EXPECT_TRUE(w->ToolBar1->isHidden());  // one part of speech
+    EXPECT_TRUE(ReadPage().contains("Select the word to conjugate"));
+
+    TypeAndEnter(form, "tener");
+    const QString page = ReadPage();
+    EXPECT_TRUE(page.contains("<h1>tener</h1>"));
+    EXPECT_TRUE(page.contains("yo tener-o"));
+    EXPECT_TRUE(page.contains("Pret&eacute;rito"));
+    EXPECT_EQ(w->browserframe1->PageFile(), HtmlFolder + "verb.html");
+    EXPECT_TRUE(w->browserframe1->HtmlViewer()->toPlainText().contains("yo tener-\u00e9"));
+    EXPECT_EQ(form.windowTitle(),
+              "Tamlor " + GetVersionKey() + QString::fromUtf8(" - Español - tener"));
+    EXPECT_EQ(w->lblVerbType->text(), "Verb type id: 4  ");
+    EXPECT_EQ(SelectedLanguage.verb, "tener");
+    EXPECT_TRUE(prompts_.empty());
+  }
+  // The exit saved the language; the next start reselects it by its code.
+  QSettings saved(SettingsFile(), QSettings::IniFormat);
+  EXPECT_EQ(saved.value("Software/Tamlor/Tamlor/" + GetVersionKey() + "/silcode").toString(), "spa");
+  SelectedLanguage = TTamlorLanguage();
+  TTamlor8MainForm again;
+  EXPECT_EQ(again.LanguagesFrame1->cmbLanguages->currentText(), QString::fromUtf8("Español"));
+  EXPECT_EQ(again.WordFrame1->Sil(), "spa");
+  EXPECT_FALSE(again.pgcMediaTabs->isHidden());
+  EXPECT_EQ(again.windowTitle(), "Tamlor " + GetVersionKey() + QString::fromUtf8(" - Español - "));
+}
+
+TEST_F(MainWindowTest, QuestionsOfTheConjugation) {
+  TTamlor8MainForm form;
+  ChooseLanguage(form, "spa");
+  TWordFrame* w = form.WordFrame1;
+  const QString accent = QString::fromUtf8(
+      "You did not enter a verb correctly.\nDid you try to conjugate: oír?\nThe accents are an "
+      "essecial part of the letters\nand should not be forgotten!\nPress 'yes' to conjugate oír.");
+  struct Case {
+    const char* typed;
+    bool warn;
+    std::vector<PromptAnswer> answers;
+    std::vector<QString> expectedPrompts;
+    const char* pageVerb;  // nullptr: the page stays as it was
+    const char* editAfter;
+  };
+  const Case cases[] = {
+      {"oir", true, {PromptAnswer::Yes}, {accent}, "o&iacute;r", "o\xC3\xADr"},
+      // No keeps the typed text but conjugates what the library made of it.
+      {"oir", true, {PromptAnswer::No}, {accent}, "o&iacute;r", "oir"},
+      {"xyz", true, {PromptAnswer::Ok}, {"Can't conjugate 'xyz' "}, nullptr, "xyz"},
+      {"cantar", true, {PromptAnswer::No},
+       {"cantar is an unknown word for Tamlor.\nConjugate anyway?"}, nullptr, "cantar"},
+      {"cantar", true, {PromptAnswer::Yes},
+       {"cantar is an unknown word for Tamlor.\nConjugate anyway?"}, "cantar", "cantar"},
+      {"cantar", false, {}, {}, "cantar", "cantar"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + (c.warn ? " warn" : " no warning"));
+    AppSettings.warnnonexistent = c.warn;
+    TypeAndEnter(form, "hablar");
+    prompts_.clear();
+    answers_.assign(c.answers.begin(), c.answers.end());
+    TypeAndEnter(form, c.typed);
+    std::vector<QString> texts;
+    for (const Prompt& p : prompts_) texts.push_back(p.text);
+    EXPECT_EQ(texts, c.expectedPrompts);
+    const QString page = ReadPage();
+    EXPECT_TRUE(page.contains(QStringLiteral("<h1>%1</h1>").arg(c.pageVerb ? c.pageVerb : "hablar")))
+        << page.toStdString();
+    EXPECT_EQ(w->WordEdit->text(), QString::fromUtf8(c.editAfter));
+  }
+  // Kinds and buttons of the three boxes.
+  AppSettings.warnnonexistent = true;
+  prompts_.clear();
+  answers_ = {PromptAnswer::No};
+  TypeAndEnter(form, "oir");
+  answers_ = {PromptAnswer::Ok};
+  TypeAndEnter(form, "xyz");
+  answers_ = {PromptAnswer::No};
+  TypeAndEnter(form, "cantar");
+  ASSERT_EQ(prompts_.size(), 3u);
+  EXPECT_EQ(prompts_[0].kind, PromptKind::Information);
+  EXPECT_EQ(prompts_[0].buttons, PromptButtons::YesNo);
+  EXPECT_EQ(prompts_[1].kind, PromptKind::Information);
+  EXPECT_EQ(prompts_[1].buttons, PromptButtons::Ok);
+  EXPECT_EQ(prompts_[2].kind, PromptKind::Warning);
+  EXPECT_EQ(prompts_[2].buttons, PromptButtons::YesNo);
+}
+
+TEST_F(MainWindowTest, VerbListReadsLazilyAndPickingAnEntryConjugatesIt) {
+  TTamlor8MainForm form;
+  form.resize(800, 600);
+  form.show();
+  ChooseLanguage(form, "tst");
+  TWordFrame* w = form.WordFrame1;
+  QApplication::processEvents();
+  EXPECT_EQ(w->WordListModel()->EntryCount(), 5000);
+  EXPECT_EQ(w->lblVerbCount->text(), "5000 verbs ");
+  EXPECT_LT(w->WordListModel()->LoadedCount(), 200);
+  EXPECT_LT(WordReads(), 200);
+
+  const QModelIndex entry = w->WordListModel()->index(1234, 0);
+  w->WordList->setCurrentIndex(entry);
+  EXPECT_EQ(w->WordEdit->text(), "w01234ar");
+  EXPECT_TRUE(ReadPage().contains("<h1>w01234ar</h1>"));
+  EXPECT_EQ(form.windowTitle(), "Tamlor " + GetVersionKey() + " - Testish - w01234ar");
+}
+
+TEST_F(MainWindowTest, PartsOfSpeechUnsortedListsAndLanguagesWithoutInflections) {
+  TTamlor8MainForm form;
+  ChooseLanguage(form, "frn");
+  TWordFrame* w = form.WordFrame1;
+  EXPECT_FALSE(w->ToolBar1->isHidden());  // two parts of speech
+  EXPECT_EQ(w->PartOfSpeechList->count(), 2);
+  auto texts = [w] {
+    QStringList t;
+    for (int i = 0; i < w->WordListModel()->rowCount(); ++i)
+      t << w->WordListModel()->index(i, 0).data().toString();
+    return t;
+  };
+  // The library's list is unsorted: the frame reads and sorts it.
+  EXPECT_EQ(texts(), QStringList({"aimer", "finir", "parler"}));
+  EXPECT_FALSE(w->Panel5->isHidden());
+  // Clicking an entry conjugates it; this library makes its own pages.
+  w->WordList->setCurrentIndex(w->WordListModel()->index(1, 0));
+  EXPECT_TRUE(ReadPage().contains("<p class=own>Page of finir</p>"));
+  EXPECT_EQ(w->PageWriter().pageMode, TPageWriter::kLibraryPage);
+
+  emit w->PartOfSpeechList->activated(1);
+  EXPECT_EQ(w->PartOfSpeechIndex(), 1);
+  EXPECT_EQ(SelectedLanguage.partOfSpeech, "Nouns");
+  EXPECT_EQ(texts(), QStringList({"arbre", "maison"}));
+  EXPECT_TRUE(w->Panel5->isHidden());  // nouns are taken from the list only
+  EXPECT_TRUE(ReadPage().contains("Select the word to conjugate"));
+
+  ChooseLanguage(form, "lat");
+  EXPECT_FALSE(w->VerbPanel->isEnabled());
+  EXPECT_TRUE(w->ToolBar1->isHidden());
+  EXPECT_TRUE(ReadPage().contains("This language doesn't support inflections."));
+  // No language object stays bound for it (nor is the previous one fetched again).
+  EXPECT_FALSE(static_cast<bool>(w->Language()));
+}
+
+TEST_F(MainWindowTest, SameLanguageAgainNeitherClearsNorConjugates) {
+  TTamlor8MainForm form;
+  ChooseLanguage(form, "spa");
+  TypeAndEnter(form, "comer");
+  const QString before = ReadPage();
+  form.WordFrame1->WordEdit->setText("tener");
+  ChooseLanguage(form, "spa");
+  EXPECT_EQ(ReadPage(), before);
+  EXPECT_EQ(form.WordFrame1->WordEdit->text(), "tener");
+  EXPECT_EQ(SelectedLanguage.verb, "comer");
+}
+
+TEST_F(MainWindowTest, SwitchLanguageAndVerbByCode) {
+  TTamlor8MainForm form;
+  ChooseLanguage(form, "spa");
+  form.SwitchLanguageAndVerb("FRN", "finir");
+  EXPECT_EQ(SelectedLanguage.sil, "frn");
+  EXPECT_EQ(form.LanguagesFrame1->cmbLanguages->currentText(), "French");
+  EXPECT_TRUE(ReadPage().contains("Page of finir"));
+  // The current language with another verb: only the verb changes.
+  form.SwitchLanguageAndVerb("frn", "parler");
+  EXPECT_TRUE(ReadPage().contains("Page of parler"));
+  // A code no library offers changes nothing.
+  form.SwitchLanguageAndVerb("xxx", "hablar");
+  EXPECT_EQ(SelectedLanguage.sil, "frn");
+  EXPECT_TRUE(ReadPage().contains("Page of parler"));
+  EXPECT_TRUE(prompts_.empty());
+}
+
+TEST_F(MainWindowTest, FilterKeepsTheCurrentLanguageActive) {
+  TTamlor8MainForm form;
+  ChooseLanguage(form, "lat");
+  TLanguagesFrame* f = form.LanguagesFrame1;
+  struct Case {
+    int filter;
+    int count;
+  };
+  for (const Case c : {Case{2, 3}, Case{1, 4}, Case{0, 4}}) {
+    f->SetFilterIndex(c.filter);
+    f->radLanguageFilterClick();
+    EXPECT_EQ(f->ItemCount(), c.count) << c.filter;
+    EXPECT_EQ(f->radLanguageFilter->title(),
+              QStringLiteral("Language filter: %1 languages.").arg(c.count));
+  }
+  f->SetFilterIndex(2);
+  f->radLanguageFilterClick();
+  EXPECT_EQ(f->cmbLanguages->currentIndex(), -1);  // Latin is hidden
+  EXPECT_EQ(SelectedLanguage.sil, "lat");           // but still the language in use
+  EXPECT_FALSE(form.pgcMediaTabs->isHidden());
+  // SIL codes are compared exactly.
+  EXPECT_FALSE(f->SelectLanguageBySil("SPA"));
+  EXPECT_TRUE(f->SelectLanguageBySil("spa"));
+}
+
+TEST_F(MainWindowTest, LibraryFailuresAreReportedWithTheirCodes) {
+  TTamlor8MainForm form;
+  ChooseLanguage(form, "spa");
+  answers_ = {PromptAnswer::No};
+  Control(u"failitem=1");
+  ChooseLanguage(form, "frn");
+  ASSERT_FALSE(prompts_.empty());
+  EXPECT_TRUE(prompts_[0].text.contains("Error in setting fvLanguage in WordFrame"));
+  EXPECT_TRUE(prompts_[0].text.contains("2001"));
+  Control(u"failitem=0");
+
+  prompts_.clear();
+  answers_ = {PromptAnswer::No};
+  Control(u"failcount=1");
+  ChooseLanguage(form, "spa");
+  ASSERT_FALSE(prompts_.empty());
+  EXPECT_TRUE(prompts_[0].text.contains("words.count in WordFrame"));
+  EXPECT_TRUE(prompts_[0].text.contains("2002"));
+  Control(u"failcount=0");
+}
+
+TEST_F(MainWindowTest, StaleListIsReportedOnce) {
+  TTamlor8MainForm form;
+  form.resize(800, 600);
+  ChooseLanguage(form, "tst");
+  TWordListModel* m = form.WordFrame1->WordListModel();
+  SelectedLanguage.sil = "xxx";  // the language changed behind the list's back
+  answers_ = {PromptAnswer::No};
+  const TWordRecord* r = m->Record(m->index(4000, 0));
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->nameW, "<Error>");
+  EXPECT_EQ(r->name, "Error: 100 part of speech (0)");
+  ASSERT_EQ(prompts_.size(), 1u);
+  EXPECT_TRUE(prompts_[0].text.contains("Error in populating wordlist in WordFrame"));
+  EXPECT_TRUE(prompts_[0].text.contains("2003"));
+  r = m->Record(m->index(4001, 0));
+  EXPECT_EQ(prompts_.size(), 1u);  // reported once per run
+}
+
+TEST_F(MainWindowTest, AddOnLinesBecomeChildRowsAndHeadings) {
+  // Add-on data for "hablar": a heading and a line.
+  AddOnFolder = dir_.path() + "/addon/";
+  WriteAddOn("spa", "hablar", "Notes", "to speak");
+  TTamlor8MainForm form;
+  ChooseLanguage(form, "spa");
+  TWordListModel* m = form.WordFrame1->WordListModel();
+  const QModelIndex hablar = m->index(2, 0);
+  ASSERT_EQ(hablar.data().toString(), "hablar");
+  ASSERT_EQ(m->rowCount(hablar), 2);
+  QApplication::processEvents();  // the view learns that the entry has children
+  EXPECT_TRUE(m->hasChildren(hablar));
+  EXPECT_FALSE(m->hasChildren(m->index(4, 0)));  // "tener", not read yet
+  EXPECT_TRUE(hablar.data(Qt::FontRole).value<QFont>().bold());
+  const QModelIndex heading = m->index(0, 0, hablar);
+  const QModelIndex line = m->index(1, 0, hablar);
+  EXPECT_EQ(heading.data().toString(), "Notes");
+  EXPECT_TRUE(heading.data(Qt::FontRole).value<QFont>().bold());
+  EXPECT_EQ(heading.data(Qt::BackgroundRole).value<QColor>(), QColor(240, 244, 252));
+  EXPECT_EQ(line.data().toString(), "to speak");
+  // A heading cannot be conjugated; a line conjugates its parent's word.
+  form.WordFrame1->WordList->setCurrentIndex(heading);
+  EXPECT_TRUE(ReadPage().contains("Select the word"));
+  form.WordFrame1->WordList->setCurrentIndex(line);
+  EXPECT_TRUE(ReadPage().contains("<h1>hablar</h1>"));
+}
+
+TEST_F(MainWindowTest, ExtensionFileWithoutLibraryKeepsTheSystemLanguages) {
+  TTamlor8MainForm form;
+  QFile f(dir_.path() + "/words.txt");
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  EXPECT_FALSE(form.LanguagesFrame1->OpenExtensionFile(f.fileName()));
+  EXPECT_EQ(form.LanguagesFrame1->ItemCount(), 4);
+  // A ".xml" file needs the XML library, which is not registered here: the
+  // error reaches the caller (the error dialog).
+  EXPECT_THROW(form.FileOpen1Accept(dir_.path() + "/lang.xml"), std::exception);
+}
+
+}  // namespace
+}  // namespace tamlor
