@@ -441,18 +441,18 @@ void TWordFrame::ConjugateWord(const QString& name) {
 }
 
 void TWordFrame::ApplyFonts() {
-  TFontSpec spec;
+  TFontSpec font8;
   try {
-    spec = TextToFont(AppSettings.fonts[7]);
+    font8 = TextToFont(AppSettings.fonts[7]);
   } catch (const std::exception&) {
-    spec = TFontSpec();
+    font8 = TFontSpec();
   }
-  QFont font(spec.name);
-  font.setPointSize(spec.size > 0 ? spec.size : 10);
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
-  font.setUnderline(spec.underline);
-  font.setStrikeOut(spec.strikeout);
+  QFont font(font8.name);
+  font.setPointSize(font8.size > 0 ? font8.size : 10);
+  font.setBold(font8.bold);
+  font.setItalic(font8.italic);
+  font.setUnderline(font8.underline);
+  font.setStrikeOut(font8.strikeout);
   WordList->setFont(font);
   model_->SetBaseFont(font);
   WordEdit->setFont(font);

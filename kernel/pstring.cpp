@@ -3,6 +3,26 @@
 #include <algorithm>
 
 namespace tamlor {
+namespace {
+
+template <class CharT>
+std::vector<std::basic_string<CharT>> SplitLinesOf(std::basic_string_view<CharT> text) {
+  std::vector<std::basic_string<CharT>> lines;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != CharT('\r') && text[i] != CharT('\n')) continue;
+    lines.emplace_back(text.substr(start, i - start));
+    if (text[i] == CharT('\r') && i + 1 < text.size() && text[i + 1] == CharT('\n')) ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitLines(std::string_view text) { return SplitLinesOf(text); }
+std::vector<std::u16string> SplitLines(std::u16string_view text) { return SplitLinesOf(text); }
 
 Text Copy(std::string_view s, int index, int count) {
   if (index < 1) index = 1;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tamlor {
 
@@ -73,6 +74,11 @@ bool SameTextAscii(std::string_view a, std::string_view b);
 Text IntToStr(long long v);
 Text StringOfChar(char c, int count);
 Text Trim(std::string_view s);
+
+// The lines of a text: CR LF, CR or LF end a line; a final line break makes
+// no empty last line.
+std::vector<std::string> SplitLines(std::string_view text);
+std::vector<std::u16string> SplitLines(std::u16string_view text);
 
 // Text-to-integer conversion that keeps the value of the leading valid part:
 // leading blanks skipped, optional sign, "$", "x", "X" or "0x" start hex digits.

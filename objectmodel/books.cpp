@@ -6,19 +6,6 @@
 
 namespace tamlor {
 
-std::vector<Text> SplitBookLines(const Text& text) {
-  std::vector<Text> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    lines.push_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
-}
-
 Text BookField(const Text& line, int n) {
   if (n < 0) return {};
   size_t start = 0;
@@ -77,12 +64,12 @@ HRESULT Tbook::get_ISBN(std::u16string* v) {
 }
 
 HRESULT Tbooks::get_Count(int32_t* v) {
-  return Guarded(v, [&] { return static_cast<int32_t>(SplitBookLines(text_).size()); });
+  return Guarded(v, [&] { return static_cast<int32_t>(SplitLines(text_).size()); });
 }
 
 HRESULT Tbooks::get_Item(int32_t Index, ComPtr<IBook>* v) {
   return Guarded(v, [&] {
-    std::vector<Text> lines = SplitBookLines(text_);
+    std::vector<Text> lines = SplitLines(text_);
     Text line;
     if (Index >= 0 && static_cast<size_t>(Index) < lines.size()) line = lines[Index];
     return ComPtr<IBook>(MakeObject<Tbook>(std::move(line), Index));

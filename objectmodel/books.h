@@ -49,9 +49,6 @@ class Tbooks : public Object<Tbooks, IBooks, IItemEnumerator> {
   Text text_;
 };
 
-// Helpers of the book line format, also used by the tests of other units.
-// The lines of a text: CR LF, CR or LF end a line; a final line break adds no line.
-std::vector<Text> SplitBookLines(const Text& text);
 // Field n (0-based) of a TAB-separated line; empty past the last field.
 Text BookField(const Text& line, int n);
 // A field read as a decimal integer (leading blanks, an optional sign, then

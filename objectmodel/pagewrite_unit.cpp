@@ -51,19 +51,6 @@ std::u16string ItemsHtml(int languageId, const Text& forms, const PageSources& s
   return out;
 }
 
-std::vector<std::u16string> SplitLines16(std::u16string_view text) {
-  std::vector<std::u16string> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != u'\r' && text[i] != u'\n') continue;
-    lines.emplace_back(text.substr(start, i - start));
-    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
-  return lines;
-}
-
 std::u16string JoinLines16(const std::vector<std::u16string>& lines) {
   std::u16string out;
   for (const std::u16string& l : lines) out += l + kCrLf;
@@ -144,12 +131,12 @@ std::vector<std::u16string> TemplateConjugationArea(std::string_view templateByt
   }
   const size_t area = text.find(u"Full_width_text");
   if (area != std::u16string::npos) text.erase(0, area + 1);
-  std::vector<std::u16string> lines = SplitLines16(text);
+  std::vector<std::u16string> lines = SplitLines(text);
   if (!lines.empty()) lines.erase(lines.begin());
   text = JoinLines16(lines);
   const size_t end = text.find(u"<!-- #EndEditable -->");
   if (end == std::u16string::npos) return {};
-  return SplitLines16(std::u16string_view(text).substr(0, end));
+  return SplitLines(std::u16string_view(text).substr(0, end));
 }
 
 std::string_view FindPageTemplate(int languageId) {

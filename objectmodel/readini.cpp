@@ -6,19 +6,6 @@
 
 namespace tamlor {
 
-std::vector<Text> SplitLines(std::string_view text) {
-  std::vector<Text> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    lines.emplace_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
-  return lines;
-}
-
 Text ExtractOverride(std::string_view name, std::string_view overrideText) {
   int p = Pos(name, overrideText);
   if (p == 0) return {};

@@ -41,8 +41,5 @@ class TReadIniFile {
 // "="), up to the next "&"; empty when no "&" follows.
 Text ExtractOverride(std::string_view name, std::string_view overrideText);
 
-// The lines of a text split at CR LF, LF or CR (a final line end adds no
-// empty line).
-std::vector<Text> SplitLines(std::string_view text);
 
 }  // namespace tamlor

@@ -36,20 +36,6 @@ bool HasAnalyser(int id) {
          id == 31;
 }
 
-// The lines of a text: CR LF, CR or LF end a line.
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    lines.push_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
-}
-
 }  // namespace
 
 TConjugator::TConjugator(std::string dataFolder)
@@ -117,7 +103,7 @@ Text TConjugator::GetReferences() {
   if (!books) return {};
   const std::string prefix = std::to_string(currentId_) + "\t";
   Text result;
-  for (std::string_view line : Lines(*books)) {
+  for (const std::string& line : SplitLines(*books)) {
     if (line.substr(0, prefix.size()) != prefix) continue;
     result += Utf8ToWin1252(line.substr(prefix.size()));
     result += "\r\n";
@@ -129,7 +115,7 @@ WideText TConjugator::GetLanguageHtml() {
   std::optional<std::string_view> page = FindResource("html_" + std::to_string(currentId_));
   if (!page) return {};
   Text text;
-  for (std::string_view line : Lines(*page)) {
+  for (const std::string& line : SplitLines(*page)) {
     text.append(line);
     text += "\r\n";
   }
@@ -143,7 +129,7 @@ void TConjugator::ExtractHtmlImages(const Text& html) {
     if (c == '<') split += "\r\n";
     split += c;
   }
-  for (std::string_view line : Lines(split)) {
+  for (const std::string& line : SplitLines(split)) {
     Text upper = UpperAscii(Text(line));
     if (upper.find("<IMG") == Text::npos) continue;
     size_t src = upper.find("SRC=\"");

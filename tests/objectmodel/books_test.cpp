@@ -12,7 +12,7 @@ TEST(BooksTest, LinesEndAtAnyLineBreakAndAFinalBreakAddsNone) {
       {"", 0}, {"a", 1}, {"a\r\n", 1}, {"a\r\nb", 2}, {"a\nb\n", 2}, {"a\rb\r", 2}, {"a\r\n\r\nb", 3},
   };
   for (auto [text, count] : cases) {
-    EXPECT_EQ(SplitBookLines(text).size(), count) << text;
+    EXPECT_EQ(SplitLines(text).size(), count) << text;
     ComPtr<Tbooks> books = MakeObject<Tbooks>(text);
     int32_t n = -1;
     ASSERT_EQ(books->get_Count(&n), S_OK);
