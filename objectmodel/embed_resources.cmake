@@ -1,6 +1,7 @@
 # Writes OUT, a C++ source holding the files of RESOURCES as the library's
 # resource table. RESOURCES is a list of NAME=FILE pairs; the names are the
 # resource names the library looks up (case is ignored there).
+include(${CMAKE_CURRENT_LIST_DIR}/file_bytes.cmake)
 set(body "")
 set(table "")
 set(count 0)
@@ -10,12 +11,9 @@ foreach(pair IN LISTS RESOURCES)
   endif()
   set(name ${CMAKE_MATCH_1})
   set(file ${CMAKE_MATCH_2})
-  file(READ "${file}" hex HEX)
-  string(LENGTH "${hex}" len)
-  math(EXPR size "${len} / 2")
-  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
-  string(APPEND body "const unsigned char kResource${count}[] = {${bytes}0};\n")
-  string(APPEND table "    {\"${name}\", kResource${count}, ${size}},\n")
+  tamlor_file_bytes("${file}" data)
+  string(APPEND body "const unsigned char kResource${count}[] = {${data_BYTES}0};\n")
+  string(APPEND table "    {\"${name}\", kResource${count}, ${data_SIZE}},\n")
   math(EXPR count "${count} + 1")
 endforeach()
 if(count EQUAL 0)
