@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds tamlor and starts it on its shipped data.
-# With the desktop program built it starts the program; otherwise it runs the
-# command-line conjugator: scripts/run.sh [LANGUAGE VERB] (default: spa hablar).
+# Without arguments it starts the desktop program; with arguments (or when the
+# program is not built) it runs the command-line conjugator:
+#   scripts/run.sh [LANGUAGE VERB [CODE...]]   (default: spa hablar)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
