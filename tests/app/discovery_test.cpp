@@ -149,3 +149,30 @@ TEST(TechnicalInfo, VersionKeyAndTitle) {
 
 }  // namespace
 }  // namespace tamlor
+
+namespace tamlor {
+namespace {
+
+// The build's own core library next to a library that serves extension files
+// only: the cache lists the 65 languages of the first and nothing of the second.
+TEST_F(DiscoveryTest, BuiltCoreLibraryIsCachedAndFilteredLibraryLeftOut) {
+  const std::string selvan8 = TAMLOR_OUT_DIR "/selvan8.so";
+  if (!QFile::exists(QString::fromStdString(selvan8))) GTEST_SKIP() << "selvan8 is not built";
+  ASSERT_EQ(ServerLibrary::Load(selvan8).Register(), S_OK);
+  ASSERT_EQ(ServerLibrary::Load(TAMLOR_FAKELIB_FILTERED).Register(), S_OK);
+  TComAnalyzer a;
+  pugi::xml_document doc = Parse(a.GetSystemLanguagesXml());
+  int count = 0;
+  for (pugi::xml_node l : doc.child("languages").children("language")) {
+    ++count;
+    EXPECT_STREQ(l.attribute("comobject").value(), "Selvan8.Languages");
+    EXPECT_STREQ(l.attribute("string").value(), "");
+    EXPECT_EQ(l.attribute("version").value(), VersionText(ThisBuildVersion("x", "y").productVersion));
+  }
+  EXPECT_EQ(count, 65);
+  EXPECT_STREQ(doc.child("languages").child("language").attribute("sil").value(), "spa");
+  EXPECT_EQ(a.GetSystemLanguagesXml().find("xxa"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tamlor
