@@ -3,38 +3,16 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/logo.h"
 #include "app/settings.h"
 #include "app/technicalinfo.h"
 
 namespace tamlor {
 
-QPixmap TamlorLogo(int width, int height) {
-  QPixmap pm(width, height);
-  QPainter p(&pm);
-  QLinearGradient g(0, 0, width, 0);
-  g.setColorAt(0, QColor(0, 0, 128));
-  g.setColorAt(1, QColor(40, 90, 170));
-  p.fillRect(pm.rect(), g);
-  QFont f = p.font();
-  f.setBold(true);
-  f.setPixelSize(height * 11 / 20);
-  p.setFont(f);
-  p.setPen(Qt::white);
-  p.drawText(pm.rect().adjusted(12, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("tamlor"));
-  f.setBold(false);
-  f.setPixelSize(height / 5);
-  p.setFont(f);
-  p.setPen(QColor(220, 230, 255));
-  p.drawText(pm.rect().adjusted(0, 0, -10, -6), Qt::AlignBottom | Qt::AlignRight,
-             QStringLiteral("verbs of the world"));
-  return pm;
-}
 
 Taboutbox::Taboutbox(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("About Tamlor"));
@@ -54,7 +32,7 @@ Taboutbox::Taboutbox(QWidget* parent) : QDialog(parent) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   TntImage1 = new QLabel(this);
-  TntImage1->setPixmap(TamlorLogo(335, 60));
+  TntImage1->setPixmap(QPixmap::fromImage(TamlorLogo(335, 60)));
   layout->addWidget(TntImage1);
   lblBeta = new QLabel(QStringLiteral("BETA 2"), this);
   lblBeta->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));

@@ -22,7 +22,4 @@ class Taboutbox : public QDialog {
   QPushButton* TntButton1 = nullptr;
 };
 
-// The program's logo, drawn (no picture file to lose).
-QPixmap TamlorLogo(int width, int height);
-
 }  // namespace tamlor

@@ -18,6 +18,7 @@
 #include "app/installfiles.h"
 #include "app/languagesframe.h"
 #include "app/languagexml.h"
+#include "app/logo.h"
 #include "app/settings.h"
 #include "app/statuswindow.h"
 #include "app/sysenv.h"
@@ -176,6 +177,7 @@ void TTamlor8MainForm::StartUp() {
   if (!QDir().mkpath(HtmlFolder))
     throw std::runtime_error("Cannot create " + HtmlFolder.toStdString());
   InstallHtmlFiles(HtmlFolder);
+  InstallLogoPictures(HtmlFolder);
   WriteStyleSheet();
   WordFrame1->SetHTMLFile(HtmlFolder + QStringLiteral("verb.html"));
   WordFrame1->OnWordConjugated = [this](TWordFrame*, const QString& verb, int typeId) {

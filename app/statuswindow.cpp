@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/aboutbox.h"
+#include "app/logo.h"
 
 namespace tamlor {
 
@@ -24,7 +24,7 @@ TInitForm::TInitForm(QWidget* parent)
   layout->setContentsMargins(8, 8, 8, 6);
   layout->setSpacing(4);
   picLogo = new QLabel(this);
-  picLogo->setPixmap(TamlorLogo(319, 56));
+  picLogo->setPixmap(QPixmap::fromImage(TamlorLogo(319, 56)));
   lblInit = new QLabel(QStringLiteral("Initializing "), this);
   layout->addWidget(picLogo);
   layout->addWidget(lblInit);

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+
+#include "tests/app/test_application.h"
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -34,13 +36,6 @@ namespace tamlor {
 namespace {
 
 using namespace tamlor::fakes;
-
-void EnsureApplication() {
-  static int argc = 1;
-  static char name[] = "browserframe_test";
-  static char* argv[] = {name, nullptr};
-  if (!QCoreApplication::instance()) new QApplication(argc, argv);
-}
 
 // What the frame did with the links: "shell:<url>", "help:<n>",
 // "tamlor:<sil>|<verb>", "link:<link>".

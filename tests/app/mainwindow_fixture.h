@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QApplication>
+
+#include "tests/app/test_application.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -30,14 +32,6 @@ namespace tamlor {
 
 class MainWindowFixture : public ::testing::Test {
  protected:
-  static void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "mainwindow_test";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!QCoreApplication::instance()) new QApplication(argc, argv);
-  }
-
   void SetUp() override {
     EnsureApplication();
     ASSERT_TRUE(dir_.isValid());
