@@ -7,6 +7,7 @@
 #include "app/prompter.h"
 #include "app/settings.h"
 #include "app/texthelpers.h"
+#include "platform/versioninfo/version.h"
 
 namespace tamlor {
 namespace {
@@ -21,8 +22,8 @@ const char* const kHeadElements =
     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">"
     "<link rel=\"stylesheet\" type=\"text/css\" href=\"style.css\">";
 
-const char* const kSiteLink = "https://tamlor.example/";
-const char* const kWikiLink = "https://tamlor.example/wiki/";
+const char* const kSiteLink = TAMLOR_WEB_SITE;
+const char* const kWikiLink = TAMLOR_WIKI_SITE;
 
 QString Anchor(const QString& href, const QString& text) {
   return QStringLiteral("<a href=\"%1\">%2</a>").arg(HtmlEscape(href), HtmlEscape(text));

@@ -11,24 +11,12 @@
 #include "objectmodel/accentfinder.h"
 #include "objectmodel/myverb.h"
 #include "objectmodel/resources.h"
+#include "platform/versioninfo/version.h"
 
-#ifndef TAMLOR_CONTACT_PAGE
-#define TAMLOR_CONTACT_PAGE "https://tamlor.example/mailform.html"
-#endif
-#ifndef TAMLOR_WEB_SITE
-#define TAMLOR_WEB_SITE "https://tamlor.example/"
-#endif
 
 namespace tamlor {
 
 namespace {
-
-Text UpperAscii(Text s) {
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return s;
-}
 
 // The languages whose summary names the verb form analyzer.
 bool HasAnalyser(int id) {
