@@ -9,6 +9,7 @@
 #include "app/prompter.h"
 #include "app/settings.h"
 #include "app/shellopen.h"
+#include "app/texthelpers.h"
 #include "platform/versioninfo/versioninfo.h"
 
 namespace tamlor {
@@ -77,14 +78,8 @@ void WriteErrorReport(const QString& text, int code) {
   plain.replace(QLatin1Char('"'), QLatin1Char('\''));
   // The report goes into the page as text: markup in it (an error message may
   // quote a verb) must not become part of the page.
-  plain.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
-  plain.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
-  plain.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
-  page.replace(QStringLiteral("#TECHNICAL2"), plain);
-  QString html = report;
-  html.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
-  html.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
-  html.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+  page.replace(QStringLiteral("#TECHNICAL2"), HtmlEscape(plain));
+  QString html = HtmlEscape(report);
   html.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
   html.replace(QLatin1Char('\t'), QStringLiteral("&nbsp;&nbsp;"));
   page.replace(QStringLiteral("#TECHNICAL1"), html);

@@ -129,7 +129,7 @@ TEST_F(DiscoveryTest, ErrorReportIsFilledEscapedAndOpened) {
   QFile out(HtmlFolder + "errorreport.html");
   ASSERT_TRUE(out.open(QIODevice::ReadOnly));
   const QString page = QString::fromUtf8(out.readAll());
-  EXPECT_TRUE(page.startsWith("<p>2001</p><div>Error message: verb \"&lt;tener&gt;\" failed.<br>Versions:<br>"));
+  EXPECT_TRUE(page.startsWith("<p>2001</p><div>Error message: verb &quot;&lt;tener&gt;&quot; failed.<br>Versions:<br>"));
   EXPECT_TRUE(page.contains("<textarea>Error message: verb '&lt;tener&gt;' failed.\r\n"));
   EXPECT_TRUE(page.contains("COM object information<br>&nbsp;&nbsp;selvan8fake.Languages; OK."));
   EXPECT_TRUE(page.contains("Active language:<br>&nbsp;&nbsp;spa (): []"));
