@@ -1,5 +1,7 @@
 #include "tools/verbdb/verbdb_builder.h"
+
 #include "kernel/language_tables.h"
+#include "kernel/unidefs.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,29 +18,6 @@ namespace {
 constexpr int kMaxRuleLen = 240;
 constexpr int32_t kNumberPointerBase = 1000000;
 constexpr int kMaxVerbsPerLanguage = 32767;
-
-// Windows-1252 bytes 0x80..0x9F and the characters they stand for. The five
-// bytes without a character keep their C1 code point, as the usual
-// conversion does.
-constexpr char32_t kHighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-bool CodePointToCp1252(char32_t cp, unsigned char& byte) {
-  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-    byte = static_cast<unsigned char>(cp);
-    return true;
-  }
-  for (int i = 0; i < 32; ++i) {
-    if (kHighControls[i] == cp) {
-      byte = static_cast<unsigned char>(0x80 + i);
-      return true;
-    }
-  }
-  return false;
-}
 
 std::string Hex(char32_t cp) {
   std::ostringstream s;
@@ -129,51 +108,28 @@ void PutRecord(std::string& bytes, int width, const std::string& text, int16_t a
 
 bool Utf8ToCp1252(const std::string& utf8, std::string& out, std::string& what) {
   out.clear();
-  size_t i = 0;
-  while (i < utf8.size()) {
-    auto b = static_cast<unsigned char>(utf8[i]);
-    char32_t cp = 0;
-    int extra = 0;
-    if (b < 0x80) {
-      cp = b;
-    } else if (b >= 0xC2 && b <= 0xDF) {
-      cp = b & 0x1F;
-      extra = 1;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      cp = b & 0x0F;
-      extra = 2;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      cp = b & 0x07;
-      extra = 3;
-    } else {
-      what = "invalid UTF-8 at byte " + std::to_string(i + 1);
-      return false;
-    }
-    if (i + static_cast<size_t>(extra) >= utf8.size()) {
-      what = "invalid UTF-8 at byte " + std::to_string(i + 1);
-      return false;
-    }
-    for (int k = 1; k <= extra; ++k) {
-      auto c = static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]);
-      if ((c & 0xC0) != 0x80) {
-        what = "invalid UTF-8 at byte " + std::to_string(i + 1);
-        return false;
-      }
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    const bool overlong = (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000);
-    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      what = "invalid UTF-8 at byte " + std::to_string(i + 1);
-      return false;
-    }
+  WideText wide;
+  try {
+    wide = Utf8ToUtf16(utf8);
+  } catch (const EncodingError& e) {
+    what = std::string("invalid UTF-8: ") + e.what();
+    return false;
+  }
+  for (size_t i = 0; i < wide.size(); ++i) {
     unsigned char byte = 0;
-    if (!CodePointToCp1252(cp, byte)) {
-      what = "character " + Hex(cp) + " \"" + utf8.substr(i, static_cast<size_t>(extra) + 1) +
-             "\" has no Windows-1252 byte";
-      return false;
+    if (CharToWin1252(wide[i], byte)) {
+      out += static_cast<char>(byte);
+      continue;
     }
-    out += static_cast<char>(byte);
-    i += static_cast<size_t>(extra) + 1;
+    char32_t cp = wide[i];
+    size_t units = 1;
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < wide.size()) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (wide[i + 1] - 0xDC00);
+      units = 2;
+    }
+    what = "character " + Hex(cp) + " \"" + Utf16ToUtf8(wide.substr(i, units)) +
+           "\" has no Windows-1252 byte";
+    return false;
   }
   return true;
 }
