@@ -91,8 +91,6 @@ const std::vector<std::string>& RoutineNames() {
 FakeModules::FakeModules(std::vector<int> ids) {
   if (RoutineNames().size() != kRoutineCount) std::abort();  // the two lists must agree
   for (int id : ids) {
-    const LanguageModule* old = FindLanguageModule(id);
-    saved_.emplace_back(id, old ? std::optional<LanguageModule>(*old) : std::nullopt);
     LanguageModule m;
     m.unit = "Taiv_fake";
     m.analyse = &FakeAnalyse;
@@ -101,18 +99,13 @@ FakeModules::FakeModules(std::vector<int> ids) {
     m.textRoutines = {{"ToScript", &ToScript}};
     m.labelRoutines = {{"PrincipalPartLabel", &Label}, {"Pronoun", &Label}};
     if (id == 19 || id == 60) m.tenseForms = &OwnTenseForms;
-    RegisterLanguageModule(id, std::move(m));
+    modules_.push_back(std::make_unique<ScopedModule>(id, std::move(m)));
   }
   State() = FakeState{};
 }
 
 FakeModules::~FakeModules() {
-  for (auto& [id, old] : saved_) {
-    if (old)
-      RegisterLanguageModule(id, *old);
-    else
-      UnregisterLanguageModule(id);
-  }
+  modules_.clear();
   State() = FakeState{};
 }
 

@@ -6,12 +6,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "kernel/language_module.h"
+#include "tests/common/scoped_module.h"
 
 namespace tamlor::testing_fake {
 
@@ -56,7 +58,7 @@ class FakeModules {
   FakeModules& operator=(const FakeModules&) = delete;
 
  private:
-  std::vector<std::pair<int, std::optional<LanguageModule>>> saved_;
+  std::vector<std::unique_ptr<ScopedModule>> modules_;
 };
 
 // The calls logged since the last Clear, and the routine calls only (without

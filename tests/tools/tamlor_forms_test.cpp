@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kernel/language_module.h"
+#include "tests/common/scoped_module.h"
 
 namespace tamlor {
 namespace {
@@ -24,20 +25,12 @@ Text Infinitive(TVerbRecord rec, int) { return rec.Compound ? Text() : rec.Stem 
 
 class FormsTool : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const LanguageModule* old = FindLanguageModule(1);
-    if (old) saved_ = *old;
+  static LanguageModule FakeSpanish() {
     LanguageModule m;
     m.unit = "Taiv_fake";
     m.analyse = &Analyse;
     m.routines = {{"Present", &Present}, {"Infinitive", &Infinitive}};
-    RegisterLanguageModule(1, m);
-  }
-  void TearDown() override {
-    if (saved_)
-      RegisterLanguageModule(1, *saved_);
-    else
-      UnregisterLanguageModule(1);
+    return m;
   }
 
   int Run(std::vector<std::string> args, const std::string& input = "") {
@@ -49,7 +42,7 @@ class FormsTool : public ::testing::Test {
 
   const std::string db_ = TAMLOR_OUT_DIR "/selvan8/verb.db";
   std::ostringstream out_, err_;
-  std::optional<LanguageModule> saved_;
+  ScopedModule module_{1, FakeSpanish()};
 };
 
 TEST_F(FormsTool, BadInputGivesAMessageAndAFailingStatus) {
@@ -110,13 +103,10 @@ Text RomanianPresent(TVerbRecord rec, int) {
 }
 
 TEST(FormsToolDisplay, ShowsTheLanguagesOwnLettersWithMarkersKept) {
-  const LanguageModule* old = FindLanguageModule(5);
-  std::optional<LanguageModule> saved;
-  if (old) saved = *old;
   LanguageModule m;
   m.analyse = &Analyse;
   m.routines = {{"Present", &RomanianPresent}};
-  RegisterLanguageModule(5, m);
+  ScopedModule romanian(5, m);
   std::istringstream in;
   std::ostringstream out, err;
   const std::string db = TAMLOR_OUT_DIR "/selvan8/verb.db";
@@ -126,10 +116,6 @@ TEST(FormsToolDisplay, ShowsTheLanguagesOwnLettersWithMarkersKept) {
   std::ostringstream raw;
   EXPECT_EQ(RunFormsTool({"--db", db, "ron", "lucr", "0"}, "", "", in, raw, err), 0);
   EXPECT_EQ(raw.str(), "0\t*lucreaz\xC3\xA5/\n");
-  if (saved)
-    RegisterLanguageModule(5, *saved);
-  else
-    UnregisterLanguageModule(5);
 }
 
 }  // namespace

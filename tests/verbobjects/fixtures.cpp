@@ -132,24 +132,16 @@ void Analyse(int languageId, const Text& word, TVerbRecord& rec) {
 
 FakeModules::FakeModules(std::vector<int> ids) {
   for (int id : ids) {
-    const LanguageModule* old = FindLanguageModule(id);
-    saved_.emplace_back(id, old ? std::optional<LanguageModule>(*old) : std::nullopt);
     LanguageModule module;
     module.unit = "fake";
     module.analyse = &Analyse;
     AddRoutines(module, std::make_integer_sequence<int, kRoutineCount>{});
-    RegisterLanguageModule(id, std::move(module));
+    modules_.push_back(std::make_unique<ScopedModule>(id, std::move(module)));
   }
 }
 
 FakeModules::~FakeModules() {
-  for (auto& [id, old] : saved_) {
-    if (old) {
-      RegisterLanguageModule(id, *old);
-    } else {
-      UnregisterLanguageModule(id);
-    }
-  }
+  modules_.clear();
   Fake() = FakeState{};
 }
 

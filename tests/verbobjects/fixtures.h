@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "kernel/language_module.h"
 #include "kernel/pstring.h"
+#include "tests/common/scoped_module.h"
 
 namespace tamlor::testing_vo {
 
@@ -73,7 +75,7 @@ class FakeModules {
   FakeModules& operator=(const FakeModules&) = delete;
 
  private:
-  std::vector<std::pair<int, std::optional<LanguageModule>>> saved_;
+  std::vector<std::unique_ptr<ScopedModule>> modules_;
 };
 
 }  // namespace tamlor::testing_vo
