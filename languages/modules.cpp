@@ -1,5 +1,5 @@
 #include "kernel/language_module.h"
-#include "languages/romance/taiv_esp.h"
+#include "languages/romance/spanish/taiv_esp.h"
 
 namespace tamlor {
 

@@ -4,8 +4,8 @@
 
 #include "kernel/rule_tables.h"
 #include "kernel/unidefs.h"
-#include "languages/romance/conj_esp.h"
-#include "languages/romance/taiv_esp.h"
+#include "languages/romance/spanish/conj_esp.h"
+#include "languages/romance/spanish/taiv_esp.h"
 
 namespace tamlor {
 namespace {

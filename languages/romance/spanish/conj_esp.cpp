@@ -1,4 +1,4 @@
-#include "languages/romance/conj_esp.h"
+#include "languages/romance/spanish/conj_esp.h"
 
 #include "kernel/con_triv.h"
 #include "kernel/endings.h"

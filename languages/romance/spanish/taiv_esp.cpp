@@ -1,10 +1,10 @@
-#include "languages/romance/taiv_esp.h"
+#include "languages/romance/spanish/taiv_esp.h"
 
 #include <array>
 
 #include "kernel/con_triv.h"
 #include "kernel/language_module.h"
-#include "languages/romance/conj_esp.h"
+#include "languages/romance/spanish/conj_esp.h"
 
 namespace tamlor::Taiv_esp {
 
