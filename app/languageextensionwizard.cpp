@@ -45,12 +45,6 @@ class WizardPage : public QWizardPage {
 
 WizardPage* Page(QWizard* wizard, int id) { return static_cast<WizardPage*>(wizard->page(id)); }
 
-QLabel* Explanation(const char* text) {
-  auto* label = new QLabel(QString::fromLatin1(text));
-  label->setWordWrap(true);
-  return label;
-}
-
 QLineEdit* Edit(const char* name, QFormLayout* form, const char* label) {
   auto* edit = new QLineEdit;
   edit->setObjectName(QString::fromLatin1(name));
@@ -214,18 +208,23 @@ void TLanguageExtensionWizardForm::CreatePages() {
     auto* layout = new QVBoxLayout(sample);
     auto* group = new QGroupBox(QStringLiteral("Sample verb (glossary lookup form):"));
     auto* groupLayout = new QVBoxLayout(group);
-    auto* form = new QFormLayout;
-    edtRoot = Edit("edtRoot", form, "Verb root:");
-    groupLayout->addLayout(form);
-    groupLayout->addWidget(Explanation(
-        "Verb root is the form from which all inflected forms can be created, including the "
-        "glossary lookup form."));
-    auto* suffixForm = new QFormLayout;
-    edtSuffix = Edit("edtSuffix", suffixForm, "Ending (suffix):");
-    groupLayout->addLayout(suffixForm);
-    groupLayout->addWidget(Explanation(
-        "If you specify an ending here, you later only need to specify endings for the inflected "
-        "forms. Otherwise you need to specify the entire word here."));
+    // An edit with its explanation below it.
+    const auto explained = [groupLayout](const char* name, const char* label, const char* text) {
+      auto* form = new QFormLayout;
+      QLineEdit* edit = Edit(name, form, label);
+      groupLayout->addLayout(form);
+      auto* explanation = new QLabel(QString::fromLatin1(text));
+      explanation->setWordWrap(true);
+      groupLayout->addWidget(explanation);
+      return edit;
+    };
+    edtRoot = explained("edtRoot", "Verb root:",
+                        "Verb root is the form from which all inflected forms can be created, "
+                        "including the glossary lookup form.");
+    edtSuffix = explained("edtSuffix", "Ending (suffix):",
+                          "If you specify an ending here, you later only need to specify endings "
+                          "for the inflected forms. Otherwise you need to specify the entire word "
+                          "here.");
     chkHeuristic = new QCheckBox(QStringLiteral("All verbs ending like this are conjugated in the same way."));
     chkHeuristic->setObjectName(QStringLiteral("chkHeuristic"));
     chkHeuristic->setEnabled(false);
@@ -257,17 +256,18 @@ void TLanguageExtensionWizardForm::CreatePages() {
     edtTenseName->setText(QStringLiteral("Present"));
     edtNumberOfForms = Edit("edtNumberOfForms", form, "Number of inflected forms:");
     edtNumberOfForms->setText(QStringLiteral("6"));
-    btnAddTense = new QPushButton(QStringLiteral("Add..."));
-    btnAddTense->setObjectName(QStringLiteral("btnAddTense"));
+    const auto button = [](const char* text, const char* name) {
+      auto* b = new QPushButton(QString::fromLatin1(text));
+      b->setObjectName(QString::fromLatin1(name));
+      return b;
+    };
+    btnAddTense = button("Add...", "btnAddTense");
     form->addRow(QString(), btnAddTense);
     left->addWidget(group);
     auto* buttons = new QVBoxLayout;
-    btnRemoveTense = new QPushButton(QStringLiteral("Remove"));
-    btnRemoveTense->setObjectName(QStringLiteral("btnRemoveTense"));
-    btnMoveUp = new QPushButton(QStringLiteral("Move up"));
-    btnMoveUp->setObjectName(QStringLiteral("btnMoveUp"));
-    btnMoveDown = new QPushButton(QStringLiteral("Move down"));
-    btnMoveDown->setObjectName(QStringLiteral("btnMoveDown"));
+    btnRemoveTense = button("Remove", "btnRemoveTense");
+    btnMoveUp = button("Move up", "btnMoveUp");
+    btnMoveDown = button("Move down", "btnMoveDown");
     for (QPushButton* b : {btnRemoveTense, btnMoveUp, btnMoveDown}) {
       b->setEnabled(false);
       buttons->addWidget(b);
