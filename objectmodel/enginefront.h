@@ -13,11 +13,13 @@
 #pragma once
 
 #include <memory>
+#include <random>
 #include <string>
 
 #include "kernel/baseverb.h"
 #include "kernel/pstring.h"
 #include "kernel/unidefs.h"
+#include "objectmodel/bitmap.h"
 
 namespace tamlor {
 
@@ -51,6 +53,9 @@ class TEngineFront {
   virtual Text GetReferences() = 0;
   // The description page; empty when the language has none.
   virtual WideText GetLanguageHtml() = 0;
+  // Draws the current language's flag into the bitmap, which takes its size;
+  // leaves the bitmap empty for a language without a flag.
+  virtual void GetFlagBitmap(TBitmap& /*bitmap*/) {}
 
   // Parts of speech and word lists of the current language. Word positions
   // are 1-based; a position outside the list gives empty text and type 0.
@@ -75,6 +80,12 @@ class TEngineFront {
   // The folder pictures and flags are written to (a UTF-8 path); file names
   // are appended to it directly.
   virtual void SetHtmlFolder(const Text& folder) = 0;
+  // The folder set through SetHtmlFolder, else the library's default one;
+  // and the library's data folder. Both end with "/" unless empty.
+  virtual Text HtmlFolder() { return {}; }
+  virtual Text DataFolder() { return {}; }
+  // The generator flag file names are drawn from, seeded when the engine is made.
+  std::mt19937& Random() { return random_; }
   virtual WideText GetConfiguration() = 0;
   virtual void SetConfiguration(const WideText& text) = 0;
   // The file filter of language files the library opens; empty for none.
@@ -95,6 +106,9 @@ class TEngineFront {
   // The verb object of the word put last: type id, rows, tense cells and
   // tables, same-type and related words, the verb page.
   virtual TBaseverb& WordVerb() = 0;
+
+ private:
+  std::mt19937 random_{std::random_device{}()};
 };
 
 using EnginePtr = std::shared_ptr<TEngineFront>;

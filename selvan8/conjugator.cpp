@@ -1,6 +1,7 @@
 #include "selvan8/conjugator.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "objectmodel/myverb.h"
 #include "objectmodel/resources.h"
 #include "platform/versioninfo/version.h"
+#include "selvan8/datamodule_unit.h"
 
 
 namespace tamlor {
@@ -128,18 +130,44 @@ void TConjugator::ExtractHtmlImages(const Text& html) {
   }
 }
 
+namespace {
+// A picture name from a page is used only when it is a plain file name.
+bool IsPlainFileName(const Text& name) {
+  return !name.empty() && name != "." && name.find("..") == Text::npos &&
+         name.find_first_of("/\\:") == Text::npos;
+}
+}  // namespace
+
 void TConjugator::ExtractImageResource(const Text& fileName) {
+  if (!IsPlainFileName(fileName)) return;
   Text name = fileName;
   for (char& c : name) {
     if (c == '.') c = '_';
   }
   std::optional<std::string_view> bytes = FindResource(name);
   if (!bytes) return;
-  const std::string path = htmlFolder_ + fileName;
+  Text folder = HtmlFolder();
+  if (htmlFolder_.empty()) {
+    // The library's own default folder is made when it is first needed.
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+  }
+  const std::string path = folder + fileName;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
   out.close();
   if (!out) throw std::runtime_error("Cannot create file \"" + path + "\"");
+}
+
+Text TConjugator::HtmlFolder() {
+  Text folder = GetHtmlFolder();
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
+
+void TConjugator::GetFlagBitmap(TBitmap& bitmap) {
+  TDataModule1 module;
+  module.Flags.Draw(bitmap, currentId_);
 }
 
 int TConjugator::WordCount(int /*partOfSpeech*/) { return VerbCount(currentId_); }

@@ -68,6 +68,12 @@ class TConjugator : public TBaseConjugator, public TEngineFront {
   TBaseverb& WordVerb() override { return Verb(); }
 
   void SetHtmlFolder(const Text& folder) override { TBaseConjugator::SetHtmlFolder(folder); }
+  // The HTML folder (the default one beside the data folder when none was
+  // set), ending with "/".
+  Text HtmlFolder() override;
+  Text DataFolder() override { return GetDataFolder(); }
+  // The flag of the current language from the library's flag list.
+  void GetFlagBitmap(TBitmap& bitmap) override;
   WideText GetConfiguration() override;
   void SetConfiguration(const WideText& text) override;
   WideText GetCopyright() override;
@@ -79,7 +85,8 @@ class TConjugator : public TBaseConjugator, public TEngineFront {
   // library's resources into the HTML folder set by the client.
   void ExtractHtmlImages(const Text& html);
   // Writes one picture resource (the file name with "." replaced by "_") as a
-  // file; nothing when the library has no such resource.
+  // file into the HTML folder; nothing when the library has no such resource
+  // or the name is not a plain file name (a folder part or ".." in it).
   void ExtractImageResource(const Text& fileName);
 
  private:

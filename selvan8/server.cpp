@@ -1,6 +1,7 @@
-// The selvan8 server: the class Languages (ProgID "Selvan8.Languages") and the
-// entry points through which clients create it and the library registers
-// itself in the class registry.
+// The selvan8 server: the classes Languages (ProgID "Selvan8.Languages") and
+// Translations (ProgID "Selvan8.Translations") and the entry points through
+// which clients create them and the library registers itself in the class
+// registry.
 //
 // The data folder is the folder of the library file followed by the server
 // name in lower case ("/usr/lib/tamlor/selvan8/"); the environment variable
@@ -12,6 +13,7 @@
 #include "objectmodel/selvan8_tlb.h"
 #include "platform/versioninfo/versioninfo.h"
 #include "selvan8/conjugator.h"
+#include "selvan8/translations.h"
 
 namespace tamlor {
 namespace {
@@ -32,6 +34,10 @@ HRESULT CreateLanguages(const Guid& iid, void** out) {
   return MakeObject<TLanguages>(engine, u"Selvan8.Languages")->QueryInterface(iid, out);
 }
 
+HRESULT CreateTranslations(const Guid& iid, void** out) {
+  return MakeObject<Ttranslations>(Selvan8DataFolder())->QueryInterface(iid, out);
+}
+
 const ServerInfo& Selvan8Server() {
   static const ServerInfo info{
       kSelvan8LibraryName,
@@ -39,7 +45,8 @@ const ServerInfo& Selvan8Server() {
       kSelvan8MajorVersion,
       kSelvan8MinorVersion,
       kSelvan8HelpString,
-      {CoClass{CLSID_Languages, "Languages", &CreateLanguages, ILanguages::IID}}};
+      {CoClass{CLSID_Languages, "Languages", &CreateLanguages, ILanguages::IID},
+       CoClass{CLSID_Translations, "Translations", &CreateTranslations, ITranslations::IID}}};
   return info;
 }
 
