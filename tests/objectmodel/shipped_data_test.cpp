@@ -58,8 +58,12 @@ TEST(ShippedData, SpanishTranslationsSynonymsAndAntonyms) {
   EXPECT_EQ(list, (std::vector<Text>{"\x14laugh"}));
   EXPECT_EQ(reader.GetTranslationRecord(1, "comer"), "comer\r\nENG:eat\r\n");
 
+  // The dictionary import adds the verbs the hand-written list lacks.
+  reader.ListTranslations(1, "abolir", list);
+  EXPECT_EQ(list, (std::vector<Text>{"\x14abolish"}));
+
   const int count = reader.ListWords(1);
-  EXPECT_GE(count, 300);
+  EXPECT_GE(count, 1000);
   const std::vector<Text>& words = reader.Words();
   EXPECT_TRUE(std::is_sorted(words.begin(), words.end()));
   EXPECT_EQ(std::set<Text>(words.begin(), words.end()).size(), words.size());

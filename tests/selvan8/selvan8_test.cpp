@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -415,6 +416,218 @@ TEST_F(Selvan8Test, FindsItsDataFolderBesideTheLibraryFile) {
   EXPECT_EQ(languages.Get("Count").AsInt32(), 65);
   AutoObject words = languages.Obj("Item", 0).Obj("PartsOfSpeech").Obj("Item", 0).Obj("Words");
   EXPECT_GT(words.Get("Count").AsInt32(), 5);  // the shipped Spanish list, not the test's
+}
+
+// The bytes of a file; empty when it cannot be read.
+std::string FileBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(Selvan8Test, DescriptionPageWritesItsPicturesIntoTheHtmlFolder) {
+  const fs::path html = root_ / "html-pages";
+  fs::create_directories(html);
+  AutoObject languages = NewRoot();
+  languages.Put("htmldir", Utf8ToUtf16(html.string() + "/"));
+
+  std::u16string page = languages.Obj("Item", 0).Get("HTML").AsString();
+  EXPECT_EQ(page.rfind(u"<h3>Description</h3>\r\n", 0), 0u);
+  EXPECT_NE(page.find(u"<img src=\"map01.gif\""), std::u16string::npos);
+  EXPECT_NE(page.find(U("espa\xC3\xB1ol")), std::u16string::npos);  // Windows-1252 read back
+  EXPECT_EQ(page.find(u"\n\n"), std::u16string::npos);                // every line ends CR LF
+  EXPECT_EQ(FileBytes(html / "map01.gif").substr(0, 6), "GIF89a");
+  EXPECT_EQ(FileBytes(html / "1_01.gif").substr(0, 3), "GIF");
+  EXPECT_EQ(FileBytes(html / "1_02.jpg").substr(0, 3), "\xFF\xD8\xFF");
+
+  // A second read overwrites the pictures with the same bytes.
+  fs::resize_file(html / "map01.gif", 3);
+  languages.Obj("Item", 0).Get("HTML");
+  EXPECT_GT(fs::file_size(html / "map01.gif"), 1000u);
+
+  // Hittite: characters outside Windows-1252 arrive as character references.
+  std::u16string hittite = languages.Obj("Item", 64).Get("HTML").AsString();
+  EXPECT_NE(hittite.find(u"&#7723;"), std::u16string::npos);
+  EXPECT_TRUE(fs::exists(html / "110_01.gif"));
+  EXPECT_TRUE(fs::exists(html / "110_02.gif"));
+
+  // Setu has no page: empty text and no file.
+  const fs::path setuFolder = root_ / "html-setu";
+  fs::create_directories(setuFolder);
+  languages.Put("htmldir", Utf8ToUtf16(setuFolder.string() + "/"));
+  EXPECT_EQ(languages.Obj("Item", 10).Get("HTML").AsString(), u"");
+  EXPECT_TRUE(fs::is_empty(setuFolder));
+
+  // A folder that does not exist: the pictures cannot be written.
+  languages.Put("htmldir", Utf8ToUtf16((root_ / "missing").string() + "/"));
+  EXPECT_EQ(FailureOf([&] { languages.Obj("Item", 0).Get("HTML"); }).code(), E_UNEXPECTED);
+}
+
+TEST_F(Selvan8Test, DescriptionPagesOfTheDocumentedLanguages) {
+  AutoObject languages = NewRoot();
+  languages.Put("htmldir", Utf8ToUtf16((root_ / "html-all").string() + "/"));
+  fs::create_directories(root_ / "html-all");
+  int withPage = 0;
+  for (int i = 0; i < languages.Get("Count").AsInt32(); ++i) {
+    AutoObject language = languages.Obj("Item", i);
+    const int id = language.Get("id").AsInt32();
+    const bool expected = (id >= 1 && id <= 10) || id == 17 || id == 44 || id == 76 ||
+                          id == 87 || id == 91 || id == 110;
+    EXPECT_EQ(!language.Get("HTML").AsString().empty(), expected) << id;
+    withPage += expected;
+  }
+  EXPECT_EQ(withPage, 16);
+}
+
+// The width, height and bit depth of a Windows bitmap file.
+struct BitmapHeader {
+  int width = 0, height = 0, bits = 0;
+};
+BitmapHeader ReadBitmapHeader(const std::string& bytes) {
+  auto le = [&](size_t at, int n) {
+    int v = 0;
+    for (int i = n - 1; i >= 0; --i) v = v * 256 + static_cast<unsigned char>(bytes[at + i]);
+    return v;
+  };
+  if (bytes.size() < 54 || bytes.substr(0, 2) != "BM" || le(2, 4) != static_cast<int>(bytes.size()))
+    return {};
+  return {le(18, 4), le(22, 4), le(28, 2)};
+}
+
+TEST_F(Selvan8Test, FlagImageWritesANewBitmapForEachRead) {
+  const fs::path html = root_ / "html-flags";
+  fs::create_directories(html);
+  AutoObject languages = NewRoot();
+  languages.Put("htmldir", Utf8ToUtf16(html.string() + "/"));
+  AutoObject spanish = languages.Obj("Item", 0);
+  const std::string first = Utf16ToUtf8(spanish.Get("flagimage").AsString());
+  const std::string second = Utf16ToUtf8(spanish.Get("flagimage").AsString());
+  EXPECT_NE(first, second);
+  for (const std::string& name : {first, second}) {
+    SCOPED_TRACE(name);
+    const std::string prefix = html.string() + "/tamlor5";
+    ASSERT_EQ(name.rfind(prefix, 0), 0u);
+    ASSERT_EQ(name.substr(name.size() - 4), ".$$$");
+    EXPECT_LT(std::stoi(name.substr(prefix.size())), 1234);
+    const std::string bytes = FileBytes(name);
+    BitmapHeader header = ReadBitmapHeader(bytes);
+    EXPECT_EQ(header.width, 20);
+    EXPECT_EQ(header.height, 14);
+    EXPECT_EQ(header.bits, 24);
+  }
+  // The Spanish flag: red at the top, yellow in the middle (rows are stored
+  // bottom-up, 60 bytes each, blue green red).
+  const std::string bytes = FileBytes(first);
+  auto pixel = [&](int x, int y) { return bytes.substr(54 + (13 - y) * 60 + x * 3, 3); };
+  EXPECT_GT(static_cast<unsigned char>(pixel(15, 1)[2]), 150);
+  EXPECT_LT(static_cast<unsigned char>(pixel(15, 1)[1]), 100);
+  EXPECT_GT(static_cast<unsigned char>(pixel(15, 7)[1]), 150);
+
+  // Gothic has no flag: a fresh name, no file.
+  const std::string gothic = Utf16ToUtf8(languages.Obj("Item", 12).Get("flagimage").AsString());
+  EXPECT_EQ(languages.Obj("Item", 12).Get("Name").AsString(), u"Gothic");
+  EXPECT_EQ(gothic.rfind(html.string() + "/tamlor5", 0), 0u);
+  EXPECT_FALSE(fs::exists(gothic));
+}
+
+TEST_F(Selvan8Test, FlagImageEndsItsSearchWhenEveryNameIsTaken) {
+  const fs::path full = root_ / "html-full";
+  fs::create_directories(full);
+  for (int i = 0; i < 1234; ++i) {
+    std::ofstream(full / ("tamlor5" + std::to_string(i) + ".$$$")) << "old";
+  }
+  AutoObject languages = NewRoot();
+  languages.Put("htmldir", Utf8ToUtf16(full.string() + "/"));
+  EXPECT_EQ(FailureOf([&] { languages.Obj("Item", 0).Get("flagimage"); }).code(), E_UNEXPECTED);
+  EXPECT_EQ(FileBytes(full / "tamlor50.$$$"), "old");  // nothing overwritten
+
+  // An HTML folder that does not exist: the flag goes to the data folder.
+  const fs::path data = root_ / "flag-data";
+  fs::create_directories(data);
+  fs::copy_file(fs::path(SELVAN8_TEST_DATA_FOLDER) / "verb.db", data / "verb.db");
+  UseDataFolder(data.string() + "/");
+  AutoObject other = NewRoot();
+  other.Put("htmldir", Utf8ToUtf16((root_ / "no-such-folder").string() + "/"));
+  const std::string name = Utf16ToUtf8(other.Obj("Item", 1).Get("flagimage").AsString());
+  EXPECT_EQ(fs::path(name).parent_path(), data);
+  EXPECT_EQ(ReadBitmapHeader(FileBytes(name)).width, 20);
+}
+
+// A data folder of its own with the test's translation files.
+fs::path TranslationFolder(const fs::path& root, const std::string& name) {
+  const fs::path folder = root / name;
+  fs::create_directories(folder);
+  for (const char* file : {"trans.key", "trans.txt"}) {
+    fs::copy_file(fs::path(SELVAN8_TEST_DATA_FOLDER) / file, folder / file,
+                  fs::copy_options::overwrite_existing);
+  }
+  return folder;
+}
+
+TEST_F(Selvan8Test, TranslationsByProgId) {
+  UseDataFolder(TranslationFolder(root_, "trans-a").string() + "/");
+  AutoObject dictionary = AutoObject::Create("Selvan8.Translations");
+  EXPECT_EQ(dictionary.Get("Count").AsInt32(), 0);
+  EXPECT_EQ(dictionary.Obj("Item", 0).Get("translationcount").AsInt32(), -1);
+
+  dictionary.Put("silcode", std::u16string(u"spa"));
+  ASSERT_EQ(dictionary.Get("Count").AsInt32(), 1);
+  EXPECT_EQ(dictionary.Get("Name", 0).AsString(), u"comer");
+  EXPECT_EQ(dictionary.Get("Name", 1).AsString(), u"");
+  EXPECT_EQ(dictionary.Get("GetIndex", std::u16string(u"comer")).AsInt32(), 0);
+  EXPECT_EQ(dictionary.Get("GetIndex", std::u16string(u"Comer")).AsInt32(), -1);
+  EXPECT_EQ(dictionary.Get("translationrecord", 0).AsString(),
+            u"comer\r\nPOR:comer\r\nENG:eat\r\n");
+
+  AutoObject entry = dictionary.Obj("Item", 0);
+  EXPECT_EQ(entry.Get("Name").AsString(), u"comer");
+  ASSERT_EQ(entry.Get("translationcount").AsInt32(), 2);
+  EXPECT_EQ(entry.Get("silcode", 0).AsString(), u"POR");
+  EXPECT_EQ(entry.Get("silcode", 1).AsString(), u"ENG");
+  EXPECT_EQ(entry.Get("Translation", 1).AsString(), u"eat");
+  EXPECT_EQ(entry.Get("silcode", -1).AsString(), u"");
+  EXPECT_EQ(entry.Get("silcode", 2).AsString(), u"");
+  // The enumerator is the object itself as IEnumVARIANT.
+  ComPtr<IEnumVARIANT> e = dictionary.Get("_NewEnum").AsDispatch().As<IEnumVARIANT>();
+  ASSERT_TRUE(e);
+  Variant items[2];
+  uint32_t fetched = 0;
+  EXPECT_EQ(e->Next(2, items, &fetched), S_FALSE);
+  ASSERT_EQ(fetched, 1u);
+  EXPECT_EQ(AutoObject(items[0].AsDispatch()).Get("Name").AsString(), u"comer");
+
+  // Codes ignore case; an unknown code or a language without headwords
+  // selects nothing.
+  dictionary.Put("silcode", std::u16string(u"xx"));
+  EXPECT_EQ(dictionary.Get("Count").AsInt32(), 0);
+  dictionary.Put("silcode", std::u16string(u"SPA"));
+  EXPECT_EQ(dictionary.Get("Count").AsInt32(), 1);
+  dictionary.Put("silcode", std::u16string(u"eng"));
+  EXPECT_EQ(dictionary.Get("Count").AsInt32(), 0);
+  EXPECT_EQ(dictionary.Get("Name", 0).AsString(), u"");
+}
+
+TEST_F(Selvan8Test, LanguageListIsWrittenOnceAndReadBack) {
+  const fs::path folder = TranslationFolder(root_, "trans-c");
+  UseDataFolder(folder.string() + "/");
+  AutoObject dictionary = AutoObject::Create("Selvan8.Translations");
+  dictionary.Put("silcode", std::u16string(u"spa"));
+  EXPECT_EQ(dictionary.Get("LanguageList").AsString(), u"SPA\r\n");
+  EXPECT_EQ(FileBytes(folder / "langlist.txt"), "SPA\r\n");
+  EXPECT_EQ(dictionary.Get("Name", 0).AsString(), u"comer");  // the selection stays
+
+  // The file is taken as it stands from then on.
+  std::ofstream(folder / "langlist.txt", std::ios::trunc) << "SPA\nPOR\n";
+  fs::remove(folder / "trans.key");
+  EXPECT_EQ(AutoObject::Create("Selvan8.Translations").Get("LanguageList").AsString(),
+            u"SPA\r\nPOR\r\n");
+
+  // Without the list and without translation files: an error, no file.
+  fs::remove(folder / "langlist.txt");
+  AutomationError e = FailureOf([&] { dictionary.Get("LanguageList"); });
+  EXPECT_EQ(e.code(), E_UNEXPECTED);
+  EXPECT_FALSE(fs::exists(folder / "langlist.txt"));
+  EXPECT_EQ(FailureOf([&] { dictionary.Put("silcode", std::u16string(u"spa")); }).code(),
+            E_UNEXPECTED);
 }
 
 TEST_F(Selvan8Test, LibraryFileCarriesItsVersionAndServerName) {
