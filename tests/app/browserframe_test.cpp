@@ -47,7 +47,6 @@ class BrowserFrameTest : public ::testing::Test {
     savedHtml_ = HtmlFolder;
     HtmlFolder = dir_.path() + "/html/";
     QDir().mkpath(HtmlFolder);
-    AppSettings.browsertype = 0;
     SetShellOpenHandler([this](const QString& url) {
       log_.push_back("shell:" + url.toStdString());
       return true;
@@ -62,8 +61,12 @@ class BrowserFrameTest : public ::testing::Test {
     SetHelpHandler({});
     Tbrowserframe::SetPrinterSetup({});
     HtmlFolder = savedHtml_;
-    AppSettings.browsertype = 0;
     AppSettings.samecount = 0;
+  }
+
+  // What the program gives its frames: the viewer kind and the help folder.
+  TBrowserFrameSettings Settings(int browserType = 0) const {
+    return {browserType, HtmlFolder + "help/"};
   }
 
   void Listen(Tbrowserframe& frame) {
@@ -151,7 +154,7 @@ class BrowserFrameTest : public ::testing::Test {
 };
 
 TEST_F(BrowserFrameTest, ViewerLinksAreRouted) {
-  Tbrowserframe frame;
+  Tbrowserframe frame(Settings());
   Listen(frame);
   const std::vector<std::pair<QString, std::string>> cases = {
       {"http://example.org/", "shell:http://example.org/"},
@@ -177,7 +180,7 @@ TEST_F(BrowserFrameTest, ViewerLinksAreRouted) {
 }
 
 TEST_F(BrowserFrameTest, WebNavigationsAreRouted) {
-  Tbrowserframe frame;
+  Tbrowserframe frame(Settings());
   Listen(frame);
   const QString page = WriteFile("verb.html", "<html><body>x</body></html>\r\n");
   frame.ShowFile(page);
@@ -214,7 +217,7 @@ TEST_F(BrowserFrameTest, WebNavigationsAreRouted) {
 
 TEST_F(BrowserFrameTest, HelpLinksOpenTheShippedPages) {
   SetHelpHandler({});
-  Tbrowserframe frame;
+  Tbrowserframe frame(Settings());
   frame.ProcessLink("HELP:12");
   frame.ProcessLink("help:2001");
   frame.ProcessLink("help:999");  // unknown: the contents
@@ -231,8 +234,7 @@ TEST_F(BrowserFrameTest, HelpLinksOpenTheShippedPages) {
 
 TEST_F(BrowserFrameTest, ViewerKindAndToolBar) {
   for (int type : {0, 1, 2, 7}) {
-    AppSettings.browsertype = type;
-    Tbrowserframe frame;
+    Tbrowserframe frame(Settings(type));
     const bool web = type == 1 && Tbrowserframe::WebBrowserAvailable();
     EXPECT_EQ(frame.ViewerKind(), web ? Tbrowserframe::kWebBrowser : Tbrowserframe::kHtmlViewer)
         << type;
@@ -246,7 +248,7 @@ TEST_F(BrowserFrameTest, ViewerKindAndToolBar) {
 
 TEST_F(BrowserFrameTest, ShowsTheTenerPageAndFollowsClicks) {
   const QString file = WriteTenerPage();
-  Tbrowserframe frame;
+  Tbrowserframe frame(Settings());
   Listen(frame);
   frame.resize(900, 700);
   frame.show();
@@ -290,7 +292,7 @@ TEST_F(BrowserFrameTest, OnlyTheFirstHundredLinkLinesStayLinks) {
   for (int i = 0; i < 150; ++i) page += "<a href=\"w" + QByteArray::number(i) + "\">w" +
                                         QByteArray::number(i) + "</a>, \r\n";
   page += "</p></body></html>\r\n";
-  Tbrowserframe frame;
+  Tbrowserframe frame(Settings());
   frame.ShowFile(WriteFile("verb.html", page));
   EXPECT_EQ(CountLinks(frame.HtmlViewer()->document()), 100);
   EXPECT_TRUE(frame.HtmlViewer()->document()->toPlainText().contains("w149, "));
@@ -304,7 +306,7 @@ TEST_F(BrowserFrameTest, OnlyTheFirstHundredLinkLinesStayLinks) {
 }
 
 TEST_F(BrowserFrameTest, WikiCopyPutsWikiTextOnTheClipboard) {
-  Tbrowserframe frame;
+  Tbrowserframe frame(Settings());
   frame.ShowFile(WriteFile("verb.html",
                            "<html><body><h2>Present</h2>\r\n"
                            "<table><tr><td>olen</td><td><b>olet</b></td></tr>"
@@ -332,7 +334,7 @@ TEST_F(BrowserFrameTest, WikiCopyPutsWikiTextOnTheClipboard) {
             QStringLiteral("a'''b\u00e1'''"));
   // Nothing on the clipboard as HTML: the wiki copy leaves the plain copy.
   QApplication::clipboard()->setText("plain");
-  Tbrowserframe empty;
+  Tbrowserframe empty(Settings());
   empty.btnWikiCopy->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), "plain");
 }
@@ -343,7 +345,7 @@ TEST_F(BrowserFrameTest, PrintRefreshAndPreview) {
     p.setOutputFormat(QPrinter::PdfFormat);
     p.setOutputFileName(pdf);
   });
-  Tbrowserframe frame;
+  Tbrowserframe frame(Settings());
   const QString file = WriteFile("verb.html", "<html><body><p>first</p></body></html>\r\n");
   frame.ShowFile(file);
   frame.btnPreview->trigger();  // the built-in viewer has no preview
@@ -381,7 +383,7 @@ TEST_F(BrowserFrameTest, ShowsTenerFromTheCoreLibrary) {
   w.AddCorePage(QString::fromStdU16String(word.Get("page").AsString()));
   w.WritePage(HtmlFolder + "verb.html");
 
-  Tbrowserframe frame;
+  Tbrowserframe frame(Settings());
   Listen(frame);
   frame.resize(900, 900);
   frame.show();
