@@ -139,12 +139,10 @@ void TTamlor8MainForm::CreateActions() {
 }
 
 void TTamlor8MainForm::ConnectLanguagesFrame() {
-  connect(LanguagesFrame1, &TLanguagesFrame::languageListLoaded, mainpanel,
-          &QWidget::setVisible);
+  connect(LanguagesFrame1, &TLanguagesFrame::languageListLoaded, mainpanel, &QWidget::setVisible);
   connect(LanguagesFrame1, &TLanguagesFrame::languageChanged, this,
           [this](bool chosen) { LanguageChanged(chosen); });
-  connect(LanguagesFrame1, &TLanguagesFrame::heightChanged, pnlLanguages,
-          &QWidget::setFixedHeight);
+  connect(LanguagesFrame1, &TLanguagesFrame::heightChanged, pnlLanguages, &QWidget::setFixedHeight);
   // Runs inside the frame's button handler, whose guard reports an error.
   connect(LanguagesFrame1, &TLanguagesFrame::extensionFileRequested, this,
           [this] { FileOpen1Execute(); });

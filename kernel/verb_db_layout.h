@@ -40,9 +40,9 @@ constexpr int RecordLength(int textWidth) { return textWidth + kRecordOverhead; 
 // Offsets inside a record.
 inline constexpr int kTextLengthOffset = 0;
 inline constexpr int kTextOffset = 1;
-constexpr int ModelOffset(int textWidth) { return textWidth + 1; }          // A
-constexpr int CountOffset(int textWidth) { return textWidth + 7; }          // D
-constexpr int PointerOffset(int textWidth) { return textWidth + 9; }        // P
+constexpr int ModelOffset(int textWidth) { return textWidth + 1; }    // A
+constexpr int CountOffset(int textWidth) { return textWidth + 7; }    // D
+constexpr int PointerOffset(int textWidth) { return textWidth + 9; }  // P
 
 // The header record: its text begins with kHeaderMagic; the byte at file
 // offset kWidthOffset (the text's sixth character) is L + kWidthBias.

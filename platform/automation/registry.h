@@ -73,7 +73,8 @@ class TAMLOR_AUTOMATION_API ClassRegistry {
 // Throw std::runtime_error naming the file when it cannot be written or a
 // field holds a TAB or line break.
 TAMLOR_AUTOMATION_API void RegisterClasses(const std::vector<ClassRecord>& classes,
-                     const std::optional<TypeLibRecord>& typeLib);
-TAMLOR_AUTOMATION_API void UnregisterClasses(const std::vector<Guid>& clsids, const std::optional<Guid>& libid);
+                                           const std::optional<TypeLibRecord>& typeLib);
+TAMLOR_AUTOMATION_API void UnregisterClasses(const std::vector<Guid>& clsids,
+                                             const std::optional<Guid>& libid);
 
 }  // namespace tamlor

@@ -48,16 +48,19 @@ struct TAMLOR_AUTOMATION_API ServerInfo {
 };
 
 // What the server macro's exports call; servers need not use them directly.
-TAMLOR_AUTOMATION_API HRESULT ServerGetClassObject(const ServerInfo& info, const Guid& clsid, const Guid& iid, void** out);
+TAMLOR_AUTOMATION_API HRESULT ServerGetClassObject(const ServerInfo& info, const Guid& clsid,
+                                                   const Guid& iid, void** out);
 TAMLOR_AUTOMATION_API HRESULT ServerCanUnloadNow();
-TAMLOR_AUTOMATION_API HRESULT ServerRegister(const ServerInfo& info, const std::filesystem::path& file);
-TAMLOR_AUTOMATION_API HRESULT ServerUnregister(const ServerInfo& info, const std::filesystem::path& file);
+TAMLOR_AUTOMATION_API HRESULT ServerRegister(const ServerInfo& info,
+                                             const std::filesystem::path& file);
+TAMLOR_AUTOMATION_API HRESULT ServerUnregister(const ServerInfo& info,
+                                               const std::filesystem::path& file);
 // The absolute path of the loaded file that holds `address`.
 TAMLOR_AUTOMATION_API std::filesystem::path ModuleFileOf(const void* address);
 // A server's data folder: the folder of its file followed by the server name
 // and a separator ("/opt/tamlor/lib/Selvan8/").
-TAMLOR_AUTOMATION_API std::filesystem::path ServerDataFolder(const std::filesystem::path& serverFile,
-                                       std::string_view serverName);
+TAMLOR_AUTOMATION_API std::filesystem::path ServerDataFolder(
+    const std::filesystem::path& serverFile, std::string_view serverName);
 
 // Defined by TAMLOR_AUTOMATION_SERVER inside each server, for its own code.
 __attribute__((visibility("hidden"))) std::filesystem::path ThisServerFile();

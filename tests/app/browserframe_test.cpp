@@ -28,8 +28,11 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 // Fontconfig keeps a cache for the life of the process that the leak checker
-// counts as lost; the widgets here load fonts through it.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// counts as lost; the widgets here load fonts through it. The sanitizer
+// runtime looks the hook up by name, so it stays visible.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
 #endif
 
 namespace tamlor {
