@@ -14,6 +14,7 @@
 
 #include "app/aboutbox.h"
 #include "app/apperror.h"
+#include "app/browserframe.h"
 #include "app/helptopics.h"
 #include "app/installfiles.h"
 #include "app/languageextensionwizard.h"
@@ -50,7 +51,6 @@ TTamlor8MainForm::TTamlor8MainForm(QWidget* parent) : QMainWindow(parent) {
   auto* langLayout = new QVBoxLayout(pnlLanguages);
   langLayout->setContentsMargins(0, 0, 0, 0);
   LanguagesFrame1 = new TLanguagesFrame(pnlLanguages);
-  LanguagesFrame1->SetMainForm(this);
   langLayout->addWidget(LanguagesFrame1);
   pnlLanguages->setFixedHeight(LanguagesFrame1->height());
   layout->addWidget(pnlLanguages);
@@ -68,6 +68,7 @@ TTamlor8MainForm::TTamlor8MainForm(QWidget* parent) : QMainWindow(parent) {
   layout->addWidget(pnlTabs, 1);
   setCentralWidget(mainpanel);
   statusBar()->setObjectName(QStringLiteral("TntStatusBar1"));
+  ConnectLanguagesFrame();
 
   TntFormCreate();
 }
@@ -138,6 +139,25 @@ void TTamlor8MainForm::CreateActions() {
   help->addAction(HelpAbout);
 }
 
+void TTamlor8MainForm::ConnectLanguagesFrame() {
+  connect(LanguagesFrame1, &TLanguagesFrame::languageListLoaded, mainpanel, &QWidget::setVisible);
+  connect(LanguagesFrame1, &TLanguagesFrame::languageChanged, this,
+          [this](bool chosen) { LanguageChanged(chosen); });
+  connect(LanguagesFrame1, &TLanguagesFrame::heightChanged, pnlLanguages, &QWidget::setFixedHeight);
+  // Runs inside the frame's button handler, whose guard reports an error.
+  connect(LanguagesFrame1, &TLanguagesFrame::extensionFileRequested, this,
+          [this] { FileOpen1Execute(); });
+}
+
+void TTamlor8MainForm::LanguageChanged(bool chosen) {
+  pgcMediaTabs->setVisible(chosen);
+  actPlugin->setEnabled(chosen && PluginDialogAvailable());
+  if (chosen)
+    SetLanguage(SelectedLanguage.comobject, SelectedLanguage.comstring, SelectedLanguage.sil,
+                QString());
+  SetCaption();
+}
+
 void TTamlor8MainForm::TntFormCreate() {
   const QString vista = GetVistaFont();
   if (!vista.isEmpty()) {
@@ -181,6 +201,7 @@ void TTamlor8MainForm::StartUp() {
   InstallLogoPictures(HtmlFolder);
   WriteStyleSheet();
   WordFrame1->SetHTMLFile(HtmlFolder + QStringLiteral("verb.html"));
+  WordFrame1->browserframe1->SetHelpFolder(HelpFolder());
   WordFrame1->OnWordConjugated = [this](TWordFrame*, const QString& verb, int typeId) {
     WordConjugated(verb, typeId);
   };

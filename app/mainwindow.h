@@ -70,6 +70,9 @@ class TTamlor8MainForm : public QMainWindow {
 
  private:
   void CreateActions();
+  // Follows the language strip's signals.
+  void ConnectLanguagesFrame();
+  void LanguageChanged(bool chosen);
   void TntFormCreate();
   void StartUp();
   void TntFormDestroy();

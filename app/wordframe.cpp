@@ -17,6 +17,7 @@
 
 #include "app/apperror.h"
 #include "app/browserframe.h"
+#include "app/helptopics.h"
 #include "app/prompter.h"
 #include "app/settings.h"
 #include "app/technicalinfo.h"
@@ -157,7 +158,7 @@ TWordFrame::TWordFrame(QWidget* parent) : QWidget(parent) {
   PartOfSpeechList->setMinimumWidth(145);
   ToolBar1->addWidget(PartOfSpeechList);
   right->addWidget(ToolBar1);
-  browserframe1 = new Tbrowserframe(Panel3);
+  browserframe1 = new Tbrowserframe({AppSettings.browsertype, HelpFolder()}, Panel3);
   browserframe1->setObjectName(QStringLiteral("browserframe1"));
   right->addWidget(browserframe1, 1);
   TntPanel2 = WhitePanel(Panel3);

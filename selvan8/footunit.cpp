@@ -1,9 +1,9 @@
-#include "objectmodel/footunit.h"
+#include "selvan8/footunit.h"
 
 #include <filesystem>
 #include <stdexcept>
 
-#include "objectmodel/record_file.h"
+#include "selvan8/record_file.h"
 
 namespace tamlor {
 

@@ -1,12 +1,12 @@
-#include "objectmodel/tamlor_translationreader.h"
+#include "selvan8/tamlor_translationreader.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <vector>
 
-#include "objectmodel/footunit.h"
-#include "test_files.h"
+#include "selvan8/footunit.h"
+#include "tests/common/test_files.h"
 
 namespace tamlor {
 namespace {

@@ -1,4 +1,4 @@
-#include "objectmodel/accentfinder.h"
+#include "selvan8/accentfinder.h"
 
 #include <cstdio>
 

@@ -40,7 +40,7 @@ class TTranslationReader {
   // cannot be opened.
   Text FindEntry(int sourceId, int targetId, bool concatenate, const Text& word);
 
-  // One line per translation into every other language 1..120: a first
+  // One line per translation into every other language 1..kMaxLanguageId: a first
   // character whose code is the target id, then the translation.
   void ListTranslations(int languageId, const Text& word, std::vector<Text>& list);
   // The word's meanings ("<b>n. title</b>") each followed by its synonyms

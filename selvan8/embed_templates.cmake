@@ -1,6 +1,6 @@
 # Writes OUT, a C++ source holding the verb-page templates given in FILES
 # (files named webpage_<language id>.html) as byte arrays.
-include(${CMAKE_CURRENT_LIST_DIR}/file_bytes.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../objectmodel/file_bytes.cmake)
 set(body "")
 set(table "")
 set(count 0)
@@ -19,5 +19,5 @@ endforeach()
 if(count EQUAL 0)
   string(APPEND table "    {0, nullptr, 0},\n")
 endif()
-file(WRITE "${OUT}.tmp" "// Generated from data/templates at build time; do not edit.\n#include \"objectmodel/page_templates.h\"\n\nnamespace tamlor {\n\nnamespace {\n${body}}  // namespace\n\nconst EmbeddedPageTemplate kEmbeddedPageTemplates[] = {\n${table}};\nconst size_t kEmbeddedPageTemplateCount = ${count};\n\n}  // namespace tamlor\n")
+file(WRITE "${OUT}.tmp" "// Generated from data/templates at build time; do not edit.\n#include \"selvan8/page_templates.h\"\n\nnamespace tamlor {\n\nnamespace {\n${body}}  // namespace\n\nconst EmbeddedPageTemplate kEmbeddedPageTemplates[] = {\n${table}};\nconst size_t kEmbeddedPageTemplateCount = ${count};\n\n}  // namespace tamlor\n")
 file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)

@@ -1,4 +1,4 @@
-#include "objectmodel/myverb.h"
+#include "selvan8/myverb.h"
 
 #include <cstdlib>
 #include <exception>
@@ -9,10 +9,10 @@
 #include "kernel/tamlor_strings.h"
 #include "kernel/tamlor_unicode.h"
 #include "kernel/verb_tamlor4.h"
-#include "objectmodel/footunit.h"
-#include "objectmodel/pagewrite_unit.h"
 #include "objectmodel/tamlor_tensenames.h"
-#include "objectmodel/tamlor_translationreader.h"
+#include "selvan8/footunit.h"
+#include "selvan8/pagewrite_unit.h"
+#include "selvan8/tamlor_translationreader.h"
 
 namespace tamlor {
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "kernel/con_triv.h"
-#include "objectmodel/accentfinder.h"
 #include "objectmodel/configuration.h"
-#include "objectmodel/footunit.h"
 #include "objectmodel/readini.h"
-#include "objectmodel/tamlor_translationreader.h"
-#include "test_files.h"
+#include "selvan8/accentfinder.h"
+#include "selvan8/footunit.h"
+#include "selvan8/tamlor_translationreader.h"
+#include "tests/common/test_files.h"
 
 namespace tamlor {
 namespace {

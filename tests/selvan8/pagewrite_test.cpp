@@ -1,9 +1,11 @@
-#include "objectmodel/pagewrite_unit.h"
+#include "selvan8/pagewrite_unit.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <vector>
+
+#include "kernel/language_tables.h"
 
 namespace tamlor {
 namespace {
@@ -100,8 +102,8 @@ TEST(PageTemplate, AddThisBlock) {
 
 TEST(PageTemplate, TheSpanishTemplateIsBuiltIn) {
   ASSERT_TRUE(PageTemplateExists(1));
-  EXPECT_FALSE(PageTemplateExists(121));
-  EXPECT_EQ(FillTemplatePage(121, "habl", FakeSources()), u"");
+  EXPECT_FALSE(PageTemplateExists(kMaxLanguageId + 1));
+  EXPECT_EQ(FillTemplatePage(kMaxLanguageId + 1, "habl", FakeSources()), u"");
   // Every marker inside the area is a tense code: with a source that builds
   // every tense, no marker survives and each one became a table.
   PageSources s;

@@ -1,11 +1,11 @@
-#include "objectmodel/pagewrite_unit.h"
+#include "selvan8/pagewrite_unit.h"
 
 #include <exception>
 
 #include "kernel/tamlor_unicode.h"
 #include "kernel/unidefs.h"
-#include "objectmodel/page_templates.h"
 #include "objectmodel/readini.h"
+#include "selvan8/page_templates.h"
 
 namespace tamlor {
 

@@ -1,10 +1,10 @@
-#include "objectmodel/tamlor_translationreader.h"
+#include "selvan8/tamlor_translationreader.h"
 
 #include <filesystem>
 #include <stdexcept>
 
 #include "kernel/language_tables.h"
-#include "objectmodel/record_file.h"
+#include "selvan8/record_file.h"
 
 namespace tamlor {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "kernel/pstring.h"
-#include "objectmodel/record_file.h"
+#include "selvan8/record_file.h"
 
 namespace tamlor {
 

@@ -1,10 +1,10 @@
-#include "objectmodel/accentfinder.h"
+#include "selvan8/accentfinder.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "test_files.h"
+#include "tests/common/test_files.h"
 
 namespace tamlor {
 namespace {

@@ -1,4 +1,4 @@
-// Temporary folders and byte-exact files for the lookup-file tests.
+// Temporary folders and byte-exact files for the tests of the lookup files and the options file.
 #pragma once
 
 #include <cstdint>
