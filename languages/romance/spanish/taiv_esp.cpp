@@ -4,6 +4,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/language_module.h"
+#include "kernel/letters.h"
 #include "languages/romance/spanish/conj_esp.h"
 
 namespace tamlor::Taiv_esp {
@@ -12,11 +13,6 @@ namespace {
 
 using Conj_Esp::GetEnding;
 using Conj_Esp::JoinStem;
-
-constexpr std::string_view kVowels =
-    "@a\xE1\xE0\xE2\xE5\xE4o\xF3\xF2\xF4\xF6u\xFA\xF9\xFB\xFCy\xFF"
-    "e\xE9\xE8\xEA\xEBi\xED\xEC\xEE\xEF";
-constexpr std::string_view kAccented = "\xE1\xE9\xED\xF3\xFA";
 
 // A person form, its six persons numbered 1..6 (index 0 unused).
 using Persons = std::array<Text, 7>;
@@ -53,36 +49,6 @@ Text Join(const Persons& p, int first = 1) {
 // The class the endings follow: model 103 conjugates as -ar whatever its ending.
 int EffectiveClass(const TVerbRecord& rec) { return rec.Model == 103 ? 1 : rec.VerbClass; }
 
-std::vector<Text> Alternatives(std::string_view form) {
-  std::vector<Text> out;
-  size_t start = 0;
-  while (true) {
-    const size_t end = form.find(';', start);
-    out.emplace_back(form.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
-  return out;
-}
-
-Text JoinAlternatives(const std::vector<Text>& alts) {
-  Text out;
-  for (size_t i = 0; i < alts.size(); ++i) {
-    if (i) out += ';';
-    out += alts[i];
-  }
-  return out;
-}
-
-template <class F>
-Text MapAlternatives(std::string_view form, F f) {
-  std::vector<Text> alts = Alternatives(form);
-  for (Text& a : alts) a = f(a);
-  return JoinAlternatives(alts);
-}
-
-bool IsVowelChar(char c) { return c != '\0' && kVowels.find(c) != std::string_view::npos; }
-
 // Puts the written accent of a reflexive imperative on one alternative: the
 // first vowel met scanning backwards from position length - k gets its
 // accent. A vowel that already carries an accent stays as it is; a "y"
@@ -92,22 +58,16 @@ Text AccentAlternative(std::string_view alt, int k) {
   Text out(alt);
   for (int pos = Length(out) - k; pos >= 1; --pos) {
     const char c = CharAt(out, pos);
-    if (!IsVowelChar(c)) continue;
+    if (!IsVowel(c)) continue;
     const char next = CharAt(out, pos + 1);
-    if ((c == 'y' || c == '\xFF') && IsVowelChar(next)) continue;
-    if ((c == 'i' || c == 'u') && IsVowelChar(next) && next != 'y') continue;
-    if (kAccented.find(c) != std::string_view::npos) return out;
+    if ((c == 'y' || c == '\xFF') && IsVowel(next)) continue;
+    if ((c == 'i' || c == 'u') && IsVowel(next) && next != 'y') continue;
+    if (kAcuteVowels.find(c) != std::string_view::npos) return out;
     const Text accented = AccentVowel(std::string_view(&c, 1));
     if (accented.size() == 1) SetCharAt(out, pos, accented[0]);
     return out;
   }
   return out;
-}
-
-bool HasAccent(std::string_view s) {
-  for (char c : s)
-    if (kAccented.find(c) != std::string_view::npos) return true;
-  return false;
 }
 
 }  // namespace
@@ -542,7 +502,7 @@ Text PreteriteStemTenses(TVerbRecord rec) {
     static constexpr int k[7] = {0, 0, 1, 0, 3, 2, 1};
     for (int p = 1; p <= 6; ++p) {
       std::vector<Text> ra, se;
-      for (const Text& alt : Alternatives(P[p])) {
+      for (const Text& alt : SplitAlternatives(P[p])) {
         const int len = Length(alt);
         (Copy(alt, len - k[p] - 1, 2) == "ra" ? ra : se).push_back(alt);
       }
@@ -613,7 +573,7 @@ Text GerundForm(const Text& stem, int c, bool reflexive) {
   else form = stem;
   if (reflexive) {
     const char v = CharAt(form, Length(form) - 3);
-    if (IsVowelChar(v)) form = RL(form, std::string_view(&v, 1), AccentVowel(std::string_view(&v, 1)));
+    if (IsVowel(v)) form = RL(form, std::string_view(&v, 1), AccentVowel(std::string_view(&v, 1)));
     form += "se";
   }
   return form;
@@ -760,7 +720,7 @@ Text Imperative(TVerbRecord rec) {
         // alternative that is still unaccented gets it here.
         for (int p : {2, 3, 6})
           P[p] = MapAlternatives(P[p], [](std::string_view alt) {
-            return HasAccent(alt) ? Text(alt) : RL(alt, "u", "\xFA");
+            return HasAcuteVowel(alt) ? Text(alt) : RL(alt, "u", "\xFA");
           });
         break;
       case 36:
