@@ -54,8 +54,8 @@ Text JoinAlternatives(const std::vector<Text>& alternatives) {
 Text ReplaceInAlternatives(std::string_view form, std::string_view oldPart, std::string_view newPart) {
   Text result;
   const int count = CountAlternatives(form);
-  for (int k = 1; k <= count; ++k)
-    result.append(ReplaceLast(GetAlternative(form, k), oldPart, newPart)).push_back(';');
+  for (int index = 1; index <= count; ++index)
+    result.append(ReplaceLast(GetAlternative(form, index), oldPart, newPart)).push_back(';');
   result.pop_back();
   return result;
 }
@@ -66,9 +66,9 @@ Text PrefixAlternatives(std::string_view form, std::string_view prefix) {
   size_t start = form.find_first_not_of('\\');
   if (start == std::string_view::npos) start = form.size();
   result.append(form.substr(0, start)).append(prefix);
-  for (char c : form.substr(start)) {
-    result.push_back(c);
-    if (c == ';') result.append(prefix);
+  for (char letter : form.substr(start)) {
+    result.push_back(letter);
+    if (letter == ';') result.append(prefix);
   }
   return result;
 }

@@ -8,6 +8,7 @@
 #include "kernel/taivuta.h"
 #include "kernel/unidefs.h"
 #include "kernel/verb_tamlor4.h"
+#include "languages/romance/spanish/models_esp.h"
 
 namespace tamlor {
 namespace {
@@ -37,6 +38,20 @@ TEST_F(SpanishTest, SingleSeriesCodesLeaveTheOptionAlone) {
   GlobalOptions().SpanishSubjImperfecto = 3;
   EXPECT_EQ(Forms("hablar", 25), "hablara/hablaras/hablara/habláramos/hablarais/hablaran/");
   EXPECT_EQ(GlobalOptions().SpanishSubjImperfecto, 3);
+}
+
+// The table of exemplars names, for each model, a verb the list gives that model.
+TEST_F(SpanishTest, EveryExemplarFollowsItsModel) {
+  int previous = 0;
+  for (const auto& exemplar : Models_Esp::kExemplars) {
+    EXPECT_GT(exemplar.model, previous) << "the table goes by model number";
+    previous = exemplar.model;
+    bool found = false;
+    Text rule;
+    EXPECT_EQ(LookUpVerb(1, Text(exemplar.verb), "se", found, rule), exemplar.model) << Win1252ToUtf8(exemplar.verb);
+    EXPECT_TRUE(found) << Win1252ToUtf8(exemplar.verb);
+  }
+  EXPECT_LE(previous, 106);
 }
 
 TEST_F(SpanishTest, VerbList) {
