@@ -86,15 +86,9 @@ TFontDialog::TFontDialog(QWidget* parent) : QDialog(parent) {
 
 void TFontDialog::SetFontSpec(const TFontSpec& spec) {
   spec_ = spec;
-  QFont f(spec.name);
-  f.setPointSize(spec.size > 0 ? spec.size : 10);
-  f.setBold(spec.bold);
-  f.setItalic(spec.italic);
-  f.setUnderline(spec.underline);
-  f.setStrikeOut(spec.strikeout);
   {
     QSignalBlocker block(Chooser);
-    Chooser->setCurrentFont(f);
+    Chooser->setCurrentFont(FontSpecToQFont(spec));
   }
   fontChanged_ = false;
   ShowColor();
@@ -146,11 +140,13 @@ TOptionsForm::TOptionsForm(QWidget* parent) : TbaseModalForm(parent) {
                           new QGroupBox(QStringLiteral("Font in lists"), this)};
   QGridLayout* grids[2] = {new QGridLayout(groups[0]), new QGridLayout(groups[1])};
   for (QGridLayout* g : grids) g->setColumnStretch(1, 1);
+  QLabel* captions[kFontCount] = {};
   for (int i = 0; i < kFontCount; ++i) {
     QGroupBox* box = groups[kRows[i].group];
     QGridLayout* grid = grids[kRows[i].group];
     const int row = grid->rowCount();
-    grid->addWidget(new QLabel(QString::fromLatin1(kRows[i].caption), box), row, 0);
+    captions[i] = new QLabel(QString::fromLatin1(kRows[i].caption), box);
+    grid->addWidget(captions[i], row, 0);
     FontLabels[i] = new QLabel(AppSettings.fonts[i], box);
     FontLabels[i]->setObjectName(QStringLiteral("lblFont%1").arg(i + 1));
     FontLabels[i]->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -162,6 +158,10 @@ TOptionsForm::TOptionsForm(QWidget* parent) : TbaseModalForm(parent) {
             [this, i] { RunGuarded(this, [this, i] { TntButton1Click(i); }); });
     grid->addWidget(FontButtons[i], row, 2);
   }
+  // The font texts of both groups line up.
+  int captionWidth = 0;
+  for (QLabel* c : captions) captionWidth = std::max(captionWidth, c->sizeHint().width());
+  for (QLabel* c : captions) c->setMinimumWidth(captionWidth);
   Body->addWidget(groups[0]);
   Body->addWidget(groups[1]);
 

@@ -326,6 +326,8 @@ void TVirtualPropertyTree::BuildCategories() {
     for (int f : categories_[static_cast<size_t>(c)].fields) {
       auto* item = new QTreeWidgetItem(this, QStringList{Fields[static_cast<size_t>(f)].name, FieldValueText(f)});
       item->setData(0, kFieldRole, f);
+      item->setToolTip(0, item->text(0));
+      item->setToolTip(1, item->text(1));
       widest = std::max(widest, normal.horizontalAdvance(item->text(0)));
     }
   }
@@ -462,7 +464,10 @@ void TVirtualPropertyTree::SetCategoryOpen(int category, bool open) {
 }
 
 void TVirtualPropertyTree::RefreshField(int field) {
-  if (QTreeWidgetItem* item = ItemOfField(field)) item->setText(1, FieldValueText(field));
+  if (QTreeWidgetItem* item = ItemOfField(field)) {
+    item->setText(1, FieldValueText(field));
+    item->setToolTip(1, item->text(1));
+  }
   viewport()->update();
 }
 
