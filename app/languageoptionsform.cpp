@@ -107,9 +107,7 @@ void WriteIniValue(QStringList& lines, const QString& section, const QString& ke
 
 QStringList TextLines(const QString& text) {
   QStringList lines;
-  for (const std::u16string& l : SplitLines(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                                                static_cast<size_t>(text.size()))))
-    lines << QString::fromStdU16String(l);
+  for (const std::u16string& l : SplitLines(text.toStdU16String())) lines << QString::fromStdU16String(l);
   return lines;
 }
 
@@ -213,7 +211,9 @@ bool SaveLanguageOptions(Toptionsframe* frame, QWidget* owner) {
   for (size_t i = 0; i < fields.size(); ++i) {
     const TField& f = fields[i];
     if (f.section.isEmpty() || f.key.isEmpty()) continue;
-    const int32_t value = *std::get<int32_t*>(f.value);
+    int32_t* const* stored = std::get_if<int32_t*>(&f.value);
+    if (!stored || !*stored) continue;
+    const int32_t value = **stored;
     // A value the user left alone stays as the file has it (a key the file
     // lacks keeps the library's own default).
     if (value == frame->ReadValue(static_cast<int>(i))) continue;
@@ -229,7 +229,8 @@ bool SaveLanguageOptions(Toptionsframe* frame, QWidget* owner) {
     return false;
   }
   try {
-    library.Put("SetConfiguration", (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toStdU16String());
+    const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    library.Put("SetConfiguration", text.toStdU16String());
   } catch (const std::exception& e) {
     Warn(owner, failed.arg(frame->ProgID, QString::fromUtf8(e.what())));
     return false;
@@ -253,7 +254,8 @@ TLanguageOptionsForm::TLanguageOptionsForm(QWidget* parent) : TbaseModalForm(par
   CheckBox4 = new QCheckBox(QStringLiteral("Warn when conjugating a word not known by Tamlor."), group);
   groupLayout->addWidget(CheckBox4);
   auto* countRow = new QHBoxLayout;
-  countRow->addWidget(new QLabel(QStringLiteral("Maximum number of equally conjugated words (0  will show all)"), group));
+  countRow->addWidget(
+      new QLabel(QStringLiteral("Maximum number of equally conjugated words (0  will show all)"), group));
   Edit1 = new QLineEdit(group);
   Edit1->setFixedWidth(60);
   countRow->addWidget(Edit1);

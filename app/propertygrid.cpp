@@ -19,9 +19,10 @@ const QColor TVirtualPropertyTree::kGridLineColor(192, 192, 192);
 
 namespace {
 
-constexpr int kFieldRole = Qt::UserRole;  // option index, or -1 - category index
-constexpr int kSwatchSpace = 18;          // a colour's text starts this far right
-constexpr int kButtonSpace = 17;          // the click area of a value cell's button
+constexpr int kFieldRole = Qt::UserRole;     // option index, or -1 - category index
+constexpr int kOpenRole = Qt::UserRole + 1;  // a category row: whether its options show
+constexpr int kSwatchSpace = 18;             // a colour's text starts this far right
+constexpr int kButtonSpace = 17;             // the click area of a value cell's button
 
 TVirtualPropertyTree::ColorChooser& Chooser() {
   static TVirtualPropertyTree::ColorChooser chooser;
@@ -143,7 +144,7 @@ void TVTPropertyEdit::SetField(int field) {
   setText(tree_->FieldValueText(field));
 }
 
-void TVTPropertyEdit::Commit() {
+void TVTPropertyEdit::Commit(bool focusGrid) {
   if (field_ < 0 || committing_) return;
   committing_ = true;
   const QString shown = tree_->FieldValueText(field_);
@@ -151,7 +152,7 @@ void TVTPropertyEdit::Commit() {
     tree_->ApplyValue(field_, text());
     setText(tree_->FieldValueText(field_));
   }
-  tree_->setFocus();
+  if (focusGrid) tree_->setFocus();
   committing_ = false;
 }
 
@@ -191,7 +192,7 @@ void TVTPropertyEdit::keyPressEvent(QKeyEvent* e) {
 
 void TVTPropertyEdit::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
-  if (isVisible()) Commit();
+  if (isVisible()) Commit(false);
 }
 
 // ---------------------------------------------------------------------------
@@ -321,10 +322,11 @@ void TVirtualPropertyTree::BuildCategories() {
   for (int c = 0; c < static_cast<int>(categories_.size()); ++c) {
     auto* row = new QTreeWidgetItem(this, QStringList{categories_[static_cast<size_t>(c)].name});
     row->setData(0, kFieldRole, -1 - c);
-    row->setData(0, Qt::UserRole + 1, true);
+    row->setData(0, kOpenRole, true);
     widest = std::max(widest, bold.horizontalAdvance(row->text(0)));
     for (int f : categories_[static_cast<size_t>(c)].fields) {
-      auto* item = new QTreeWidgetItem(this, QStringList{Fields[static_cast<size_t>(f)].name, FieldValueText(f)});
+      auto* item =
+          new QTreeWidgetItem(this, QStringList{Fields[static_cast<size_t>(f)].name, FieldValueText(f)});
       item->setData(0, kFieldRole, f);
       item->setToolTip(0, item->text(0));
       item->setToolTip(1, item->text(1));
@@ -448,14 +450,14 @@ QTreeWidgetItem* TVirtualPropertyTree::ItemOfField(int field) const {
 
 bool TVirtualPropertyTree::IsCategoryOpen(int category) const {
   for (int i = 0; i < topLevelItemCount(); ++i)
-    if (CategoryOfItem(topLevelItem(i)) == category) return topLevelItem(i)->data(0, Qt::UserRole + 1).toBool();
+    if (CategoryOfItem(topLevelItem(i)) == category) return topLevelItem(i)->data(0, kOpenRole).toBool();
   return false;
 }
 
 void TVirtualPropertyTree::SetCategoryOpen(int category, bool open) {
   if (category < 0 || category >= static_cast<int>(categories_.size())) return;
   for (int i = 0; i < topLevelItemCount(); ++i)
-    if (CategoryOfItem(topLevelItem(i)) == category) topLevelItem(i)->setData(0, Qt::UserRole + 1, open);
+    if (CategoryOfItem(topLevelItem(i)) == category) topLevelItem(i)->setData(0, kOpenRole, open);
   for (int f : categories_[static_cast<size_t>(category)].fields)
     if (QTreeWidgetItem* item = ItemOfField(f)) item->setHidden(!open);
   if (!open && FieldOfItem(currentItem()) >= 0 && currentItem()->isHidden()) HideEditors();
@@ -534,7 +536,8 @@ void TVirtualPropertyTree::PlaceEditor() {
   if (!editor_->isVisible()) editor_->show();
 }
 
-void TVirtualPropertyTree::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const {
+void TVirtualPropertyTree::drawBranches(QPainter* painter, const QRect& rect,
+                                        const QModelIndex& index) const {
   // The gutter: window colour, a line at its right edge and, on category rows,
   // the open/close sign.
   const QRect gutter(rect.left(), rect.top(), kGutter, rect.height());
@@ -543,7 +546,7 @@ void TVirtualPropertyTree::drawBranches(QPainter* painter, const QRect& rect, co
   painter->drawLine(gutter.topRight(), gutter.bottomRight());
   const int v = index.siblingAtColumn(0).data(kFieldRole).toInt();
   if (v < 0) {
-    const bool open = index.siblingAtColumn(0).data(Qt::UserRole + 1).toBool();
+    const bool open = index.siblingAtColumn(0).data(kOpenRole).toBool();
     const QRect box(gutter.left() + 3, gutter.center().y() - 4, 9, 9);
     painter->setPen(Qt::gray);
     painter->fillRect(box, Qt::white);

@@ -55,8 +55,9 @@ class TVTPropertyEdit : public QLineEdit {
   explicit TVTPropertyEdit(TVirtualPropertyTree* tree);
   void SetField(int field);
   // Applies the text when it differs from the value's, then shows the stored
-  // value again and hands the focus back to the grid.
-  void Commit();
+  // value again and (unless the focus is going elsewhere) hands the focus
+  // back to the grid.
+  void Commit(bool focusGrid = true);
 
  protected:
   bool event(QEvent* e) override;

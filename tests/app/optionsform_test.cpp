@@ -41,7 +41,8 @@ TEST_F(OptionsFormTest, RowsShowTheSettingsAndCancelledFontDialogsChangeNothing)
   AppSettings.fonts[2] = "\"Courier\", 12, [Italic], [clNavy]";
   TOptionsForm form(owner_.get());
   EXPECT_EQ(form.windowTitle(), "Options");
-  for (int i = 0; i < TOptionsForm::kFontCount; ++i) EXPECT_EQ(form.FontLabels[i]->text(), AppSettings.fonts[i]);
+  for (int i = 0; i < TOptionsForm::kFontCount; ++i)
+    EXPECT_EQ(form.FontLabels[i]->text(), AppSettings.fonts[i]);
   form.RunFontDialog = [](TFontDialog& d) {
     d.SetColor(0x00FF00);
     return false;
