@@ -16,6 +16,7 @@
 #include "app/apperror.h"
 #include "app/helptopics.h"
 #include "app/installfiles.h"
+#include "app/languageextensionwizard.h"
 #include "app/languageoptionsform.h"
 #include "app/languagesframe.h"
 #include "app/languagexml.h"
@@ -88,7 +89,7 @@ void TTamlor8MainForm::CreateActions() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   Action1 = action("&New", "Action1");
   Action1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  Action1->setEnabled(false);  // the language-extension wizard is not part of the program yet
+  guarded(Action1, &TTamlor8MainForm::Action1Execute);
   FileOpen1 = action("&Open...", "FileOpen1");
   FileOpen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   connect(FileOpen1, &QAction::triggered, this, [this] { RunGuarded(this, [this] { FileOpen1Execute(); }); });
@@ -274,6 +275,11 @@ void TTamlor8MainForm::FileOpen1Accept(const QString& fileName) {
     LanguagesFrame1->cmbLanguages->setCurrentIndex(0);
     LanguagesFrame1->LanguageComboChange();
   }
+}
+
+void TTamlor8MainForm::Action1Execute() {
+  TLanguageExtensionWizardForm wizard(this);
+  wizard.exec();
 }
 
 void TTamlor8MainForm::HelpSendErrorReportExecute() { WriteErrorReport(QString(), 0); }

@@ -33,6 +33,8 @@ class TTamlor8MainForm : public QMainWindow {
   // The open dialog; true when a file was chosen (and opened).
   bool FileOpen1Execute();
   void FileOpen1Accept(const QString& fileName);
+  // File / New: the language-extension wizard, run modally.
+  void Action1Execute();
   void HelpSendErrorReportExecute();
   void HelpAboutExecute();
   // Tools / Options... and Tools / Language Options...

@@ -14,12 +14,14 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
 #include <deque>
 #include <gtest/gtest.h>
 
 #include "app/browserframe.h"
+#include "app/languageextensionwizard.h"
 #include "app/languagesframe.h"
 #include "app/mainwindow.h"
 #include "app/prompter.h"
@@ -341,6 +343,20 @@ TEST_F(MainWindowTest, ExtensionFileWithoutLibraryKeepsTheSystemLanguages) {
   // A ".xml" file needs the XML library, which is not registered here: the
   // error reaches the caller (the error dialog).
   EXPECT_THROW(form.FileOpen1Accept(dir_.path() + "/lang.xml"), std::exception);
+}
+
+TEST_F(MainWindowTest, FileNewRunsTheLanguageExtensionWizard) {
+  TTamlor8MainForm form;
+  ASSERT_TRUE(form.Action1->isEnabled());
+  QString title;
+  QTimer::singleShot(0, [&title] {
+    auto* wizard = qobject_cast<TLanguageExtensionWizardForm*>(QApplication::activeModalWidget());
+    if (!wizard) return;
+    title = wizard->windowTitle();
+    wizard->reject();
+  });
+  form.Action1->trigger();
+  EXPECT_EQ(title, "XML Language Extension Wizard");
 }
 
 }  // namespace
