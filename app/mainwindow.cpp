@@ -18,9 +18,11 @@
 #include "app/helptopics.h"
 #include "app/installfiles.h"
 #include "app/languageextensionwizard.h"
+#include "app/languageoptionsform.h"
 #include "app/languagesframe.h"
 #include "app/languagexml.h"
 #include "app/logo.h"
+#include "app/optionsform.h"
 #include "app/settings.h"
 #include "app/statuswindow.h"
 #include "app/sysenv.h"
@@ -110,9 +112,9 @@ void TTamlor8MainForm::CreateActions() {
   connect(Action2, &QAction::triggered, this,
           [this] { RunGuarded(this, [this] { LanguagesFrame1->Refresh(); }); });
   ToolsOptions1 = action("&Options...", "ToolsOptions1");
-  ToolsOptions1->setEnabled(false);  // the options dialogs are not part of the program yet
+  guarded(ToolsOptions1, &TTamlor8MainForm::ToolsOptions1Execute);
   actLanguageOptions = action("&Language Options...", "actLanguageOptions");
-  actLanguageOptions->setEnabled(false);
+  guarded(actLanguageOptions, &TTamlor8MainForm::actLanguageOptionsExecute);
   tools->addAction(Action2);
   tools->addSeparator();
   tools->addAction(ToolsOptions1);
@@ -302,6 +304,17 @@ void TTamlor8MainForm::Action1Execute() {
 }
 
 void TTamlor8MainForm::HelpSendErrorReportExecute() { WriteErrorReport(QString(), 0); }
+
+void TTamlor8MainForm::ToolsOptions1Execute() {
+  TOptionsForm form(this);
+  // The list font applies at once; the table fonts with the next start.
+  if (form.exec() == QDialog::Accepted) WordFrame1->ApplyFonts();
+}
+
+void TTamlor8MainForm::actLanguageOptionsExecute() {
+  TLanguageOptionsForm form(this);
+  form.exec();
+}
 
 void TTamlor8MainForm::HelpAboutExecute() {
   Taboutbox box(this);

@@ -37,6 +37,9 @@ class TTamlor8MainForm : public QMainWindow {
   void Action1Execute();
   void HelpSendErrorReportExecute();
   void HelpAboutExecute();
+  // Tools / Options... and Tools / Language Options...
+  void ToolsOptions1Execute();
+  void actLanguageOptionsExecute();
   // Whether the dialog of "Tabs..." is part of the program yet.
   static bool PluginDialogAvailable() { return false; }
 

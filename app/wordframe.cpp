@@ -448,12 +448,7 @@ void TWordFrame::ApplyFonts() {
   } catch (const std::exception&) {
     font8 = TFontSpec();
   }
-  QFont font(font8.name);
-  font.setPointSize(font8.size > 0 ? font8.size : 10);
-  font.setBold(font8.bold);
-  font.setItalic(font8.italic);
-  font.setUnderline(font8.underline);
-  font.setStrikeOut(font8.strikeout);
+  const QFont font = FontSpecToQFont(font8);
   WordList->setFont(font);
   model_->SetBaseFont(font);
   WordEdit->setFont(font);
