@@ -68,6 +68,13 @@ TTamlor8MainForm::TTamlor8MainForm(QWidget* parent) : QMainWindow(parent) {
   TabHost = new TPluginTabHost(pgcMediaTabs, this);
   connect(pgcMediaTabs, &QTabWidget::currentChanged, this,
           [this](int index) { RunGuarded(this, [=, this] { TabHost->TabChanged(index); }); });
+  TabHost->OnLanguageAndVerb = [this](const QString& sil, const QString& verb) {
+    RunGuarded(this, [&] { SwitchLanguageAndVerb(sil, verb); });
+  };
+  TabHost->OnStatus = [this](const QString& line) {
+    if (InitForm) InitForm->ShowStatus(line);
+    statusBar()->showMessage(line);
+  };
   tabsLayout->addWidget(pgcMediaTabs);
   layout->addWidget(pnlTabs, 1);
   setCentralWidget(mainpanel);
@@ -203,13 +210,6 @@ void TTamlor8MainForm::StartUp() {
   LanguagesFrame1->LanguageChanged();
 
   InitForm->ShowStatus(QStringLiteral("Loading tabs"));
-  TabHost->OnLanguageAndVerb = [this](const QString& sil, const QString& verb) {
-    SwitchLanguageAndVerb(sil, verb);
-  };
-  TabHost->OnStatus = [this](const QString& line) {
-    if (InitForm) InitForm->ShowStatus(line);
-    statusBar()->showMessage(line);
-  };
   TabHost->LoadPluginList(AppSettings.plugins);
 }
 

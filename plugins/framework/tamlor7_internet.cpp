@@ -9,10 +9,17 @@
 #include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <charconv>
+#include <climits>
 
 namespace tamlor {
 namespace {
+
+// The byte count a 32-bit counter can hold, saturating instead of wrapping.
+int32_t AddCount(int32_t count, qint64 more) {
+  return static_cast<int32_t>(std::min<qint64>(qint64{count} + more, INT32_MAX));
+}
 
 bool StatusMeansExists(const QNetworkReply& reply) {
   const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -136,7 +143,7 @@ void TFileDownloader::Transfer() {
       Finish(false, QStringLiteral("Cannot write %1: %2").arg(fileName_, file_->errorString()));
       return;
     }
-    BytesRead += static_cast<int32_t>(chunk.size());
+    BytesRead = AddCount(BytesRead, chunk.size());
     if (OnProgress) OnProgress(nullptr, BytesRead, Size);
   });
   connect(reply_, &QNetworkReply::finished, this, [this] {
@@ -148,7 +155,7 @@ void TFileDownloader::Transfer() {
     const QByteArray rest = reply_->readAll();
     if (!rest.isEmpty()) {
       file_->write(rest);
-      BytesRead += static_cast<int32_t>(rest.size());
+      BytesRead = AddCount(BytesRead, rest.size());
       if (OnProgress) OnProgress(nullptr, BytesRead, Size);
     }
     if (!file_->commit()) {
