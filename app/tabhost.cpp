@@ -114,7 +114,7 @@ std::optional<TPluginInfo> TPluginTabHost::ReadPluginInfo(const QString& fileNam
 
 bool TPluginTabHost::LoadPlugin(const QString& path) {
   const QFileInfo file(path);
-  if (!file.isFile()) return false;
+  if (!file.isFile() || !tabs_) return false;
   auto* frame = new TPluginFrame();
   try {
     TpsvAppletHost* host = frame->psvAppletHost1;
@@ -144,16 +144,18 @@ bool TPluginTabHost::LoadPlugin(const QString& path) {
 }
 
 void TPluginTabHost::UnloadPlugins() {
-  std::vector<TPluginFrame*> frames;
+  std::vector<QPointer<TPluginFrame>> frames;
   frames.swap(PluginFrames);
-  for (auto it = frames.rbegin(); it != frames.rend(); ++it) delete *it;
+  for (auto it = frames.rbegin(); it != frames.rend(); ++it) delete it->data();
+  if (!tabs_) return;
   while (tabs_->count() > FixedTabCount) delete tabs_->widget(tabs_->count() - 1);
 }
 
 void TPluginTabHost::GetPluginFileNames(QStringList& list) const {
   if (PluginFrames.empty()) return;
   list.clear();
-  for (auto it = PluginFrames.rbegin(); it != PluginFrames.rend(); ++it) list << (*it)->FileName;
+  for (auto it = PluginFrames.rbegin(); it != PluginFrames.rend(); ++it)
+    if (*it) list << (*it)->FileName;
 }
 
 void TPluginTabHost::LoadPluginList(const QString& setting) {
@@ -179,9 +181,9 @@ void TPluginTabHost::SendToPlugins(const std::string& message, int index) {
   // unloaded meanwhile is skipped.
   std::vector<QPointer<TPluginFrame>> targets;
   if (index < 0)
-    targets.assign(PluginFrames.begin(), PluginFrames.end());
+    targets = PluginFrames;
   else
-    targets.emplace_back(PluginFrames[index]);
+    targets.push_back(PluginFrames[index]);
   const Variant msg(WidenMessage(message));
   WaitCursor wait;
   ++busy_;
@@ -204,7 +206,7 @@ void TPluginTabHost::SendLanguageChange(const QString& comobject, const QString&
   SendToPlugins(ComposeLanguageChange("", Ansi(comobject), Ansi(comstring), sil.toStdU16String(),
                                       verb.toStdU16String(), friendlyname.toStdU16String()),
                 -1);
-  TabChanged(tabs_->currentIndex());
+  if (tabs_) TabChanged(tabs_->currentIndex());
 }
 
 void TPluginTabHost::TabChanged(int index) {

@@ -72,7 +72,8 @@ class TPluginTabHost : public QObject {
 
   QStringList Folders = PluginFolders();
   int FixedTabCount = 0;
-  std::vector<TPluginFrame*> PluginFrames;  // in tab order
+  // In tab order. A frame goes with its tab page, which the tab widget owns.
+  std::vector<QPointer<TPluginFrame>> PluginFrames;
 
   // The path of a plug-in file name in the folders; empty when no folder has
   // it or the name is not a plain file name.
@@ -117,7 +118,7 @@ class TPluginTabHost : public QObject {
   void ScheduleNext();
   void Status(const QString& line);
 
-  QTabWidget* tabs_;
+  QPointer<QTabWidget> tabs_;  // may go first when the window closes
   HostHandle channel_ = 0;
   int busy_ = 0;
   bool scheduled_ = false;

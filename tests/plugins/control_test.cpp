@@ -15,14 +15,20 @@
 #include "tests/app/test_application.h"
 #include "tests/common/test_plugins.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig keeps a cache for the life of the process that the leak checker
+// counts as lost; the plug-in's widgets load fonts through it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 namespace tamlor {
 namespace {
 
 class ControlTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EnsureApplication();
     ASSERT_TRUE(dir_.isValid());
+    EnsureApplication();
     qputenv("TAMLOR_CLASS_REGISTRY", dir_.filePath("class-registry").toUtf8());
     RegisterTestPlugin(kTestTab);
     channel_ = HostChannel::Open([this](std::string_view b) { received_.emplace_back(b); },
