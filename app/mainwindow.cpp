@@ -26,7 +26,9 @@
 #include "app/settings.h"
 #include "app/statuswindow.h"
 #include "app/sysenv.h"
+#include "app/tabhost.h"
 #include "app/technicalinfo.h"
+#include "app/viewtabsdialog.h"
 #include "app/wordframe.h"
 
 namespace tamlor {
@@ -66,6 +68,16 @@ TTamlor8MainForm::TTamlor8MainForm(QWidget* parent) : QMainWindow(parent) {
   WordFrame1 = new TWordFrame(pgcMediaTabs);
   pgcMediaTabs->addTab(WordFrame1, QStringLiteral("&Conjugations"));
   pgcMediaTabs->hide();
+  TabHost = new TPluginTabHost(pgcMediaTabs, this);
+  connect(pgcMediaTabs, &QTabWidget::currentChanged, this,
+          [this](int index) { RunGuarded(this, [=, this] { TabHost->TabChanged(index); }); });
+  TabHost->OnLanguageAndVerb = [this](const QString& sil, const QString& verb) {
+    RunGuarded(this, [&] { SwitchLanguageAndVerb(sil, verb); });
+  };
+  TabHost->OnStatus = [this](const QString& line) {
+    if (InitForm) InitForm->ShowStatus(line);
+    statusBar()->showMessage(line);
+  };
   tabsLayout->addWidget(pgcMediaTabs);
   layout->addWidget(pnlTabs, 1);
   setCentralWidget(mainpanel);
@@ -104,6 +116,7 @@ void TTamlor8MainForm::CreateActions() {
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   actPlugin = action("&Tabs...", "actPlugin");
   actPlugin->setEnabled(false);
+  guarded(actPlugin, &TTamlor8MainForm::actPluginExecute);
   view->addAction(actPlugin);
 
   QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
@@ -168,6 +181,7 @@ void TTamlor8MainForm::TntFormCreate() {
     setFont(f);
   }
   FixedTabCount = pgcMediaTabs->count();
+  TabHost->FixedTabCount = FixedTabCount;
   QCoreApplication::setApplicationName(GetApplicationTitle());
   SetSettingsKey(QStringLiteral("\\Software\\Tamlor\\Tamlor\\") + GetVersionKey());
   LoadSettings();
@@ -218,6 +232,9 @@ void TTamlor8MainForm::StartUp() {
   if (LanguagesFrame1->SelectLanguageBySil(AppSettings.silcode.toLower()))
     LanguagesFrame1->LanguageComboChange();
   LanguagesFrame1->LanguageChanged();
+
+  InitForm->ShowStatus(QStringLiteral("Loading tabs"));
+  TabHost->LoadPluginList(AppSettings.plugins);
 }
 
 void TTamlor8MainForm::TntFormDestroy() {
@@ -227,17 +244,19 @@ void TTamlor8MainForm::TntFormDestroy() {
   } catch (const std::exception&) {
     // A library that fails to let go of its root changes nothing here.
   }
-  // No plug-in is loaded by this program yet: the stored list stays as it was.
+  AppSettings.plugins = TabHost->PluginListSetting();
   try {
     SaveSettings();
   } catch (const std::exception&) {
     // Nothing to tell at exit.
   }
+  TabHost->UnloadPlugins();
 }
 
 void TTamlor8MainForm::SetLanguage(const QString& comobject, const QString& comstring,
                                    const QString& sil, const QString& verb) {
   WordFrame1->SetLanguage(comobject, comstring, sil, verb);
+  TabHost->SendLanguageChange(comobject, comstring, sil, verb, SelectedLanguage.name);
 }
 
 void TTamlor8MainForm::SetCaption() {
@@ -314,6 +333,11 @@ void TTamlor8MainForm::ToolsOptions1Execute() {
 void TTamlor8MainForm::actLanguageOptionsExecute() {
   TLanguageOptionsForm form(this);
   form.exec();
+}
+
+void TTamlor8MainForm::actPluginExecute() {
+  TPluginForm dialog(*TabHost, this);
+  dialog.exec();
 }
 
 void TTamlor8MainForm::HelpAboutExecute() {

@@ -14,6 +14,7 @@ namespace tamlor {
 
 class TInitForm;
 class TLanguagesFrame;
+class TPluginTabHost;
 class TWordFrame;
 
 class TTamlor8MainForm : public QMainWindow {
@@ -41,7 +42,9 @@ class TTamlor8MainForm : public QMainWindow {
   void ToolsOptions1Execute();
   void actLanguageOptionsExecute();
   // Whether the dialog of "Tabs..." is part of the program yet.
-  static bool PluginDialogAvailable() { return false; }
+  static bool PluginDialogAvailable() { return true; }
+  // The "View tabs" dialog.
+  void actPluginExecute();
 
   int FixedTabCount = 0;
   // Where the open dialog starts.
@@ -54,6 +57,7 @@ class TTamlor8MainForm : public QMainWindow {
   QWidget* pnlTabs = nullptr;
   QTabWidget* pgcMediaTabs = nullptr;
   TWordFrame* WordFrame1 = nullptr;
+  TPluginTabHost* TabHost = nullptr;  // the plug-in tabs of pgcMediaTabs
   TInitForm* InitForm = nullptr;  // only while the start-up runs
 
   QAction* Action1 = nullptr;  // File / New
