@@ -21,7 +21,6 @@
 #include "app/helptopics.h"
 #include "app/html2pmwiki.h"
 #include "app/osversion.h"
-#include "app/settings.h"
 #include "app/shellopen.h"
 
 #if TAMLOR_WITH_WEBENGINE
@@ -134,7 +133,8 @@ void THtmlViewer::keyPressEvent(QKeyEvent* event) {
 
 // ---- Tbrowserframe --------------------------------------------------------
 
-Tbrowserframe::Tbrowserframe(QWidget* owner) : QWidget(owner) {
+Tbrowserframe::Tbrowserframe(const TBrowserFrameSettings& settings, QWidget* owner)
+    : QWidget(owner), helpFolder_(settings.helpFolder) {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   Panel1 = new QWidget(this);
@@ -172,7 +172,7 @@ Tbrowserframe::Tbrowserframe(QWidget* owner) : QWidget(owner) {
   connect(btnCopy, &QAction::triggered, this, [this] { btnCopyClick(); });
   connect(btnWikiCopy, &QAction::triggered, this, [this] { btnWikiCopyClick(); });
 
-  switch (AppSettings.browsertype) {
+  switch (settings.browserType) {
     case 1: kind_ = kWebBrowser; break;
     case 2: kind_ = kHtmlViewer; break;
     default: kind_ = IsWindows2000OrLater() ? kWebBrowser : kHtmlViewer;
@@ -484,7 +484,7 @@ void Tbrowserframe::ProcessLink(const QString& link) {
   if (link.left(5).toUpper() == QLatin1String("HELP:")) {
     bool ok = false;
     const int context = link.mid(5).toInt(&ok, 10);
-    if (ok) ShowHelpContext(context);
+    if (ok) ShowHelpContext(context, helpFolder_);
   } else if (link.left(7).toUpper() == QLatin1String("TAMLOR:")) {
     OpenTamlorLink(link);
   } else if (OnLink) {

@@ -37,14 +37,27 @@ class THtmlViewer : public QTextBrowser {
   QString pressedLink_;
 };
 
+// What the frame is told by its owner instead of reading the program's
+// settings, so that any library can make one.
+struct TBrowserFrameSettings {
+  // 1 the embedded web view, 2 the built-in viewer, anything else the web
+  // view on systems that have it.
+  int browserType = 0;
+  // Where the pages of "HELP:<n>" links are written and opened from; empty
+  // when there is none yet (such links then open nothing).
+  QString helpFolder;
+};
+
 class Tbrowserframe : public QWidget {
   Q_OBJECT
  public:
   enum { kWebBrowser = 1, kHtmlViewer = 2 };
 
-  // The viewer kind follows AppSettings.browsertype.
-  explicit Tbrowserframe(QWidget* owner = nullptr);
+  explicit Tbrowserframe(const TBrowserFrameSettings& settings, QWidget* owner = nullptr);
   ~Tbrowserframe() override;
+
+  // The help folder once the owner knows it.
+  void SetHelpFolder(const QString& folder) { helpFolder_ = folder; }
 
   void ShowFile(const QString& fileName);
   void ProcessLink(const QString& link);
@@ -117,6 +130,7 @@ class Tbrowserframe : public QWidget {
   void WebLoadFinished(bool ok);
 
   int kind_ = kHtmlViewer;
+  QString helpFolder_;
   THtmlViewer* viewer_ = nullptr;
   QWidget* web_ = nullptr;
   QString pageFile_;

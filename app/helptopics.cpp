@@ -71,11 +71,12 @@ bool InstallHelpFiles(const QString& folder) {
   return ok;
 }
 
-bool ShowHelpContext(int context) {
+bool ShowHelpContext(int context) { return ShowHelpContext(context, HelpFolder()); }
+
+bool ShowHelpContext(int context, const QString& folder) {
   if (Handler()) return Handler()(context);
   QString page = HelpTopicPage(context);
   if (page.isEmpty()) page = HelpTopicPage(kHelpContents);
-  const QString folder = HelpFolder();
   if (page.isEmpty() || !InstallHelpFiles(folder)) return false;
   return ShellOpen(QUrl::fromLocalFile(folder + page).toString());
 }

@@ -24,6 +24,8 @@ using HelpHandlerFunction = std::function<bool(int context)>;
 // Opens the page of a help context (the contents for an unknown one). Returns
 // false when it could not be opened.
 bool ShowHelpContext(int context);
+// The same with the help pages in folder instead of HelpFolder().
+bool ShowHelpContext(int context, const QString& folder);
 // Installs a handler in place of the shipped pages; an empty one restores them.
 void SetHelpHandler(HelpHandlerFunction handler);
 

@@ -16,7 +16,6 @@
 
 #include "app/apperror.h"
 #include "app/comutils.h"
-#include "app/mainwindow.h"
 #include "app/settings.h"
 #include "app/texthelpers.h"
 
@@ -167,7 +166,7 @@ bool TLanguagesFrame::LoadSystemLanguages() {
   std::string text = analyzer.GetSystemLanguagesXml();
   if (!HasLanguages(text)) text.clear();
   document_ = text;
-  if (mainForm_) mainForm_->mainpanel->setVisible(!text.empty());
+  emit languageListLoaded(!text.empty());
   if (!text.empty()) FillLanguageList(text);
   return !text.empty();
 }
@@ -264,14 +263,7 @@ void TLanguagesFrame::LanguageChanged() {
     grpLanguages->setTitle(QStringLiteral("System languages"));
   }
   const bool tabs = ItemCount() > 0 && static_cast<bool>(SelectedLanguage.root);
-  if (mainForm_) {
-    mainForm_->pgcMediaTabs->setVisible(tabs);
-    mainForm_->actPlugin->setEnabled(tabs && mainForm_->PluginDialogAvailable());
-    if (tabs)
-      mainForm_->SetLanguage(SelectedLanguage.comobject, SelectedLanguage.comstring,
-                             SelectedLanguage.sil, QString());
-    mainForm_->SetCaption();
-  }
+  emit languageChanged(tabs);
   radLanguageFilter->setTitle(QStringLiteral("Language filter: %1 languages.").arg(ItemCount()));
 }
 
@@ -287,13 +279,14 @@ void TLanguagesFrame::btnMoreClick() {
   grpLanguages->setVisible(btnMore->isChecked());
   btnMore->setArrowType(btnMore->isChecked() ? Qt::DownArrow : Qt::RightArrow);
   UpdateHeight();
-  if (mainForm_) mainForm_->pnlLanguages->setFixedHeight(height());
+  emit heightChanged(height());
 }
 
 void TLanguagesFrame::btnOpenCloseClick() {
   if (extensionFile_.isEmpty()) {
-    if (mainForm_ && mainForm_->FileOpen1Execute() && !extensionFile_.isEmpty())
-      btnOpenClose->setText(QStringLiteral("Close"));
+    // The owner opens the chosen file (OpenExtensionFile) before this returns.
+    emit extensionFileRequested();
+    if (!extensionFile_.isEmpty()) btnOpenClose->setText(QStringLiteral("Close"));
   } else {
     CloseExtensionFile();
     LoadSystemLanguages();

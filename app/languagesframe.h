@@ -1,8 +1,9 @@
 // The language strip at the top of the main window: the language combo, the
 // filter by what a language offers, and the opening and closing of
 // language-extension files. It owns the choice of the current language: it
-// fills SelectedLanguage, holds the one root object of the chosen core
-// library and tells the main window when the language changed.
+// fills SelectedLanguage and holds the one root object of the chosen core
+// library. It drives no widget outside itself: what its owner (the main
+// window) should follow it tells through its signals.
 #pragma once
 
 #include <QString>
@@ -20,8 +21,6 @@ class QToolButton;
 
 namespace tamlor {
 
-class TTamlor8MainForm;
-
 // One language of the combo.
 struct TLanguageListItem {
   QString comobject;  // the library's ProgID
@@ -36,9 +35,6 @@ class TLanguagesFrame : public QWidget {
   Q_OBJECT
  public:
   explicit TLanguagesFrame(QWidget* parent = nullptr);
-
-  // The main window whose panels, tabs and caption the frame keeps up to date.
-  void SetMainForm(TTamlor8MainForm* form) { mainForm_ = form; }
 
   void ClearLanguageList();
   void AddLanguageItem(const TLanguageListItem& item);
@@ -74,10 +70,23 @@ class TLanguagesFrame : public QWidget {
   QGroupBox* grpLanguageExtensions = nullptr;
   QPushButton* btnOpenClose = nullptr;
 
+ signals:
+  // The system language list was loaded; hasLanguages is false when the
+  // registered libraries offer none.
+  void languageListLoaded(bool hasLanguages);
+  // The language, the list or the extension file changed; chosen is true when
+  // the list has languages and a library's root object is held
+  // (SelectedLanguage tells which).
+  void languageChanged(bool chosen);
+  // The frame showed or hid its options and has a new height.
+  void heightChanged(int height);
+  // "Open..." was pressed: the owner asks for an extension file and opens it
+  // with OpenExtensionFile.
+  void extensionFileRequested();
+
  private:
   void UpdateHeight();
 
-  TTamlor8MainForm* mainForm_ = nullptr;
   std::vector<TLanguageListItem> items_;  // in display order, as the combo's rows
   std::string document_;
   QString extensionFile_;

@@ -40,6 +40,18 @@ QImage TamlorLogo(int width, int height) {
   return img;
 }
 
+QImage TamlorIcon(int size) {
+  QImage img = Banner(size, size, QColor(0, 0, 128), QColor(40, 90, 170));
+  QPainter p(&img);
+  QFont f = p.font();
+  f.setBold(true);
+  f.setPixelSize(size * 3 / 4);
+  p.setFont(f);
+  p.setPen(Qt::white);
+  p.drawText(img.rect(), Qt::AlignCenter, QStringLiteral("t"));
+  return img;
+}
+
 QImage LinkLogo(const QString& text, const QColor& from, const QColor& to) {
   QImage img = Banner(100, 32, from, to);
   QPainter p(&img);

@@ -14,16 +14,21 @@
 
 #include "app/aboutbox.h"
 #include "app/apperror.h"
+#include "app/browserframe.h"
 #include "app/helptopics.h"
 #include "app/installfiles.h"
 #include "app/languageextensionwizard.h"
+#include "app/languageoptionsform.h"
 #include "app/languagesframe.h"
 #include "app/languagexml.h"
 #include "app/logo.h"
+#include "app/optionsform.h"
 #include "app/settings.h"
 #include "app/statuswindow.h"
 #include "app/sysenv.h"
+#include "app/tabhost.h"
 #include "app/technicalinfo.h"
+#include "app/viewtabsdialog.h"
 #include "app/wordframe.h"
 
 namespace tamlor {
@@ -50,7 +55,6 @@ TTamlor8MainForm::TTamlor8MainForm(QWidget* parent) : QMainWindow(parent) {
   auto* langLayout = new QVBoxLayout(pnlLanguages);
   langLayout->setContentsMargins(0, 0, 0, 0);
   LanguagesFrame1 = new TLanguagesFrame(pnlLanguages);
-  LanguagesFrame1->SetMainForm(this);
   langLayout->addWidget(LanguagesFrame1);
   pnlLanguages->setFixedHeight(LanguagesFrame1->height());
   layout->addWidget(pnlLanguages);
@@ -64,10 +68,21 @@ TTamlor8MainForm::TTamlor8MainForm(QWidget* parent) : QMainWindow(parent) {
   WordFrame1 = new TWordFrame(pgcMediaTabs);
   pgcMediaTabs->addTab(WordFrame1, QStringLiteral("&Conjugations"));
   pgcMediaTabs->hide();
+  TabHost = new TPluginTabHost(pgcMediaTabs, this);
+  connect(pgcMediaTabs, &QTabWidget::currentChanged, this,
+          [this](int index) { RunGuarded(this, [=, this] { TabHost->TabChanged(index); }); });
+  TabHost->OnLanguageAndVerb = [this](const QString& sil, const QString& verb) {
+    RunGuarded(this, [&] { SwitchLanguageAndVerb(sil, verb); });
+  };
+  TabHost->OnStatus = [this](const QString& line) {
+    if (InitForm) InitForm->ShowStatus(line);
+    statusBar()->showMessage(line);
+  };
   tabsLayout->addWidget(pgcMediaTabs);
   layout->addWidget(pnlTabs, 1);
   setCentralWidget(mainpanel);
   statusBar()->setObjectName(QStringLiteral("TntStatusBar1"));
+  ConnectLanguagesFrame();
 
   TntFormCreate();
 }
@@ -101,6 +116,7 @@ void TTamlor8MainForm::CreateActions() {
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   actPlugin = action("&Tabs...", "actPlugin");
   actPlugin->setEnabled(false);
+  guarded(actPlugin, &TTamlor8MainForm::actPluginExecute);
   view->addAction(actPlugin);
 
   QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
@@ -109,9 +125,9 @@ void TTamlor8MainForm::CreateActions() {
   connect(Action2, &QAction::triggered, this,
           [this] { RunGuarded(this, [this] { LanguagesFrame1->Refresh(); }); });
   ToolsOptions1 = action("&Options...", "ToolsOptions1");
-  ToolsOptions1->setEnabled(false);  // the options dialogs are not part of the program yet
+  guarded(ToolsOptions1, &TTamlor8MainForm::ToolsOptions1Execute);
   actLanguageOptions = action("&Language Options...", "actLanguageOptions");
-  actLanguageOptions->setEnabled(false);
+  guarded(actLanguageOptions, &TTamlor8MainForm::actLanguageOptionsExecute);
   tools->addAction(Action2);
   tools->addSeparator();
   tools->addAction(ToolsOptions1);
@@ -138,6 +154,25 @@ void TTamlor8MainForm::CreateActions() {
   help->addAction(HelpAbout);
 }
 
+void TTamlor8MainForm::ConnectLanguagesFrame() {
+  connect(LanguagesFrame1, &TLanguagesFrame::languageListLoaded, mainpanel, &QWidget::setVisible);
+  connect(LanguagesFrame1, &TLanguagesFrame::languageChanged, this,
+          [this](bool chosen) { LanguageChanged(chosen); });
+  connect(LanguagesFrame1, &TLanguagesFrame::heightChanged, pnlLanguages, &QWidget::setFixedHeight);
+  // Runs inside the frame's button handler, whose guard reports an error.
+  connect(LanguagesFrame1, &TLanguagesFrame::extensionFileRequested, this,
+          [this] { FileOpen1Execute(); });
+}
+
+void TTamlor8MainForm::LanguageChanged(bool chosen) {
+  pgcMediaTabs->setVisible(chosen);
+  actPlugin->setEnabled(chosen && PluginDialogAvailable());
+  if (chosen)
+    SetLanguage(SelectedLanguage.comobject, SelectedLanguage.comstring, SelectedLanguage.sil,
+                QString());
+  SetCaption();
+}
+
 void TTamlor8MainForm::TntFormCreate() {
   const QString vista = GetVistaFont();
   if (!vista.isEmpty()) {
@@ -146,6 +181,7 @@ void TTamlor8MainForm::TntFormCreate() {
     setFont(f);
   }
   FixedTabCount = pgcMediaTabs->count();
+  TabHost->FixedTabCount = FixedTabCount;
   QCoreApplication::setApplicationName(GetApplicationTitle());
   SetSettingsKey(QStringLiteral("\\Software\\Tamlor\\Tamlor\\") + GetVersionKey());
   LoadSettings();
@@ -181,6 +217,7 @@ void TTamlor8MainForm::StartUp() {
   InstallLogoPictures(HtmlFolder);
   WriteStyleSheet();
   WordFrame1->SetHTMLFile(HtmlFolder + QStringLiteral("verb.html"));
+  WordFrame1->browserframe1->SetHelpFolder(HelpFolder());
   WordFrame1->OnWordConjugated = [this](TWordFrame*, const QString& verb, int typeId) {
     WordConjugated(verb, typeId);
   };
@@ -195,6 +232,9 @@ void TTamlor8MainForm::StartUp() {
   if (LanguagesFrame1->SelectLanguageBySil(AppSettings.silcode.toLower()))
     LanguagesFrame1->LanguageComboChange();
   LanguagesFrame1->LanguageChanged();
+
+  InitForm->ShowStatus(QStringLiteral("Loading tabs"));
+  TabHost->LoadPluginList(AppSettings.plugins);
 }
 
 void TTamlor8MainForm::TntFormDestroy() {
@@ -204,17 +244,19 @@ void TTamlor8MainForm::TntFormDestroy() {
   } catch (const std::exception&) {
     // A library that fails to let go of its root changes nothing here.
   }
-  // No plug-in is loaded by this program yet: the stored list stays as it was.
+  AppSettings.plugins = TabHost->PluginListSetting();
   try {
     SaveSettings();
   } catch (const std::exception&) {
     // Nothing to tell at exit.
   }
+  TabHost->UnloadPlugins();
 }
 
 void TTamlor8MainForm::SetLanguage(const QString& comobject, const QString& comstring,
                                    const QString& sil, const QString& verb) {
   WordFrame1->SetLanguage(comobject, comstring, sil, verb);
+  TabHost->SendLanguageChange(comobject, comstring, sil, verb, SelectedLanguage.name);
 }
 
 void TTamlor8MainForm::SetCaption() {
@@ -281,6 +323,22 @@ void TTamlor8MainForm::Action1Execute() {
 }
 
 void TTamlor8MainForm::HelpSendErrorReportExecute() { WriteErrorReport(QString(), 0); }
+
+void TTamlor8MainForm::ToolsOptions1Execute() {
+  TOptionsForm form(this);
+  // The list font applies at once; the table fonts with the next start.
+  if (form.exec() == QDialog::Accepted) WordFrame1->ApplyFonts();
+}
+
+void TTamlor8MainForm::actLanguageOptionsExecute() {
+  TLanguageOptionsForm form(this);
+  form.exec();
+}
+
+void TTamlor8MainForm::actPluginExecute() {
+  TPluginForm dialog(*TabHost, this);
+  dialog.exec();
+}
 
 void TTamlor8MainForm::HelpAboutExecute() {
   Taboutbox box(this);

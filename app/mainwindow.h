@@ -14,6 +14,7 @@ namespace tamlor {
 
 class TInitForm;
 class TLanguagesFrame;
+class TPluginTabHost;
 class TWordFrame;
 
 class TTamlor8MainForm : public QMainWindow {
@@ -37,8 +38,13 @@ class TTamlor8MainForm : public QMainWindow {
   void Action1Execute();
   void HelpSendErrorReportExecute();
   void HelpAboutExecute();
+  // Tools / Options... and Tools / Language Options...
+  void ToolsOptions1Execute();
+  void actLanguageOptionsExecute();
   // Whether the dialog of "Tabs..." is part of the program yet.
-  static bool PluginDialogAvailable() { return false; }
+  static bool PluginDialogAvailable() { return true; }
+  // The "View tabs" dialog.
+  void actPluginExecute();
 
   int FixedTabCount = 0;
   // Where the open dialog starts.
@@ -51,6 +57,7 @@ class TTamlor8MainForm : public QMainWindow {
   QWidget* pnlTabs = nullptr;
   QTabWidget* pgcMediaTabs = nullptr;
   TWordFrame* WordFrame1 = nullptr;
+  TPluginTabHost* TabHost = nullptr;  // the plug-in tabs of pgcMediaTabs
   TInitForm* InitForm = nullptr;  // only while the start-up runs
 
   QAction* Action1 = nullptr;  // File / New
@@ -70,6 +77,9 @@ class TTamlor8MainForm : public QMainWindow {
 
  private:
   void CreateActions();
+  // Follows the language strip's signals.
+  void ConnectLanguagesFrame();
+  void LanguageChanged(bool chosen);
   void TntFormCreate();
   void StartUp();
   void TntFormDestroy();

@@ -238,6 +238,16 @@ std::string FontToCss(const TFontSpec& f) {
   return css;
 }
 
+QFont FontSpecToQFont(const TFontSpec& spec) {
+  QFont font(spec.name);
+  font.setPointSize(spec.size > 0 ? spec.size : 10);
+  font.setBold(spec.bold);
+  font.setItalic(spec.italic);
+  font.setUnderline(spec.underline);
+  font.setStrikeOut(spec.strikeout);
+  return font;
+}
+
 std::string FontTextToCss(const QString& text) { return FontToCss(TextToFont(text)); }
 
 namespace {

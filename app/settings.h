@@ -3,6 +3,7 @@
 // group named by the settings key ("Software/Tamlor/Tamlor/8.0").
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <cstdint>
 #include <string>
@@ -94,6 +95,9 @@ void SaveSettings();
 TFontSpec TextToFont(const QString& text);  // throws std::invalid_argument on a bad size or colour
 QString FontToText(const TFontSpec& font);
 std::string FontToCss(const TFontSpec& font);
+// The font to draw with (10 points for a size that is not positive); the
+// colour is not part of it.
+QFont FontSpecToQFont(const TFontSpec& font);
 std::string FontTextToCss(const QString& text);
 
 // Colour identifiers ("clRed", "clWindowText" ...) and "$00RRGGBB"-style numbers.

@@ -17,6 +17,7 @@
 
 #include "app/apperror.h"
 #include "app/browserframe.h"
+#include "app/helptopics.h"
 #include "app/prompter.h"
 #include "app/settings.h"
 #include "app/technicalinfo.h"
@@ -157,7 +158,7 @@ TWordFrame::TWordFrame(QWidget* parent) : QWidget(parent) {
   PartOfSpeechList->setMinimumWidth(145);
   ToolBar1->addWidget(PartOfSpeechList);
   right->addWidget(ToolBar1);
-  browserframe1 = new Tbrowserframe(Panel3);
+  browserframe1 = new Tbrowserframe({AppSettings.browsertype, HelpFolder()}, Panel3);
   browserframe1->setObjectName(QStringLiteral("browserframe1"));
   right->addWidget(browserframe1, 1);
   TntPanel2 = WhitePanel(Panel3);
@@ -447,12 +448,7 @@ void TWordFrame::ApplyFonts() {
   } catch (const std::exception&) {
     font8 = TFontSpec();
   }
-  QFont font(font8.name);
-  font.setPointSize(font8.size > 0 ? font8.size : 10);
-  font.setBold(font8.bold);
-  font.setItalic(font8.italic);
-  font.setUnderline(font8.underline);
-  font.setStrikeOut(font8.strikeout);
+  const QFont font = FontSpecToQFont(font8);
   WordList->setFont(font);
   model_->SetBaseFont(font);
   WordEdit->setFont(font);

@@ -12,8 +12,8 @@
 
 #include "kernel/verb_tamlor4.h"
 #include "objectmodel/configuration.h"
-#include "objectmodel/myverb.h"
 #include "platform/automation/automation.h"
+#include "selvan8/myverb.h"
 
 namespace tamlor {
 namespace {

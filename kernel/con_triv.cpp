@@ -190,26 +190,6 @@ Text GetField(int n, char separator, std::string_view text) {
   return FieldOf(n, std::string_view(&separator, 1), text);
 }
 
-Text AccentVowel(std::string_view ch) {
-  // Not in the table: position 0, and the character after it is the "@".
-  return Copy(kVowelTable, Pos(ch, kVowelTable) + 1, 1);
-}
-
-bool IsVowel(std::string_view text) { return Pos(text, kVowelTable) > 0; }
-
-bool IsVowel(char c) { return IsVowel(std::string_view(&c, 1)); }
-
-char RemoveAccent(char c) {
-  const unsigned char b = static_cast<unsigned char>(c);
-  if (b >= 224 && b <= 228) return 'a';
-  if (b >= 232 && b <= 235) return 'e';
-  if (b >= 236 && b <= 239) return 'i';
-  if (b >= 242 && b <= 246) return 'o';
-  if (b >= 249 && b <= 252) return 'u';
-  if (b == 253 || b == 255) return 'y';
-  return c;
-}
-
 Text TwoDigitText(int n) {
   Text s = IntToStr(n);
   return s.size() == 1 ? "0" + s : s;
@@ -228,28 +208,6 @@ Text ReplaceFirst(std::string_view text, std::string_view oldPart, std::string_v
   if (oldPart.empty()) return result.append(newPart);
   size_t p = result.find(oldPart);
   if (p != Text::npos) result.replace(p, oldPart.size(), newPart);
-  return result;
-}
-
-Text ReplaceInAlternatives(std::string_view form, std::string_view oldPart, std::string_view newPart) {
-  Text result;
-  const int count = CountAlternatives(form);
-  for (int k = 1; k <= count; ++k)
-    result.append(ReplaceLast(GetAlternative(form, k), oldPart, newPart)).push_back(';');
-  result.pop_back();
-  return result;
-}
-
-Text PrefixAlternatives(std::string_view form, std::string_view prefix) {
-  Text result;
-  if (form.empty()) return result;
-  size_t start = form.find_first_not_of('\\');
-  if (start == std::string_view::npos) start = form.size();
-  result.append(form.substr(0, start)).append(prefix);
-  for (char c : form.substr(start)) {
-    result.push_back(c);
-    if (c == ';') result.append(prefix);
-  }
   return result;
 }
 

@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kernel/letters.h"
 #include "kernel/pstring.h"
 #include "kernel/tamlor_strings.h"
 
@@ -130,25 +131,14 @@ void ResetOptionsToDefaults();
 void ClearOptions();
 
 // ---------------------------------------------------------------------------
-// Text helpers.
-
-// "@" followed by each plain vowel and its accented variants.
-inline constexpr std::string_view kVowelTable =
-    "@a\xE1\xE0\xE2\xE5\xE4o\xF3\xF2\xF4\xF6u\xFA\xF9\xFB\xFCy\xFF" "e\xE9\xE8\xEA\xEBi\xED\xEC\xEE\xEF";
+// Text helpers (the vowel table, accents and the alternatives of a person
+// form come from kernel/letters.h).
 
 // The first n characters (all when shorter).
 Text LeftChars(std::string_view text, int n);
 // Field n (from 0) of text cut at the separator; the same as FieldOf.
 Text GetField(int n, std::string_view separator, std::string_view text);
 Text GetField(int n, char separator, std::string_view text);
-// The entry after ch in the vowel table: "a" gives "\xE1"; the last entry
-// gives an empty text; a text not in the table (or empty) gives "@".
-Text AccentVowel(std::string_view ch);
-// True when the text occurs in the vowel table (false for an empty text).
-bool IsVowel(std::string_view text);
-bool IsVowel(char c);
-// The base vowel of an accented small vowel; anything else unchanged.
-char RemoveAccent(char c);
 // n in decimal with at least two digits: 5 gives "05".
 Text TwoDigitText(int n);
 // Text without the markers "*", "+", "_" and "\xBD".
@@ -156,11 +146,6 @@ Text StripFormMarkers(std::string_view text);
 // Text with the first occurrence of oldPart replaced by newPart; an empty
 // oldPart appends newPart; a text without oldPart comes back unchanged.
 Text ReplaceFirst(std::string_view text, std::string_view oldPart, std::string_view newPart);
-// ReplaceLast applied to every alternative of one person form.
-Text ReplaceInAlternatives(std::string_view form, std::string_view oldPart, std::string_view newPart);
-// The prefix put before every alternative of one person form (after a
-// leading double backslash); an empty form stays empty.
-Text PrefixAlternatives(std::string_view form, std::string_view prefix);
 
 // ---------------------------------------------------------------------------
 // Forms strings.

@@ -14,10 +14,8 @@
 namespace tamlor {
 namespace {
 
-// Header bytes read to find the text width.
-constexpr int kHeaderProbe = 201;
-// The width byte is at most 255, so L is at most 205.
-constexpr int kMaxRecordLength = 255 - 50 + 13;
+namespace layout = verbdb_layout;
+
 // A rule never needs more pieces than this: each piece adds at least one
 // character and the joined text is cut to kDbRuleLen anyway.
 constexpr int kMaxContinuationRecords = kDbRuleLen + 1;
@@ -28,7 +26,7 @@ struct VerbDb {
   Text fileName;
   Text openError;
   int textWidth = 0;       // L
-  int recordLength = 0;    // L + 13
+  int recordLength = 0;    // layout::RecordLength(L)
   int64_t recordCount = 0; // whole records in the file
   std::array<int16_t, kMaxLanguageId + 1> verbCount{};
   std::array<int32_t, kMaxLanguageId + 1> firstRecord{};  // counted from 1; 0 = none
@@ -47,15 +45,6 @@ struct RawRecord {
   int32_t p = 0;
 };
 
-int16_t Int16At(const unsigned char* b) {
-  return static_cast<int16_t>(static_cast<uint16_t>(b[0] | (b[1] << 8)));
-}
-int32_t Int32At(const unsigned char* b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
-                              (static_cast<uint32_t>(b[2]) << 16) |
-                              (static_cast<uint32_t>(b[3]) << 24));
-}
-
 // Reads exactly n bytes at offset; false on a short read or an error.
 bool ReadAt(int fd, int64_t offset, unsigned char* buf, int n) {
   int done = 0;
@@ -73,13 +62,15 @@ bool ReadRecord(int64_t n, RawRecord& rec) {
   VerbDb& db = Db();
   if (db.fd < 0 || n < 0 || n >= db.recordCount) return false;
   const int L = db.textWidth;
-  std::array<unsigned char, kMaxRecordLength> buf;
+  std::array<unsigned char, layout::kMaxRecordLength> buf;
   if (!ReadAt(db.fd, n * db.recordLength, buf.data(), db.recordLength)) return false;
-  int len = buf[0] < L ? buf[0] : L;
-  rec.text.assign(reinterpret_cast<const char*>(buf.data() + 1), static_cast<size_t>(len));
-  rec.a = Int16At(&buf[static_cast<size_t>(L + 1)]);
-  rec.d = Int16At(&buf[static_cast<size_t>(L + 7)]);
-  rec.p = Int32At(&buf[static_cast<size_t>(L + 9)]);
+  const int stored = buf[layout::kTextLengthOffset];
+  const int len = stored < L ? stored : L;
+  rec.text.assign(reinterpret_cast<const char*>(buf.data() + layout::kTextOffset),
+                  static_cast<size_t>(len));
+  rec.a = layout::Int16At(&buf[static_cast<size_t>(layout::ModelOffset(L))]);
+  rec.d = layout::Int16At(&buf[static_cast<size_t>(layout::CountOffset(L))]);
+  rec.p = layout::Int32At(&buf[static_cast<size_t>(layout::PointerOffset(L))]);
   return true;
 }
 
@@ -91,7 +82,7 @@ Text ReadContinuedRule(int32_t first) {
   for (int pieces = 0; pieces < kMaxContinuationRecords; ++pieces, ++n) {
     if (!ReadRecord(n, rec)) break;
     rule += rec.text;
-    if (rec.d == 0 || Length(rule) >= kDbRuleLen) break;
+    if (rec.d == layout::kLastPiece || Length(rule) >= kDbRuleLen) break;
   }
   return Cut(rule, kDbRuleLen);
 }
@@ -205,14 +196,14 @@ bool LoadVerbDbIndex(const Text& FileName) {
     close(fd);
     return false;
   }
-  unsigned char probe[kHeaderProbe] = {};
+  unsigned char probe[layout::kWidthOffset + 1] = {};
   ssize_t got = pread(fd, probe, sizeof probe, 0);
-  if (got < 7) {
+  if (got < static_cast<ssize_t>(sizeof probe)) {
     db.openError = FileName + ": file too short for a header";
     close(fd);
     return false;
   }
-  const int L = static_cast<int>(probe[6]) - 50;
+  const int L = static_cast<int>(probe[layout::kWidthOffset]) - layout::kWidthBias;
   if (L < 1) {
     db.openError = FileName + ": bad header (text width " + IntToStr(L) + ")";
     close(fd);
@@ -220,7 +211,7 @@ bool LoadVerbDbIndex(const Text& FileName) {
   }
   db.fd = fd;
   db.textWidth = L;
-  db.recordLength = L + 13;
+  db.recordLength = layout::RecordLength(L);
   db.recordCount = static_cast<int64_t>(st.st_size) / db.recordLength;
   RawRecord rec;
   if (!ReadRecord(0, rec)) {
@@ -238,7 +229,8 @@ bool LoadVerbDbIndex(const Text& FileName) {
     if (!ValidLanguage(id)) continue;
     listed[static_cast<size_t>(id)] = true;
     count[static_cast<size_t>(id)] = rec.d > 0 ? rec.d : 0;
-    pointer[static_cast<size_t>(id)] = rec.p >= 0 ? static_cast<int64_t>(rec.p) + 1 : rec.p;
+    pointer[static_cast<size_t>(id)] =
+        layout::IsAliasPointer(rec.p) ? rec.p : static_cast<int64_t>(rec.p) + 1;
   }
 
   for (int id = 1; id <= kMaxLanguageId; ++id) {
@@ -247,8 +239,9 @@ bool LoadVerbDbIndex(const Text& FileName) {
     // than the number of ids is a cycle.
     int target = id;
     int steps = 0;
-    while (pointer[static_cast<size_t>(target)] < 0 && steps <= kMaxLanguageId) {
-      int64_t next = -pointer[static_cast<size_t>(target)];
+    while (layout::IsAliasPointer(pointer[static_cast<size_t>(target)]) &&
+           steps <= kMaxLanguageId) {
+      int64_t next = layout::AliasTarget(pointer[static_cast<size_t>(target)]);
       if (next > kMaxLanguageId || !listed[static_cast<size_t>(next)]) {
         target = 0;
         break;
@@ -256,7 +249,7 @@ bool LoadVerbDbIndex(const Text& FileName) {
       target = static_cast<int>(next);
       ++steps;
     }
-    if (target == 0 || pointer[static_cast<size_t>(target)] < 0) continue;
+    if (target == 0 || layout::IsAliasPointer(pointer[static_cast<size_t>(target)])) continue;
     int64_t first = pointer[static_cast<size_t>(target)];
     int64_t verbs = count[static_cast<size_t>(target)];
     // Keep the list inside the file.

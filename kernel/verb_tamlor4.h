@@ -1,30 +1,10 @@
 // The verb database "verb.db" and the per-language verb lists it holds.
 //
-// The file is a sequence of fixed-length records of L + 13 bytes (L, the text
-// width, is the byte at file offset 6 minus 50); all numbers little-endian:
-//
-//   offset  size  field
-//   0       1     text length (0..L)
-//   1       L     text, Windows-1252
-//   L+1     2     A  verb records: signed model number (negative: not common;
-//                    0: no model stored)
-//   L+3     2     B  not used
-//   L+5     2     C  not used
-//   L+7     2     D  index records: number of verbs;
-//                    continuation records: not 0 when another piece follows
-//   L+9     4     P  index records: first verb record (counted from 0), or
-//                    minus the id of the language whose list this one shares;
-//                    verb records: rule pointer (0 none; 1..999999 first
-//                    continuation record counted from 1; 1000000+n the rule
-//                    "F"n)
-//
-// Record 0 is the header; records 1.. are the language index (first text
-// character = language id 1..120), ended by a record with an empty text. The
-// verb records of a language are consecutive and sorted by unsigned bytes.
-// Only the index is kept in memory; every lookup reads records from the file.
+// The byte layout is in kernel/verb_db_layout.h. Only the index is kept in
+// memory; every lookup reads records from the file.
 //
 // The reader survives any file: a bad header fails the opening, index records
-// with ids outside 1..120 are skipped, aliases are followed through chains (a
+// with ids outside 1..kMaxLanguageId are skipped, aliases are followed through chains (a
 // cycle or a missing target gives an empty list), lists and pointers are kept
 // inside the file, and continuation chains are bounded.
 #pragma once
@@ -34,11 +14,11 @@
 #include "kernel/language_tables.h"
 #include "kernel/pstring.h"
 #include "kernel/rule_tables.h"
+#include "kernel/verb_db_layout.h"
 
 namespace tamlor {
 
-// Rule pointers from this value on carry the rule "F"n themselves.
-inline constexpr int32_t kRulePointerNumberBase = 1000000;
+using verbdb_layout::kRulePointerNumberBase;
 // Rule texts as read from the file are cut to this length.
 inline constexpr int kDbRuleLen = 255;
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds tamlor and runs the whole test suite.
-# Usage: scripts/test.sh [--sanitize]
+# Usage: scripts/test.sh [--sanitize]   (with CI=true warnings are errors)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
@@ -11,6 +11,10 @@ if [ "${1:-}" = "--sanitize" ]; then
   opts=(-DTAMLOR_SANITIZE=ON -DTAMLOR_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+fi
+# CI builds with warnings as errors; a local run builds as configured.
+if [ "${CI:-}" = "true" ]; then
+  opts+=(-DTAMLOR_WERROR=ON)
 fi
 bash "$root/scripts/build.sh" "$dir" "${opts[@]}"
 # The build registers its libraries here; tests and programs find them through it.

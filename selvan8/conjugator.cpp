@@ -9,12 +9,11 @@
 #include "kernel/language_tables.h"
 #include "kernel/tamlor_unicode.h"
 #include "kernel/verb_tamlor4.h"
-#include "objectmodel/accentfinder.h"
-#include "objectmodel/myverb.h"
 #include "objectmodel/resources.h"
 #include "platform/versioninfo/version.h"
+#include "selvan8/accentfinder.h"
 #include "selvan8/datamodule_unit.h"
-
+#include "selvan8/myverb.h"
 
 namespace tamlor {
 

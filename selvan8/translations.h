@@ -13,7 +13,7 @@
 #include "kernel/pstring.h"
 #include "objectmodel/configuration.h"
 #include "objectmodel/selvan8_tlb.h"
-#include "objectmodel/tamlor_translationreader.h"
+#include "selvan8/tamlor_translationreader.h"
 
 namespace tamlor {
 

@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "platform/automation/errorinfo.h"
+#include "platform/automation/export.h"
 #include "platform/automation/unknown.h"
 #include "platform/automation/variant.h"
 
 namespace tamlor {
 
-class AutoObject {
+class TAMLOR_AUTOMATION_API AutoObject {
  public:
   AutoObject() = default;
   explicit AutoObject(ComPtr<IDispatch> object) : object_(std::move(object)) {}

@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/automation/export.h"
 #include "platform/automation/unknown.h"
 #include "platform/automation/variant.h"
 
@@ -43,7 +44,7 @@ struct MemberInfo {
   MemberThunk call = nullptr;
 };
 
-struct InterfaceInfo {
+struct TAMLOR_AUTOMATION_API InterfaceInfo {
   std::string_view name;
   Guid iid;
   const MemberInfo* members = nullptr;
@@ -199,9 +200,11 @@ constexpr MemberInfo MethodMember(std::string_view name, DispId id) {
 }
 
 // Runs a dispatch call against an interface's table (used by DispatchImpl).
-HRESULT DispatchInvoke(const InterfaceInfo& info, void* self, DispId id, uint16_t flags,
-                       Variant* args, uint32_t argCount, Variant* result);
-HRESULT DispatchFindName(const InterfaceInfo& info, const char16_t* name, DispId* id);
+TAMLOR_AUTOMATION_API HRESULT DispatchInvoke(const InterfaceInfo& info, void* self, DispId id,
+                                             uint16_t flags, Variant* args, uint32_t argCount,
+                                             Variant* result);
+TAMLOR_AUTOMATION_API HRESULT DispatchFindName(const InterfaceInfo& info, const char16_t* name,
+                                               DispId* id);
 
 // Implements IDispatch for interface I from I::Info().
 template <class I>

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/automation/export.h"
 #include "platform/automation/guid.h"
 #include "platform/automation/hresult.h"
 
@@ -23,15 +24,15 @@ struct ErrorInfo {
 };
 
 // Replaces the calling thread's error information.
-void SetErrorInfo(ErrorInfo info);
+TAMLOR_AUTOMATION_API void SetErrorInfo(ErrorInfo info);
 // Takes the calling thread's error information and clears it.
-std::optional<ErrorInfo> TakeErrorInfo();
-void ClearErrorInfo();
+TAMLOR_AUTOMATION_API std::optional<ErrorInfo> TakeErrorInfo();
+TAMLOR_AUTOMATION_API void ClearErrorInfo();
 
 // A failure with a result code. Members throw it (or any std::exception); the
 // member guard turns it into the result and the error information. A client
 // receives it from AutoObject with the callee's error information.
-class AutomationError : public std::runtime_error {
+class TAMLOR_AUTOMATION_API AutomationError : public std::runtime_error {
  public:
   AutomationError(HRESULT code, std::u16string description, uint32_t helpContext = 0);
   AutomationError(HRESULT code, std::string_view utf8Description, uint32_t helpContext = 0);
@@ -48,7 +49,7 @@ class AutomationError : public std::runtime_error {
 
 // UTF-8 <-> UTF-16 for texts of this layer (messages, names, paths). Bytes that
 // are not valid UTF-8 are taken one by one as Latin-1, so no text is lost.
-std::u16string WidenUtf8(std::string_view text);
-std::string NarrowUtf8(std::u16string_view text);
+TAMLOR_AUTOMATION_API std::u16string WidenUtf8(std::string_view text);
+TAMLOR_AUTOMATION_API std::string NarrowUtf8(std::u16string_view text);
 
 }  // namespace tamlor

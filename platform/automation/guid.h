@@ -10,9 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/automation/export.h"
+
 namespace tamlor {
 
-struct Guid {
+struct TAMLOR_AUTOMATION_API Guid {
   uint32_t data1 = 0;
   uint16_t data2 = 0;
   uint16_t data3 = 0;

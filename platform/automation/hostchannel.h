@@ -15,11 +15,13 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/automation/export.h"
+
 namespace tamlor {
 
 using HostHandle = uint64_t;  // 0 is no handle
 
-class HostChannel {
+class TAMLOR_AUTOMATION_API HostChannel {
  public:
   using Receiver = std::function<void(std::string_view bytes)>;
   // Runs a task on the owner thread, later; it may drop the task when the

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/automation/export.h"
+
 namespace tamlor {
 
 using HRESULT = int32_t;
@@ -42,6 +44,6 @@ constexpr bool Failed(HRESULT hr) { return hr < 0; }
 
 // "0x8000FFFF (unexpected failure)": the code in hex with a short name for
 // the codes above.
-std::string ResultText(HRESULT hr);
+TAMLOR_AUTOMATION_API std::string ResultText(HRESULT hr);
 
 }  // namespace tamlor

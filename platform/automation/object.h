@@ -13,22 +13,23 @@
 #include "platform/automation/dispatch.h"
 #include "platform/automation/enumerator.h"
 #include "platform/automation/errorinfo.h"
+#include "platform/automation/export.h"
 #include "platform/automation/unknown.h"
 #include "platform/automation/variant.h"
 
 namespace tamlor {
 
 // Objects alive in the process (all servers and clients together).
-uint64_t LiveObjectCount();
+TAMLOR_AUTOMATION_API uint64_t LiveObjectCount();
 
 namespace object_detail {
-void ObjectCreated();
-void ObjectDestroyed();
+TAMLOR_AUTOMATION_API void ObjectCreated();
+TAMLOR_AUTOMATION_API void ObjectDestroyed();
 // Inside a catch block: records the error information of a failed member
 // (interface iid, the exception's message and help context, source) and
 // returns its result code: the code of an AutomationError that carries a
 // negative one, else E_UNEXPECTED.
-HRESULT MemberFailed(const Guid& iid, std::u16string_view source) noexcept;
+TAMLOR_AUTOMATION_API HRESULT MemberFailed(const Guid& iid, std::u16string_view source) noexcept;
 
 // Which class implements an interface listed in Object<Derived, ...>.
 template <class Derived, class I>

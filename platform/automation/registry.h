@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/automation/export.h"
 #include "platform/automation/guid.h"
 
 namespace tamlor {
@@ -36,7 +37,7 @@ struct TypeLibRecord {
   std::filesystem::path server;
 };
 
-class ClassRegistry {
+class TAMLOR_AUTOMATION_API ClassRegistry {
  public:
   // The files read by Load(), in order of precedence.
   static std::vector<std::filesystem::path> SearchPath();
@@ -71,8 +72,9 @@ class ClassRegistry {
 // "<registry>.lock" beside it, which stays) and replace it atomically.
 // Throw std::runtime_error naming the file when it cannot be written or a
 // field holds a TAB or line break.
-void RegisterClasses(const std::vector<ClassRecord>& classes,
-                     const std::optional<TypeLibRecord>& typeLib);
-void UnregisterClasses(const std::vector<Guid>& clsids, const std::optional<Guid>& libid);
+TAMLOR_AUTOMATION_API void RegisterClasses(const std::vector<ClassRecord>& classes,
+                                           const std::optional<TypeLibRecord>& typeLib);
+TAMLOR_AUTOMATION_API void UnregisterClasses(const std::vector<Guid>& clsids,
+                                             const std::optional<Guid>& libid);
 
 }  // namespace tamlor

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/automation/errorinfo.h"
+#include "platform/automation/export.h"
 #include "platform/automation/object.h"
 #include "platform/automation/unknown.h"
 
@@ -35,7 +36,7 @@ struct CoClass {
   }
 };
 
-struct ServerInfo {
+struct TAMLOR_AUTOMATION_API ServerInfo {
   std::string_view name;  // type-library name, also the server's name
   Guid libid;
   uint16_t majorVersion = 1;
@@ -47,16 +48,19 @@ struct ServerInfo {
 };
 
 // What the server macro's exports call; servers need not use them directly.
-HRESULT ServerGetClassObject(const ServerInfo& info, const Guid& clsid, const Guid& iid, void** out);
-HRESULT ServerCanUnloadNow();
-HRESULT ServerRegister(const ServerInfo& info, const std::filesystem::path& file);
-HRESULT ServerUnregister(const ServerInfo& info, const std::filesystem::path& file);
+TAMLOR_AUTOMATION_API HRESULT ServerGetClassObject(const ServerInfo& info, const Guid& clsid,
+                                                   const Guid& iid, void** out);
+TAMLOR_AUTOMATION_API HRESULT ServerCanUnloadNow();
+TAMLOR_AUTOMATION_API HRESULT ServerRegister(const ServerInfo& info,
+                                             const std::filesystem::path& file);
+TAMLOR_AUTOMATION_API HRESULT ServerUnregister(const ServerInfo& info,
+                                               const std::filesystem::path& file);
 // The absolute path of the loaded file that holds `address`.
-std::filesystem::path ModuleFileOf(const void* address);
+TAMLOR_AUTOMATION_API std::filesystem::path ModuleFileOf(const void* address);
 // A server's data folder: the folder of its file followed by the server name
 // and a separator ("/opt/tamlor/lib/Selvan8/").
-std::filesystem::path ServerDataFolder(const std::filesystem::path& serverFile,
-                                       std::string_view serverName);
+TAMLOR_AUTOMATION_API std::filesystem::path ServerDataFolder(
+    const std::filesystem::path& serverFile, std::string_view serverName);
 
 // Defined by TAMLOR_AUTOMATION_SERVER inside each server, for its own code.
 __attribute__((visibility("hidden"))) std::filesystem::path ThisServerFile();
@@ -64,7 +68,7 @@ __attribute__((visibility("hidden"))) std::filesystem::path ThisServerDataFolder
 
 // A loaded server file. Files are loaded once and stay loaded for the life of
 // the process (objects they made may still be alive).
-class ServerLibrary {
+class TAMLOR_AUTOMATION_API ServerLibrary {
  public:
   // Loads the file and finds its entry points. Throws AutomationError:
   // E_FILE_NOT_FOUND when the file does not exist, CO_E_DLLNOTFOUND when it
@@ -100,7 +104,7 @@ class ServerLibrary {
 // REGDB_E_CLASSNOTREG (unknown name), E_FILE_NOT_FOUND, CO_E_DLLNOTFOUND,
 // CO_E_ERRORINDLL (see ServerLibrary::Load), CLASS_E_CLASSNOTAVAILABLE or the
 // class's own failure, with error information describing it.
-HRESULT CreateInstance(std::string_view name, const Guid& iid, void** out);
+TAMLOR_AUTOMATION_API HRESULT CreateInstance(std::string_view name, const Guid& iid, void** out);
 
 // The same, throwing AutomationError.
 template <class I>

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/automation/export.h"
 #include "platform/automation/unknown.h"
 
 namespace tamlor {
@@ -30,7 +31,7 @@ using VariantBool = int16_t;
 inline constexpr VariantBool VARIANT_TRUE = -1;
 inline constexpr VariantBool VARIANT_FALSE = 0;
 
-class Variant {
+class TAMLOR_AUTOMATION_API Variant {
  public:
   Variant() = default;
   Variant(int16_t v) : type_(VarType::I2), int_(v) {}
@@ -95,7 +96,7 @@ class Variant {
   ComPtr<IDispatch> AsDispatch() const;
 
   // Same type and value (objects by identity of the pointer held).
-  friend bool operator==(const Variant& a, const Variant& b);
+  friend TAMLOR_AUTOMATION_API bool operator==(const Variant& a, const Variant& b);
 
  private:
   VarType type_ = VarType::Empty;

@@ -28,8 +28,11 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 // Fontconfig keeps a cache for the life of the process that the leak checker
-// counts as lost; the widgets here load fonts through it.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// counts as lost; the widgets here load fonts through it. The sanitizer
+// runtime looks the hook up by name, so it stays visible.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
 #endif
 
 namespace tamlor {
@@ -47,7 +50,6 @@ class BrowserFrameTest : public ::testing::Test {
     savedHtml_ = HtmlFolder;
     HtmlFolder = dir_.path() + "/html/";
     QDir().mkpath(HtmlFolder);
-    AppSettings.browsertype = 0;
     SetShellOpenHandler([this](const QString& url) {
       log_.push_back("shell:" + url.toStdString());
       return true;
@@ -62,8 +64,12 @@ class BrowserFrameTest : public ::testing::Test {
     SetHelpHandler({});
     Tbrowserframe::SetPrinterSetup({});
     HtmlFolder = savedHtml_;
-    AppSettings.browsertype = 0;
     AppSettings.samecount = 0;
+  }
+
+  // What the program gives its frames: the viewer kind and the help folder.
+  TBrowserFrameSettings Settings(int browserType = 0) const {
+    return {browserType, HtmlFolder + "help/"};
   }
 
   void Listen(Tbrowserframe& frame) {
@@ -151,7 +157,7 @@ class BrowserFrameTest : public ::testing::Test {
 };
 
 TEST_F(BrowserFrameTest, ViewerLinksAreRouted) {
-  Tbrowserframe frame;
+  Tbrowserframe frame(Settings());
   Listen(frame);
   const std::vector<std::pair<QString, std::string>> cases = {
       {"http://example.org/", "shell:http://example.org/"},
@@ -177,7 +183,7 @@ TEST_F(BrowserFrameTest, ViewerLinksAreRouted) {
 }
 
 TEST_F(BrowserFrameTest, WebNavigationsAreRouted) {
-  Tbrowserframe frame;
+  Tbrowserframe frame(Settings());
   Listen(frame);
   const QString page = WriteFile("verb.html", "<html><body>x</body></html>\r\n");
   frame.ShowFile(page);
@@ -214,7 +220,7 @@ TEST_F(BrowserFrameTest, WebNavigationsAreRouted) {
 
 TEST_F(BrowserFrameTest, HelpLinksOpenTheShippedPages) {
   SetHelpHandler({});
-  Tbrowserframe frame;
+  Tbrowserframe frame(Settings());
   frame.ProcessLink("HELP:12");
   frame.ProcessLink("help:2001");
   frame.ProcessLink("help:999");  // unknown: the contents
@@ -231,8 +237,7 @@ TEST_F(BrowserFrameTest, HelpLinksOpenTheShippedPages) {
 
 TEST_F(BrowserFrameTest, ViewerKindAndToolBar) {
   for (int type : {0, 1, 2, 7}) {
-    AppSettings.browsertype = type;
-    Tbrowserframe frame;
+    Tbrowserframe frame(Settings(type));
     const bool web = type == 1 && Tbrowserframe::WebBrowserAvailable();
     EXPECT_EQ(frame.ViewerKind(), web ? Tbrowserframe::kWebBrowser : Tbrowserframe::kHtmlViewer)
         << type;
@@ -246,7 +251,7 @@ TEST_F(BrowserFrameTest, ViewerKindAndToolBar) {
 
 TEST_F(BrowserFrameTest, ShowsTheTenerPageAndFollowsClicks) {
   const QString file = WriteTenerPage();
-  Tbrowserframe frame;
+  Tbrowserframe frame(Settings());
   Listen(frame);
   frame.resize(900, 700);
   frame.show();
@@ -290,7 +295,7 @@ TEST_F(BrowserFrameTest, OnlyTheFirstHundredLinkLinesStayLinks) {
   for (int i = 0; i < 150; ++i) page += "<a href=\"w" + QByteArray::number(i) + "\">w" +
                                         QByteArray::number(i) + "</a>, \r\n";
   page += "</p></body></html>\r\n";
-  Tbrowserframe frame;
+  Tbrowserframe frame(Settings());
   frame.ShowFile(WriteFile("verb.html", page));
   EXPECT_EQ(CountLinks(frame.HtmlViewer()->document()), 100);
   EXPECT_TRUE(frame.HtmlViewer()->document()->toPlainText().contains("w149, "));
@@ -304,7 +309,7 @@ TEST_F(BrowserFrameTest, OnlyTheFirstHundredLinkLinesStayLinks) {
 }
 
 TEST_F(BrowserFrameTest, WikiCopyPutsWikiTextOnTheClipboard) {
-  Tbrowserframe frame;
+  Tbrowserframe frame(Settings());
   frame.ShowFile(WriteFile("verb.html",
                            "<html><body><h2>Present</h2>\r\n"
                            "<table><tr><td>olen</td><td><b>olet</b></td></tr>"
@@ -332,7 +337,7 @@ TEST_F(BrowserFrameTest, WikiCopyPutsWikiTextOnTheClipboard) {
             QStringLiteral("a'''b\u00e1'''"));
   // Nothing on the clipboard as HTML: the wiki copy leaves the plain copy.
   QApplication::clipboard()->setText("plain");
-  Tbrowserframe empty;
+  Tbrowserframe empty(Settings());
   empty.btnWikiCopy->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), "plain");
 }
@@ -343,7 +348,7 @@ TEST_F(BrowserFrameTest, PrintRefreshAndPreview) {
     p.setOutputFormat(QPrinter::PdfFormat);
     p.setOutputFileName(pdf);
   });
-  Tbrowserframe frame;
+  Tbrowserframe frame(Settings());
   const QString file = WriteFile("verb.html", "<html><body><p>first</p></body></html>\r\n");
   frame.ShowFile(file);
   frame.btnPreview->trigger();  // the built-in viewer has no preview
@@ -381,7 +386,7 @@ TEST_F(BrowserFrameTest, ShowsTenerFromTheCoreLibrary) {
   w.AddCorePage(QString::fromStdU16String(word.Get("page").AsString()));
   w.WritePage(HtmlFolder + "verb.html");
 
-  Tbrowserframe frame;
+  Tbrowserframe frame(Settings());
   Listen(frame);
   frame.resize(900, 900);
   frame.show();

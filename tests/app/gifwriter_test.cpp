@@ -69,7 +69,9 @@ TEST(LogoPictures, WrittenWhenMissingAndReadableAsGif) {
   ASSERT_TRUE(InstallLogoPictures(html));
   for (const char* name : {"tamlorlogo.gif", "wikilogo.gif"}) {
     QImage img(html + name, "gif");
-    if (QImageReader::supportedImageFormats().contains("gif")) EXPECT_EQ(img.size(), QSize(100, 32)) << name;
+    if (QImageReader::supportedImageFormats().contains("gif")) {
+      EXPECT_EQ(img.size(), QSize(100, 32)) << name;
+    }
     QFile f(html + name);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(6) == "GIF89a");

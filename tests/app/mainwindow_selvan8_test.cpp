@@ -5,12 +5,17 @@
 #include <QFile>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
 #include "app/browserframe.h"
+#include "app/languageoptionsform.h"
+#include "app/optionsform.h"
+#include "app/propertygrid.h"
 #include "app/technicalinfo.h"
 #include "app/wordlistmodel.h"
 #include "platform/automation/registry.h"
@@ -73,6 +78,134 @@ TEST_F(MainWindowOnSelvan8, ConjugateTenerInSpanish) {
   TTamlor8MainForm again;
   EXPECT_EQ(again.WordFrame1->Sil(), "spa");
   EXPECT_FALSE(again.pgcMediaTabs->isHidden());
+}
+
+// Saves a grab of the widget into $TAMLOR_SCREENSHOT_DIR when that is set.
+void SaveScreenshot(QWidget* w, const QString& name) {
+  const QString dir = qEnvironmentVariable("TAMLOR_SCREENSHOT_DIR");
+  if (dir.isEmpty()) return;
+  QApplication::processEvents();
+  EXPECT_TRUE(w->grab().save(dir + "/" + name + ".png", "PNG"));
+}
+
+QString ReadAll(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+TEST_F(MainWindowOnSelvan8, SpanishVoseoSwitchedOnChangesTheNextPageWithoutARestart) {
+  TTamlor8MainForm form;
+  form.resize(900, 640);
+  form.show();
+  ChooseLanguage(form, "spa");
+  TypeAndEnter(form, "hablar");
+  QString shown = form.WordFrame1->browserframe1->HtmlViewer()->toPlainText();
+  // The present: pronouns in one column, forms in the next.
+  ASSERT_TRUE(shown.contains(QString::fromUtf8("yo\ntú\n"))) << shown.toStdString();
+  ASSERT_TRUE(shown.contains("hablo\nhablas\nhabla\n"));
+
+  // Tools > Language Options..., as a user: the library's tab, Voseo, OK.
+  bool ran = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<TLanguageOptionsForm*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    ran = true;
+    SaveScreenshot(dialog, "languageoptions-general");
+    ASSERT_EQ(dialog->FrameCount(), 1);
+    Toptionsframe* frame = dialog->Frames[0];
+    EXPECT_EQ(frame->ProgID.toLower(), "selvan8.languages");
+    dialog->PageControl1->setCurrentIndex(1);
+    TVirtualPropertyTree* grid = frame->VirtualPropertyTree1;
+    int voseo = -1;
+    for (size_t i = 0; i < grid->Fields.size(); ++i)
+      if (grid->Fields[i].key == "voseo") voseo = static_cast<int>(i);
+    ASSERT_GE(voseo, 0);
+    EXPECT_EQ(grid->FieldValueText(voseo), "Off");
+    grid->setCurrentItem(grid->ItemOfField(voseo));
+    ASSERT_EQ(grid->ActiveEditor(), grid->PropertyCombo);
+    grid->PropertyCombo->setCurrentIndex(1);
+    emit grid->PropertyCombo->activated(1);
+    SaveScreenshot(dialog, "languageoptions-selvan8");
+    dialog->ToolButton1->click();
+  });
+  form.actLanguageOptions->trigger();
+  ASSERT_TRUE(ran);
+  for (const Prompt& p : prompts_) ADD_FAILURE() << p.text.toStdString();
+
+  TypeAndEnter(form, "hablar");
+  shown = form.WordFrame1->browserframe1->HtmlViewer()->toPlainText();
+  EXPECT_TRUE(shown.contains("yo\nvos\n")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QString::fromUtf8("hablo\nhablás\nhabla\n")));
+  SaveScreenshot(&form, "voseo-page");
+
+  // The per-user configuration differs from the shipped one in that key only.
+  const QString shipped = ReadAll(QStringLiteral(TAMLOR_OUT_DIR "/selvan8/configuration.ini"));
+  const QString written = ReadAll(qEnvironmentVariable("XDG_CONFIG_HOME") + "/tamlor/selvan8/configuration.ini");
+  ASSERT_FALSE(written.isEmpty());
+  QString expected = shipped;
+  expected.replace("voseo=0\r\n", "voseo=1\r\n");
+  EXPECT_NE(expected, shipped);
+  EXPECT_EQ(written.toStdString(), expected.toStdString());
+}
+
+TEST_F(MainWindowOnSelvan8, FontsFromTheOptionsDialog) {
+  const QColor green(0, 160, 0);
+  {
+    TTamlor8MainForm form;
+    form.resize(900, 640);
+    form.show();
+    const QString sheet = ReadAll(HtmlFolder + "style.css");
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<TOptionsForm*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      ran = true;
+      SaveScreenshot(dialog, "options");
+      // "Irregular inflections": its colour.
+      dialog->RunFontDialog = [&](TFontDialog& d) {
+        TVirtualPropertyTree::SetColorChooser([&](QWidget*, int32_t current) -> std::optional<int32_t> {
+          EXPECT_EQ(current, 0x0000FF);  // red, as shipped
+          return green.red() | green.green() << 8 | green.blue() << 16;
+        });
+        d.btnColor->click();
+        TVirtualPropertyTree::SetColorChooser({});
+        SaveScreenshot(&d, "fontdialog");
+        return true;
+      };
+      dialog->FontButtons[1]->click();
+      // "Font in word lists": 14 points.
+      dialog->RunFontDialog = [](TFontDialog& d) {
+        TFontSpec spec = d.FontSpec();
+        spec.size = 14;
+        d.SetFontSpec(spec);
+        return true;
+      };
+      dialog->FontButtons[7]->click();
+      EXPECT_EQ(dialog->FontLabels[1]->text(), "\"Arial\", 10, [Bold], [$0000A000]");
+      dialog->TntBitBtn1->click();
+    });
+    form.ToolsOptions1->trigger();
+    ASSERT_TRUE(ran);
+    for (const Prompt& p : prompts_) ADD_FAILURE() << p.text.toStdString();
+    EXPECT_EQ(form.WordFrame1->WordEdit->font().pointSize(), 14);  // at once
+    EXPECT_EQ(ReadAll(HtmlFolder + "style.css"), sheet);            // the tables at the next start
+  }
+  SelectedLanguage = TTamlorLanguage();
+  TTamlor8MainForm again;
+  again.resize(900, 640);
+  again.show();
+  EXPECT_TRUE(ReadAll(HtmlFolder + "style.css").contains("color:#00a000;"));
+  ChooseLanguage(again, "spa");
+  TypeAndEnter(again, "tener");
+  QApplication::processEvents();
+  SaveScreenshot(&again, "irregular-green");
+  // The irregular forms ("tengo") are painted in the new colour.
+  const QImage page = again.WordFrame1->browserframe1->HtmlViewer()->viewport()->grab().toImage();
+  int greenPixels = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (page.pixelColor(x, y) == green) ++greenPixels;
+  EXPECT_GT(greenPixels, 20);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QButtonGroup>
 #include <QSettings>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <deque>
 #include <gtest/gtest.h>
@@ -331,6 +333,61 @@ TEST_F(MainWindowTest, AddOnLinesBecomeChildRowsAndHeadings) {
   EXPECT_TRUE(ReadPage().contains("Select the word"));
   form.WordFrame1->WordList->setCurrentIndex(line);
   EXPECT_TRUE(ReadPage().contains("<h1>hablar</h1>"));
+}
+
+// The language strip drives nothing of the main window itself: the window
+// follows its signals.
+TEST_F(MainWindowTest, TheWindowFollowsTheLanguageStripsSignals) {
+  TTamlor8MainForm form;
+  TLanguagesFrame* f = form.LanguagesFrame1;
+  // "More" shows the options: the strip grows and its panel with it.
+  const int closed = form.pnlLanguages->height();
+  f->btnMore->click();
+  EXPECT_EQ(f->btnMore->isChecked(), !f->grpLanguages->isHidden());
+  EXPECT_EQ(form.pnlLanguages->maximumHeight(), f->height());
+  f->btnMore->click();
+  EXPECT_EQ(form.pnlLanguages->maximumHeight(), closed);
+
+  // A list without languages hides the main panel; one with languages shows it.
+  emit f->languageListLoaded(false);
+  EXPECT_TRUE(form.mainpanel->isHidden());
+  EXPECT_TRUE(f->LoadSystemLanguages());
+  EXPECT_FALSE(form.mainpanel->isHidden());
+
+  // A change of language reaches the tabs, the verb frame and the caption.
+  ChooseLanguage(form, "spa");
+  EXPECT_FALSE(form.pgcMediaTabs->isHidden());
+  EXPECT_EQ(form.WordFrame1->Sil(), "spa");
+  f->ClearLanguageList();
+  f->LanguageChanged();
+  EXPECT_TRUE(form.pgcMediaTabs->isHidden());
+}
+
+// "Open..." asks the owner for a file; when the owner opened one the button
+// closes it.
+TEST_F(MainWindowTest, OpenButtonAsksTheOwnerForAFile) {
+  TLanguagesFrame frame;
+  QFile file(dir_.path() + "/words.txt");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  int asked = 0;
+  QString answer;
+  QObject::connect(&frame, &TLanguagesFrame::extensionFileRequested, [&] {
+    ++asked;
+    if (!answer.isEmpty()) frame.OpenExtensionFile(answer);
+  });
+  frame.btnOpenClose->click();  // the owner chose nothing
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(frame.btnOpenClose->text(), "Open...");
+  answer = file.fileName();
+  frame.btnOpenClose->click();
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(frame.ExtensionFile(), answer);
+  EXPECT_EQ(frame.btnOpenClose->text(), "Close");
+  frame.btnOpenClose->click();  // closes without asking
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(frame.ExtensionFile().isEmpty());
+  EXPECT_EQ(frame.btnOpenClose->text(), "Open...");
 }
 
 TEST_F(MainWindowTest, ExtensionFileWithoutLibraryKeepsTheSystemLanguages) {

@@ -7,7 +7,7 @@
 
 #include "kernel/con_triv.h"
 #include "objectmodel/readini.h"
-#include "test_files.h"
+#include "tests/common/test_files.h"
 
 namespace tamlor {
 namespace {

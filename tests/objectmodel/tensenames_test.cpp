@@ -6,6 +6,8 @@
 #include <set>
 #include <vector>
 
+#include "kernel/language_tables.h"
+
 namespace tamlor {
 namespace {
 
@@ -101,7 +103,7 @@ TEST(TenseNames, AlbanianLabelsKeepTheirSpaceBeforeTheCodes) {
 
 TEST(TenseNames, LanguagesWithoutALayout) {
   TTenseNames names;
-  for (int id : {0, 13, 19, 60, 121, -1}) EXPECT_EQ(names.GetLayout(id), "") << id;
+  for (int id : {0, 13, 19, 60, kMaxLanguageId + 1, -1}) EXPECT_EQ(names.GetLayout(id), "") << id;
   for (int id : {3, 7, 8}) EXPECT_EQ(names.GetLayout(id), names.GetLayout(3));
   EXPECT_EQ(names.GetLayout(47), names.GetLayout(49));
   EXPECT_EQ(LayoutToTenseRows("", 1, "x", FakeForms().Source()), std::vector<Text>{});

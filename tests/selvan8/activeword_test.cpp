@@ -22,9 +22,9 @@
 #include "kernel/unidefs.h"
 #include "kernel/verb_tamlor4.h"
 #include "objectmodel/configuration.h"
-#include "objectmodel/myverb.h"
 #include "objectmodel/selvan8_tlb.h"
 #include "platform/automation/automation.h"
+#include "selvan8/myverb.h"
 
 namespace tamlor {
 namespace {

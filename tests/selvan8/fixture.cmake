@@ -23,3 +23,8 @@ add_dependencies(selvan8_tests selvan8 selvan8_test_data)
 target_compile_definitions(selvan8_tests PRIVATE
   SELVAN8_SERVER_FILE="$<TARGET_FILE:selvan8>"
   SELVAN8_TEST_DATA_FOLDER="${SELVAN8_TEST_DATA_FOLDER}/")
+
+# The library exports its entry points and nothing else.
+add_test(NAME Selvan8Exports.OnlyTheEntryPoints
+         COMMAND ${CMAKE_COMMAND} -DLIB=$<TARGET_FILE:selvan8> -DNM=${CMAKE_NM}
+                 -P ${CMAKE_CURRENT_LIST_DIR}/exports.cmake)

@@ -25,9 +25,11 @@
 #include <string>
 #include <vector>
 
+#include "kernel/language_tables.h"
 #include "kernel/unidefs.h"
 
 namespace fs = std::filesystem;
+using tamlor::kMaxLanguageId;
 using tamlor::Text;
 
 namespace {
@@ -150,7 +152,7 @@ void BuildAccents(const fs::path& data, const fs::path& out) {
     for (const Line& l : ReadSource(file)) {
       std::vector<Text> f = Fields(l.text);
       if (f.size() != 3) l.Fail("expected: language id, word, accented lemma (TAB-separated)");
-      int id = ParseId(l, f[0], 1, 120);
+      int id = ParseId(l, f[0], 1, kMaxLanguageId);
       for (const Text& s : {f[1], f[2]})
         if (s.empty() || s.find_first_of(">\x01") != Text::npos) l.Fail("empty word or a \">\" in it");
       char hex[8];
@@ -205,11 +207,11 @@ void BuildTranslations(const fs::path& data, const fs::path& out) {
     int source = 0, target = 0;
     for (const Line& l : ReadSource(file)) {
       if (l.text.rfind("@source", 0) == 0) {
-        source = ParseId(l, DirectiveValue(l.text, 7), 1, 120);
+        source = ParseId(l, DirectiveValue(l.text, 7), 1, kMaxLanguageId);
         continue;
       }
       if (l.text.rfind("@target", 0) == 0) {
-        target = ParseId(l, DirectiveValue(l.text, 7), 1, 120);
+        target = ParseId(l, DirectiveValue(l.text, 7), 1, kMaxLanguageId);
         continue;
       }
       if (source == 0 || target == 0) l.Fail("\"@source\" and \"@target\" must come first");

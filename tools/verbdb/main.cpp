@@ -12,11 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "kernel/verb_db_layout.h"
 #include "tools/verbdb/verbdb_builder.h"
 
 namespace {
 
-int Usage(const char* message) {
+int Usage(const std::string& message) {
   std::cerr << "tamlor-verbdb: " << message << "\n"
             << "usage: tamlor-verbdb --output <verb.db> [--width <L>] <list.txt>...\n";
   return 2;
@@ -36,7 +37,11 @@ int main(int argc, char** argv) {
     } else if (arg == "--width" && i + 1 < argc) {
       char* end = nullptr;
       long width = std::strtol(argv[++i], &end, 10);
-      if (*end != '\0' || width < 6 || width > 205) return Usage("--width takes a number from 6 to 205");
+      if (*end != '\0' || width < tamlor::verbdb_layout::kMinBuildTextWidth ||
+          width > tamlor::verbdb_layout::kMaxTextWidth)
+        return Usage("--width takes a number from " +
+                     std::to_string(tamlor::verbdb_layout::kMinBuildTextWidth) + " to " +
+                     std::to_string(tamlor::verbdb_layout::kMaxTextWidth));
       options.textWidth = static_cast<int>(width);
     } else if (!arg.empty() && arg[0] == '-') {
       return Usage(("unknown option " + arg).c_str());

@@ -2,6 +2,7 @@
 
 #include "kernel/language_tables.h"
 #include "kernel/unidefs.h"
+#include "kernel/verb_db_layout.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,10 +15,11 @@
 namespace tamlor::verbdb {
 namespace {
 
-
-constexpr int kMaxRuleLen = 240;
-constexpr int32_t kNumberPointerBase = 1000000;
-constexpr int kMaxVerbsPerLanguage = 32767;
+namespace layout = verbdb_layout;
+using layout::kMaxVerbsPerLanguage;
+constexpr int kMaxRuleLen = layout::kMaxStoredRuleLength;
+constexpr int32_t kNumberPointerBase = layout::kRulePointerNumberBase;
+const std::string kIdRange = "from 1 to " + std::to_string(kMaxLanguageId);
 
 std::string Hex(char32_t cp) {
   std::ostringstream s;
@@ -88,19 +90,13 @@ bool NumberPointerRule(const std::string& rule, int32_t& pointer) {
 
 void PutRecord(std::string& bytes, int width, const std::string& text, int16_t a, int16_t d,
                int32_t p) {
-  std::string rec(static_cast<size_t>(width + 13), '\0');
-  rec[0] = static_cast<char>(text.size());
-  std::copy(text.begin(), text.end(), rec.begin() + 1);
-  auto put16 = [&](int at, int16_t v) {
-    auto u = static_cast<uint16_t>(v);
-    rec[static_cast<size_t>(at)] = static_cast<char>(u & 0xFF);
-    rec[static_cast<size_t>(at + 1)] = static_cast<char>(u >> 8);
-  };
-  put16(width + 1, a);
-  put16(width + 7, d);
-  auto u = static_cast<uint32_t>(p);
-  for (int i = 0; i < 4; ++i)
-    rec[static_cast<size_t>(width + 9 + i)] = static_cast<char>((u >> (8 * i)) & 0xFF);
+  std::string rec(static_cast<size_t>(layout::RecordLength(width)), '\0');
+  auto* raw = reinterpret_cast<unsigned char*>(rec.data());
+  raw[layout::kTextLengthOffset] = static_cast<unsigned char>(text.size());
+  std::copy(text.begin(), text.end(), rec.begin() + layout::kTextOffset);
+  layout::PutInt16(raw + layout::ModelOffset(width), a);
+  layout::PutInt16(raw + layout::CountOffset(width), d);
+  layout::PutInt32(raw + layout::PointerOffset(width), p);
   bytes += rec;
 }
 
@@ -169,7 +165,7 @@ SourceFile ReadSourceFile(const std::string& path, const BuildOptions& options,
         } else if (kind != Kind::Unknown) {
           errors.push_back(where + "@language must be the first line of a verb list, and only once");
         } else if (words.size() != 2 || !ParseInt(words[1], 1, kMaxLanguageId, id)) {
-          errors.push_back(where + "expected \"@language <id>\" with an id from 1 to 120");
+          errors.push_back(where + "expected \"@language <id>\" with an id " + kIdRange);
         } else {
           kind = Kind::Language;
           file.language = static_cast<int>(id);
@@ -179,7 +175,7 @@ SourceFile ReadSourceFile(const std::string& path, const BuildOptions& options,
           errors.push_back(where + "@alias belongs in the alias list, not in a verb list");
         } else if (words.size() != 3 || !ParseInt(words[1], 1, kMaxLanguageId, id) ||
                    !ParseInt(words[2], 1, kMaxLanguageId, target)) {
-          errors.push_back(where + "expected \"@alias <id> <target id>\" with ids from 1 to 120");
+          errors.push_back(where + "expected \"@alias <id> <target id>\" with ids " + kIdRange);
         } else {
           kind = Kind::Alias;
           file.isAliasFile = true;
@@ -244,8 +240,10 @@ bool BuildDatabase(std::vector<SourceFile> sources, const BuildOptions& options,
                    std::string& bytes, std::vector<std::string>& errors) {
   const int width = options.textWidth;
   const size_t errorsBefore = errors.size();
-  if (width < 6 || width > 205) {
-    errors.push_back("text width " + std::to_string(width) + " is outside 6..205");
+  if (width < layout::kMinBuildTextWidth || width > layout::kMaxTextWidth) {
+    errors.push_back("text width " + std::to_string(width) + " is outside " +
+                     std::to_string(layout::kMinBuildTextWidth) + ".." +
+                     std::to_string(layout::kMaxTextWidth));
     return false;
   }
 
@@ -326,8 +324,8 @@ bool BuildDatabase(std::vector<SourceFile> sources, const BuildOptions& options,
   }
   int64_t nextContinuation = next;
 
-  std::string header = "Verbs";
-  header += static_cast<char>(width + 50);
+  std::string header(layout::kHeaderMagic);
+  header += static_cast<char>(width + layout::kWidthBias);
   header += " tamlor verb list";
   header.resize(std::min<size_t>(header.size(), static_cast<size_t>(width)));
   bytes.clear();
@@ -338,9 +336,9 @@ bool BuildDatabase(std::vector<SourceFile> sources, const BuildOptions& options,
     int32_t pointer = 0;
     if (aliasTarget.count(id)) {
       int target = aliasTarget[id];
-      text += "alias";
+      text += layout::kAliasName;
       count = static_cast<int16_t>(lists[target]->verbs.size());
-      pointer = -target;
+      pointer = layout::AliasPointer(target);
     } else {
       text += lists[id]->name;
       count = static_cast<int16_t>(lists[id]->verbs.size());
@@ -367,7 +365,7 @@ bool BuildDatabase(std::vector<SourceFile> sources, const BuildOptions& options,
         for (size_t at = 0; at < verb.rule.size(); at += static_cast<size_t>(width)) {
           const bool last = at + static_cast<size_t>(width) >= verb.rule.size();
           PutRecord(continuation, width, verb.rule.substr(at, static_cast<size_t>(width)), 0,
-                    last ? 0 : 1, 0);
+                    last ? layout::kLastPiece : layout::kMorePieces, 0);
           ++nextContinuation;
         }
       }

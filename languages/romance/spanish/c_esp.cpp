@@ -1,7 +1,7 @@
 // Spanish rule table: model number -> rule string. The items are read by the
 // Spanish tense routines (taiv_esp.cpp); the meaning of each tag is given
-// there. Texts are Windows-1252 ("\xFA" = u acute, "\xED" = i acute, "\xFC" =
-// u diaeresis).
+// there, and models_esp.h names the exemplar verb of each model. Texts are
+// Windows-1252 ("\xFA" = u acute, "\xED" = i acute, "\xFC" = u diaeresis).
 #include <array>
 #include <string_view>
 

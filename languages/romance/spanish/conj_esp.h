@@ -19,7 +19,7 @@ Text GetEnding(int slot);
 Text GetPronoun(int reflexive, int person);
 
 // The plain vowel of an accented one; any other character unchanged.
-char PlainVowel(char c);
+char PlainVowel(char letter);
 // The text (cut to 60 characters) with every vowel made plain.
 Text PlainVowels(std::string_view s);
 

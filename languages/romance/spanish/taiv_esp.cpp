@@ -4,110 +4,743 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/language_module.h"
+#include "kernel/letters.h"
 #include "languages/romance/spanish/conj_esp.h"
+#include "languages/romance/spanish/models_esp.h"
 
+// The rule items of a model (the row of c_esp.cpp) that the routines read:
+//   c0{x>y}  the stressed persons of the present take y for x (accent)
+//   1a n     diphthong of the stressed persons (table kDiphthongs)
+//   1b n     e -> i (1) or o -> u (2) in the stressed persons and the subjunctive
+//   1c n     first person (n 5: every stressed person) stem change (kFirstPersonChanges)
+//   1c8      the stressed persons 2, 3 and 6 add y
+//   1d n     first person stem change of the irregular verbs
+//   1e n     whole-tense irregularities of the present (0 estar/dar ... 7 ir)
+//   2a, 2b{x>y}, 2c n   the preterite stem, the strong preterite, the ending set
+//   3a, 3b, 3c          the future stem
+//   4a{x>y}  the participle
+//   5a, 5b n, 5c0       the tu imperative
+// and of the verb's own rule: 0a/0b the infinitive, 1a{x>y} an extra
+// substitution of the stressed persons, 4a/4b the participle.
 namespace tamlor::Taiv_esp {
 
 namespace {
 
 using Conj_Esp::GetEnding;
 using Conj_Esp::JoinStem;
+using namespace Models_Esp;
 
-constexpr std::string_view kVowels =
-    "@a\xE1\xE0\xE2\xE5\xE4o\xF3\xF2\xF4\xF6u\xFA\xF9\xFB\xFCy\xFF"
-    "e\xE9\xE8\xEA\xEBi\xED\xEC\xEE\xEF";
-constexpr std::string_view kAccented = "\xE1\xE9\xED\xF3\xFA";
-
-// A person form, its six persons numbered 1..6 (index 0 unused).
+// The six persons of a tense, numbered 1..6 (index 0 unused).
 using Persons = std::array<Text, 7>;
 
-struct Pair {
+// The persons whose stem carries the stress in the present.
+constexpr int kStressedPersons[] = {1, 2, 3, 6};
+
+struct Replacement {
   std::string_view from;
   std::string_view to;
 };
-// Diphthong replacements of item 1a, numbers 1..9.
-constexpr Pair kTable1a[] = {{"", ""},      {"e", "ie"}, {"i", "ie"}, {"o", "ue"}, {"u", "ue"},
-                             {"e", "ie"},   {"o", "ue"}, {"o", "\xFC" "e"}, {"o", "hue"}, {"e", "ye"}};
-// Replacements of item 1c, numbers 1..8 (5: the stem's last letter -> "uy").
-constexpr Pair kTable1c[] = {{"", ""},  {"c", "zc"}, {"n", "ng"}, {"l", "lg"}, {"s", "sg"},
-                             {"", "uy"}, {"", "ig"},  {"", "e"},   {"", "\xED"}};
-// Replacements of item 5b, numbers 1..4.
-constexpr Pair kTable5b[] = {{"", ""}, {"a", "e"}, {"ce", "z"}, {"ce", ""}, {"es", "s\xE9"}};
+// Diphthongs of item 1a, numbers 1..9.
+constexpr Replacement kDiphthongs[] = {{"", ""},    {"e", "ie"}, {"i", "ie"},        {"o", "ue"},  {"u", "ue"},
+                                       {"e", "ie"}, {"o", "ue"}, {"o", "\xFC" "e"}, {"o", "hue"}, {"e", "ye"}};
+// First person changes of item 1c, numbers 1..8 (5: the stem's last letter -> "uy").
+constexpr Replacement kFirstPersonChanges[] = {{"", ""},   {"c", "zc"}, {"n", "ng"}, {"l", "lg"}, {"s", "sg"},
+                                               {"", "uy"}, {"", "ig"},  {"", "e"},   {"", "\xED"}};
+// Changes of the tu imperative, item 5b numbers 1..4.
+constexpr Replacement kImperativeChanges[] = {{"", ""}, {"a", "e"}, {"ce", "z"}, {"ce", ""}, {"es", "s\xE9"}};
 
-int N(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, rule); }
-bool Has(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, rule) >= 0; }
+int ItemNumber(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, rule); }
+bool HasItem(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, rule) >= 0; }
 
-Text RL(std::string_view text, std::string_view from, std::string_view to) {
+Text ReplaceLastOf(std::string_view text, std::string_view from, std::string_view to) {
   return ReplaceLast(text, from, to);
 }
 
-// Item p (1-based) of a "/"-terminated list.
-Text Item(std::string_view list, int p) { return GetSlashItem(list, p); }
+// Item (1-based) of a "/"-terminated list.
+Text ListItem(std::string_view list, int index) { return GetSlashItem(list, index); }
 
-Text Join(const Persons& p, int first = 1) {
-  Text out;
-  for (int i = first; i <= 6; ++i) out += p[i] + "/";
-  return out;
+Text JoinPersons(const Persons& persons) {
+  Text joined;
+  for (int person = 1; person <= 6; ++person) joined += persons[person] + "/";
+  return joined;
+}
+
+Persons EveryPerson(const Text& text) {
+  Persons persons;
+  for (int person = 1; person <= 6; ++person) persons[person] = text;
+  return persons;
 }
 
 // The class the endings follow: model 103 conjugates as -ar whatever its ending.
-int EffectiveClass(const TVerbRecord& rec) { return rec.Model == 103 ? 1 : rec.VerbClass; }
+int EffectiveClass(const TVerbRecord& rec) { return rec.Model == kModel103 ? 1 : rec.VerbClass; }
 
-std::vector<Text> Alternatives(std::string_view form) {
-  std::vector<Text> out;
-  size_t start = 0;
-  while (true) {
-    const size_t end = form.find(';', start);
-    out.emplace_back(form.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) break;
-    start = end + 1;
+// ---------------------------------------------------------------------------
+// Present indicative and subjunctive, built side by side: first the stems
+// (one step per rule item), then the endings, then the whole-tense items and
+// the models treated apart.
+
+struct PresentForms {
+  Persons indicative;
+  Persons subjunctive;
+
+  void ReplaceInStressed(std::string_view from, std::string_view to, std::string_view mark) {
+    for (int person : kStressedPersons) {
+      indicative[person] = Text(mark) + ReplaceLastOf(indicative[person], from, to);
+      subjunctive[person] = Text(mark) + ReplaceLastOf(subjunctive[person], from, to);
+    }
   }
-  return out;
-}
-
-Text JoinAlternatives(const std::vector<Text>& alts) {
-  Text out;
-  for (size_t i = 0; i < alts.size(); ++i) {
-    if (i) out += ';';
-    out += alts[i];
+  void SetSubjunctive(const Text& text) {
+    for (int person = 1; person <= 6; ++person) subjunctive[person] = text;
   }
-  return out;
+};
+
+// Item c0{x>y}.
+void StressedAccent(const Text& modelRule, PresentForms& present) {
+  Text from, to;
+  if (GetRuleTagSubstitution("c0", modelRule, from, to)) present.ReplaceInStressed(from, to, "+");
 }
 
-template <class F>
-Text MapAlternatives(std::string_view form, F f) {
-  std::vector<Text> alts = Alternatives(form);
-  for (Text& a : alts) a = f(a);
-  return JoinAlternatives(alts);
+// Items 1e6 (ser: the subjunctive stem "se") and 1e7 (ir: "vay").
+void WholeSubjunctiveStem(const Text& stem, int item1e, PresentForms& present) {
+  if (item1e == 6) present.SetSubjunctive("*" + stem + "e");
+  if (item1e == 7) present.SetSubjunctive("*vay");
 }
 
-bool IsVowelChar(char c) { return c != '\0' && kVowels.find(c) != std::string_view::npos; }
+// Item 1a: the diphthong of the stressed persons; 1a5 and 1a6 also close
+// the vowel of subjunctive persons 4 and 5 (sintamos, durmamos).
+void Diphthong(const Text& stem, int number, PresentForms& present) {
+  if (number < 1 || number > 9) return;
+  const Text diphthonged = "*" + ReplaceLastOf(stem, kDiphthongs[number].from, kDiphthongs[number].to);
+  for (int person : kStressedPersons) present.indicative[person] = present.subjunctive[person] = diphthonged;
+  if (number == 5 || number == 6) {
+    const bool front = number == 5;
+    present.subjunctive[4] = "*" + ReplaceLastOf(present.subjunctive[4], front ? "e" : "o", front ? "i" : "u");
+    present.subjunctive[5] = present.subjunctive[4];
+  }
+}
+
+// Item 1b: e -> i (1) or o -> u (2) in the stressed persons and the whole subjunctive.
+void CloseVowel(const Text& stem, int number, PresentForms& present) {
+  if (number != 1 && number != 2) return;
+  const Text closed = "*" + ReplaceLastOf(stem, number == 1 ? "e" : "o", number == 1 ? "i" : "u");
+  for (int person : kStressedPersons) present.indicative[person] = closed;
+  present.SetSubjunctive(closed);
+}
+
+// Item 1c: the first person's stem (conozco, tengo, ...); 1c5 changes every
+// stressed person (construyo, construyes, ...).
+void FirstPersonChange(const Text& stem, int number, PresentForms& present) {
+  if (number < 1 || number > 8) return;
+  const bool lastLetter = number == 5;
+  const Text from = lastLetter ? Text(1, LastChar(stem)) : Text(kFirstPersonChanges[number].from);
+  const Text changed =
+      "*" + ReplaceLastOf(stem, lastLetter && stem.empty() ? "" : from, kFirstPersonChanges[number].to);
+  present.indicative[1] = changed;
+  if (lastLetter) present.indicative[2] = present.indicative[3] = present.indicative[6] = changed;
+}
+
+// Item 1c8 (o\xEDr): the stressed persons 2, 3 and 6 add y.
+void StressedY(const Text& stem, const Text& modelRule, PresentForms& present) {
+  if (HasItem("1c8", modelRule)) present.indicative[2] = present.indicative[3] = present.indicative[6] = "*" + stem + "y";
+}
+
+// Item 1d: the first person of haber, hacer, caber/saber and decir.
+void IrregularFirstPerson(const TVerbRecord& rec, int number, PresentForms& present) {
+  const Text& stem = rec.Stem;
+  switch (number) {
+    case 1: present.indicative[1] = "*" + ReplaceLastOf(stem, "b", "y"); break;
+    case 2: present.indicative[1] = "*" + ReplaceLastOf(stem, "c", "g"); break;
+    case 3:
+      present.indicative[1] =
+          "*" + (rec.Model == kCaber ? ReplaceLastOf(stem, "cab", "quep") : ReplaceLastOf(stem, "ab", "ep"));
+      break;
+    case 4: present.indicative[1] = "*" + ReplaceLastOf(stem, "ec", "ig"); break;
+    default: break;
+  }
+}
+
+// The endings of the verb's class; a stem changed by 1c or 1d (class 2) or
+// by 1d4 or 1c (class 3) takes them without the spelling changes.
+void AddPresentEndings(int verbClass, const Text& modelRule, PresentForms& present) {
+  const int item1c = ItemNumber("1c", modelRule);
+  const int item1d = ItemNumber("1d", modelRule);
+  bool plain = false;
+  int indicativeSlot = 0;
+  int subjunctiveSlot = 0;
+  switch (verbClass) {
+    case 1: indicativeSlot = 0; subjunctiveSlot = 6; break;
+    case 2:
+      plain = item1d == 2 || item1d == 4 || (item1c >= 1 && item1c <= 6 && item1c != 5);
+      indicativeSlot = 6;
+      subjunctiveSlot = 0;
+      break;
+    case 3:
+      plain = HasItem("1d4", modelRule) || item1c >= 0;
+      indicativeSlot = 12;
+      subjunctiveSlot = 0;
+      break;
+    default: return;
+  }
+  for (int person = 1; person <= 6; ++person) {
+    const Text indicativeEnding = GetEnding(indicativeSlot + person);
+    const Text subjunctiveEnding = GetEnding(subjunctiveSlot + person);
+    Text& indicative = present.indicative[person];
+    Text& subjunctive = present.subjunctive[person];
+    indicative = plain ? indicative + indicativeEnding : JoinStem(indicative, indicativeEnding, verbClass);
+    subjunctive = plain ? subjunctive + subjunctiveEnding : JoinStem(subjunctive, subjunctiveEnding, verbClass);
+  }
+  present.subjunctive[1] = present.subjunctive[3];
+}
+
+// An accented infinitive ending (re\xEDr): the stressed i takes the accent.
+void AccentedEndingStress(const Text& modelRule, PresentForms& present) {
+  for (int person : {2, 3, 4, 6}) present.indicative[person] = "+" + ReplaceLastOf(present.indicative[person], "i", "\xED");
+  if (HasItem("1c6", modelRule)) return;
+  for (int person : kStressedPersons)
+    present.subjunctive[person] = "+" + ReplaceLastOf(present.subjunctive[person], "i", "\xED");
+  present.indicative[1] = "+" + ReplaceLastOf(present.indicative[1], "i", "\xED");
+}
+
+// Item 1e0: estoy, doy and the accents of estar and dar.
+void EstarAndDar(const TVerbRecord& rec, PresentForms& present) {
+  const Text& stem = rec.Stem;
+  present.indicative[1] = "*" + present.indicative[1] + "y";
+  if (!(rec.Model == kDar && stem != "d")) {
+    present.subjunctive[1] = "+" + ReplaceLastOf(present.subjunctive[1], "e", "\xE9");
+    present.subjunctive[3] = present.subjunctive[1];
+  }
+  if (rec.Model == kEstar) {
+    for (int person : {2, 6}) present.subjunctive[person] = "+" + ReplaceLastOf(present.subjunctive[person], "e", "\xE9");
+    for (int person : {2, 3, 6}) present.indicative[person] = "+" + ReplaceLastOf(present.indicative[person], "a", "\xE1");
+  }
+  if (rec.Model == kDar && stem == "d") {
+    present.subjunctive[5] = "+" + ReplaceLastOf(present.subjunctive[5], "\xE9is", "eis");
+    present.indicative[5] = "+" + ReplaceLastOf(present.indicative[5], "\xE1is", "ais");
+  }
+}
+
+// Item 1e5: the present of haber; "hay" and the archaic "habemos" only in
+// the simple tense.
+void HaberPresent(const TVerbRecord& rec, PresentForms& present) {
+  Persons& indicative = present.indicative;
+  indicative[1] = "*he";
+  indicative[2] = "*has";
+  indicative[3] = "*ha";
+  indicative[4] = "*hemos";
+  indicative[6] = "*han";
+  if (rec.Compound == 0) {
+    indicative[3] += ";*hay";
+    indicative[4] += ";\xBDhabemos";
+  }
+}
+
+// Item 1e: the whole-tense irregularities.
+void WholeTenseItem(const TVerbRecord& rec, int item1e, PresentForms& present) {
+  const Text& stem = rec.Stem;
+  switch (item1e) {
+    case 0: EstarAndDar(rec, present); break;
+    case 1:
+      for (int person : kStressedPersons) present.indicative[person] = "_" + present.indicative[person];
+      for (int person = 1; person <= 6; ++person) present.subjunctive[person] = "_" + present.subjunctive[person];
+      break;
+    case 2:
+      if (RightStr(stem, 3) == "sab") present.indicative[1] = "*" + ReplaceLastOf(stem, "ab", "\xE9");
+      break;
+    case 4:
+      // Only the one-syllable "veis" loses its accent; the compounds keep it
+      // (prev\xE9is, entrev\xE9is).
+      if (stem == "v") present.indicative[5] = "+" + ReplaceLastOf(present.indicative[5], "\xE9is", "eis");
+      break;
+    case 5: HaberPresent(rec, present); break;
+    case 6:
+      for (int person = 1; person <= 6; ++person) present.indicative[person] = "*" + ListItem("soy/eres/es/somos/sois/son/", person);
+      break;
+    case 7:
+      for (int person = 1; person <= 6; ++person) present.indicative[person] = "*" + ListItem("voy/vas/va/vamos/vais/van/", person);
+      break;
+    default: break;
+  }
+}
+
+// errar: the regular forms (erro) before the diphthonged ones (yerro);
+// aberrar: the forms with i beside those with y.
+void ErrarPresent(const Text& stem, int verbClass, PresentForms& present) {
+  if (stem == "err") {
+    for (int person : kStressedPersons)
+      present.indicative[person] = stem + GetEnding(6 * verbClass - 6 + person) + ";" + present.indicative[person];
+    for (int person : {2, 3, 6}) present.subjunctive[person] = stem + GetEnding(person + 6) + ";" + present.subjunctive[person];
+    present.subjunctive[1] = stem + GetEnding(9) + ";" + present.subjunctive[1];
+  } else if (stem == "aberr") {
+    for (int person : kStressedPersons) {
+      present.indicative[person] += ";" + ReplaceLastOf(present.indicative[person], "y", "i");
+      present.subjunctive[person] += ";" + ReplaceLastOf(present.subjunctive[person], "y", "i");
+    }
+  }
+}
+
+// ver's compounds (prever): the stressed persons also with the accent (prev\xE9s).
+void VerCompoundAccents(const Text& stem, PresentForms& present) {
+  if (stem == "v") return;
+  for (int person : {2, 3, 6}) {
+    Text& form = present.indicative[person];
+    const char vowel = CharAt(form, Length(form) - (person == 3 ? 0 : 1));
+    form += ";+" + ReplaceLastOf(form, std::string_view(&vowel, 1), AccentVowel(vowel));
+  }
+}
+
+// Models 97 to 101: the regular forms as alternatives (101: archaic).
+void RegularAlternatives(const TVerbRecord& rec, int verbClass, PresentForms& present) {
+  const bool archaic = rec.Model == kModel101;
+  const Text mark = archaic ? "\xBD" : "";
+  for (int person : kStressedPersons) {
+    present.indicative[person] += ";" + mark + JoinStem(rec.Stem, GetEnding(6 * verbClass - 6 + person), verbClass);
+    const int slot = (verbClass == 1 && !archaic) ? person + 6 : person;
+    present.subjunctive[person] += ";" + mark + JoinStem(rec.Stem, GetEnding(slot), verbClass);
+  }
+  present.subjunctive[1] = present.subjunctive[3];
+}
+
+// balbucir: only the forms with an i in the ending are its own; the others
+// are those of balbucear.
+void BalbucirPresent(PresentForms& present) {
+  const Text balbucear = "*balbuce";
+  present.indicative[1] = "_" + present.indicative[1] + ";" + JoinStem(balbucear, GetEnding(1), 1);
+  for (int person = 1; person <= 6; ++person)
+    present.subjunctive[person] =
+        "_" + present.subjunctive[person] + ";" + JoinStem(balbucear, GetEnding(person == 1 ? 9 : person + 6), 1);
+}
+
+// Model 105: the regular forms first, the e/i ones after, and for a stem in
+// "ed" also the ones with ie.
+void Model105Present(const Text& stem, int verbClass, PresentForms& present) {
+  for (int person : kStressedPersons)
+    present.indicative[person] = JoinStem(stem, GetEnding(12 + person), verbClass) + ";" + present.indicative[person];
+  for (int person = 1; person <= 6; ++person)
+    present.subjunctive[person] = JoinStem(stem, GetEnding(person), verbClass) + ";" + present.subjunctive[person];
+  if (EndsWith(stem, "ed")) {
+    const Text diphthonged = ReplaceLastOf(stem, "e", "ie");
+    for (int person : kStressedPersons)
+      present.indicative[person] += ";" + JoinStem(diphthonged, GetEnding(12 + person), verbClass);
+    for (int person = 1; person <= 6; ++person)
+      present.subjunctive[person] += ";" + JoinStem(diphthonged, GetEnding(person), verbClass);
+  }
+  present.subjunctive[1] = present.subjunctive[3];
+}
+
+// The models whose present has alternatives of its own. verbClass may change
+// (balbucir goes on as -ar for the voseo).
+void ModelPresent(const TVerbRecord& rec, int& verbClass, PresentForms& present) {
+  const Text& stem = rec.Stem;
+  Persons& indicative = present.indicative;
+  Persons& subjunctive = present.subjunctive;
+  switch (rec.Model) {
+    case kErguir:
+      for (int person : kStressedPersons) {
+        indicative[person] += ";" + ReplaceLastOf(indicative[person], "irg", "yerg");
+        subjunctive[person] += ";" + ReplaceLastOf(subjunctive[person], "irg", "yerg");
+      }
+      break;
+    case kErrar: ErrarPresent(stem, verbClass, present); break;
+    case kPlacer:
+      subjunctive[3] += ";*" + ReplaceLastOf(StripFormMarkers(subjunctive[3]), "plazca", "plegue") + ";\xBD" +
+                        ReplaceLastOf(stem, "ac", "ega");
+      break;
+    case kRaer:
+      indicative[1] += ";*raigo;*rayo";
+      for (int person = 1; person <= 6; ++person)
+        subjunctive[person] = "*" + ReplaceLastOf(subjunctive[person], "ra", "raig") + ";*" +
+                              ReplaceLastOf(subjunctive[person], "ra", "ray");
+      break;
+    case kRoer:
+      indicative[1] += ";*" + ReplaceLastOf(indicative[1], "o", "igo") + ";*" + ReplaceLastOf(indicative[1], "o", "yo");
+      for (int person = 1; person <= 6; ++person)
+        subjunctive[person] += ";*" + ReplaceLastOf(subjunctive[person], "ro", "roig") + ";*" +
+                               ReplaceLastOf(subjunctive[person], "ro", "roy");
+      break;
+    case kVer: VerCompoundAccents(stem, present); break;
+    case kYacer:
+      indicative[1] = "*" + indicative[1] + ";*" + ReplaceLastOf(indicative[1], "zco", "zgo") + ";*" +
+                      ReplaceLastOf(indicative[1], "zco", "go");
+      for (int person = 1; person <= 6; ++person)
+        subjunctive[person] += ";*" + ReplaceLastOf(subjunctive[person], "yazc", "yazg") + ";*" +
+                               ReplaceLastOf(subjunctive[person], "yazc", "yag");
+      break;
+    case kDenostar: case kAterrar: case kModel99: case kAdecuar: case kModel101: RegularAlternatives(rec, verbClass, present); break;
+    case kBalbucir:
+      verbClass = 1;
+      BalbucirPresent(present);
+      break;
+    case kRehuir:
+      for (int person : kStressedPersons) {
+        indicative[person] += ";" + ReplaceLastOf(indicative[person], "u", "\xFA");
+        subjunctive[person] += ";" + ReplaceLastOf(subjunctive[person], "u", "\xFA");
+      }
+      break;
+    case kModel105: Model105Present(stem, verbClass, present); break;
+    case kModel106:
+      for (int person = 1; person <= 6; ++person) {
+        indicative[person] = ReplaceLastOf(indicative[person], "#", "");
+        subjunctive[person] = ReplaceLastOf(subjunctive[person], "#", "");
+      }
+      break;
+    default: break;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Preterite, imperfect subjunctive and future subjunctive.
+
+// Items 2a, 1b, 1a5 and 1a6: persons 3 and 6 close the stem vowel (durmi\xF3, pidi\xF3).
+void PreteriteStemVowel(const Text& stem, const Text& modelRule, Persons& persons) {
+  if (!HasItem("2a", modelRule) && !HasItem("1b", modelRule) && !HasItem("1a5", modelRule) &&
+      !HasItem("1a6", modelRule))
+    return;
+  if (!HasItem("1a5", modelRule) && !HasItem("1b1", modelRule) && !HasItem("2a1", modelRule))
+    persons[3] = "*" + ReplaceLastOf(stem, "o", "u");
+  else
+    persons[3] = "*" + ReplaceLastOf(stem, "e", "i");
+  persons[6] = persons[3];
+}
+
+// The weak preterite: the endings of the class (2c1: those of the i-less set).
+void WeakPreterite(const Text& modelRule, int verbClass, Persons& persons) {
+  for (int person = 1; person <= 6; ++person) {
+    if (verbClass == 1)
+      persons[person] = JoinStem(persons[person], GetEnding(36 + person), 1);
+    else if (verbClass == 2 || verbClass == 3)
+      persons[person] = JoinStem(
+          persons[person], GetEnding(ItemNumber("2c", modelRule) == 1 ? 54 + person : 6 * verbClass + 30 + person),
+          verbClass);
+  }
+}
+
+// Item 2b{x>y}: the strong preterite; y is the first person, its last letter
+// that person's ending; a stem in j or u takes "eron" in person 6.
+void StrongPreterite(const Text& stem, int verbClass, const Text& from, Text to, Persons& persons) {
+  std::array<Text, 7> endings;
+  for (int person = 1; person <= 6; ++person) endings[person] = GetEnding(60 + person);
+  persons[3] = persons[6] = stem;
+  endings[1] = Text(1, LastChar(to));
+  if (to.empty()) endings[1].clear();
+  to = LeftStr(to, Length(to) - 1);
+  if (LastChar(to) == 'j' || LastChar(to) == 'u') endings[6] = "eron";
+  for (int person = 1; person <= 6; ++person)
+    persons[person] = "*" + JoinStem(ReplaceLastOf(persons[person], from, to), endings[person], verbClass);
+}
+
+// The preterite forms the models ser/ir, dar, hacer, pudrir and ver change.
+void ModelPreterite(const TVerbRecord& rec, Persons& persons) {
+  const Text& stem = rec.Stem;
+  switch (rec.Model) {
+    case kSer:
+    case kIr: persons[3] = ReplaceLastOf(persons[3], "o", "e"); break;
+    case kDar:
+      persons[3] = ReplaceLastOf(persons[3], "o", "io");
+      if (stem != "d") {
+        persons[1] += ";" + ReplaceLastOf(persons[1], "i", "\xED");
+        persons[3] += ";" + ReplaceLastOf(persons[3], "o", "\xF3");
+      }
+      break;
+    case kHacer:
+      if (stem != "hac" && stem != "deshac") {
+        persons[1] += ";" + ReplaceLastOf(persons[1], "i", "\xED");
+        persons[3] += ";" + ReplaceLastOf(persons[3], "i", "\xED");
+      }
+      break;
+    case kPudrir: persons[1] += ";" + ReplaceLastOf(persons[1], "u", "o"); break;
+    case kVer:
+      for (int person = 1; person <= 6; ++person) persons[person] = StripFormMarkers(persons[person]);
+      persons[3] = ReplaceLastOf(persons[3], "o", "io");
+      if (stem != "v") {
+        persons[1] = ReplaceLastOf(persons[1], "i", "\xED");
+        persons[3] = ReplaceLastOf(persons[3], "o", "\xF3");
+      } else {
+        persons[1] = "+" + persons[1];
+        persons[3] = "+" + persons[3];
+      }
+      break;
+    default: break;
+  }
+}
+
+// The subjunctives from the preterite's person 6 (hablaron -> hablara,
+// hablase, hablare); person 4 takes the accent.
+void SubjunctiveFromPreterite(const TVerbRecord& rec, Persons& persons) {
+  const Text sixth = persons[6];
+  const int length = Length(sixth);
+  const char vowel = CharAt(sixth, length - 3);
+  Text base = LeftStr(sixth, length - 4);
+  const Text plain(1, vowel);
+  const Text accented = vowel == '\0' ? Text() : AccentVowel(plain);
+  if (rec.TenseVariant != 0) {
+    if (rec.Model == kSoler) base = "_" + base;
+    for (int person : {1, 2, 3, 5, 6}) persons[person] = base + plain + GetEnding(78 + person);
+    persons[4] = base + accented + GetEnding(82);
+  } else {
+    for (int person : {1, 2, 3, 5, 6})
+      persons[person] = base + plain + GetEnding(66 + person) + ";" + base + plain + GetEnding(72 + person);
+    persons[4] = base + accented + GetEnding(70) + ";" + base + accented + GetEnding(76);
+  }
+}
+
+// Each of the -ra and -se alternatives of an imperfect subjunctive person,
+// followed by change of it.
+template <class Change>
+Text EachWithChange(const Text& form, Change change) {
+  const Text ra = GetAlternative(form, 1);
+  const Text se = GetAlternative(form, 2);
+  return ra + ";" + change(ra) + ";" + se + ";" + change(se);
+}
+
+// The alternatives of placer, fre\xEDr, yacer and model 105 in these tenses.
+void ModelPreteriteAlternatives(const TVerbRecord& rec, Persons& persons) {
+  const Text& stem = rec.Stem;
+  const bool preterite = rec.Mood == 0;
+  const bool future = rec.Mood == 1 && rec.TenseVariant != 0;
+  switch (rec.Model) {
+    case kPlacer:
+      if (preterite) {
+        persons[3] += ";*" + ReplaceLastOf(persons[3], "aci\xF3", "ugo");
+        persons[6] += ";*" + ReplaceLastOf(persons[6], "ac", "ugu");
+      } else if (future) {
+        persons[3] += ";*" + ReplaceLastOf(persons[3], "ac", "ugu");
+      } else {
+        persons[3] = EachWithChange(persons[3], [](const Text& form) { return "*" + ReplaceLastOf(form, "ac", "ugu"); });
+      }
+      break;
+    case kFreir:
+      if (preterite) {
+        for (int person : {3, 6}) persons[person] += ";\xBD" + ReplaceLastOf(persons[person], "i", "iy");
+      } else {
+        for (int person = 1; person <= 6; ++person) {
+          const std::string_view from = person == 4 ? "i\xE9" : "ie";
+          const std::string_view to = person == 4 ? "iy\xE9" : "iye";
+          if (future)
+            persons[person] += ";\xBD" + ReplaceLastOf(GetAlternative(persons[person], 1), from, to);
+          else
+            persons[person] = EachWithChange(persons[person], [&](const Text& form) {
+              return "\xBD" + ReplaceLastOf(form, from, to);
+            });
+        }
+      }
+      break;
+    case kYacer:
+      if (preterite) {
+        for (int person = 1; person <= 6; ++person)
+          persons[person] += ";\xBD" + ReplaceLastOf(stem, "ac", ListItem("ogue/oguiste/ogo/oguimos/oguisteis/oguieron/", person));
+        persons[1] += ";\xBD" + ReplaceLastOf(stem, "ac", "ogui");
+      }
+      break;
+    case kModel105: {
+      const Text lastLetter(1, LastChar(stem));
+      auto regular = [&lastLetter](std::string_view form) {
+        return ReplaceLastOf(StripFormMarkers(form), "i" + lastLetter, "e" + lastLetter);
+      };
+      if (preterite) {
+        for (int person : {3, 6}) persons[person] += ";" + regular(persons[person]);
+      } else if (future) {
+        for (int person = 1; person <= 6; ++person) persons[person] += ";" + regular(persons[person]);
+      } else {
+        for (int person = 1; person <= 6; ++person) persons[person] = EachWithChange(persons[person], regular);
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+// The SpanishSubjImperfecto option: which of the -ra and -se series, in
+// which order.
+void ImperfectSubjunctiveSeries(Persons& persons) {
+  // Characters after the "ra"/"se" of person p's ending (hablara, hablaras, ...).
+  static constexpr int kAfterSeries[7] = {0, 0, 1, 0, 3, 2, 1};
+  const int option = GlobalOptions().SpanishSubjImperfecto;
+  for (int person = 1; person <= 6; ++person) {
+    std::vector<Text> raSeries, seSeries;
+    for (const Text& alternative : SplitAlternatives(persons[person])) {
+      const int length = Length(alternative);
+      (Copy(alternative, length - kAfterSeries[person] - 1, 2) == "ra" ? raSeries : seSeries).push_back(alternative);
+    }
+    switch (option) {
+      case 0: persons[person] = JoinAlternatives(raSeries); break;
+      case 3: persons[person] = JoinAlternatives(seSeries); break;
+      case 1: case 2: {
+        std::vector<Text> all = option == 1 ? raSeries : seSeries;
+        const std::vector<Text>& second = option == 1 ? seSeries : raSeries;
+        all.insert(all.end(), second.begin(), second.end());
+        persons[person] = JoinAlternatives(all);
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Imperative.
+
+// The gerund of a stem, with the enclitic "se" of a reflexive verb.
+Text GerundForm(const Text& stem, int verbClass, bool reflexive) {
+  Text form;
+  if (verbClass == 1) form = stem + "ando";
+  else if (verbClass == 2 || verbClass == 3) form = JoinStem(stem, "iendo", verbClass);
+  else form = stem;
+  if (reflexive) {
+    const char vowel = CharAt(form, Length(form) - 3);
+    if (IsVowel(vowel)) form = ReplaceLastOf(form, std::string_view(&vowel, 1), AccentVowel(vowel));
+    form += "se";
+  }
+  return form;
+}
 
 // Puts the written accent of a reflexive imperative on one alternative: the
-// first vowel met scanning backwards from position length - k gets its
+// first vowel met scanning backwards from position length - fromEnd gets its
 // accent. A vowel that already carries an accent stays as it is; a "y"
 // before a vowel is a consonant and an unaccented i or u before a vowel is a
 // glide, so the scan passes over both (l\xEDmpiate, constr\xFAyete).
-Text AccentAlternative(std::string_view alt, int k) {
-  Text out(alt);
-  for (int pos = Length(out) - k; pos >= 1; --pos) {
-    const char c = CharAt(out, pos);
-    if (!IsVowelChar(c)) continue;
-    const char next = CharAt(out, pos + 1);
-    if ((c == 'y' || c == '\xFF') && IsVowelChar(next)) continue;
-    if ((c == 'i' || c == 'u') && IsVowelChar(next) && next != 'y') continue;
-    if (kAccented.find(c) != std::string_view::npos) return out;
-    const Text accented = AccentVowel(std::string_view(&c, 1));
-    if (accented.size() == 1) SetCharAt(out, pos, accented[0]);
+Text AccentAlternative(std::string_view alternative, int fromEnd) {
+  Text out(alternative);
+  for (int position = Length(out) - fromEnd; position >= 1; --position) {
+    const char letter = CharAt(out, position);
+    if (!IsVowel(letter)) continue;
+    const char next = CharAt(out, position + 1);
+    if ((letter == 'y' || letter == '\xFF') && IsVowel(next)) continue;
+    if ((letter == 'i' || letter == 'u') && IsVowel(next) && next != 'y') continue;
+    if (kAcuteVowels.find(letter) != std::string_view::npos) return out;
+    const Text accented = AccentVowel(letter);
+    if (accented.size() == 1) SetCharAt(out, position, accented[0]);
     return out;
   }
   return out;
 }
 
-bool HasAccent(std::string_view s) {
-  for (char c : s)
-    if (kAccented.find(c) != std::string_view::npos) return true;
-  return false;
+// The stressed syllable of a reflexive imperative takes its written accent
+// (l\xE1vate): counted back past the pronoun, one more past a silent u.
+void ReflexiveImperativeAccents(int model, Persons& persons) {
+  static constexpr int kSyllableFromEnd[7] = {0, 0, 1, 1, 3, 0, 2};
+  const bool silentU = model == kColgar || model == kJugar || model == kNegar || model == kTrocar ||
+                       model == kAveriguar || model == kLlegar || model == kBuscar || model == kAterrar;
+  const bool silentUInSecond = model == kErguir || model == kSeguir || model == kDelinquir || model == kDistinguir;
+  for (int person : {2, 3, 4, 6}) {
+    int fromEnd = kSyllableFromEnd[person];
+    if (silentU && (person == 3 || person == 6)) ++fromEnd;
+    if (silentUInSecond && person == 2) fromEnd = 2;
+    persons[person] = MapAlternatives(persons[person], [fromEnd](std::string_view alternative) {
+      return AccentAlternative(alternative, fromEnd);
+    });
+  }
+}
+
+// Items 5a (the bare stem: ten, pon), 5b (kImperativeChanges) and 5c0 (the
+// third person first: vale;val).
+void TuImperativeItems(const Text& stem, const Text& modelRule, const Text& thirdPerson, Persons& persons) {
+  if (ItemNumber("5a", modelRule) == 0) persons[2] = "*" + stem;
+  const int item5b = ItemNumber("5b", modelRule);
+  if (item5b >= 1 && item5b <= 4)
+    persons[2] = "*" + ReplaceLastOf(persons[2], kImperativeChanges[item5b].from, kImperativeChanges[item5b].to);
+  if (HasItem("5c0", modelRule)) persons[2] = "*" + thirdPerson + ";" + persons[2];
+}
+
+// The tu and vamos forms of haber, tener, decir, ir, poner, valer and venir.
+void ModelImperative(const TVerbRecord& rec, bool reflexive, Persons& persons) {
+  const Text& stem = rec.Stem;
+  switch (rec.Model) {
+    case kHaber:
+      persons[2] = "*he";
+      if (!reflexive) persons[2] += ";*h\xE9";
+      break;
+    case kTener:
+      if (!reflexive && stem != "ten") persons[2] = ReplaceLastOf(persons[2], "e", "\xE9");
+      break;
+    case kDecir:
+      if (stem == "dec") persons[2] = "*di";
+      break;
+    case kIr: persons[4] = (reflexive ? "*v\xE1monos;" : "*vamos;") + persons[4]; break;
+    case kPoner:
+      if (!reflexive && stem != "pon") persons[2] = ReplaceLastOf(persons[2], "o", "\xF3");
+      break;
+    case kValer:
+      if (!reflexive) persons[2] = ReplaceLastOf(persons[2], "e", "*");
+      break;
+    case kVenir:
+      if (!reflexive && stem != "ven") persons[2] = ReplaceLastOf(persons[2], "e", "\xE9");
+      break;
+    default: break;
+  }
+}
+
+// The reflexive pronoun after every alternative; persons 4 and 5 lose their
+// last letter before it (lavemos -> lav\xE9monos, lavad -> lavaos).
+void AttachReflexivePronouns(const TVerbRecord& rec, Persons& persons) {
+  for (int person = 2; person <= 6; ++person) {
+    const Text pronoun = Conj_Esp::GetPronoun(1, person);
+    persons[person] = MapAlternatives(persons[person], [&](std::string_view alternative) {
+      Text form(alternative);
+      if (person == 4 || person == 5) form = LeftStr(form, Length(form) - 1);
+      return form + pronoun;
+    });
+  }
+  if (rec.SubClass == 0 && rec.VerbClass == 3) persons[5] = ReplaceLastOf(persons[5], "i", "+\xED");
+}
+
+// The reflexive imperatives the models write apart.
+void ModelReflexiveImperative(const TVerbRecord& rec, Persons& persons) {
+  const Text& stem = rec.Stem;
+  auto thirdPersons = [&persons](std::string_view from, std::string_view to) {
+    persons[3] = ReplaceLastOf(persons[3], from, to);
+    persons[6] = ReplaceLastOf(persons[6], from, to);
+  };
+  switch (rec.Model) {
+    case kSer: persons[2] = "*sete;*s\xE9te"; break;
+    case kEstar:
+      persons[2] = stem + "*ate";
+      persons[3] = stem + "*ese";
+      persons[6] = stem + "*ense";
+      break;
+    case kHaber:
+      thirdPersons("ay", "\xE1y");
+      persons[2] += ";" + ReplaceLastOf(persons[2], "he", "h\xE9");
+      break;
+    case kCaer: case kTraer: thirdPersons("a\xED", "\xE1i"); break;
+    case kConstruir:
+      // The accent scan has already marked the stressed u; only an
+      // alternative that is still unaccented gets it here.
+      for (int person : {2, 3, 6})
+        persons[person] = MapAlternatives(persons[person], [](std::string_view alternative) {
+          return HasAcuteVowel(alternative) ? Text(alternative) : ReplaceLastOf(alternative, "u", "\xFA");
+        });
+      break;
+    case kIr:
+      persons[3] = "*v\xE1yase";
+      persons[6] = "*v\xE1yanse";
+      persons[5] = "*idos";
+      persons[4] = "*v\xE1monos";
+      break;
+    case kOir:
+      persons[2] = ReplaceLastOf(persons[2], "o", "\xF3");
+      thirdPersons("o\xED", "\xF3i");
+      break;
+    case kPlacer: persons[3] = ReplaceLastOf(persons[3], "eg\xFA", "\xE9gu"); break;
+    case kRaer:
+      thirdPersons("a\xED", "\xE1i");
+      thirdPersons("ay", "\xE1y");
+      break;
+    case kRoer:
+      thirdPersons("o\xED", "\xF3i");
+      thirdPersons("oy", "\xF3y");
+      break;
+    case kSatisfacer: case kYacer:
+      persons[2] = ReplaceLastOf(stem, "a", "\xE1") + "ete;" + ReplaceLastOf(stem, "c", "z") + "te+";
+      break;
+    case kValer:
+      // valerse: the irregular copy of the third person takes the accent
+      // too, which makes it the same form as the regular one.
+      persons[2] = "*" + ReplaceLastOf(stem, "a", "\xE1") + "ete";
+      break;
+    case kVer: persons[2] = stem + "*ete"; break;
+    case kModel73: case kModel77: thirdPersons("\xFA", "u"); break;
+    default: break;
+  }
 }
 
 }  // namespace
@@ -137,674 +770,206 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.Model = static_cast<uint8_t>(model);
   rec.SubClass = static_cast<uint8_t>(Conj_Esp::AccentedEnding(rec.Stem));
   rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - 2);
-  if (rec.Model == 48) rec.Stem = RL(rec.Stem, "podr", "pudr");
+  if (rec.Model == kPudrir) rec.Stem = ReplaceLastOf(rec.Stem, "podr", "pudr");
 }
 
 Text Present(TVerbRecord rec) {
-  const Text R = Conj_Esp::GetRule(rec.Model);
-  const Text& O = rec.Rule;
+  const Text modelRule = Conj_Esp::GetRule(rec.Model);
   const Text& stem = rec.Stem;
-  int c = EffectiveClass(rec);
-  Persons I, S;
-  for (int p = 1; p <= 6; ++p) I[p] = S[p] = stem;
-  Text x, y;
+  int verbClass = EffectiveClass(rec);
+  PresentForms present{EveryPerson(stem), EveryPerson(stem)};
 
-  if (GetRuleTagSubstitution("c0", R, x, y)) {
-    for (int p : {1, 2, 3, 6}) {
-      I[p] = "+" + RL(I[p], x, y);
-      S[p] = "+" + RL(S[p], x, y);
-    }
-  }
-  const int n1e = N("1e", R);
-  if (n1e == 6)
-    for (int p = 1; p <= 6; ++p) S[p] = "*" + stem + "e";
-  if (n1e == 7)
-    for (int p = 1; p <= 6; ++p) S[p] = "*vay";
+  StressedAccent(modelRule, present);
+  const int item1e = ItemNumber("1e", modelRule);
+  WholeSubjunctiveStem(stem, item1e, present);
+  Diphthong(stem, ItemNumber("1a", modelRule), present);
+  const int item1b = ItemNumber("1b", modelRule);
+  CloseVowel(stem, item1b, present);
+  const int item1c = ItemNumber("1c", modelRule);
+  FirstPersonChange(stem, item1c, present);
+  StressedY(stem, modelRule, present);
+  const int item1d = ItemNumber("1d", modelRule);
+  IrregularFirstPerson(rec, item1d, present);
+  if (item1b >= 0 || item1c >= 0 || item1d >= 0) present.SetSubjunctive(present.indicative[1]);
 
-  const int n1a = N("1a", R);
-  if (n1a >= 1 && n1a <= 9) {
-    const Text X = "*" + RL(stem, kTable1a[n1a].from, kTable1a[n1a].to);
-    for (int p : {1, 2, 3, 6}) I[p] = S[p] = X;
-    if (n1a == 5 || n1a == 6) {
-      S[4] = "*" + RL(S[4], n1a == 5 ? "e" : "o", n1a == 5 ? "i" : "u");
-      S[5] = S[4];
-    }
-  }
-  const int n1b = N("1b", R);
-  if (n1b == 1 || n1b == 2) {
-    const Text X = "*" + RL(stem, n1b == 1 ? "e" : "o", n1b == 1 ? "i" : "u");
-    for (int p : {1, 2, 3, 6}) I[p] = X;
-    for (int p = 1; p <= 6; ++p) S[p] = X;
-  }
-  const int n1c = N("1c", R);
-  if (n1c >= 1 && n1c <= 8) {
-    const Text from = n1c == 5 ? Text(1, LastChar(stem)) : Text(kTable1c[n1c].from);
-    const Text X = "*" + RL(stem, n1c == 5 && stem.empty() ? "" : from, kTable1c[n1c].to);
-    I[1] = X;
-    if (n1c == 5) I[2] = I[3] = I[6] = X;
-  }
-  if (Has("1c8", R)) I[2] = I[3] = I[6] = "*" + stem + "y";
-
-  const int n1d = N("1d", R);
-  switch (n1d) {
-    case 1: I[1] = "*" + RL(stem, "b", "y"); break;
-    case 2: I[1] = "*" + RL(stem, "c", "g"); break;
-    case 3: I[1] = "*" + (rec.Model == 15 ? RL(stem, "cab", "quep") : RL(stem, "ab", "ep")); break;
-    case 4: I[1] = "*" + RL(stem, "ec", "ig"); break;
-    default: break;
-  }
-  if (n1b >= 0 || n1c >= 0 || n1d >= 0)
-    for (int p = 1; p <= 6; ++p) S[p] = I[1];
-
-  if (GetRuleTagSubstitution("1a", O, x, y)) {
-    for (int p : {1, 2, 3, 6}) {
-      I[p] = RL(I[p], x, y);
-      S[p] = RL(S[p], x, y);
-    }
-  }
-  if (rec.Model == 106)
-    for (int p = 1; p <= 6; ++p) {
-      I[p] += "#";
-      S[p] += "#";
+  Text from, to;
+  if (GetRuleTagSubstitution("1a", rec.Rule, from, to)) present.ReplaceInStressed(from, to, "");
+  // Model 106 keeps its stems apart from the endings' spelling changes.
+  if (rec.Model == kModel106)
+    for (int person = 1; person <= 6; ++person) {
+      present.indicative[person] += "#";
+      present.subjunctive[person] += "#";
     }
 
-  if (c == 1) {
-    for (int p = 1; p <= 6; ++p) {
-      I[p] = JoinStem(I[p], GetEnding(p), 1);
-      S[p] = JoinStem(S[p], GetEnding(6 + p), 1);
-    }
-  } else if (c == 2) {
-    const bool plain = n1d == 2 || n1d == 4 || (n1c >= 1 && n1c <= 6 && n1c != 5);
-    for (int p = 1; p <= 6; ++p) {
-      I[p] = plain ? I[p] + GetEnding(6 + p) : JoinStem(I[p], GetEnding(6 + p), 2);
-      S[p] = plain ? S[p] + GetEnding(p) : JoinStem(S[p], GetEnding(p), 2);
-    }
-  } else if (c == 3) {
-    const bool plain = Has("1d4", R) || n1c >= 0;
-    for (int p = 1; p <= 6; ++p) {
-      I[p] = plain ? I[p] + GetEnding(12 + p) : JoinStem(I[p], GetEnding(12 + p), 3);
-      S[p] = plain ? S[p] + GetEnding(p) : JoinStem(S[p], GetEnding(p), 3);
-    }
-  }
-  if (c >= 1 && c <= 3) S[1] = S[3];
-
-  if (rec.SubClass == 1) {
-    for (int p : {2, 3, 4, 6}) I[p] = "+" + RL(I[p], "i", "\xED");
-    if (!Has("1c6", R)) {
-      for (int p : {1, 2, 3, 6}) S[p] = "+" + RL(S[p], "i", "\xED");
-      I[1] = "+" + RL(I[1], "i", "\xED");
-    }
-  }
-
-  switch (n1e) {
-    case 0:
-      I[1] = "*" + I[1] + "y";
-      if (!(rec.Model == 21 && stem != "d")) {
-        S[1] = "+" + RL(S[1], "e", "\xE9");
-        S[3] = S[1];
-      }
-      if (rec.Model == 2) {
-        for (int p : {2, 6}) S[p] = "+" + RL(S[p], "e", "\xE9");
-        for (int p : {2, 3, 6}) I[p] = "+" + RL(I[p], "a", "\xE1");
-      }
-      if (rec.Model == 21 && stem == "d") {
-        S[5] = "+" + RL(S[5], "\xE9is", "eis");
-        I[5] = "+" + RL(I[5], "\xE1is", "ais");
-      }
-      break;
-    case 1:
-      for (int p : {1, 2, 3, 6}) I[p] = "_" + I[p];
-      for (int p = 1; p <= 6; ++p) S[p] = "_" + S[p];
-      break;
-    case 2:
-      if (RightStr(stem, 3) == "sab") I[1] = "*" + RL(stem, "ab", "\xE9");
-      break;
-    case 4:
-      // Only the one-syllable "veis" loses its accent; the compounds keep it
-      // (prev\xE9is, entrev\xE9is).
-      if (stem == "v") I[5] = "+" + RL(I[5], "\xE9is", "eis");
-      break;
-    case 5:
-      I[1] = "*he";
-      I[2] = "*has";
-      I[3] = "*ha";
-      I[4] = "*hemos";
-      I[6] = "*han";
-      if (rec.Compound == 0) {
-        I[3] += ";*hay";
-        I[4] += ";\xBDhabemos";
-      }
-      break;
-    case 6:
-      for (int p = 1; p <= 6; ++p) I[p] = "*" + Item("soy/eres/es/somos/sois/son/", p);
-      break;
-    case 7:
-      for (int p = 1; p <= 6; ++p) I[p] = "*" + Item("voy/vas/va/vamos/vais/van/", p);
-      break;
-    default:
-      break;
-  }
-
-  switch (rec.Model) {
-    case 31:
-      for (int p : {1, 2, 3, 6}) {
-        I[p] += ";" + RL(I[p], "irg", "yerg");
-        S[p] += ";" + RL(S[p], "irg", "yerg");
-      }
-      break;
-    case 32:
-      if (stem == "err") {
-        for (int p : {1, 2, 3, 6}) I[p] = stem + GetEnding(6 * c - 6 + p) + ";" + I[p];
-        for (int p : {2, 3, 6}) S[p] = stem + GetEnding(p + 6) + ";" + S[p];
-        S[1] = stem + GetEnding(9) + ";" + S[1];
-      } else if (stem == "aberr") {
-        for (int p : {1, 2, 3, 6}) {
-          I[p] += ";" + RL(I[p], "y", "i");
-          S[p] += ";" + RL(S[p], "y", "i");
-        }
-      }
-      break;
-    case 46:
-      S[3] += ";*" + RL(StripFormMarkers(S[3]), "plazca", "plegue") + ";\xBD" + RL(stem, "ac", "ega");
-      break;
-    case 53:
-      I[1] += ";*raigo;*rayo";
-      for (int p = 1; p <= 6; ++p) S[p] = "*" + RL(S[p], "ra", "raig") + ";*" + RL(S[p], "ra", "ray");
-      break;
-    case 57:
-      I[1] += ";*" + RL(I[1], "o", "igo") + ";*" + RL(I[1], "o", "yo");
-      for (int p = 1; p <= 6; ++p) S[p] += ";*" + RL(S[p], "ro", "roig") + ";*" + RL(S[p], "ro", "roy");
-      break;
-    case 69:
-      if (stem != "v") {
-        for (int p : {2, 3, 6}) {
-          const char v = CharAt(I[p], Length(I[p]) - (p == 3 ? 0 : 1));
-          I[p] += ";+" + RL(I[p], std::string_view(&v, 1), AccentVowel(std::string_view(&v, 1)));
-        }
-      }
-      break;
-    case 71:
-      I[1] = "*" + I[1] + ";*" + RL(I[1], "zco", "zgo") + ";*" + RL(I[1], "zco", "go");
-      for (int p = 1; p <= 6; ++p) S[p] += ";*" + RL(S[p], "yazc", "yazg") + ";*" + RL(S[p], "yazc", "yag");
-      break;
-    case 97: case 98: case 99: case 100: case 101: {
-      const bool archaic = rec.Model == 101;
-      const Text mark = archaic ? "\xBD" : "";
-      for (int p : {1, 2, 3, 6}) {
-        I[p] += ";" + mark + JoinStem(stem, GetEnding(6 * c - 6 + p), c);
-        const int slot = (c == 1 && !archaic) ? p + 6 : p;
-        S[p] += ";" + mark + JoinStem(stem, GetEnding(slot), c);
-      }
-      S[1] = S[3];
-      break;
-    }
-    case 102: {
-      const Text b = "*balbuce";
-      c = 1;
-      I[1] = "_" + I[1] + ";" + JoinStem(b, GetEnding(1), 1);
-      for (int p = 1; p <= 6; ++p) S[p] = "_" + S[p] + ";" + JoinStem(b, GetEnding(p == 1 ? 9 : p + 6), 1);
-      break;
-    }
-    case 104:
-      for (int p : {1, 2, 3, 6}) {
-        I[p] += ";" + RL(I[p], "u", "\xFA");
-        S[p] += ";" + RL(S[p], "u", "\xFA");
-      }
-      break;
-    case 105: {
-      for (int p : {1, 2, 3, 6}) I[p] = JoinStem(stem, GetEnding(12 + p), c) + ";" + I[p];
-      for (int p = 1; p <= 6; ++p) S[p] = JoinStem(stem, GetEnding(p), c) + ";" + S[p];
-      if (EndsWith(stem, "ed")) {
-        const Text T = RL(stem, "e", "ie");
-        for (int p : {1, 2, 3, 6}) I[p] += ";" + JoinStem(T, GetEnding(12 + p), c);
-        for (int p = 1; p <= 6; ++p) S[p] += ";" + JoinStem(T, GetEnding(p), c);
-      }
-      S[1] = S[3];
-      break;
-    }
-    case 106:
-      for (int p = 1; p <= 6; ++p) {
-        I[p] = RL(I[p], "#", "");
-        S[p] = RL(S[p], "#", "");
-      }
-      break;
-    default:
-      break;
-  }
+  AddPresentEndings(verbClass, modelRule, present);
+  if (rec.SubClass == 1) AccentedEndingStress(modelRule, present);
+  WholeTenseItem(rec, item1e, present);
+  ModelPresent(rec, verbClass, present);
 
   if (GlobalOptions().SpanishVoseo != 0 && rec.Mood == 0) {
-    I[2] = Conj_Esp::VoseoForm(I[5], c);
-    if (GlobalOptions().SpanishVoseo == 2) I[6] = I[5];
+    present.indicative[2] = Conj_Esp::VoseoForm(present.indicative[5], verbClass);
+    if (GlobalOptions().SpanishVoseo == 2) present.indicative[6] = present.indicative[5];
   }
-  return Join(rec.Mood == 1 ? S : I);
+  return JoinPersons(rec.Mood == 1 ? present.subjunctive : present.indicative);
 }
 
 Text Past(TVerbRecord rec) {
-  const Text R = Conj_Esp::GetRule(rec.Model);
-  const int c = EffectiveClass(rec);
+  const Text modelRule = Conj_Esp::GetRule(rec.Model);
+  const int verbClass = EffectiveClass(rec);
   Text stem = rec.Stem;
-  if (Has("1e4", R)) stem = Short30(stem + "e");
-  const int n2c = N("2c", R);
-  Persons P;
-  for (int p = 1; p <= 6; ++p) {
-    if (n2c == 2) P[p] = "*" + Item("iba/ibas/iba/\xED" "bamos/ibais/iban/", p);
-    else if (n2c == 3) P[p] = "*" + Item("era/eras/era/\xE9ramos/erais/eran/", p);
-    else P[p] = (c >= 1 && c <= 3) ? stem + GetEnding(6 * c + 12 + p) : stem;
+  if (HasItem("1e4", modelRule)) stem = Short30(stem + "e");
+  const int item2c = ItemNumber("2c", modelRule);
+  Persons persons;
+  for (int person = 1; person <= 6; ++person) {
+    if (item2c == 2) persons[person] = "*" + ListItem("iba/ibas/iba/\xED" "bamos/ibais/iban/", person);
+    else if (item2c == 3) persons[person] = "*" + ListItem("era/eras/era/\xE9ramos/erais/eran/", person);
+    else persons[person] = (verbClass >= 1 && verbClass <= 3) ? stem + GetEnding(6 * verbClass + 12 + person) : stem;
   }
   if (GlobalOptions().SpanishVoseo != 0 && rec.Mood == 0) {
-    const Text v = Conj_Esp::VoseoForm(P[5], c);
-    if (StripFormMarkers(P[2]) != StripFormMarkers(v)) P[2] += ";" + v;
-    if (GlobalOptions().SpanishVoseo == 2) P[6] += ";" + P[5];
+    const Text vos = Conj_Esp::VoseoForm(persons[5], verbClass);
+    if (StripFormMarkers(persons[2]) != StripFormMarkers(vos)) persons[2] += ";" + vos;
+    if (GlobalOptions().SpanishVoseo == 2) persons[6] += ";" + persons[5];
   }
-  return Join(P);
+  return JoinPersons(persons);
 }
 
 Text PreteriteStemTenses(TVerbRecord rec) {
-  const Text R = Conj_Esp::GetRule(rec.Model);
-  const Text& stem = rec.Stem;
-  const int c = EffectiveClass(rec);
-  const int model = rec.Model;
-  Persons P;
-  for (int p = 1; p <= 6; ++p) P[p] = stem;
+  const Text modelRule = Conj_Esp::GetRule(rec.Model);
+  const int verbClass = EffectiveClass(rec);
+  Persons persons = EveryPerson(rec.Stem);
 
-  if (Has("2a", R) || Has("1b", R) || Has("1a5", R) || Has("1a6", R)) {
-    if (!Has("1a5", R) && !Has("1b1", R) && !Has("2a1", R)) P[3] = "*" + RL(stem, "o", "u");
-    else P[3] = "*" + RL(stem, "e", "i");
-    P[6] = P[3];
-  }
+  PreteriteStemVowel(rec.Stem, modelRule, persons);
+  Text from, to;
+  if (GetRuleTagSubstitution("2b", modelRule, from, to))
+    StrongPreterite(rec.Stem, verbClass, from, to, persons);
+  else
+    WeakPreterite(modelRule, verbClass, persons);
+  ModelPreterite(rec, persons);
+  if (rec.Mood == 1) SubjunctiveFromPreterite(rec, persons);
+  ModelPreteriteAlternatives(rec, persons);
 
-  Text x, y;
-  if (!GetRuleTagSubstitution("2b", R, x, y)) {
-    for (int p = 1; p <= 6; ++p) {
-      if (c == 1) P[p] = JoinStem(P[p], GetEnding(36 + p), 1);
-      else if (c == 2 || c == 3)
-        P[p] = JoinStem(P[p], GetEnding(N("2c", R) == 1 ? 54 + p : 6 * c + 30 + p), c);
-    }
-  } else {
-    std::array<Text, 7> e;
-    for (int p = 1; p <= 6; ++p) e[p] = GetEnding(60 + p);
-    P[3] = P[6] = stem;
-    e[1] = Text(1, LastChar(y));
-    if (y.empty()) e[1].clear();
-    y = LeftStr(y, Length(y) - 1);
-    if (LastChar(y) == 'j' || LastChar(y) == 'u') e[6] = "eron";
-    for (int p = 1; p <= 6; ++p) P[p] = "*" + JoinStem(RL(P[p], x, y), e[p], c);
-  }
-
-  switch (model) {
-    case 1:
-    case 36:
-      P[3] = RL(P[3], "o", "e");
-      break;
-    case 21:
-      P[3] = RL(P[3], "o", "io");
-      if (stem != "d") {
-        P[1] += ";" + RL(P[1], "i", "\xED");
-        P[3] += ";" + RL(P[3], "o", "\xF3");
-      }
-      break;
-    case 34:
-      if (stem != "hac" && stem != "deshac") {
-        P[1] += ";" + RL(P[1], "i", "\xED");
-        P[3] += ";" + RL(P[3], "i", "\xED");
-      }
-      break;
-    case 48:
-      P[1] += ";" + RL(P[1], "u", "o");
-      break;
-    case 69:
-      for (int p = 1; p <= 6; ++p) P[p] = StripFormMarkers(P[p]);
-      P[3] = RL(P[3], "o", "io");
-      if (stem != "v") {
-        P[1] = RL(P[1], "i", "\xED");
-        P[3] = RL(P[3], "o", "\xF3");
-      } else {
-        P[1] = "+" + P[1];
-        P[3] = "+" + P[3];
-      }
-      break;
-    default:
-      break;
-  }
-
-  if (rec.Mood == 1) {
-    const Text six = P[6];
-    const int len = Length(six);
-    const char v = CharAt(six, len - 3);
-    Text s = LeftStr(six, len - 4);
-    const Text vs(1, v);
-    const Text a = v == '\0' ? Text() : AccentVowel(vs);
-    if (rec.TenseVariant != 0) {
-      if (model == 63) s = "_" + s;
-      for (int p : {1, 2, 3, 5, 6}) P[p] = s + vs + GetEnding(78 + p);
-      P[4] = s + a + GetEnding(82);
-    } else {
-      for (int p : {1, 2, 3, 5, 6}) P[p] = s + vs + GetEnding(66 + p) + ";" + s + vs + GetEnding(72 + p);
-      P[4] = s + a + GetEnding(70) + ";" + s + a + GetEnding(76);
-    }
-  }
-
-  switch (model) {
-    case 46:
-      if (rec.Mood == 0) {
-        P[3] += ";*" + RL(P[3], "aci\xF3", "ugo");
-        P[6] += ";*" + RL(P[6], "ac", "ugu");
-      } else if (rec.TenseVariant != 0) {
-        P[3] += ";*" + RL(P[3], "ac", "ugu");
-      } else {
-        const Text a1 = GetAlternative(P[3], 1), a2 = GetAlternative(P[3], 2);
-        P[3] = a1 + ";*" + RL(a1, "ac", "ugu") + ";" + a2 + ";*" + RL(a2, "ac", "ugu");
-      }
-      break;
-    case 55:
-      if (rec.Mood == 0) {
-        for (int p : {3, 6}) P[p] += ";\xBD" + RL(P[p], "i", "iy");
-      } else if (rec.TenseVariant != 0) {
-        for (int p = 1; p <= 6; ++p) {
-          const Text a1 = GetAlternative(P[p], 1);
-          P[p] += ";\xBD" + (p == 4 ? RL(a1, "i\xE9", "iy\xE9") : RL(a1, "ie", "iye"));
-        }
-      } else {
-        for (int p = 1; p <= 6; ++p) {
-          const Text a1 = GetAlternative(P[p], 1), a2 = GetAlternative(P[p], 2);
-          const std::string_view f = p == 4 ? "i\xE9" : "ie", t = p == 4 ? "iy\xE9" : "iye";
-          P[p] = a1 + ";\xBD" + RL(a1, f, t) + ";" + a2 + ";\xBD" + RL(a2, f, t);
-        }
-      }
-      break;
-    case 71:
-      if (rec.Mood == 0) {
-        for (int p = 1; p <= 6; ++p)
-          P[p] += ";\xBD" + RL(stem, "ac", Item("ogue/oguiste/ogo/oguimos/oguisteis/oguieron/", p));
-        P[1] += ";\xBD" + RL(stem, "ac", "ogui");
-      }
-      break;
-    case 105: {
-      const Text t(1, LastChar(stem));
-      auto f = [&t](std::string_view form) { return RL(StripFormMarkers(form), "i" + t, "e" + t); };
-      if (rec.Mood == 0) {
-        for (int p : {3, 6}) P[p] += ";" + f(P[p]);
-      } else if (rec.TenseVariant != 0) {
-        for (int p = 1; p <= 6; ++p) P[p] += ";" + f(P[p]);
-      } else {
-        for (int p = 1; p <= 6; ++p) {
-          const Text a1 = GetAlternative(P[p], 1), a2 = GetAlternative(P[p], 2);
-          P[p] = a1 + ";" + f(a1) + ";" + a2 + ";" + f(a2);
-        }
-      }
-      break;
-    }
-    default:
-      break;
-  }
-
-  if (rec.Mood == 1 && rec.TenseVariant == 0) {
-    static constexpr int k[7] = {0, 0, 1, 0, 3, 2, 1};
-    for (int p = 1; p <= 6; ++p) {
-      std::vector<Text> ra, se;
-      for (const Text& alt : Alternatives(P[p])) {
-        const int len = Length(alt);
-        (Copy(alt, len - k[p] - 1, 2) == "ra" ? ra : se).push_back(alt);
-      }
-      switch (GlobalOptions().SpanishSubjImperfecto) {
-        case 0: P[p] = JoinAlternatives(ra); break;
-        case 3: P[p] = JoinAlternatives(se); break;
-        case 1: case 2: {
-          std::vector<Text> all = GlobalOptions().SpanishSubjImperfecto == 1 ? ra : se;
-          const std::vector<Text>& second = GlobalOptions().SpanishSubjImperfecto == 1 ? se : ra;
-          all.insert(all.end(), second.begin(), second.end());
-          P[p] = JoinAlternatives(all);
-          break;
-        }
-        default: break;
-      }
-    }
-  }
+  if (rec.Mood == 1 && rec.TenseVariant == 0) ImperfectSubjunctiveSeries(persons);
   if (rec.Mood == 1 && rec.TenseVariant != 0 && GlobalOptions().SpanishSubjFuturo != 0)
-    for (int p = 1; p <= 6; ++p) P[p] = ReplaceInAlternatives(P[p], "", "\xBD");
-
+    for (int person = 1; person <= 6; ++person) persons[person] = ReplaceInAlternatives(persons[person], "", "\xBD");
   if (rec.Mood == 0 && GlobalOptions().SpanishVoseo != 0) {
-    P[2] = Conj_Esp::VoseoForm(P[5], c);
-    if (GlobalOptions().SpanishVoseo == 2) P[6] = P[5];
+    persons[2] = Conj_Esp::VoseoForm(persons[5], verbClass);
+    if (GlobalOptions().SpanishVoseo == 2) persons[6] = persons[5];
   }
-  return Join(P);
+  return JoinPersons(persons);
 }
 
 Text FutureAndConditional(TVerbRecord rec) {
-  const Text R = Conj_Esp::GetRule(rec.Model);
-  const int c = EffectiveClass(rec);
-  Text F;
-  if (!Has("3", R)) {
-    F = rec.Stem + Conj_Esp::ClassEnding(c, false);
-  } else if (Has("3a", R)) {
-    F = "*" + rec.Stem + "r";
-  } else if (Has("3b", R)) {
-    Text s = LeftStr(rec.Stem, Length(rec.Stem) - 1);
-    if (rec.Model == 22) s = RL(s, "e", "i");
-    F = "*" + s + "r";
+  const Text modelRule = Conj_Esp::GetRule(rec.Model);
+  const int verbClass = EffectiveClass(rec);
+  // The future stem: the infinitive, or by items 3a (cabr-), 3b (har-, dir-) and 3c (tendr-).
+  Text futureStem;
+  if (!HasItem("3", modelRule)) {
+    futureStem = rec.Stem + Conj_Esp::ClassEnding(verbClass, false);
+  } else if (HasItem("3a", modelRule)) {
+    futureStem = "*" + rec.Stem + "r";
+  } else if (HasItem("3b", modelRule)) {
+    Text shortened = LeftStr(rec.Stem, Length(rec.Stem) - 1);
+    if (rec.Model == kDecir) shortened = ReplaceLastOf(shortened, "e", "i");
+    futureStem = "*" + shortened + "r";
   } else {
-    F = "*" + rec.Stem + "dr";
+    futureStem = "*" + rec.Stem + "dr";
   }
-  F = Short30(F);
-  if (rec.Model == 63) F = "_" + F;
-  Persons P;
-  for (int p = 1; p <= 6; ++p) P[p] = F + GetEnding(rec.TenseVariant == 0 ? 24 + p : 84 + p);
-  if (rec.Model == 48) P[1] += ";" + RL(P[1], "u", "o");
-  return Join(P);
+  futureStem = Short30(futureStem);
+  if (rec.Model == kSoler) futureStem = "_" + futureStem;
+  Persons persons;
+  for (int person = 1; person <= 6; ++person)
+    persons[person] = futureStem + GetEnding(rec.TenseVariant == 0 ? 24 + person : 84 + person);
+  if (rec.Model == kPudrir) persons[1] += ";" + ReplaceLastOf(persons[1], "u", "o");
+  return JoinPersons(persons);
 }
 
 Text Infinitive(TVerbRecord rec) {
   Text form = rec.Stem + Conj_Esp::ClassEnding(rec.VerbClass, rec.SubClass == 1);
   if (rec.Reflexive == 1) form += "se";
-  if (rec.Model == 48) form += ";" + RL(form, "u", "o");
-  Text x, y;
-  if (GetRuleTagSubstitution("0a", rec.Rule, x, y)) form = RL(form, x, y);
-  if (GetRuleTagSubstitution("0b", rec.Rule, x, y)) form += ";" + y;
+  if (rec.Model == kPudrir) form += ";" + ReplaceLastOf(form, "u", "o");
+  Text from, to;
+  if (GetRuleTagSubstitution("0a", rec.Rule, from, to)) form = ReplaceLastOf(form, from, to);
+  if (GetRuleTagSubstitution("0b", rec.Rule, from, to)) form += ";" + to;
   return form + "/";
 }
 
-namespace {
-
-// The gerund of a stem, with the enclitic "se" of a reflexive verb.
-Text GerundForm(const Text& stem, int c, bool reflexive) {
-  Text form;
-  if (c == 1) form = stem + "ando";
-  else if (c == 2 || c == 3) form = JoinStem(stem, "iendo", c);
-  else form = stem;
-  if (reflexive) {
-    const char v = CharAt(form, Length(form) - 3);
-    if (IsVowelChar(v)) form = RL(form, std::string_view(&v, 1), AccentVowel(std::string_view(&v, 1)));
-    form += "se";
-  }
-  return form;
-}
-
-}  // namespace
-
 Text Gerund(TVerbRecord rec) {
-  const Text R = Conj_Esp::GetRule(rec.Model);
-  const int c = EffectiveClass(rec);
-  const int n1a = N("1a", R), n1b = N("1b", R);
-  Text G = rec.Stem;
-  if (n1a == 5 || n1b == 1) G = "*" + RL(rec.Stem, "e", "i");
-  else if (n1a == 6 || n1b == 2) G = "*" + RL(rec.Stem, "o", "u");
+  const Text modelRule = Conj_Esp::GetRule(rec.Model);
+  const int verbClass = EffectiveClass(rec);
+  const int item1a = ItemNumber("1a", modelRule), item1b = ItemNumber("1b", modelRule);
+  Text gerundStem = rec.Stem;
+  if (item1a == 5 || item1b == 1) gerundStem = "*" + ReplaceLastOf(rec.Stem, "e", "i");
+  else if (item1a == 6 || item1b == 2) gerundStem = "*" + ReplaceLastOf(rec.Stem, "o", "u");
   // poder closes its vowel in the gerund as in its preterite (pudiendo).
-  else if (rec.Model == 47) G = "*" + RL(rec.Stem, "o", "u");
-  Text form = GerundForm(G, c, rec.Reflexive == 1);
-  if (rec.Model == 55) form += ";\xBD" + RL(form, "i", "iy");
-  if (rec.Model == 63) form = "_" + form;
-  if (rec.Model == 105) form += ";" + GerundForm(rec.Stem, c, rec.Reflexive == 1);
+  else if (rec.Model == kPoder) gerundStem = "*" + ReplaceLastOf(rec.Stem, "o", "u");
+  Text form = GerundForm(gerundStem, verbClass, rec.Reflexive == 1);
+  if (rec.Model == kFreir) form += ";\xBD" + ReplaceLastOf(form, "i", "iy");
+  if (rec.Model == kSoler) form = "_" + form;
+  if (rec.Model == kModel105) form += ";" + GerundForm(rec.Stem, verbClass, rec.Reflexive == 1);
   return form + "/";
 }
 
 Text Participle(TVerbRecord rec) {
-  const Text R = Conj_Esp::GetRule(rec.Model);
-  const int c = EffectiveClass(rec);
-  Text x, y, form;
-  if (!GetRuleTagSubstitution("4a", R, x, y)) {
-    form = rec.Stem + (c == 1 ? "ado" : "ido");
-    if (Has("2c1", R)) form = "+" + RL(form, "i", "\xED");
+  const Text modelRule = Conj_Esp::GetRule(rec.Model);
+  const int verbClass = EffectiveClass(rec);
+  Text from, to, form;
+  if (!GetRuleTagSubstitution("4a", modelRule, from, to)) {
+    form = rec.Stem + (verbClass == 1 ? "ado" : "ido");
+    if (HasItem("2c1", modelRule)) form = "+" + ReplaceLastOf(form, "i", "\xED");
   } else {
-    form = "*" + RL(rec.Stem, x, y);
+    form = "*" + ReplaceLastOf(rec.Stem, from, to);
   }
-  if (rec.Model == 63 || rec.Reflexive == 1) form = "_" + form;
-  if (GetRuleTagSubstitution("4b", rec.Rule, x, y)) form += ";" + y;
-  else if (GetRuleTagSubstitution("4a", rec.Rule, x, y)) form = "*" + y;
+  if (rec.Model == kSoler || rec.Reflexive == 1) form = "_" + form;
+  if (GetRuleTagSubstitution("4b", rec.Rule, from, to)) form += ";" + to;
+  else if (GetRuleTagSubstitution("4a", rec.Rule, from, to)) form = "*" + to;
   return form + "/";
 }
 
 Text SubjunctiveImperative(TVerbRecord rec) {
   rec.Mood = 1;
   rec.Reflexive = 0;
-  const Text subj = Present(rec);
+  const Text subjunctive = Present(rec);
   Text out = "/";
-  for (int p = 2; p <= 6; ++p) out += Item(subj, p) + "/";
+  for (int person = 2; person <= 6; ++person) out += ListItem(subjunctive, person) + "/";
   return out;
 }
 
 Text Imperative(TVerbRecord rec) {
   if (rec.Mood == 1) return SubjunctiveImperative(rec);
-  const Text R = Conj_Esp::GetRule(rec.Model);
-  const int model = rec.Model;
+  const Text modelRule = Conj_Esp::GetRule(rec.Model);
   const bool reflexive = rec.Reflexive == 1;
   const Text& stem = rec.Stem;
-  Persons P;
+  Persons persons;
 
-  TVerbRecord sub = rec;
-  sub.Mood = 1;
-  const Text subj = Present(sub);
-  P[3] = Item(subj, 3);
-  P[4] = Item(subj, 4);
-  P[6] = Item(subj, 6);
-  P[5] = Short30(stem + LeftStr(Conj_Esp::ClassEnding(rec.VerbClass, rec.SubClass == 1), 1) + "d");
-  TVerbRecord ind = rec;
-  ind.Mood = 0;
-  const Text indicative = Present(ind);
-  const Text i3 = Item(indicative, 3);
-  P[2] = i3;
+  // Persons 3, 4 and 6 are the subjunctive's; tu the indicative's third
+  // person; vosotros the infinitive's vowel with "d".
+  TVerbRecord subjunctiveRecord = rec;
+  subjunctiveRecord.Mood = 1;
+  const Text subjunctive = Present(subjunctiveRecord);
+  for (int person : {3, 4, 6}) persons[person] = ListItem(subjunctive, person);
+  persons[5] = Short30(stem + LeftStr(Conj_Esp::ClassEnding(rec.VerbClass, rec.SubClass == 1), 1) + "d");
+  TVerbRecord indicativeRecord = rec;
+  indicativeRecord.Mood = 0;
+  const Text thirdPerson = ListItem(Present(indicativeRecord), 3);
+  persons[2] = thirdPerson;
 
+  if (reflexive) ReflexiveImperativeAccents(rec.Model, persons);
+  TuImperativeItems(stem, modelRule, thirdPerson, persons);
+  ModelImperative(rec, reflexive, persons);
   if (reflexive) {
-    static constexpr int kBase[7] = {0, 0, 1, 1, 3, 0, 2};
-    const bool silentU = model == 18 || model == 37 || model == 54 || model == 66 || model == 76 ||
-                         model == 86 || model == 89 || model == 98;
-    const bool silentU2 = model == 31 || model == 61 || model == 80 || model == 82;
-    for (int p : {2, 3, 4, 6}) {
-      int k = kBase[p];
-      if (silentU && (p == 3 || p == 6)) ++k;
-      if (silentU2 && p == 2) k = 2;
-      P[p] = MapAlternatives(P[p], [k](std::string_view alt) { return AccentAlternative(alt, k); });
-    }
+    AttachReflexivePronouns(rec, persons);
+    ModelReflexiveImperative(rec, persons);
   }
-
-  if (N("5a", R) == 0) P[2] = "*" + stem;
-  const int n5b = N("5b", R);
-  if (n5b >= 1 && n5b <= 4) P[2] = "*" + RL(P[2], kTable5b[n5b].from, kTable5b[n5b].to);
-  if (Has("5c0", R)) P[2] = "*" + i3 + ";" + P[2];
-
-  switch (model) {
-    case 3:
-      P[2] = "*he";
-      if (!reflexive) P[2] += ";*h\xE9";
-      break;
-    case 4:
-      if (!reflexive && stem != "ten") P[2] = RL(P[2], "e", "\xE9");
-      break;
-    case 22:
-      if (stem == "dec") P[2] = "*di";
-      break;
-    case 36:
-      P[4] = (reflexive ? "*v\xE1monos;" : "*vamos;") + P[4];
-      break;
-    case 49:
-      if (!reflexive && stem != "pon") P[2] = RL(P[2], "o", "\xF3");
-      break;
-    case 67:
-      if (!reflexive) P[2] = RL(P[2], "e", "*");
-      break;
-    case 68:
-      if (!reflexive && stem != "ven") P[2] = RL(P[2], "e", "\xE9");
-      break;
-    default:
-      break;
-  }
-
-  if (reflexive) {
-    for (int p = 2; p <= 6; ++p) {
-      const Text pronoun = Conj_Esp::GetPronoun(1, p);
-      P[p] = MapAlternatives(P[p], [&](std::string_view alt) {
-        Text a(alt);
-        if (p == 4 || p == 5) a = LeftStr(a, Length(a) - 1);
-        return a + pronoun;
-      });
-    }
-    if (rec.SubClass == 0 && rec.VerbClass == 3) P[5] = RL(P[5], "i", "+\xED");
-
-    auto both = [&P](std::string_view from, std::string_view to) {
-      P[3] = RL(P[3], from, to);
-      P[6] = RL(P[6], from, to);
-    };
-    switch (model) {
-      case 1: P[2] = "*sete;*s\xE9te"; break;
-      case 2:
-        P[2] = stem + "*ate";
-        P[3] = stem + "*ese";
-        P[6] = stem + "*ense";
-        break;
-      case 3:
-        both("ay", "\xE1y");
-        P[2] += ";" + RL(P[2], "he", "h\xE9");
-        break;
-      case 16: case 65: both("a\xED", "\xE1i"); break;
-      case 35:
-        // The accent scan has already marked the stressed u; only an
-        // alternative that is still unaccented gets it here.
-        for (int p : {2, 3, 6})
-          P[p] = MapAlternatives(P[p], [](std::string_view alt) {
-            return HasAccent(alt) ? Text(alt) : RL(alt, "u", "\xFA");
-          });
-        break;
-      case 36:
-        P[3] = "*v\xE1yase";
-        P[6] = "*v\xE1yanse";
-        P[5] = "*idos";
-        P[4] = "*v\xE1monos";
-        break;
-      case 41:
-        P[2] = RL(P[2], "o", "\xF3");
-        both("o\xED", "\xF3i");
-        break;
-      case 46: P[3] = RL(P[3], "eg\xFA", "\xE9gu"); break;
-      case 53:
-        both("a\xED", "\xE1i");
-        both("ay", "\xE1y");
-        break;
-      case 57:
-        both("o\xED", "\xF3i");
-        both("oy", "\xF3y");
-        break;
-      case 60: case 71:
-        P[2] = RL(stem, "a", "\xE1") + "ete;" + RL(stem, "c", "z") + "te+";
-        break;
-      case 67:
-        // valerse: the irregular copy of the third person takes the accent
-        // too, which makes it the same form as the regular one.
-        P[2] = "*" + RL(stem, "a", "\xE1") + "ete";
-        break;
-      case 69: P[2] = stem + "*ete"; break;
-      case 73: case 77: both("\xFA", "u"); break;
-      default: break;
-    }
-  }
-
-  if (model == 22 && stem != "dec")
-    P[2] += ";" + (reflexive ? RL(P[2], "\xED", "ice") : RL(P[2], "i", "ice"));
+  // decir's compounds: the tu form also in -ice (predice).
+  if (rec.Model == kDecir && stem != "dec")
+    persons[2] += ";" + (reflexive ? ReplaceLastOf(persons[2], "\xED", "ice") : ReplaceLastOf(persons[2], "i", "ice"));
 
   if (!reflexive && GlobalOptions().SpanishVoseo != 0) {
-    P[2] = Conj_Esp::VoseoImperative(P[5], rec.VerbClass);
-    if (GlobalOptions().SpanishVoseo == 2) P[6] += ";" + P[5];
+    persons[2] = Conj_Esp::VoseoImperative(persons[5], rec.VerbClass);
+    if (GlobalOptions().SpanishVoseo == 2) persons[6] += ";" + persons[5];
   }
-  P[1].clear();
-  return Join(P);
+  persons[1].clear();
+  return JoinPersons(persons);
 }
 
 void Register() {

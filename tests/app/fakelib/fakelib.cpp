@@ -25,9 +25,12 @@ class IFakeLanguages : public IDispatch {
   virtual HRESULT get_filter(std::u16string* v) = 0;
   virtual HRESULT get_Count(int32_t* v) = 0;
   virtual HRESULT get_Item(int32_t index, ComPtr<IFakeLanguage>* v) = 0;
+  virtual HRESULT put_SetConfiguration(std::u16string v) = 0;
+  virtual HRESULT get_GetConfiguration(std::u16string* v) = 0;
   TAMLOR_INTERFACE(IFakeLanguages, "{6E1B7A52-0C1D-4C47-9E0B-3D2A1F000002}",
                    TAMLOR_PUT(htmldir, 10), TAMLOR_PUT(stringdata, 11), TAMLOR_METHOD(GetXML, 12),
-                   TAMLOR_GET(filter, 13), TAMLOR_GET(Count, 1), TAMLOR_GET(Item, DISPID_VALUE))
+                   TAMLOR_GET(filter, 13), TAMLOR_GET(Count, 1), TAMLOR_GET(Item, DISPID_VALUE),
+                   TAMLOR_PUT(SetConfiguration, 14), TAMLOR_GET(GetConfiguration, 15))
 };
 
 struct Lang {
@@ -42,6 +45,32 @@ constexpr const char16_t* kFilter = u"*.xml";
 const Lang kLangs[] = {{u"SPA", u"Espa\u00f1ol"}, {u"FRN", u"French"}};
 constexpr const char16_t* kFilter = u"";
 #endif
+
+// The library's options, one text for the process (as a per-user file would
+// be). The system library describes a few options; the other publishes none.
+// A text holding "reject=1" is refused, as a library that cannot write its
+// file refuses it.
+std::u16string& Configuration() {
+#ifdef FAKE_FILTERED
+  static std::u16string text;
+#else
+  static std::u16string text =
+      u"; options of the fake library\r\n"
+      u"[items]\r\n"
+      u"Colour of the sky\tSky\tBlue/Grey/Red\tsky/colour\r\n"
+      u"Clouds\tSky\tNone/Some/Many\tsky/clouds\r\n"
+      u"Tides\tSea\tLow/High\tsea/tide\r\n"
+      u"Stars\tSky\tOff/On\tnight/stars\r\n"
+      u"Refuse the next text\tLibrary\tNo/Yes\tfake/reject\r\n"
+      u"\r\n"
+      u"[sky]\r\n"
+      u"colour=1\r\n"
+      u"unknown.key=keep me\r\n"
+      u"[sea]\r\n"
+      u"tide = 1\r\n";
+#endif
+  return text;
+}
 
 class TFakeLanguage : public Object<TFakeLanguage, IFakeLanguage> {
  public:
@@ -85,6 +114,15 @@ class TFakeLanguages : public Object<TFakeLanguages, IFakeLanguages> {
   }
   HRESULT get_Count(int32_t* v) override {
     return Guarded(v, [&] { return static_cast<int32_t>(std::size(kLangs)); });
+  }
+  HRESULT put_SetConfiguration(std::u16string v) override {
+    return GuardedCall([&] {
+      if (v.find(u"reject=1") != std::u16string::npos) throw std::runtime_error("cannot write the options");
+      Configuration() = std::move(v);
+    });
+  }
+  HRESULT get_GetConfiguration(std::u16string* v) override {
+    return Guarded(v, [&] { return Configuration(); });
   }
   HRESULT get_Item(int32_t index, ComPtr<IFakeLanguage>* v) override {
     return Guarded(v, [&] {

@@ -1,0 +1,222 @@
+#include "app/optionsform.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/apperror.h"
+#include "app/propertygrid.h"
+
+namespace tamlor {
+
+namespace {
+
+struct FontRow {
+  int group;  // 0: conjugation tables, 1: lists
+  const char* caption;
+};
+
+const FontRow kRows[TOptionsForm::kFontCount] = {
+    {0, "Regular inflections"},
+    {0, "Irregular inflections"},
+    {0, "Orthographic/phonetic changes"},
+    {0, "Archaic/dialectal forms"},
+    {0, "Forms not in use"},
+    {0, "Pronoun font"},
+    {0, "Font for other information"},
+    {1, "Font in word lists"},
+};
+
+// A colour of the font texts as a colour to show: system colours stand for
+// the palette's colours.
+QColor ShownColor(uint32_t color, const QPalette& palette) {
+  if ((color & 0xFF000000u) == 0xFF000000u) {
+    switch (color & 0xFFu) {
+      case 0x05: return palette.color(QPalette::Base);
+      case 0x0D: return palette.color(QPalette::Highlight);
+      case 0x0E: return palette.color(QPalette::HighlightedText);
+      case 0x0F: return palette.color(QPalette::Button);
+      case 0x11: return palette.color(QPalette::PlaceholderText);
+      default: return palette.color(QPalette::WindowText);
+    }
+  }
+  if (color > 0xFFFFFFu) return palette.color(QPalette::WindowText);  // clNone, clDefault
+  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+TFontSpec FontTextOrDefault(const QString& text) {
+  try {
+    return TextToFont(text);
+  } catch (const std::exception&) {
+    return TFontSpec();
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+TFontDialog::TFontDialog(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Font"));
+  auto* layout = new QVBoxLayout(this);
+  Chooser = new QFontDialog(this);
+  Chooser->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+  Chooser->setWindowFlags(Qt::Widget);
+  layout->addWidget(Chooser);
+  connect(Chooser, &QFontDialog::currentFontChanged, this, [this] { fontChanged_ = true; });
+  auto* colorRow = new QHBoxLayout;
+  colorRow->addWidget(new QLabel(QStringLiteral("Colour:"), this));
+  btnColor = new QPushButton(this);
+  btnColor->setMinimumWidth(80);
+  connect(btnColor, &QPushButton::clicked, this, &TFontDialog::ChooseColor);
+  colorRow->addWidget(btnColor);
+  colorRow->addStretch(1);
+  layout->addLayout(colorRow);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+}
+
+void TFontDialog::SetFontSpec(const TFontSpec& spec) {
+  spec_ = spec;
+  {
+    QSignalBlocker block(Chooser);
+    Chooser->setCurrentFont(FontSpecToQFont(spec));
+  }
+  fontChanged_ = false;
+  ShowColor();
+}
+
+TFontSpec TFontDialog::FontSpec() const {
+  TFontSpec spec = spec_;
+  if (!fontChanged_) return spec;
+  const QFont f = Chooser->currentFont();
+  spec.name = f.family();
+  if (f.pointSize() > 0) spec.size = f.pointSize();
+  spec.bold = f.bold();
+  spec.italic = f.italic();
+  spec.underline = f.underline();
+  spec.strikeout = f.strikeOut();
+  return spec;
+}
+
+void TFontDialog::SetColor(uint32_t color) {
+  spec_.color = color;
+  ShowColor();
+}
+
+void TFontDialog::ChooseColor() {
+  const QColor shown = ShownColor(spec_.color, palette());
+  const int32_t current = static_cast<int32_t>(static_cast<uint32_t>(shown.red()) |
+                                               static_cast<uint32_t>(shown.green()) << 8 |
+                                               static_cast<uint32_t>(shown.blue()) << 16);
+  if (const std::optional<int32_t> chosen = TVirtualPropertyTree::RunColorChooser(this, current))
+    SetColor(static_cast<uint32_t>(*chosen) & 0xFFFFFFu);
+}
+
+void TFontDialog::ShowColor() {
+  const QColor c = ShownColor(spec_.color, palette());
+  btnColor->setText(ColorToText(spec_.color));
+  btnColor->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-weight: bold; }").arg(c.name()));
+}
+
+// ---------------------------------------------------------------------------
+
+TOptionsForm::TOptionsForm(QWidget* parent) : TbaseModalForm(parent) {
+  setObjectName(QStringLiteral("OptionsForm"));
+  setWindowTitle(QStringLiteral("Options"));
+  lblHeader->setText(QStringLiteral("Configure general options"));
+  RunFontDialog = [](TFontDialog& d) { return d.exec() == QDialog::Accepted; };
+  FontDialog1 = new TFontDialog(this);
+
+  QGroupBox* groups[2] = {new QGroupBox(QStringLiteral("Fonts for conjugation tables"), this),
+                          new QGroupBox(QStringLiteral("Font in lists"), this)};
+  QGridLayout* grids[2] = {new QGridLayout(groups[0]), new QGridLayout(groups[1])};
+  for (QGridLayout* g : grids) g->setColumnStretch(1, 1);
+  QLabel* captions[kFontCount] = {};
+  for (int i = 0; i < kFontCount; ++i) {
+    QGroupBox* box = groups[kRows[i].group];
+    QGridLayout* grid = grids[kRows[i].group];
+    const int row = grid->rowCount();
+    captions[i] = new QLabel(QString::fromLatin1(kRows[i].caption), box);
+    grid->addWidget(captions[i], row, 0);
+    FontLabels[i] = new QLabel(AppSettings.fonts[i], box);
+    FontLabels[i]->setObjectName(QStringLiteral("lblFont%1").arg(i + 1));
+    FontLabels[i]->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    FontLabels[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(FontLabels[i], row, 1);
+    FontButtons[i] = new QPushButton(QStringLiteral("..."), box);
+    FontButtons[i]->setFixedWidth(32);
+    connect(FontButtons[i], &QPushButton::clicked, this,
+            [this, i] { RunGuarded(this, [this, i] { TntButton1Click(i); }); });
+    grid->addWidget(FontButtons[i], row, 2);
+  }
+  // The font texts of both groups line up.
+  int captionWidth = 0;
+  for (QLabel* c : captions) captionWidth = std::max(captionWidth, c->sizeHint().width());
+  for (QLabel* c : captions) c->setMinimumWidth(captionWidth);
+  Body->addWidget(groups[0]);
+  Body->addWidget(groups[1]);
+
+  auto* bottom = new QHBoxLayout;
+  btnSetAllFonts = new QPushButton(QStringLiteral("Set all fonts..."), this);
+  connect(btnSetAllFonts, &QPushButton::clicked, this,
+          [this] { RunGuarded(this, [this] { btnSetAllFontsClick(); }); });
+  bottom->addWidget(btnSetAllFonts);
+  chkSaveWindow = new QCheckBox(QStringLiteral("Save Window size and position"), this);
+  chkSaveWindow->setChecked(true);
+  bottom->addWidget(chkSaveWindow);
+  bottom->addStretch(1);
+  TntBitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+  TntBitBtn1->setDefault(true);
+  TntBitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
+  connect(TntBitBtn1, &QPushButton::clicked, this, [this] {
+    RunGuarded(this, [this] {
+      TntBitBtn1Click();
+      accept();
+    });
+  });
+  connect(TntBitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+  bottom->addWidget(TntBitBtn1);
+  bottom->addWidget(TntBitBtn2);
+  Body->addStretch(1);
+  Body->addLayout(bottom);
+  setFixedSize(sizeHint().expandedTo(QSize(632, 453)));
+}
+
+bool TOptionsForm::EditFont(int row) {
+  FontDialog1->SetFontSpec(FontTextOrDefault(FontLabels[row]->text()));
+  return RunFontDialog(*FontDialog1);
+}
+
+void TOptionsForm::TntButton1Click(int row) {
+  if (row < 0 || row >= kFontCount) return;
+  if (EditFont(row)) FontLabels[row]->setText(FontToText(FontDialog1->FontSpec()));
+}
+
+void TOptionsForm::btnSetAllFontsClick() {
+  if (!EditFont(0)) return;
+  const QString text = FontToText(FontDialog1->FontSpec());
+  for (QLabel* label : FontLabels) label->setText(text);
+}
+
+void TOptionsForm::TntBitBtn1Click() {
+  for (int i = 0; i < kFontCount; ++i) AppSettings.fonts[i] = FontLabels[i]->text();
+  if (chkSaveWindow->isChecked() && parentWidget()) {
+    const QWidget* main = parentWidget()->window();
+    AppSettings.windowWidth = main->width();
+    AppSettings.windowHeight = main->height();
+    AppSettings.windowLeft = main->x();
+    AppSettings.windowTop = main->y();
+  }
+  SaveSettings();
+}
+
+}  // namespace tamlor

@@ -1,0 +1,73 @@
+// The "Options" dialog: the eight fonts of the pages and lists, each with its
+// colour, and whether OK keeps the main window's size and position.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "app/basemodalform.h"
+#include "app/settings.h"
+
+class QCheckBox;
+class QFontDialog;
+class QLabel;
+class QPushButton;
+
+namespace tamlor {
+
+// A font dialog with a colour choice: the font part of a font text from the
+// font chooser, its colour from the colour button.
+class TFontDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TFontDialog(QWidget* parent = nullptr);
+
+  void SetFontSpec(const TFontSpec& spec);
+  TFontSpec FontSpec() const;
+  // The colour button: the colour dialog at the current colour.
+  void ChooseColor();
+  void SetColor(uint32_t color);
+
+  QFontDialog* Chooser = nullptr;
+  QPushButton* btnColor = nullptr;
+
+ private:
+  void ShowColor();
+  TFontSpec spec_;
+  // Whether the user changed the font in the chooser: until then the font
+  // given stays whole, also when this system lacks it.
+  bool fontChanged_ = false;
+};
+
+class TOptionsForm : public TbaseModalForm {
+  Q_OBJECT
+ public:
+  explicit TOptionsForm(QWidget* parent = nullptr);
+
+  // The "..." button of a row: the font dialog from the row's font text; OK
+  // puts the chosen font's text in the row.
+  void TntButton1Click(int row);
+  // "Set all fonts...": the font dialog from the first row's font; OK puts
+  // the chosen font in every row.
+  void btnSetAllFontsClick();
+  // OK: the fonts and (when ticked) the main window's placement into the
+  // settings, and the settings saved.
+  void TntBitBtn1Click();
+
+  // Runs the font dialog; true on OK. Tests answer it themselves.
+  std::function<bool(TFontDialog&)> RunFontDialog;
+
+  static constexpr int kFontCount = 8;
+  QLabel* FontLabels[kFontCount] = {};
+  QPushButton* FontButtons[kFontCount] = {};
+  QPushButton* btnSetAllFonts = nullptr;
+  QCheckBox* chkSaveWindow = nullptr;
+  QPushButton* TntBitBtn1 = nullptr;  // OK
+  QPushButton* TntBitBtn2 = nullptr;  // Cancel
+  TFontDialog* FontDialog1 = nullptr;
+
+ private:
+  bool EditFont(int row);
+};
+
+}  // namespace tamlor

@@ -1,0 +1,158 @@
+#include "selvan8/pagewrite_unit.h"
+
+#include <exception>
+
+#include "kernel/tamlor_unicode.h"
+#include "kernel/unidefs.h"
+#include "objectmodel/readini.h"
+#include "selvan8/page_templates.h"
+
+namespace tamlor {
+
+namespace {
+
+const std::u16string kMarker = u"<!--CONJUGUE=";
+const std::u16string kMarkerEnd = u"-->";
+const std::u16string kCrLf = u"\r\n";
+
+char16_t UpperAscii16(char16_t c) { return (c >= u'a' && c <= u'z') ? c - u'a' + u'A' : c; }
+
+std::u16string UpperAscii16(std::u16string_view s) {
+  std::u16string out(s);
+  for (char16_t& c : out) c = UpperAscii16(c);
+  return out;
+}
+
+// The tense code a marker names, or false for any name that is not a number
+// (and for -1 and -2).
+bool MarkerTenseCode(std::u16string_view name, int& code) {
+  Text narrow;
+  for (char16_t c : name) {
+    if (c > 0x7F) return false;
+    narrow += static_cast<char>(c);
+  }
+  bool ok = false;
+  long long v = ValPrefix(narrow, &ok);
+  if (!ok || v == -1 || v == -2 || v < INT32_MIN || v > INT32_MAX) return false;
+  code = static_cast<int>(v);
+  return true;
+}
+
+// Each "/"-terminated item of a forms string as HTML followed by "<br>".
+std::u16string ItemsHtml(int languageId, const Text& forms, const PageSources& sources) {
+  std::u16string out;
+  size_t start = 0;
+  for (size_t slash = forms.find('/'); slash != Text::npos;
+       start = slash + 1, slash = forms.find('/', start)) {
+    const Text item = forms.substr(start, slash - start);
+    out += sources.html ? sources.html(languageId, item) : FormsToHtmlSpans(languageId, item);
+    out += u"<br>";
+  }
+  return out;
+}
+
+std::u16string JoinLines16(const std::vector<std::u16string>& lines) {
+  std::u16string out;
+  for (const std::u16string& l : lines) out += l + kCrLf;
+  return out;
+}
+
+}  // namespace
+
+std::u16string TenseTableHtml(int languageId, int tenseCode, const Text& verb,
+                              const PageSources& sources) {
+  if (!sources.forms) return {};
+  const Text pronouns = sources.forms(languageId, tenseCode, verb, true);
+  const bool withPronouns = Pos('/', pronouns) > 0 && pronouns != "/";
+  std::u16string out;
+  if (withPronouns) {
+    out += u"<table border=0><tr><td><p>";
+    out += ItemsHtml(languageId, pronouns, sources);
+    out += u"</p></td><td><p>";
+  }
+  out += ItemsHtml(languageId, sources.forms(languageId, tenseCode, verb, false), sources);
+  if (withPronouns) out += u"</p></td></tr></table>";
+  return out;
+}
+
+std::u16string FillPageTemplate(int languageId, const Text& verb, std::vector<std::u16string> lines,
+                                const PageSources& sources) {
+  std::u16string result;
+  for (std::u16string& line : lines) {
+    for (;;) {
+      const size_t at = UpperAscii16(line).find(kMarker);
+      if (at == std::u16string::npos) {
+        result += kCrLf + line;
+        break;
+      }
+      result.append(line, 0, at);
+      const size_t nameStart = at + kMarker.size();
+      const size_t end = line.find(kMarkerEnd, nameStart);
+      if (end == std::u16string::npos) {
+        // An unterminated marker: it and the rest of the line are dropped.
+        line.clear();
+        continue;
+      }
+      const std::u16string name = UpperAscii16(line.substr(nameStart, end - nameStart));
+      line.erase(0, end + kMarkerEnd.size());
+      int code = 0;
+      if (!MarkerTenseCode(name, code)) continue;
+      try {
+        result += TenseTableHtml(languageId, code, verb, sources);
+      } catch (const std::exception&) {
+        // A tense that fails to build leaves its marker without a table.
+      }
+    }
+  }
+  return result;
+}
+
+void RemoveAddThisBlock(std::vector<Text>& lines) {
+  size_t begin = lines.size(), end = lines.size();
+  for (size_t i = 0; i < lines.size() && begin == lines.size(); ++i)
+    if (Pos("<!-- AddThis Button BEGIN -->", lines[i]) > 0) begin = i;
+  for (size_t i = 0; i < lines.size() && end == lines.size(); ++i)
+    if (Pos("<!-- AddThis Button END -->", lines[i]) > 0) end = i;
+  if (begin == lines.size() || end == lines.size() || end < begin) return;
+  lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(begin),
+              lines.begin() + static_cast<std::ptrdiff_t>(end) + 1);
+}
+
+std::vector<std::u16string> TemplateConjugationArea(std::string_view templateBytes) {
+  std::vector<Text> lines8 = SplitLines(templateBytes);
+  RemoveAddThisBlock(lines8);
+  Text joined;
+  for (const Text& l : lines8) joined += l + "\r\n";
+  std::u16string text;
+  try {
+    text = Utf8ToUtf16(joined);
+  } catch (const EncodingError&) {
+    return {};
+  }
+  const size_t area = text.find(u"Full_width_text");
+  if (area != std::u16string::npos) text.erase(0, area + 1);
+  std::vector<std::u16string> lines = SplitLines(text);
+  if (!lines.empty()) lines.erase(lines.begin());
+  text = JoinLines16(lines);
+  const size_t end = text.find(u"<!-- #EndEditable -->");
+  if (end == std::u16string::npos) return {};
+  return SplitLines(std::u16string_view(text).substr(0, end));
+}
+
+std::string_view FindPageTemplate(int languageId) {
+  for (size_t i = 0; i < kEmbeddedPageTemplateCount; ++i)
+    if (kEmbeddedPageTemplates[i].languageId == languageId)
+      return {reinterpret_cast<const char*>(kEmbeddedPageTemplates[i].data),
+              kEmbeddedPageTemplates[i].size};
+  return {};
+}
+
+bool PageTemplateExists(int languageId) { return !FindPageTemplate(languageId).empty(); }
+
+std::u16string FillTemplatePage(int languageId, const Text& verb, const PageSources& sources) {
+  std::string_view bytes = FindPageTemplate(languageId);
+  if (bytes.empty()) return {};
+  return FillPageTemplate(languageId, verb, TemplateConjugationArea(bytes), sources);
+}
+
+}  // namespace tamlor

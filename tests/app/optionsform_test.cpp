@@ -1,0 +1,131 @@
+// The "Options" dialog: font rows, "Set all fonts...", the font dialog's
+// colour, and what OK and Cancel keep.
+#include <QCheckBox>
+#include <QFontDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "app/optionsform.h"
+#include "app/propertygrid.h"
+#include "app/settings.h"
+#include "tests/app/test_application.h"
+
+namespace tamlor {
+namespace {
+
+class OptionsFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureApplication();
+    ASSERT_TRUE(dir_.isValid());
+    qputenv("XDG_CONFIG_HOME", (dir_.path() + "/config").toUtf8());
+    AppSettings = TTamlorSettings();
+    AppSettings.windowLeft = 11;
+    AppSettings.windowTop = 22;
+    AppSettings.windowWidth = 640;
+    AppSettings.windowHeight = 480;
+    owner_ = std::make_unique<QWidget>();
+    owner_->setGeometry(100, 120, 700, 500);
+  }
+  void TearDown() override { TVirtualPropertyTree::SetColorChooser({}); }
+
+  QTemporaryDir dir_;
+  std::unique_ptr<QWidget> owner_;
+};
+
+TEST_F(OptionsFormTest, RowsShowTheSettingsAndCancelledFontDialogsChangeNothing) {
+  AppSettings.fonts[2] = "\"Courier\", 12, [Italic], [clNavy]";
+  TOptionsForm form(owner_.get());
+  EXPECT_EQ(form.windowTitle(), "Options");
+  for (int i = 0; i < TOptionsForm::kFontCount; ++i)
+    EXPECT_EQ(form.FontLabels[i]->text(), AppSettings.fonts[i]);
+  form.RunFontDialog = [](TFontDialog& d) {
+    d.SetColor(0x00FF00);
+    return false;
+  };
+  form.FontButtons[2]->click();
+  EXPECT_EQ(form.FontLabels[2]->text(), "\"Courier\", 12, [Italic], [clNavy]");
+  form.btnSetAllFonts->click();
+  EXPECT_EQ(form.FontLabels[0]->text(), AppSettings.fonts[0]);
+  EXPECT_EQ(form.FontLabels[2]->text(), "\"Courier\", 12, [Italic], [clNavy]");
+}
+
+TEST_F(OptionsFormTest, TheFontDialogKeepsAFontUntouchedAndEditsItsColour) {
+  AppSettings.fonts[4] = "\"No Such Font Here\", 13, [Bold|Underline], [clWindowText]";
+  TOptionsForm form(owner_.get());
+  int calls = 0;
+  form.RunFontDialog = [&](TFontDialog& d) {
+    ++calls;
+    EXPECT_EQ(FontToText(d.FontSpec()), "\"No Such Font Here\", 13, [Bold|Underline], [clWindowText]");
+    TVirtualPropertyTree::SetColorChooser([](QWidget*, int32_t) { return std::optional<int32_t>(0x123456); });
+    d.btnColor->click();
+    return true;
+  };
+  form.FontButtons[4]->click();
+  EXPECT_EQ(calls, 1);
+  // A font this system lacks stays as it was; the colour is the chosen one.
+  EXPECT_EQ(form.FontLabels[4]->text(), "\"No Such Font Here\", 13, [Bold|Underline], [$00123456]");
+
+  // A font picked in the chooser replaces the old one.
+  form.RunFontDialog = [](TFontDialog& d) {
+    QFont f = d.Chooser->currentFont();
+    f.setPointSize(17);
+    f.setItalic(true);
+    d.Chooser->setCurrentFont(f);
+    return true;
+  };
+  form.FontButtons[0]->click();
+  const TFontSpec chosen = TextToFont(form.FontLabels[0]->text());
+  EXPECT_EQ(chosen.size, 17);
+  EXPECT_TRUE(chosen.italic);
+  EXPECT_EQ(chosen.color, 0u);  // clBlack kept
+}
+
+TEST_F(OptionsFormTest, SetAllFontsThenCancelLeavesEverySetting) {
+  const TTamlorSettings before = AppSettings;
+  {
+    TOptionsForm form(owner_.get());
+    form.RunFontDialog = [](TFontDialog& d) {
+      d.SetColor(0x0000FF);
+      return true;
+    };
+    form.btnSetAllFonts->click();
+    for (QLabel* l : form.FontLabels) EXPECT_EQ(l->text(), "\"Arial\", 10, [], [clRed]");
+    form.TntBitBtn2->click();  // Cancel
+  }
+  for (int i = 0; i < TOptionsForm::kFontCount; ++i) EXPECT_EQ(AppSettings.fonts[i], before.fonts[i]);
+}
+
+TEST_F(OptionsFormTest, OkSavesTheFontsAndThePlacementOnlyWhenTicked) {
+  {
+    TOptionsForm form(owner_.get());
+    form.RunFontDialog = [](TFontDialog& d) {
+      d.SetColor(0x008000);
+      return true;
+    };
+    form.FontButtons[7]->click();
+    form.chkSaveWindow->setChecked(false);
+    form.TntBitBtn1->click();
+  }
+  EXPECT_EQ(AppSettings.fonts[7], "\"Arial\", 10, [], [clGreen]");
+  EXPECT_EQ(AppSettings.windowLeft, 11);
+  EXPECT_EQ(AppSettings.windowWidth, 640);
+  // Written at once.
+  QSettings saved(SettingsFile(), QSettings::IniFormat);
+  EXPECT_EQ(saved.value(SettingsKey().mid(1).replace('\\', '/') + "/font8").toString(), AppSettings.fonts[7]);
+
+  TOptionsForm form(owner_.get());
+  EXPECT_TRUE(form.chkSaveWindow->isChecked());
+  form.TntBitBtn1->click();
+  EXPECT_EQ(AppSettings.windowLeft, owner_->x());
+  EXPECT_EQ(AppSettings.windowTop, owner_->y());
+  EXPECT_EQ(AppSettings.windowWidth, 700);
+  EXPECT_EQ(AppSettings.windowHeight, 500);
+}
+
+}  // namespace
+}  // namespace tamlor

@@ -1,0 +1,191 @@
+#!/usr/bin/env python3
+"""Checks our conjugations of one language against an Apertium dictionary.
+
+Compares, cell by cell, what `tamlor-forms LANGUAGE -` prints for every verb
+of a verb list with the paradigms that lt-paradigm (Debian package
+lttoolbox) draws from an Apertium analyser. The tag map file of the language
+says which cells are compared and how our tense codes and persons are tagged
+in the dictionary (see spa.tagmap). Only the verbs both know are compared. A
+cell agrees when each of our forms (markers stripped, alternatives split at
+";") is among the source's forms, or the source's are among ours; case and
+apostrophes are normalised. Nothing is installed: without lt-paradigm or the
+dictionary the check says so and exits 0 (or --skip-status).
+
+Usage: apertium_oracle.py --language spa
+           --dictionary /usr/share/apertium/apertium-spa-cat/spa-cat.automorf.bin
+           --tag-map tests/oracle/spa.tagmap
+           --forms build/out/tamlor-forms --verbs data/verbs/esp.txt
+           [--report FILE] [--min 98.0] [--skip-status N]
+"""
+import argparse
+import collections
+import os
+import shutil
+import subprocess
+import sys
+
+# Our form markers: irregular, spelling change, not in use, archaic.
+MARKERS = str.maketrans("", "", "*+_\u00bd")
+APOSTROPHES = str.maketrans({"\u2019": "'", "\u02bc": "'"})
+
+
+class TagMap:
+    """The cells of one language and their dictionary tags, read from a file."""
+
+    def __init__(self, path):
+        self.verb_tags = []
+        self.persons = []
+        self.skip_tags = []
+        self.cells = {}  # code -> (tags, "persons" or "single", first person)
+        with open(path, encoding="utf-8") as f:
+            for number, line in enumerate(f, start=1):
+                words = line.split()
+                if not words or words[0].startswith("#"):
+                    continue
+                if words[0] == "verb-tags":
+                    self.verb_tags = words[1:]
+                elif words[0] == "persons" and len(words) == 7:
+                    self.persons = words[1:]
+                elif words[0] == "skip-tags":
+                    self.skip_tags = words[1:]
+                elif words[0] == "cell" and len(words) in (4, 5) and words[1].isdigit() \
+                        and words[3] in ("persons", "single"):
+                    first = int(words[4]) if len(words) == 5 and words[4].isdigit() else 1
+                    self.cells[int(words[1])] = (words[2], words[3], first)
+                else:
+                    raise ValueError(f"{path}:{number}: not a tag map line: {line.strip()}")
+        if not self.verb_tags or not self.cells or \
+                any(kind == "persons" for _, kind, _ in self.cells.values()) and not self.persons:
+            raise ValueError(f"{path}: needs verb-tags, cell lines and (for personal cells) persons")
+
+    def source_cell(self, forms, code, person):
+        """The source's forms of one of our cells, or None when it has none."""
+        tags, kind, first = self.cells[code]
+        if kind == "persons" and person < first:
+            return None
+        for verb_tag in self.verb_tags:
+            key = f"<{verb_tag}><{tags}>"
+            if kind == "persons":
+                key += f"<{self.persons[person - 1]}>"
+            if key in forms:
+                return forms[key]
+        return None
+
+
+def normalise(form):
+    return form.translate(APOSTROPHES).lower()
+
+
+def read_verbs(path):
+    verbs = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line or line.startswith("#") or line.startswith("@"):
+                continue
+            verbs.append(line.split("\t")[0])
+    return verbs
+
+
+def source_paradigms(dictionary, tag_map, verbs):
+    """verb -> {tags: set of forms} from lt-paradigm."""
+    queries = "".join(f"{v}<{t}><*>\n" for v in verbs for t in tag_map.verb_tags)
+    out = subprocess.run(["lt-paradigm", "-a", dictionary], input=queries, capture_output=True,
+                         text=True, check=True).stdout
+    cells = collections.defaultdict(lambda: collections.defaultdict(set))
+    skipped = tuple(f"<{t}>" for t in tag_map.skip_tags)
+    for line in out.splitlines():
+        analysis, _, form = line.partition(":")
+        lemma, _, tags = analysis.partition("<")
+        tags = "<" + tags
+        if any(t in tags for t in skipped):
+            continue
+        cells[lemma][tags].add(normalise(form))
+    return cells
+
+
+def our_forms(forms_path, language, codes, verbs, name):
+    """verb -> code -> list of person items, from tamlor-forms in batch mode."""
+    run = subprocess.run([forms_path, language, "-"] + [str(c) for c in codes],
+                         input="".join(v + "\n" for v in verbs), capture_output=True, text=True)
+    if run.returncode not in (0, 1):  # 1: some line was not a verb of the language
+        sys.exit(f"{name}: {forms_path} failed: {run.stderr.strip()}")
+    ours = collections.defaultdict(dict)
+    for line in run.stdout.splitlines():
+        parts = line.split("\t")
+        if len(parts) != 3 or not parts[1].isdigit():
+            continue
+        items = parts[2].split("/")[:-1] if parts[2].endswith("/") else parts[2].split("/")
+        ours[parts[0]][int(parts[1])] = items
+    return ours
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--language", required=True, help="our language code, as tamlor-forms takes it")
+    ap.add_argument("--dictionary", required=True, help="the Apertium analyser (.automorf.bin)")
+    ap.add_argument("--tag-map", required=True, help="the language's tag map file")
+    ap.add_argument("--forms", required=True, help="the tamlor-forms binary")
+    ap.add_argument("--verbs", required=True, help="our verb list of the language")
+    ap.add_argument("--report", default="", help="file for the disagreeing cells")
+    ap.add_argument("--min", type=float, default=98.0, help="lowest share of agreeing cells that passes")
+    ap.add_argument("--skip-status", type=int, default=0, help="exit status when the dictionary is absent")
+    args = ap.parse_args()
+    name = f"oracle-{args.language}"
+
+    try:
+        tag_map = TagMap(args.tag_map)
+    except (OSError, ValueError) as e:
+        print(f"{name}: {e}", file=sys.stderr)
+        return 2
+    if not shutil.which("lt-paradigm") or not os.path.exists(args.dictionary):
+        print(f"{name}: skipped: lt-paradigm (lttoolbox) or the dictionary {args.dictionary} "
+              "is not installed")
+        return args.skip_status
+    if not os.path.exists(args.forms):
+        print(f"{name}: {args.forms} not found", file=sys.stderr)
+        return 2
+
+    verbs = read_verbs(args.verbs)
+    source = source_paradigms(args.dictionary, tag_map, verbs)
+    known = [v for v in verbs if v in source]
+    codes = sorted(tag_map.cells)
+    ours = our_forms(args.forms, args.language, codes, known, name)
+
+    total = agree = skipped = 0
+    per_code = collections.Counter()
+    lines = []
+    for verb in known:
+        for code in codes:
+            items = ours[verb].get(code)
+            if items is None:
+                continue
+            for person, item in enumerate(items, start=1):
+                theirs = tag_map.source_cell(source[verb], code, person if len(items) > 1 else 1)
+                if theirs is None:
+                    continue
+                mine = {normalise(a.translate(MARKERS)) for a in item.split(";") if a.translate(MARKERS)}
+                if not mine:
+                    skipped += 1  # a form our filters dropped (archaic, not in use)
+                    continue
+                total += 1
+                if mine <= theirs or theirs <= mine:
+                    agree += 1
+                else:
+                    per_code[code] += 1
+                    lines.append(f"{verb}\t{code}\t{person}\tours={';'.join(sorted(mine))}"
+                                 f"\tsource={';'.join(sorted(theirs))}")
+    share = 100.0 * agree / total if total else 0.0
+    print(f"{name}: {len(known)} verbs known to both, {total} cells compared, "
+          f"{agree} agree ({share:.2f}%), {skipped} cells without a form of ours")
+    print(f"{name}: disagreements by tense code: " +
+          ", ".join(f"{c}: {n}" for c, n in sorted(per_code.items())))
+    if args.report:
+        with open(args.report, "w", encoding="utf-8") as f:
+            f.write("\n".join(lines) + "\n")
+        print(f"{name}: disagreements written to {args.report}")
+    return 0 if share >= args.min else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

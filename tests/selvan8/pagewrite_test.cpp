@@ -1,0 +1,123 @@
+#include "selvan8/pagewrite_unit.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "kernel/language_tables.h"
+
+namespace tamlor {
+namespace {
+
+// Tense 0 has pronouns and forms, tense 8 forms only, tense 9 pronouns only,
+// tense 7 throws; everything else is not built. Items come back as "[item]".
+PageSources FakeSources() {
+  PageSources s;
+  s.forms = [](int, int code, const Text& verb, bool pronouns) -> Text {
+    if (code == 7) throw std::runtime_error("broken tense");
+    if (code == 0) return pronouns ? "yo/t\xFA/" : verb + "o/" + verb + "as/";
+    if (code == 8) return pronouns ? "/" : "-/" + verb + "a/";
+    if (code == 9) return pronouns ? "yo/" : "";
+    return {};
+  };
+  s.html = [](int, const Text& item) {
+    std::u16string out = u"[";
+    for (unsigned char c : item) out += static_cast<char16_t>(c);
+    return out + u"]";
+  };
+  return s;
+}
+
+const std::u16string kPresent =
+    u"<table border=0><tr><td><p>[yo]<br>[t\u00FA]<br></p></td><td><p>[habl" u"o]<br>[hablas]<br>"
+    u"</p></td></tr></table>";
+
+TEST(PageTemplate, TenseTables) {
+  const PageSources s = FakeSources();
+  EXPECT_EQ(TenseTableHtml(1, 0, "habl", s), kPresent);
+  // The pronoun column "/" does not count: only the forms.
+  EXPECT_EQ(TenseTableHtml(1, 8, "habl", s), u"[-]<br>[habla]<br>");
+  // A tense the language does not build: an empty form column, or nothing.
+  EXPECT_EQ(TenseTableHtml(1, 9, "habl", s),
+            u"<table border=0><tr><td><p>[yo]<br></p></td><td><p></p></td></tr></table>");
+  EXPECT_EQ(TenseTableHtml(1, 5, "habl", s), u"");
+}
+
+TEST(PageTemplate, MarkersAreReplacedOrRemoved) {
+  const PageSources s = FakeSources();
+  struct Case {
+    std::vector<std::u16string> lines;
+    std::u16string page;
+  };
+  const std::vector<Case> cases = {
+      // Text before the marker joins the previous line; what follows the
+      // last marker starts on a new line.
+      {{u"x<!--conjugue=0-->y"}, u"x" + kPresent + u"\r\ny"},
+      {{u"a", u"b<!--CONJUGUE=8-->c<!--Conjugue=8-->"},
+       u"\r\nab[-]<br>[habla]<br>c[-]<br>[habla]<br>\r\n"},
+      // Names that are not tense codes leave nothing.
+      {{u"<!--conjugue=-1--><!--conjugue=NOVERB-->v<!--conjugue=verb-->w<!--conjugue=-2-->"},
+       u"vw\r\n"},
+      // A tense that fails to build leaves its marker empty and goes on.
+      {{u"p<!--conjugue=7-->q<!--conjugue=8-->"}, u"pq[-]<br>[habla]<br>\r\n"},
+      // A marker without its end: dropped with the rest of the line, no loop.
+      {{u"r<!--conjugue=0", u"s"}, u"r\r\n\r\ns"},
+      {{}, u""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FillPageTemplate(1, "habl", c.lines, s), c.page);
+}
+
+std::u16string Area(std::string_view bytes) {
+  std::u16string out;
+  for (const std::u16string& l : TemplateConjugationArea(bytes)) out += l + u"|";
+  return out;
+}
+
+TEST(PageTemplate, ConjugationAreaOfATemplate) {
+  const std::string page =
+      "<html><!--conjugue=TITLE--><title>t</title>\r\n"
+      "<!-- AddThis Button BEGIN -->\r\nbutton\r\n<!-- AddThis Button END -->\r\n"
+      "<!-- #BeginEditable \"Full_width_text\" -->rest of the line\r\n"
+      "<h2>Presente</h2>\n<p>\xC3\xB1<!--conjugue=0--></p>\r\n"
+      "<!-- #EndEditable --><!--conjugue=FOOTER--></html>\r\n";
+  EXPECT_EQ(Area(page), u"<h2>Presente</h2>|<p>\u00F1<!--conjugue=0--></p>|");
+  // Without the end marker the page is empty.
+  EXPECT_EQ(Area("<!-- Full_width_text -->\r\nx<!--conjugue=0-->y\r\n"), u"");
+  // Without the start marker the text is kept from its second line.
+  EXPECT_EQ(Area("first\r\nsecond\r\n<!-- #EndEditable -->"), u"second|");
+  // A template that is not UTF-8.
+  EXPECT_EQ(Area("Full_width_text\r\n\xFF\xFE<!-- #EndEditable -->"), u"");
+}
+
+TEST(PageTemplate, AddThisBlock) {
+  std::vector<Text> lines = {"a", "<!-- AddThis Button BEGIN -->", "b",
+                             "<!-- AddThis Button END -->", "c"};
+  RemoveAddThisBlock(lines);
+  EXPECT_EQ(lines, (std::vector<Text>{"a", "c"}));
+  lines = {"<!-- AddThis Button END -->", "b", "<!-- AddThis Button BEGIN -->"};
+  RemoveAddThisBlock(lines);
+  EXPECT_EQ(lines.size(), 3u);  // end before begin: nothing removed
+}
+
+TEST(PageTemplate, TheSpanishTemplateIsBuiltIn) {
+  ASSERT_TRUE(PageTemplateExists(1));
+  EXPECT_FALSE(PageTemplateExists(kMaxLanguageId + 1));
+  EXPECT_EQ(FillTemplatePage(kMaxLanguageId + 1, "habl", FakeSources()), u"");
+  // Every marker inside the area is a tense code: with a source that builds
+  // every tense, no marker survives and each one became a table.
+  PageSources s;
+  int tables = 0;
+  s.forms = [&tables](int, int, const Text&, bool pronouns) -> Text {
+    if (!pronouns) ++tables;
+    return pronouns ? Text("yo/") : Text("f/");
+  };
+  s.html = [](int, const Text&) { return std::u16string(u"F"); };
+  const std::u16string page = FillTemplatePage(1, "hablar", s);
+  EXPECT_EQ(page.find(u"conjugue"), std::u16string::npos);
+  EXPECT_EQ(page.find(u"<html"), std::u16string::npos);
+  EXPECT_GE(tables, 20);
+}
+
+}  // namespace
+}  // namespace tamlor

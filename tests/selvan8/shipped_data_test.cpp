@@ -1,0 +1,179 @@
+// The lookup files built from data/ into the library's data folder, and the
+// tool that builds them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <vector>
+
+#include "kernel/con_triv.h"
+#include "objectmodel/configuration.h"
+#include "objectmodel/readini.h"
+#include "selvan8/accentfinder.h"
+#include "selvan8/footunit.h"
+#include "selvan8/tamlor_translationreader.h"
+#include "tests/common/test_files.h"
+
+namespace tamlor {
+namespace {
+
+using testing::ReadFile;
+using testing::TempDir;
+using testing::WriteFile;
+
+const std::string kDataFolder = std::string(TAMLOR_OUT_DIR) + "/selvan8/";
+
+TEST(ShippedData, AccentsOfSeveralLanguages) {
+  TAccentFinder finder(kDataFolder + "accent.db");
+  ASSERT_GT(finder.RecordCount(), 100);
+  EXPECT_EQ(finder.Lookup(1, "reir"), "re\xEDr");
+  EXPECT_EQ(finder.Lookup(2, "por"), "p\xF4r");
+  EXPECT_EQ(finder.Lookup(3, "etre"), "\xEAtre");
+  EXPECT_EQ(finder.Lookup(22, "grussen"), "gr\xFC\xDF" "en");
+  EXPECT_EQ(finder.Lookup(10, "hypata"), "hyp\xE4t\xE4");
+  EXPECT_EQ(finder.Lookup(1, "hablar"), "");
+  // Every record is found by its own key.
+  for (int i = 0; i < finder.RecordCount(); ++i) {
+    Text rec = finder.ReadRecord(i);
+    size_t gt = rec.find('>');
+    ASSERT_NE(gt, Text::npos);
+    int id = static_cast<int>(std::strtol(rec.substr(0, 4).c_str(), nullptr, 16));
+    EXPECT_EQ(finder.Lookup(id, rec.substr(4, gt - 4)), rec.substr(gt + 1)) << rec;
+  }
+}
+
+TEST(ShippedData, SpanishTranslationsSynonymsAndAntonyms) {
+  TTranslationReader reader(kDataFolder);
+  ASSERT_TRUE(reader.Usable());
+  std::vector<Text> list;
+  reader.ListTranslations(1, "hablar", list);
+  EXPECT_EQ(list, (std::vector<Text>{"\x14speak", "\x14talk"}));
+  reader.ListMeaningItems(1, "hablar", true, list);
+  EXPECT_EQ(list, (std::vector<Text>{"<b>1. expresarse con palabras</b>", "decir", "conversar",
+                                     "charlar"}));
+  reader.ListMeaningItems(1, "abrir", false, list);
+  EXPECT_EQ(list, (std::vector<Text>{"<b>1. separar lo que est\xE1 cerrado</b>", "cerrar", "tapar",
+                                     "<b>2. empezar una actividad</b>", "clausurar"}));
+  reader.ListTranslations(1, "re\xEDr", list);
+  EXPECT_EQ(list, (std::vector<Text>{"\x14laugh"}));
+  EXPECT_EQ(reader.GetTranslationRecord(1, "comer"), "comer\r\nENG:eat\r\n");
+
+  // The dictionary import adds the verbs the hand-written list lacks.
+  reader.ListTranslations(1, "abolir", list);
+  EXPECT_EQ(list, (std::vector<Text>{"\x14" "abolish"}));
+
+  const int count = reader.ListWords(1);
+  EXPECT_GE(count, 1000);
+  const std::vector<Text>& words = reader.Words();
+  EXPECT_TRUE(std::is_sorted(words.begin(), words.end()));
+  EXPECT_EQ(std::set<Text>(words.begin(), words.end()).size(), words.size());
+  EXPECT_EQ(words[static_cast<size_t>(reader.IndexOfWord("vivir"))], "vivir");
+}
+
+TEST(ShippedData, ExtraInformation) {
+  const Text info = ReadExtraInfo(kDataFolder, 3002);
+  EXPECT_NE(info.find("<b>appeler</b>"), Text::npos);
+  EXPECT_NE(info.find("\xE8"), Text::npos);  // è in Windows-1252
+  // Longer than one piece: the pieces join up again.
+  EXPECT_GT(info.size(), 255u);
+  EXPECT_EQ(info.substr(info.size() - 4), "</p>");
+  EXPECT_EQ(ReadExtraInfo(kDataFolder, 9999), "");
+}
+
+TEST(ShippedData, TheOptionsFileGivesTheDefaultsAndDescribesEveryOption) {
+  const ConfigurationLocation where{kDataFolder, ""};
+  LoadConfiguration(where);
+  const Options shipped = GlobalOptions();
+  ResetOptionsToDefaults();
+  const Options& defaults = GlobalOptions();
+  for (const OptionKey& k : OptionKeys())
+    EXPECT_EQ(shipped.*k.field, defaults.*k.field) << k.section << "/" << k.key;
+
+  // [items]: caption, category, choices, section/key; every key it names is
+  // in the file, with a value inside its choices.
+  const TReadIniFile ini(ConfigurationFileName(where), "");
+  const std::vector<Text>& lines = ini.Lines();
+  auto it = std::find(lines.begin(), lines.end(), "[items]");
+  ASSERT_NE(it, lines.end());
+  std::set<Text> described;
+  for (++it; it != lines.end() && !it->empty() && (*it)[0] != '['; ++it) {
+    std::vector<Text> f;
+    for (int n = 0; n < 4; ++n) f.push_back(FieldOf(n, "\t", *it));
+    ASSERT_FALSE(f[3].empty()) << *it;
+    const Text section = FieldOf(0, "/", f[3]), key = FieldOf(1, "/", f[3]);
+    const int choices = static_cast<int>(std::count(f[2].begin(), f[2].end(), '/')) + 1;
+    const int value = ini.ReadInteger(section, key, -1);
+    EXPECT_GE(value, 0) << f[3];
+    EXPECT_LT(value, choices) << f[3];
+    described.insert(f[3]);
+  }
+  // Every option the library reads is described, except those no routine uses.
+  for (const OptionKey& k : OptionKeys()) {
+    const Text name = Text(k.section) + "/" + k.key;
+    const bool unused = Text(k.section) == "occitan" ||
+                        (Text(k.section) == "Galego" && name != "Galego/2.Sg4" && name != "Galego/3.Sg1");
+    EXPECT_EQ(described.count(name), unused ? 0u : 1u) << name;
+  }
+}
+
+// Runs the tool on a data folder; its exit status and error output.
+int RunTool(const TempDir& data, const TempDir& out, std::string& errors) {
+  const std::string log = out.file("errors.log");
+  const std::string cmd = std::string(TAMLOR_OUT_DIR) + "/lookupbuild " + data.str() + " " +
+                          out.str() + " 2> " + log;
+  int status = std::system(cmd.c_str());
+  errors = ReadFile(log);
+  return status;
+}
+
+TEST(LookupBuild, LongMeaningsAreSplitAndReadBackWhole) {
+  TempDir data, out;
+  std::filesystem::create_directories(data.path() / "configuration");
+  std::filesystem::create_directories(data.path() / "translations");
+  WriteFile(data.file("configuration/configuration.ini"), "# comment\n[spanish]\nvoseo=1\n");
+  Text meanings;
+  for (int i = 0; i < 30; ++i) meanings += "sentido " + IntToStr(i) + "\\+sin\xC3\xB3nimo" + IntToStr(i) + "/";
+  WriteFile(data.file("translations/t.txt"),
+            "@source 1\n@target 20\nzeta\tz/\t" + meanings + "\nalfa\ta/b/\n");
+  std::string errors;
+  ASSERT_EQ(RunTool(data, out, errors), 0) << errors;
+  EXPECT_EQ(ReadFile(out.file("configuration.ini")), "[spanish]\r\nvoseo=1\r\n");
+  TTranslationReader reader(out.str());
+  std::vector<Text> list;
+  reader.ListMeaningItems(1, "zeta", true, list);
+  ASSERT_EQ(list.size(), 60u);
+  EXPECT_EQ(list[59], "sin\xF3nimo" "29");
+  EXPECT_EQ(reader.FindEntry(1, 20, false, "alfa"), "a/b/");
+  EXPECT_EQ(reader.ListWords(1), 2);
+}
+
+TEST(LookupBuild, BadSourcesAreReportedWithTheirLine) {
+  struct Case {
+    const char* file;
+    std::string text;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"accents/a.txt", "# c\n1\treir\n", "a.txt:2:"},
+      {"accents/a.txt", "1\treir\tre\xC3\xADr\n1\treir\tre\xC3\xADr\n", "listed twice"},
+      {"accents/a.txt", "500\treir\tre\xC3\xADr\n", "a.txt:1:"},
+      {"accents/a.txt", "1\treir\tr\xE2\x82\n", "a.txt:1:"},  // not UTF-8
+      {"translations/t.txt", "hablar\tspeak/\n", "@source"},
+      {"translations/t.txt", "@source 1\n@target 20\nhablar\tspeak\n", "t.txt:3:"},
+      {"extra/e.txt", "<p>orphan</p>\n", "e.txt:1:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TempDir data, out;
+    std::filesystem::create_directories(data.path() / "configuration");
+    WriteFile(data.file("configuration/configuration.ini"), "");
+    std::filesystem::create_directories((data.path() / c.file).parent_path());
+    WriteFile(data.file(c.file), c.text);
+    std::string errors;
+    EXPECT_NE(RunTool(data, out, errors), 0);
+    EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
+  }
+}
+
+}  // namespace
+}  // namespace tamlor
