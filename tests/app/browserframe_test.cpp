@@ -23,6 +23,7 @@
 #include "app/installfiles.h"
 #include "app/pagewriter.h"
 #include "app/settings.h"
+#include "app/texthelpers.h"
 #include "app/shellopen.h"
 #include "tests/app/pagewriter_fake.h"
 
@@ -409,5 +410,37 @@ TEST_F(BrowserFrameTest, ShowsTenerFromTheCoreLibrary) {
   }
 }
 
+
+TEST_F(BrowserFrameTest, ShowsTheSpanishDescriptionPageWithItsPictures) {
+  AutoObject root = CoreLibraryRoot();
+  if (!root) GTEST_SKIP() << "the core library is not built and registered";
+  root.Put("htmldir", HtmlFolder.toStdU16String());
+  const QString page = QString::fromStdU16String(root.Obj("Item", int32_t(0)).Get("HTML").AsString());
+  ASSERT_TRUE(page.startsWith("<h3>Description</h3>"));
+  InstallHtmlFiles(HtmlFolder);
+  WriteStyleSheet();
+  // Pages are written as ASCII with character entities, as the page writer does.
+  const QByteArray head =
+      "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
+      "<link rel=\"stylesheet\" href=\"style.css\"></head><body>";
+  WriteFile("language.html", head + QByteArray::fromStdString(WideToHtmlAscii(page)) +
+                                 "</body></html>\r\n");
+
+  Tbrowserframe frame(Settings());
+  frame.resize(700, 1000);
+  frame.show();
+  frame.ShowFile(HtmlFolder + "language.html");
+  QCoreApplication::processEvents();
+  QTextDocument* document = frame.HtmlViewer()->document();
+  EXPECT_TRUE(document->toPlainText().contains(QString::fromUtf8("Spanish (español")));
+  // The pictures the library wrote beside the page are shown.
+  for (const char* picture : {"map01.gif", "1_01.gif", "1_02.jpg"}) {
+    const QVariant image = document->resource(QTextDocument::ImageResource, QUrl(picture));
+    EXPECT_FALSE(image.value<QImage>().isNull() && image.value<QPixmap>().isNull()) << picture;
+  }
+  const QString grabs = QStringLiteral(TAMLOR_OUT_DIR "/../test-grabs/");
+  QDir().mkpath(grabs);
+  EXPECT_TRUE(frame.grab().toImage().save(grabs + "language_page_spanish.png"));
+}
 }  // namespace
 }  // namespace tamlor
