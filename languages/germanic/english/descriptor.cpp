@@ -1,0 +1,40 @@
+// English (language id 20): the language's descriptor.
+// Its module does not exist yet: the dispatch row names the routines the module
+// will provide, and everything else the engine needs of the language is here.
+#include "kernel/language_descriptor.h"
+
+namespace tamlor::languages {
+namespace {
+
+// Codes 41 to 48: the continuous tenses.
+Text NumberedTense(TVerbRecord rec, int code) {
+  return (code >= 41 && code <= 48) ? CallModuleRoutine(20, "ContinuousTense", rec, code) : Text();
+}
+
+// The language's changes to the pronoun column.
+void AdjustPronouns(PronounColumn& P) {
+  const int c = P.code;
+  const bool refl = P.rec.Reflexive != 0;
+  auto fill = [&P](bool set, int to = 6) { P.Fill(set, to); };
+  if (c >= 41 && c <= 48) fill(refl);
+}
+
+}  // namespace
+
+void RegisterEnglish() {
+  using namespace marks;
+  static const LanguageDescriptor kDescriptor{
+      .ids = {20},
+      .folder = "germanic/english",
+      .unit = "Taiv_eng",
+      .hasRow = true,
+      .cells = {R("Present", c), R("Past", c), _, R("FutureAndConditional", m), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", c), R("Gerund"), R("Participle"), _, _},
+      .extraRoutines = {{"ContinuousTense", nullptr}},
+      .auxiliary = "have",
+      .numberedTense = &NumberedTense,
+      .adjustPronouns = &AdjustPronouns,
+  };
+  RegisterLanguage(kDescriptor);
+}
+
+}  // namespace tamlor::languages

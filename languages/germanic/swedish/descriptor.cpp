@@ -1,0 +1,41 @@
+// Swedish (language id 19 and 21): the language's descriptor.
+// Its module does not exist yet: the dispatch row names the routines the module
+// will provide, and everything else the engine needs of the language is here.
+#include "kernel/language_descriptor.h"
+
+namespace tamlor::languages {
+namespace {
+
+// The language's changes to the pronoun column.
+void AdjustPronouns21(PronounColumn& P) {
+  const Options& opt = GlobalOptions();
+  if (opt.SwedishGamlaFormer == 2) P[5] = "I";
+}
+
+}  // namespace
+
+void RegisterSwedish() {
+  using namespace marks;
+  using P = CellPath;
+  static const LanguageDescriptor kDescriptor19{
+      .ids = {19},
+      .folder = "germanic/swedish",
+      .unit = "Taiv_sve",
+      .auxiliaryMode = AuxiliaryMode::None,
+      .traits = kOwnTenseForms,
+  };
+  static const LanguageDescriptor kDescriptor21{
+      .ids = {21},
+      .folder = "germanic/swedish",
+      .unit = "Taiv_sve",
+      .hasRow = true,
+      .cells = {R("Present", c, P::K), R("Past", c, P::Q), _, R("FutureAndConditional", m), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", c), R("Gerund"), R("Supine"), R("PastParticiple"), _},
+      .auxiliary = "ha",
+      .auxiliaryMode = AuxiliaryMode::WholeWithoutReflexive,
+      .adjustPronouns = &AdjustPronouns21,
+  };
+  RegisterLanguage(kDescriptor19);
+  RegisterLanguage(kDescriptor21);
+}
+
+}  // namespace tamlor::languages

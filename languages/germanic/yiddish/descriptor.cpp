@@ -1,0 +1,37 @@
+// Yiddish (language id 96): the language's descriptor.
+// Its module does not exist yet: the dispatch row names the routines the module
+// will provide, and everything else the engine needs of the language is here.
+#include "kernel/language_descriptor.h"
+
+namespace tamlor::languages {
+namespace {
+
+// The language's changes to the pronoun column.
+void AdjustPronouns(PronounColumn& P) {
+  const int c = P.code;
+  auto pronoun = [&P](bool set, int i) { return P.Pronoun(set, i); };
+  auto fill = [&P](bool set, int to = 6) { P.Fill(set, to); };
+  if (c < 10) fill(false);
+  if (c >= 10 && c <= 19)
+    for (int i = 1; i <= 6; ++i) P[i] = Text(kOwnScriptMark) + pronoun(false, i);
+}
+
+}  // namespace
+
+void RegisterYiddish() {
+  using namespace marks;
+  static const LanguageDescriptor kDescriptor{
+      .ids = {96},
+      .folder = "germanic/yiddish",
+      .unit = "Taiv_yid",
+      .hasRow = true,
+      .cells = {R("Present"), R("Past"), _, R("FutureAndConditional"), R("FutureAndConditional"), _, R("Imperative", m), R("Infinitive"), _, R("Participle"), _, _},
+      .auxiliaryMode = AuxiliaryMode::None,
+      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary,
+      .codes = {CodeSlot(32, Slot::Participle, 1, 0)},
+      .adjustPronouns = &AdjustPronouns,
+  };
+  RegisterLanguage(kDescriptor);
+}
+
+}  // namespace tamlor::languages

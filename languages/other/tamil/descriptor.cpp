@@ -1,0 +1,26 @@
+// Tamil (language id 50): the language's descriptor.
+// Its module does not exist yet: the dispatch row names the routines the module
+// will provide, and everything else the engine needs of the language is here.
+#include "kernel/language_descriptor.h"
+#include "languages/other/hindi/hindi.h"
+
+namespace tamlor::languages {
+void RegisterTamil() {
+  using namespace marks;
+  static const LanguageDescriptor kDescriptor{
+      .ids = {50},
+      .folder = "other/tamil",
+      .unit = "Taiv_tam",
+      .hasRow = true,
+      .cells = {_, _, _, _, _, _, _, R("Infinitive", s), R("Gerund"), _, _, _},
+      .extraRoutines = {{"NumberedTense", nullptr}},
+      .serviceNames = {"ToScript"},
+      .auxiliaryMode = AuxiliaryMode::None,
+      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
+      .numberedTense = &HindiNumberedTense,
+      .adjustPronouns = &HindiPronouns,
+  };
+  RegisterLanguage(kDescriptor);
+}
+
+}  // namespace tamlor::languages

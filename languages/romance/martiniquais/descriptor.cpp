@@ -1,0 +1,31 @@
+// Martiniquais (language id 35): the language's descriptor.
+// Its module does not exist yet: the dispatch row names the routines the module
+// will provide, and everything else the engine needs of the language is here.
+#include "kernel/language_descriptor.h"
+
+namespace tamlor::languages {
+namespace {
+
+// The language's changes to the pronoun column.
+void AdjustPronouns(PronounColumn& P) {
+  const int c = P.code;
+  if (c == 8) P.Clear();
+}
+
+}  // namespace
+
+void RegisterMartiniquais() {
+  using namespace marks;
+  static const LanguageDescriptor kDescriptor{
+      .ids = {35},
+      .folder = "romance/martiniquais",
+      .unit = "Taiv_mrt",
+      .hasRow = true,
+      .cells = {R("Present", m), R("Past", m), _, R("FutureAndConditional", n), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", s), _, _, _, _},
+      .auxiliaryMode = AuxiliaryMode::None,
+      .adjustPronouns = &AdjustPronouns,
+  };
+  RegisterLanguage(kDescriptor);
+}
+
+}  // namespace tamlor::languages

@@ -1,0 +1,68 @@
+// Spanish (language id 1): the language's descriptor.
+#include "kernel/language_descriptor.h"
+#include "languages/romance/spanish/taiv_esp.h"
+
+namespace tamlor::Taiv_esp {
+namespace {
+
+// Codes 25 to 28: the past subjunctive with the imperfect-subjunctive option
+// put to the entry's value for the call.
+Text PastSubjunctive(TVerbRecord rec, int, const CodeEntry& entry) {
+  ScopedOption put(GlobalOptions().SpanishSubjImperfecto, entry.value);
+  rec.Compound = entry.compound;
+  rec.Mood = entry.mood;
+  return BuildPast(rec);
+}
+
+// The language's changes to the pronoun column.
+void AdjustPronouns(PronounColumn& P) {
+  const int c = P.code;
+  const bool refl = P.rec.Reflexive != 0;
+  const Options& opt = GlobalOptions();
+  auto pronoun = [&P](bool set, int i) { return P.Pronoun(set, i); };
+  auto fill = [&P](bool set, int to = 6) { P.Fill(set, to); };
+  if (opt.SpanishVoseo > 0 && c < 20 && !refl) P[2] = "vos";
+  if (c >= 25 && c <= 28) {
+    fill(refl);
+    if (opt.SpanishVoseo > 0 && !refl) P[2] = "vos";
+  }
+  if (opt.SpanishShowPronoun == 0) P.Clear();
+  if (c == 18) {
+    P.Clear();
+    if (refl)
+      for (int i = 2; i <= 6; ++i) P[i] = pronoun(refl, i);
+    for (int i = 2; i <= 6; ++i) P[i] = "no " + P[i];
+  }
+  if (c == 8) {
+    P.Clear();
+    for (int i = 2; i <= 6; ++i) P[i] = "(" + pronoun(false, i) + ")";
+  }
+}
+
+}  // namespace
+
+const LanguageDescriptor& Descriptor() {
+  using namespace marks;
+  using P = CellPath;
+  static const LanguageDescriptor kDescriptor{
+      .ids = {1},
+      .folder = "romance/spanish",
+      .unit = "Taiv_esp",
+      .analyse = &AnalyseVerb,
+      .hasRow = true,
+      .cells = {R(TAMLOR_ROUTINE(Present), c), R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c), R(TAMLOR_ROUTINE(PreteriteStemTenses), m, P::P), R2(TAMLOR_ROUTINE(FutureAndConditional), TAMLOR_ROUTINE(PreteriteStemTenses)), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), s), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
+      .auxiliary = "haber",
+      .archaicCompoundFutureSubjunctive = &Options::SpanishSubjFuturo,
+      .codes = {CodeSlot(18, Slot::Imperative, 0, 1), CodeOwn(25, &PastSubjunctive, 0, 0, 1), CodeOwn(26, &PastSubjunctive, 3, 0, 1), CodeOwn(27, &PastSubjunctive, 0, 1, 1), CodeOwn(28, &PastSubjunctive, 3, 1, 1)},
+      .adjustPronouns = &AdjustPronouns,
+  };
+  return kDescriptor;
+}
+
+}  // namespace tamlor::Taiv_esp
+
+namespace tamlor::languages {
+
+void RegisterSpanish() { Taiv_esp::Register(); }
+
+}  // namespace tamlor::languages
