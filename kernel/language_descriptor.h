@@ -187,6 +187,12 @@ struct LanguageDescriptor {
   Text (*numberedTense)(TVerbRecord rec, int code) = nullptr;
   // The language's changes to the pronoun column.
   void (*adjustPronouns)(PronounColumn& column) = nullptr;
+  // The ending list (endings.h): chunk c holds slots 4c+1 to 4c+4, each field
+  // followed by a comma. The pronoun row starts after slot pronounBase, the
+  // second row pronounRowLength slots later.
+  std::span<const char* const> endings;
+  int pronounBase = 0;
+  int pronounRowLength = 6;
 
   bool Has(Trait t) const { return (traits & t) != 0; }
 };

@@ -6,6 +6,63 @@
 namespace tamlor::languages {
 namespace {
 
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Irish (30): 196 fields (so far only the pronoun rows and a few chunks are filled in).
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",,,,",  // 1
+    ",,,1 sg.,",  // 5
+    "2 sg.,3 sg.,1 pl.,2 pl.,",  // 9
+    "3 pl.,Pass.,m\xE9" ",t\xFA" ",",  // 13
+    "s\xE9" ",muid,sibh,siad,",  // 17
+    "-,,,,",  // 21
+    "aimid,ann,ann,tar,",  // 25
+    "im,eann,eann,imid,",  // 29
+    "eann,eann,tear,im,",  // 33
+    ",,,,",  // 37
+    ",,,,",  // 41
+    ",,,,",  // 45
+    ",,,,",  // 49
+    ",,,,",  // 53
+    ",,,,",  // 57
+    ",,,,",  // 61
+    ",,,,",  // 65
+    ",,,,",  // 69
+    ",,,,",  // 73
+    ",,,,",  // 77
+    ",,,,",  // 81
+    ",,,,",  // 85
+    ",,,,",  // 89
+    ",,,,",  // 93
+    ",,,,",  // 97
+    ",,,,",  // 101
+    ",,,,",  // 105
+    ",,,,",  // 109
+    ",,,,",  // 113
+    ",,,,",  // 117
+    ",,,,",  // 121
+    ",,,,",  // 125
+    ",,,,",  // 129
+    ",,,,",  // 133
+    ",,,,",  // 137
+    ",,,,",  // 141
+    ",,,,",  // 145
+    ",,,,",  // 149
+    ",,,,",  // 153
+    ",,,,",  // 157
+    ",,,,",  // 161
+    ",,,,",  // 165
+    ",,,,",  // 169
+    ",,,,",  // 173
+    ",,,,",  // 177
+    ",,,,",  // 181
+    ",,,,",  // 185
+    ",,,,",  // 189
+    ",,,,",  // 193
+};
+// clang-format on
+
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
@@ -28,6 +85,9 @@ void RegisterIrish() {
       .cells = {R("Present", s), R("Past", s), R("Preterite", s), R("FutureAndConditional", n), R("FutureAndConditional", n), _, R("Imperative", sm), R("Infinitive", s), R("VerbalNoun"), R("VerbalAdjective"), _, _},
       .traits = kLongWords,
       .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 7,
+      .pronounRowLength = 7,
   };
   RegisterLanguage(kDescriptor);
 }

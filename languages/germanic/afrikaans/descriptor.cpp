@@ -6,6 +6,30 @@
 namespace tamlor::languages {
 namespace {
 
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Afrikaans (67): 60 fields (so far only the pronoun rows and a few chunks are filled in).
+// Mended: the second row holds the Afrikaans reflexive pronouns.
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",,,,",  // 1
+    ",,,,",  // 5
+    ",,,,",  // 9
+    ",,,,",  // 13
+    ",,,,",  // 17
+    ",,,,",  // 21
+    ",,,,",  // 25
+    ",,,,",  // 29
+    ",,,,",  // 33
+    ",,,,",  // 37
+    ",,,,",  // 41
+    ",,,,",  // 45
+    "ek,jy,hy,ons,",  // 49
+    "julle,hulle,my,jou,",  // 53
+    "hom,ons,julle,hulle,",  // 57
+};
+// clang-format on
+
 // Code 30: the principal parts.
 Text PrincipalPartsCode(TVerbRecord rec, int, const CodeEntry&) { return CallModuleRoutine(67, "PrincipalParts", rec); }
 
@@ -36,6 +60,8 @@ void RegisterAfrikaans() {
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
       .codes = {CodeOwn(30, &PrincipalPartsCode)},
       .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 48,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -6,6 +6,31 @@
 namespace tamlor::languages {
 namespace {
 
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Danish (26): 66 fields (so far only the pronoun rows and a few chunks are filled in).
+// clang-format off
+constexpr const char* kEndings[] = {
+    "er,er,er,er,",  // 1
+    "er,er,e,e,",  // 5
+    "e,e,e,e,",  // 9
+    ",,,,",  // 13
+    ",,,,",  // 17
+    ",,,,",  // 21
+    ",,,,",  // 25
+    ",,,,",  // 29
+    ",,,,",  // 33
+    ",,,,",  // 37
+    ",,,,",  // 41
+    ",,,,",  // 45
+    "jeg,du,han,vi,",  // 49
+    "I,de,mig,dig,",  // 53
+    "sig,os,jer,sig,",  // 57
+    ",,,,",  // 61
+    ",,",  // 65
+};
+// clang-format on
+
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
@@ -27,6 +52,8 @@ void RegisterDanish() {
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
       .traits = kAuxiliaryBehind,
       .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 48,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -6,6 +6,30 @@
 namespace tamlor::languages {
 namespace {
 
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Dutch (24): 60 fields (so far only the pronoun rows and a few chunks are filled in).
+// Mended: the second row holds the Dutch reflexive pronouns.
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",t,t,en,",  // 1
+    "en,en,,+,",  // 5
+    "+,en,en,en,",  // 9
+    ",,,,",  // 13
+    ",,,,",  // 17
+    ",,,,",  // 21
+    ",,,,",  // 25
+    ",,,,",  // 29
+    ",,,,",  // 33
+    ",,,,",  // 37
+    ",,,,",  // 41
+    ",,,,",  // 45
+    "ik,jij,hij,wij,",  // 49
+    "jullie,zij,me,je,",  // 53
+    "zich,ons,je,zich,",  // 57
+};
+// clang-format on
+
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
   const TVerbRecord& rec = P.rec;
@@ -29,6 +53,8 @@ void RegisterDutch() {
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
       .traits = kAuxiliaryBehind,
       .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 48,
   };
   RegisterLanguage(kDescriptor);
 }

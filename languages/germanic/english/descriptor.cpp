@@ -6,6 +6,19 @@
 namespace tamlor::languages {
 namespace {
 
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// English (20): 18 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",,s,,",  // 1
+    ",,I,you,",  // 5
+    "he,we,you,they,",  // 9
+    "myself,yourself,himself,ourselves,",  // 13
+    "yourselves,themselves,",  // 17
+};
+// clang-format on
+
 // Codes 41 to 48: the continuous tenses.
 Text NumberedTense(TVerbRecord rec, int code) {
   return (code >= 41 && code <= 48) ? CallModuleRoutine(20, "ContinuousTense", rec, code) : Text();
@@ -33,6 +46,8 @@ void RegisterEnglish() {
       .auxiliary = "have",
       .numberedTense = &NumberedTense,
       .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 6,
   };
   RegisterLanguage(kDescriptor);
 }

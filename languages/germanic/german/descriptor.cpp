@@ -6,6 +6,46 @@
 namespace tamlor::languages {
 namespace {
 
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// German (22): 126 fields (so far only the pronoun rows and a few chunks are filled in).
+// clang-format off
+constexpr const char* kEndings[] = {
+    "e,st,t,en,",  // 1
+    "t,en,e,t,",  // 5
+    "t,en,t,en,",  // 9
+    ",,,,",  // 13
+    ",,,,",  // 17
+    ",,,,",  // 21
+    ",,,,",  // 25
+    ",,,,",  // 29
+    ",,,,",  // 33
+    ",,,,",  // 37
+    ",,,,",  // 41
+    ",,,,",  // 45
+    "ich,du,er,wir,",  // 49
+    "ihr,sie;Sie,mich,dich,",  // 53
+    "sich,uns,euch,sich,",  // 57
+    ",,,,",  // 61
+    ",,,,",  // 65
+    ",,,,",  // 69
+    ",,,,",  // 73
+    ",,,,",  // 77
+    ",,,,",  // 81
+    ",,,,",  // 85
+    ",,,,",  // 89
+    ",,,,",  // 93
+    ",,,,",  // 97
+    ",,,,",  // 101
+    ",,,,",  // 105
+    ",,,,",  // 109
+    ",,,,",  // 113
+    ",,,,",  // 117
+    ",,,,",  // 121
+    ",,",  // 125
+};
+// clang-format on
+
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
@@ -28,6 +68,8 @@ void RegisterGerman() {
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
       .traits = kAuxiliaryBehind,
       .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 48,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -6,6 +6,58 @@
 namespace tamlor::languages {
 namespace {
 
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Gothic (15): 176 fields (so far only the pronoun rows and a few chunks are filled in).
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",st,,en,",  // 1
+    "et,en,,,",  // 5
+    "e,est,e,en,",  // 9
+    ",,,,",  // 13
+    ",,,,",  // 17
+    ",,,,",  // 21
+    ",,,,",  // 25
+    ",,,,",  // 29
+    ",,,,",  // 33
+    ",,,,",  // 37
+    ",,,,",  // 41
+    ",,,,",  // 45
+    ",,,,",  // 49
+    ",,,,",  // 53
+    ",,,,",  // 57
+    ",,,,",  // 61
+    ",,,,",  // 65
+    ",,,,",  // 69
+    ",,,,",  // 73
+    ",,,,",  // 77
+    ",,,,",  // 81
+    ",,,,",  // 85
+    ",,,,",  // 89
+    ",,,,",  // 93
+    ",,,,",  // 97
+    ",,,,",  // 101
+    ",,,,",  // 105
+    ",,,,",  // 109
+    ",,,,",  // 113
+    ",,,,",  // 117
+    ",,,,",  // 121
+    ",,,,",  // 125
+    ",,,,",  // 129
+    ",,,,",  // 133
+    "ik,\xFE" "u,is,wit,",  // 137
+    "jut,weis,jus,eis,",  // 141
+    "ik,\xFE" "u,is,wit,",  // 145
+    "jut,weis,jus,eis,",  // 149
+    ",,,,",  // 153
+    ",,,,",  // 157
+    ",,,,",  // 161
+    ",,,,",  // 165
+    ",,,,",  // 169
+    ",,,,",  // 173
+};
+// clang-format on
+
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
@@ -26,6 +78,9 @@ void RegisterGothic() {
       .auxiliary = "wisan",
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms,
       .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 136,
+      .pronounRowLength = 8,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -4,6 +4,51 @@
 #include "kernel/language_descriptor.h"
 
 namespace tamlor::languages {
+namespace {
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Middle High-German (27): 132 fields (so far only the pronoun rows and a few chunks are filled in).
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",st,,en,",  // 1
+    "et,en,e,est,",  // 5
+    "e,en,et,en,",  // 9
+    ",,,,",  // 13
+    ",,,,",  // 17
+    ",,,,",  // 21
+    ",,,,",  // 25
+    ",,,,",  // 29
+    ",,,,",  // 33
+    ",,,,",  // 37
+    ",,,,",  // 41
+    ",,,,",  // 45
+    ",,,,",  // 49
+    ",,,,",  // 53
+    ",,,,",  // 57
+    ",,,,",  // 61
+    ",,,,",  // 65
+    ",,,,",  // 69
+    ",,,,",  // 73
+    ",,,,",  // 77
+    ",,,,",  // 81
+    ",,,,",  // 85
+    ",,,,",  // 89
+    ",,,,",  // 93
+    ",,,,",  // 97
+    ",,ich,du,",  // 101
+    "\xEB" "r,wir,ir,sie,",  // 105
+    "ich,du,\xEB" "r,wir,",  // 109
+    "ir,sie,,,",  // 113
+    ",,,,",  // 117
+    ",,,,",  // 121
+    ",,,,",  // 125
+    ",,,,",  // 129
+};
+// clang-format on
+
+}  // namespace
+
 void RegisterMiddleHighGerman() {
   using namespace marks;
   static const LanguageDescriptor kDescriptor{
@@ -13,6 +58,8 @@ void RegisterMiddleHighGerman() {
       .hasRow = true,
       .cells = {R("Present", s), R("Past", s), _, _, _, _, R("Imperative", sm), R("Infinitive", s), _, R("Participle"), R("SecondParticiple"), _},
       .auxiliary = "haben",
+      .endings = kEndings,
+      .pronounBase = 102,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -4,6 +4,38 @@
 #include "kernel/language_descriptor.h"
 
 namespace tamlor::languages {
+namespace {
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Norwegian (bokmål) (25): 78 fields (so far only the pronoun rows and a few chunks are filled in).
+// clang-format off
+constexpr const char* kEndings[] = {
+    "er,er,er,er,",  // 1
+    "er,er,e,e,",  // 5
+    "e,e,e,e,",  // 9
+    ",,,,",  // 13
+    ",,,,",  // 17
+    ",,,,",  // 21
+    ",,,,",  // 25
+    ",,,,",  // 29
+    ",,,,",  // 33
+    ",,,,",  // 37
+    ",,,,",  // 41
+    ",,,,",  // 45
+    "jeg,du,han,vi,",  // 49
+    "dere,de,meg,deg,",  // 53
+    "seg,oss,dere,seg,",  // 57
+    ",,,,",  // 61
+    ",,,,",  // 65
+    ",,,,",  // 69
+    ",,,,",  // 73
+    ",,",  // 77
+};
+// clang-format on
+
+}  // namespace
+
 void RegisterNorwegian() {
   using namespace marks;
   static const LanguageDescriptor kDescriptor{
@@ -15,6 +47,8 @@ void RegisterNorwegian() {
       .auxiliary = "ha/v\xE6re/",
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
       .traits = kAuxiliaryBehind,
+      .endings = kEndings,
+      .pronounBase = 48,
   };
   RegisterLanguage(kDescriptor);
 }

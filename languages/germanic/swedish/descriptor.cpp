@@ -6,6 +6,19 @@
 namespace tamlor::languages {
 namespace {
 
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Swedish (21): 18 fields.
+// clang-format off
+constexpr const char* kEndings21[] = {
+    ",,,,",  // 1
+    ",,jag,du,",  // 5
+    "han,vi,ni,de,",  // 9
+    "jag,du,han (det),vi,",  // 13
+    "ni,de,",  // 17
+};
+// clang-format on
+
 // The language's changes to the pronoun column.
 void AdjustPronouns21(PronounColumn& P) {
   const Options& opt = GlobalOptions();
@@ -33,6 +46,8 @@ void RegisterSwedish() {
       .auxiliary = "ha",
       .auxiliaryMode = AuxiliaryMode::WholeWithoutReflexive,
       .adjustPronouns = &AdjustPronouns21,
+      .endings = kEndings21,
+      .pronounBase = 6,
   };
   RegisterLanguage(kDescriptor19);
   RegisterLanguage(kDescriptor21);

@@ -6,6 +6,23 @@
 namespace tamlor::languages {
 namespace {
 
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Yiddish (96): 36 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    "ich,du,er,mir,",  // 1
+    "ir,sei,mich,dich,",  // 5
+    "sich,sich,eich,sich,",  // 9
+    ",st,t,n,",  // 13
+    "t,n,,st,",  // 17
+    "t,en,t,en,",  // 21
+    ",st,+,n,",  // 25
+    "+,n,,st,",  // 29
+    "*,n,t,n,",  // 33
+};
+// clang-format on
+
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
@@ -30,6 +47,7 @@ void RegisterYiddish() {
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary,
       .codes = {CodeSlot(32, Slot::Participle, 1, 0)},
       .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
   };
   RegisterLanguage(kDescriptor);
 }

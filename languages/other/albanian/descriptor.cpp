@@ -6,6 +6,71 @@
 namespace tamlor::languages {
 namespace {
 
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Albanian (103): 228 fields (so far only the pronoun rows and a few chunks are filled in).
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",,,,",  // 1
+    ",,un\xEB" ",ti,",  // 5
+    "ai,ne,ju,ata,",  // 9
+    "oj,on,on,ojm\xEB" ",",  // 13
+    "oni,ojn\xEB" ",,,",  // 17
+    "onte,onim,onit,onin,",  // 21
+    "ova,ove,oi,+uam,",  // 25
+    "+uat,+uan,oj,osh,",  // 29
+    ",,,,",  // 33
+    ",,,,",  // 37
+    ",,,,",  // 41
+    ",,,,",  // 45
+    ",,,,",  // 49
+    ",,,,",  // 53
+    ",,,,",  // 57
+    ",,,,",  // 61
+    ",,,,",  // 65
+    ",,,,",  // 69
+    ",,,,",  // 73
+    ",,,,",  // 77
+    ",,,,",  // 81
+    ",,,,",  // 85
+    ",,,,",  // 89
+    ",,,,",  // 93
+    ",,,,",  // 97
+    ",,,,",  // 101
+    ",,,,",  // 105
+    ",,,,",  // 109
+    ",,,,",  // 113
+    ",,,,",  // 117
+    ",,,,",  // 121
+    ",,,,",  // 125
+    ",,,,",  // 129
+    ",,,,",  // 133
+    ",,,,",  // 137
+    ",,,,",  // 141
+    ",,,,",  // 145
+    ",,,,",  // 149
+    ",,,,",  // 153
+    ",,,,",  // 157
+    ",,,,",  // 161
+    ",,,,",  // 165
+    ",,,,",  // 169
+    ",,,,",  // 173
+    ",,,,",  // 177
+    ",,,,",  // 181
+    ",,,,",  // 185
+    ",,,,",  // 189
+    ",,,,",  // 193
+    ",,,,",  // 197
+    ",,,,",  // 201
+    ",,,,",  // 205
+    ",,,,",  // 209
+    ",,,,",  // 213
+    ",,,,",  // 217
+    ",,,,",  // 221
+    ",,,,",  // 225
+};
+// clang-format on
+
 // Codes 100 to 244: the tenses by number.
 Text NumberedTense(TVerbRecord rec, int code) { return CallModuleRoutine(rec.LanguageId, "NumberedTense", rec, code - 100); }
 
@@ -36,6 +101,8 @@ void RegisterAlbanian() {
       .auxiliaryMode = AuxiliaryMode::None,
       .numberedTense = &NumberedTense,
       .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 6,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -7,6 +7,23 @@
 namespace tamlor::languages {
 namespace {
 
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Finnish (10): 36 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    "n,t,,mme,",  // 1
+    "tte,vat,n,t,",  // 5
+    ",mme,tte,v\xE4" "t,",  // 9
+    "min\xE4" ",sin\xE4" ",h\xE4" "n,me,",  // 13
+    "te,he,1. infinitiivi,2. infinitiivi,",  // 17
+    "3. infinitiivi,4. infinitiivi,5. infinitiivi,,",  // 21
+    "nen,ssa,sta,an,",  // 25
+    "lla,tta,n,sta,",  // 29
+    ",,,,",  // 33
+};
+// clang-format on
+
 // Code 22: the three participles with Mood 0, then with Mood 1.
 Text Participles(TVerbRecord rec, int, const CodeEntry&) {
   Text out;
@@ -92,6 +109,8 @@ void RegisterFinnish() {
       .traits = kConditionalCompoundEveryMood | kInflectedInfinitiveFiltered,
       .codes = {CodeSlot(4, Slot::Conditional, 0, 1), CodeSlot(9, Slot::Imperative, 0, 1), CodeSlot(14, Slot::Conditional, 1, 1), CodeSlot(19, Slot::InflectedInfinitive, 0, 1), CodeOwn(22, &Participles), CodeSlot(24, Slot::Imperative, 1, 0), CodeSlot(25, Slot::Imperative, 1, 1), CodeOwn(26, &InfinitiveSeries), CodeOwn(27, &InfinitiveSeries), CodeOwn(28, &InfinitiveSeries), CodeItem(29, 5)},
       .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 12,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -5,6 +5,23 @@
 #include "languages/other/hindi/hindi.h"
 
 namespace tamlor::languages {
+namespace {
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Hindi (47): 18 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",,,,",  // 1
+    ",,maiN,tuu,",  // 5
+    "vah;yah,ham,tum,ve;ye;aap,",  // 9
+    "maiN,tuu,vah;yah,ham,",  // 13
+    "tum,ve;ye;aap,",  // 17
+};
+// clang-format on
+
+}  // namespace
+
 // Codes 41 to 244: the tenses by number, 100 and above compound.
 Text HindiNumberedTense(TVerbRecord rec, int code) {
   rec.Compound = code > 100 ? 1 : 0;
@@ -42,6 +59,8 @@ void RegisterHindi() {
       .auxiliaryMode = AuxiliaryMode::None,
       .numberedTense = &HindiNumberedTense,
       .adjustPronouns = &HindiPronouns,
+      .endings = kEndings,
+      .pronounBase = 6,
   };
   RegisterLanguage(kDescriptor);
 }

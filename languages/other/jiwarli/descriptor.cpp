@@ -6,6 +6,37 @@
 namespace tamlor::languages {
 namespace {
 
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Jiwarli (46): 90 fields (so far only the pronoun rows and a few chunks are filled in).
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",,,,",  // 1
+    ",,laartu,rraartu,",  // 5
+    "artu,artu,artu,,",  // 9
+    "rninyja,rninyja,nyja,nyja,",  // 13
+    "nyja,,,,",  // 17
+    "inha,nha,a,,",  // 21
+    "lka,rrka,ira,ra,",  // 25
+    "ra,,nma,nma,",  // 29
+    ",,,,",  // 33
+    ",,,,",  // 37
+    ",,,,",  // 41
+    ",,,,",  // 45
+    ",,,,",  // 49
+    ",,,,",  // 53
+    ",,,,",  // 57
+    ",,,,",  // 61
+    ",,,,",  // 65
+    ",,,,",  // 69
+    ",,,,",  // 73
+    ",,,,",  // 77
+    ",,,,",  // 81
+    ",,,,",  // 85
+    ",,",  // 89
+};
+// clang-format on
+
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
@@ -29,6 +60,8 @@ void RegisterJiwarli() {
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
       .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 6,
   };
   RegisterLanguage(kDescriptor);
 }

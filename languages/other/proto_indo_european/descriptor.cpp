@@ -6,6 +6,34 @@
 namespace tamlor::languages {
 namespace {
 
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Proto-Indo-European (97): 78 fields (so far only the pronoun rows and a few chunks are filled in).
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",,,,",  // 1
+    ",,1 Sg.,2 Sg.,",  // 5
+    "3 Sg.,1 Pl.,2 Pl.,3 Pl.,",  // 9
+    ",,,,",  // 13
+    ",,,,",  // 17
+    "ti,m\xE9" "s,th1\xE9" ",\xE9" "nti,",  // 21
+    "m,s,t,m\xE9" ",",  // 25
+    "t\xE9" ",(e)nt,mh2,sth2\xF3" ",",  // 29
+    ",,,,",  // 33
+    ",,,,",  // 37
+    ",,,,",  // 41
+    ",,,,",  // 45
+    ",,,,",  // 49
+    ",,,,",  // 53
+    ",,,,",  // 57
+    ",,,,",  // 61
+    ",,,,",  // 65
+    ",,,,",  // 69
+    ",,,,",  // 73
+    ",,",  // 77
+};
+// clang-format on
+
 // Codes 100 to 244: the tenses by number.
 Text NumberedTense(TVerbRecord rec, int code) { return CallModuleRoutine(rec.LanguageId, "NumberedTense", rec, code - 100); }
 
@@ -29,6 +57,8 @@ void RegisterProtoIndoEuropean() {
       .auxiliaryMode = AuxiliaryMode::None,
       .numberedTense = &NumberedTense,
       .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 6,
   };
   RegisterLanguage(kDescriptor);
 }

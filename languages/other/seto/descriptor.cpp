@@ -6,6 +6,20 @@
 namespace tamlor::languages {
 namespace {
 
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Setu (11): 24 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",t,,mi,",  // 1
+    "ti,,ma,sa,",  // 5
+    "t\xE4" ",mi,ti,naa?,",  // 9
+    "ma,sa,t\xE4" ",mi,",  // 13
+    "ti,naa?,,t,",  // 17
+    ",,t,,",  // 21
+};
+// clang-format on
+
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
@@ -28,6 +42,8 @@ void RegisterSeto() {
       .traits = kInflectedInfinitiveFiltered,
       .codes = {CodeItem(27, 2), CodeItem(28, 3), CodeItem(29, 4)},
       .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 6,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -6,6 +6,17 @@
 namespace tamlor::languages {
 namespace {
 
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Tagalog (76): 12 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    "ak\xF3" ",ik\xE1" "w,siy\xE1" ",kam\xED" ",",  // 1
+    "kay\xF3" ",sil\xE1" ",ak\xF3" ",ik\xE1" "w,",  // 5
+    "siy\xE1" ",kam\xED" ",kay\xF3" ",sil\xE1" ",",  // 9
+};
+// clang-format on
+
 // Codes 100 to 244: the tenses by number.
 Text NumberedTense(TVerbRecord rec, int code) { return CallModuleRoutine(rec.LanguageId, "NumberedTense", rec, code - 100); }
 
@@ -21,6 +32,8 @@ void RegisterTagalog() {
       .extraRoutines = {{"NumberedTense", nullptr}},
       .auxiliaryMode = AuxiliaryMode::None,
       .numberedTense = &NumberedTense,
+      .endings = kEndings,
+      .pronounBase = 6,
   };
   RegisterLanguage(kDescriptor);
 }

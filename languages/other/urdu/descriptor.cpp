@@ -5,6 +5,23 @@
 #include "languages/other/hindi/hindi.h"
 
 namespace tamlor::languages {
+namespace {
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Urdu (49): 18 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",,,,",  // 1
+    ",,maiN,tuu,",  // 5
+    "vah;yah,ham,tum,vah;yah,",  // 9
+    "maiN,tuu,vah;yah,ham,",  // 13
+    "tum,vah;yah,",  // 17
+};
+// clang-format on
+
+}  // namespace
+
 void RegisterUrdu() {
   using namespace marks;
   static const LanguageDescriptor kDescriptor{
@@ -19,6 +36,8 @@ void RegisterUrdu() {
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms,
       .numberedTense = &HindiNumberedTense,
       .adjustPronouns = &HindiPronouns,
+      .endings = kEndings,
+      .pronounBase = 6,
   };
   RegisterLanguage(kDescriptor);
 }

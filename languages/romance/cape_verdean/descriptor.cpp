@@ -4,6 +4,26 @@
 #include "kernel/language_descriptor.h"
 
 namespace tamlor::languages {
+namespace {
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Cape Verdian (32): 30 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",,,,",  // 1
+    ",,eu,tu;voc\xEA" ",",  // 5
+    "el,n\xF3" "s,voc\xEA" "s,eles,",  // 9
+    "Sg.1,Sg.2,Sg.3,Pl.1,",  // 13
+    "Pl.2,Pl.3,,,",  // 17
+    ",,,,",  // 21
+    ",,,,",  // 25
+    ",,",  // 29
+};
+// clang-format on
+
+}  // namespace
+
 void RegisterCapeVerdean() {
   using namespace marks;
   static const LanguageDescriptor kDescriptor{
@@ -13,6 +33,8 @@ void RegisterCapeVerdean() {
       .hasRow = true,
       .cells = {R("Present", s), R("Past", s), _, _, _, _, _, R("Infinitive", s), _, _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
+      .endings = kEndings,
+      .pronounBase = 6,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -4,6 +4,48 @@
 #include "kernel/language_descriptor.h"
 
 namespace tamlor::languages {
+namespace {
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Catalan (7): 120 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    "o,es,a,em,",  // 1
+    "eu,en,o,s,",  // 5
+    ",em,eu,en,",  // 9
+    "o,s,,im,",  // 13
+    "iu,en,eixo,eixes,",  // 17
+    "eix,im,iu,eixen,",  // 21
+    "i,is,i,em,",  // 25
+    "eu,in,i,is,",  // 29
+    "i,im,iu,in,",  // 33
+    "\xEF" ",\xEF" "s,\xEF" ",em,",  // 37
+    "eu,\xEF" "n,eixi,eixis,",  // 41
+    "eixi,im,iu,eixin,",  // 45
+    "ava,aves,ava,\xE0" "vem,",  // 49
+    "\xE0" "veu,aven,ia,ies,",  // 53
+    "ia,\xED" "em,\xED" "eu,ien,",  // 57
+    "\xE9" "s,essis,\xE9" "s,\xE9" "ssim,",  // 61
+    "\xE9" "ssiu,essin,\xED" "s,issis,",  // 65
+    "\xED" "s,\xED" "ssim,\xED" "ssiu,issin,",  // 69
+    "\xED" ",ares,\xE0" ",\xE0" "rem,",  // 73
+    "\xE0" "reu,aren,\xED" ",eres,",  // 77
+    "\xE9" ",\xE9" "rem,\xE9" "reu,\xE9" "ren,",  // 81
+    "\xED" ",ires,\xED" ",\xED" "rem,",  // 85
+    "\xED" "reu,\xED" "ren,\xE9" ",\xE0" "s,",  // 89
+    "\xE0" ",em,eu,an,",  // 93
+    "ia,ies,ia,\xED" "em,",  // 97
+    "\xED" "eu,ien,gui,gueres,",  // 101
+    "gu\xE9" ",gu\xE9" "ren,gu\xE9" "reu,gueren,",  // 105
+    "jo,tu,ell,nos.,",  // 109
+    "vos.,ells,me'n,te'n,",  // 113
+    "se'n,ens en,us en,se'n,",  // 117
+};
+// clang-format on
+
+}  // namespace
+
 void RegisterCatalan() {
   using namespace marks;
   using P = CellPath;
@@ -15,6 +57,8 @@ void RegisterCatalan() {
       .cells = {R("Present", c), R2("Past", "PreteriteStemTenses", V0 | c), R("PreteriteStemTenses", V1 | m, P::P), R("FutureAndConditional", m), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", c), _, R("Participle"), R("SecondParticiple"), _},
       .auxiliary = "haver",
       .traits = kCompoundAuxiliaryChoice,
+      .endings = kEndings,
+      .pronounBase = 108,
   };
   RegisterLanguage(kDescriptor);
 }

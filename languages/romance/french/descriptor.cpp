@@ -6,6 +6,35 @@
 namespace tamlor::languages {
 namespace {
 
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// French (3): 84 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    "e,es,e,ons,",  // 1
+    "ez,ent,e,es,",  // 5
+    "e,ions,iez,ent,",  // 9
+    "is,is,it,issons,",  // 13
+    "issez,issent,isse,isses,",  // 17
+    "isse,issions,issiez,issent,",  // 21
+    "s,s,t,ons,",  // 25
+    "ez,ent,x,x,",  // 29
+    "t,ons,ez,ent,",  // 33
+    "ais,ais,ait,ions,",  // 37
+    "iez,aient,ai,as,",  // 41
+    "a,\xE2" "mes,\xE2" "tes,\xE8" "rent,",  // 45
+    "us,us,ut,\xFB" "mes,",  // 49
+    "\xFB" "tes,urent,is,is,",  // 53
+    "it,\xEE" "mes,\xEE" "tes,irent,",  // 57
+    "sse,sses,t,ssions,",  // 61
+    "ssiez,ssent,ai,as,",  // 65
+    "a,ons,ez,ont,",  // 69
+    "je,tu,il;elle,ns,",  // 73
+    "vs,ils;elles,je me,tu te,",  // 77
+    "il se; elle se,ns ns,vs vs,ils se;elles se,",  // 81
+};
+// clang-format on
+
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
   const TVerbRecord& rec = P.rec;
@@ -30,6 +59,8 @@ void RegisterFrench() {
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
       .traits = kFutureWithoutAuxiliary | kConditionalWithoutAuxiliary | kCompoundByRoutine,
       .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 72,
   };
   RegisterLanguage(kDescriptor);
 }

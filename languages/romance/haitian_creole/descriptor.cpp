@@ -6,6 +6,22 @@
 namespace tamlor::languages {
 namespace {
 
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Kreyol (33): 30 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",,,,",  // 1
+    ",,m,w,",  // 5
+    "l,nou,,y,",  // 9
+    "m,ou,li,nou,",  // 13
+    ",yo,,,",  // 17
+    ",,,,",  // 21
+    ",,,,",  // 25
+    ",,",  // 29
+};
+// clang-format on
+
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
@@ -36,6 +52,8 @@ void RegisterHaitianCreole() {
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureKeepsRoutineForms,
       .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 6,
   };
   RegisterLanguage(kDescriptor);
 }

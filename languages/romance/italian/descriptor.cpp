@@ -4,6 +4,53 @@
 #include "kernel/language_descriptor.h"
 
 namespace tamlor::languages {
+namespace {
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Italian (4): 138 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    "o,i,a,iamo,",  // 1
+    "ate,ano,o,i,",  // 5
+    "e,iamo,ete,ono,",  // 9
+    "o,i,e,iamo,",  // 13
+    "ite,ono,i,i,",  // 17
+    "i,iamo,iate,ino,",  // 21
+    "a,a,a,iamo,",  // 25
+    "iate,ano,avo,avi,",  // 29
+    "ava,avamo,avate,avano,",  // 33
+    "evo,evi,eva,evamo,",  // 37
+    "evate,evano,ivo,ivi,",  // 41
+    "iva,ivamo,ivate,ivano,",  // 45
+    "ai,asti,\xF2" ",ammo,",  // 49
+    "aste,arono,ei,esti,",  // 53
+    "\xE9" ",emmo,este,erono,",  // 57
+    "ii,isti,\xEC" ",immo,",  // 61
+    "iste,irono,assi,assi,",  // 65
+    "asse,assimo,aste,assero,",  // 69
+    "essi,essi,esse,essimo,",  // 73
+    "este,essero,issi,issi,",  // 77
+    "isse,issimo,iste,issero,",  // 81
+    "er\xF2" ",erai,er\xE0" ",eremo,",  // 85
+    "erete,eranno,ir\xF2" ",irai,",  // 89
+    "ir\xE0" ",iremo,irete,iranno,",  // 93
+    "erei,eresti,erebbe,eremmo,",  // 97
+    "ereste,erebbero,irei,iresti,",  // 101
+    "irebbe,iremmo,ireste,irebbero,",  // 105
+    "vi,,ve,,",  // 109
+    ",vero,si,,",  // 113
+    "se,,,sero,",  // 117
+    "etti,,ette,,",  // 121
+    ",ettero,io,tu,",  // 125
+    "lui,noi,voi,loro,",  // 129
+    "mi,ti,si,ci,",  // 133
+    "vi,si,",  // 137
+};
+// clang-format on
+
+}  // namespace
+
 void RegisterItalian() {
   using namespace marks;
   static const LanguageDescriptor kDescriptor{
@@ -15,6 +62,8 @@ void RegisterItalian() {
       .auxiliary = "avere/essere/",
       .auxiliaryMode = AuxiliaryMode::Item,
       .traits = kFutureWithoutAuxiliary | kConditionalWithoutAuxiliary | kCompoundByRoutine | kGerundCompoundByRoutine,
+      .endings = kEndings,
+      .pronounBase = 126,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -4,6 +4,26 @@
 #include "kernel/language_descriptor.h"
 
 namespace tamlor::languages {
+namespace {
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Jamaican (86): 30 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",,,,",  // 1
+    ",,mi,yu,",  // 5
+    "im,wi,unu,dem,",  // 9
+    "mi,yu,im,wi,",  // 13
+    "unu,dem,,,",  // 17
+    ",,,,",  // 21
+    ",,,,",  // 25
+    ",,",  // 29
+};
+// clang-format on
+
+}  // namespace
+
 void RegisterJamaican() {
   using namespace marks;
   static const LanguageDescriptor kDescriptor{
@@ -13,6 +33,8 @@ void RegisterJamaican() {
       .hasRow = true,
       .cells = {R("Present"), R("Past"), _, _, _, _, R("Imperative", m), R("Infinitive"), _, _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
+      .endings = kEndings,
+      .pronounBase = 6,
   };
   RegisterLanguage(kDescriptor);
 }

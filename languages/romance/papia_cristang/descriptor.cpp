@@ -4,6 +4,26 @@
 #include "kernel/language_descriptor.h"
 
 namespace tamlor::languages {
+namespace {
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Papiá Cristang (38): 30 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",,,,",  // 1
+    ",,iou,b\xF4" "s,",  // 5
+    "\xEA" "li,n\xF4" "s,b\xF4" "s,eli,",  // 9
+    "iou;gente,b\xF4" "s;boc\xEA" ",\xEA" "li;\xEA" "la,n\xF4" "s,",  // 13
+    "b\xF4" "s,eli;el\xF4" "tro,,,",  // 17
+    ",,,,",  // 21
+    ",,,,",  // 25
+    ",,",  // 29
+};
+// clang-format on
+
+}  // namespace
+
 void RegisterPapiaCristang() {
   using namespace marks;
   static const LanguageDescriptor kDescriptor{
@@ -14,6 +34,8 @@ void RegisterPapiaCristang() {
       .cells = {R("Present", m), R("Past", m), _, R("FutureAndConditional", n), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", s), R("Gerund"), _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
+      .endings = kEndings,
+      .pronounBase = 6,
   };
   RegisterLanguage(kDescriptor);
 }

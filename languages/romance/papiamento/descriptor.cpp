@@ -6,6 +6,22 @@
 namespace tamlor::languages {
 namespace {
 
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Papiamento (36): 30 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",,,,",  // 1
+    ",,mi,bo,",  // 5
+    "e,nos,boso,nan,",  // 9
+    "mi,bo,e,nos,",  // 13
+    "boso,nan,,,",  // 17
+    ",,,,",  // 21
+    ",,,,",  // 25
+    ",,",  // 29
+};
+// clang-format on
+
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
@@ -25,6 +41,8 @@ void RegisterPapiamento() {
       .cells = {R("Present", k), R("Past", m), _, R("Future", n), _, _, R("Imperative", sm), R("Infinitive", s), _, _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 6,
   };
   RegisterLanguage(kDescriptor);
 }

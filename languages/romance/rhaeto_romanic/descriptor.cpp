@@ -6,6 +6,43 @@
 namespace tamlor::languages {
 namespace {
 
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Rhaeto-Romanic (56): 114 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    "el,as,a,ein,",  // 1
+    "eis,an,eschel,eschas,",  // 5
+    "escha,in,is,eschan,",  // 9
+    "el,as,a,in,",  // 13
+    "is,an,i,ies,",  // 17
+    "i,eien,eies,ien,",  // 21
+    "eschi,eschies,eschi,\xEE" "en,",  // 25
+    "\xEE" "es,eschien,i,ies,",  // 29
+    "i,\xEE" "en,\xEE" "es,ien,",  // 33
+    "avel,avas,ava,avan,",  // 37
+    "avas,avan,evel,evas,",  // 41
+    "eva,evan,evas,evan,",  // 45
+    "ass,asses,ass,assen,",  // 49
+    "asses,assen,ess,esses,",  // 53
+    "ess,essen,esses,essen,",  // 57
+    "assi,assies,assi,assien,",  // 61
+    "assies,assien,essi,essies,",  // 65
+    "essi,essien,essies,essien,",  // 69
+    "avi,avies,avi,avien,",  // 73
+    "avies,avien,evi,evies,",  // 77
+    "evi,evien,evies,evien,",  // 81
+    "jeu,ti,el,nus,",  // 85
+    "vus,els,jeu,ti,",  // 89
+    "el,nus,vus,els,",  // 93
+    "i,ies,i,ien,",  // 97
+    "ies,ien,ss,sses,",  // 101
+    "ss,ssen,sses,ssen,",  // 105
+    "ssi,ssies,ssi,ssien,",  // 109
+    "ssies,ssien,",  // 113
+};
+// clang-format on
+
 // Codes 41 to 244: the conditional forms by code.
 Text NumberedTense(TVerbRecord rec, int code) { return CallModuleRoutine(56, "ConditionalByCode", rec, code - 40); }
 
@@ -33,6 +70,8 @@ void RegisterRhaetoRomanic() {
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms,
       .numberedTense = &NumberedTense,
       .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 84,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -6,6 +6,40 @@
 namespace tamlor::languages {
 namespace {
 
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Romanian (5): 102 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",i,\xE5" ",\xE5" "m,",  // 1
+    "aTi,\xE5" ",ez,ezi,",  // 5
+    "eaz\xE5" ",\xE5" "m,aTi,eaz\xE5" ",",  // 9
+    ",i,e,em,",  // 13
+    "eTi,,,i,",  // 17
+    "e,im,iTi,,",  // 21
+    "esc,eSti,eSte,im,",  // 25
+    "iTi,esc,,i,",  // 29
+    "\xE5" ",\xE2" "m,\xE2" "Ti,\xE5" ",",  // 33
+    "\xE5" "sc,\xE5" "Sti,\xE5" "Ste,\xE2" "m,",  // 37
+    "\xE2" "Ti,\xE5" "sc,am,ai,",  // 41
+    "a,am,aTi,au,",  // 45
+    "eam,eai,ea,eam,",  // 49
+    "eaTi,eau,i,Si,",  // 53
+    "\xE5" ",r\xE5" "m,r\xE5" "Ti,r\xE5" ",",  // 57
+    "sem,seSi,se,ser\xE5" "m,",  // 61
+    "ser\xE5" "Ti,ser\xE5" ",re,ri,",  // 65
+    "re,rem,ret,re,",  // 69
+    "am,ai,a,am,",  // 73
+    "aTi,au,voi,vei,",  // 77
+    "va,vom,veTi,vor,",  // 81
+    "aS,ai,ar,am,",  // 85
+    "aTi,ar,eu,tu,",  // 89
+    "el,noi,voi,ei,",  // 93
+    "m\xE5" ",te,se,ne,",  // 97
+    "v\xE5" ",se,",  // 101
+};
+// clang-format on
+
 // Each person k (1..6) of a "/"-list, framed by a prefix and a suffix.
 Text PerPerson(const Text& prefix, const Text& personList, const Text& suffix) {
   Text out;
@@ -51,6 +85,8 @@ void RegisterRomanian() {
       .auxiliary = "avea",
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary,
       .codes = {CodeOwn(25, &Subjunctive), CodeOwn(26, &PerfectSubjunctive), CodeOwn(27, &Future)},
+      .endings = kEndings,
+      .pronounBase = 90,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -5,6 +5,40 @@
 namespace tamlor::Taiv_esp {
 namespace {
 
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Spanish (1): 102 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    "o,as,a,amos,",  // 1
+    "\xE1" "is,an,o,es,",  // 5
+    "e,emos,\xE9" "is,en,",  // 9
+    "o,es,e,imos,",  // 13
+    "\xED" "s,en,aba,abas,",  // 17
+    "aba,\xE1" "bamos,abais,aban,",  // 21
+    "\xED" "a,\xED" "as,\xED" "a,\xED" "amos,",  // 25
+    "\xED" "ais,\xED" "an,\xED" "a,\xED" "as,",  // 29
+    "\xED" "a,\xED" "amos,\xED" "ais,\xED" "an,",  // 33
+    "\xE9" ",aste,\xF3" ",amos,",  // 37
+    "asteis,aron,\xED" ",iste,",  // 41
+    "i\xF3" ",imos,isteis,ieron,",  // 45
+    "\xED" ",iste,i\xF3" ",imos,",  // 49
+    "isteis,ieron,\xED" ",\xED" "ste,",  // 53
+    "i\xF3" ",\xED" "mos,\xED" "steis,\xED" "eron,",  // 57
+    ",iste,o,imos,",  // 61
+    "isteis,ieron,ra,ras,",  // 65
+    "ra,ramos,rais,ran,",  // 69
+    "se,ses,se,semos,",  // 73
+    "seis,sen,re,res,",  // 77
+    "re,remos,reis,ren,",  // 81
+    "\xE9" ",\xE1" "s,\xE1" ",emos,",  // 85
+    "\xE9" "is,\xE1" "n,yo,t\xFA" ",",  // 89
+    "\xE9" "l,nosotros,vosotros,ellos,",  // 93
+    "me,te,se,nos,",  // 97
+    "os,se,",  // 101
+};
+// clang-format on
+
 // Codes 25 to 28: the past subjunctive with the imperfect-subjunctive option
 // put to the entry's value for the call.
 Text PastSubjunctive(TVerbRecord rec, int, const CodeEntry& entry) {
@@ -55,6 +89,8 @@ const LanguageDescriptor& Descriptor() {
       .archaicCompoundFutureSubjunctive = &Options::SpanishSubjFuturo,
       .codes = {CodeSlot(18, Slot::Imperative, 0, 1), CodeOwn(25, &PastSubjunctive, 0, 0, 1), CodeOwn(26, &PastSubjunctive, 3, 0, 1), CodeOwn(27, &PastSubjunctive, 0, 1, 1), CodeOwn(28, &PastSubjunctive, 3, 1, 1)},
       .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 90,
   };
   return kDescriptor;
 }

@@ -4,6 +4,26 @@
 #include "kernel/language_descriptor.h"
 
 namespace tamlor::languages {
+namespace {
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Sranantongo (41): 30 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",,,,",  // 1
+    ",,mi,yu,",  // 5
+    "a;en,wi,yu,den,",  // 9
+    "mi,yu,a;en,wi,",  // 13
+    "yu,den,,,",  // 17
+    ",,,,",  // 21
+    ",,,,",  // 25
+    ",,",  // 29
+};
+// clang-format on
+
+}  // namespace
+
 void RegisterSranan() {
   using namespace marks;
   static const LanguageDescriptor kDescriptor{
@@ -14,6 +34,8 @@ void RegisterSranan() {
       .cells = {R("Present", m), R("Past", m), _, R("FutureAndConditional"), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", s), _, _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms,
+      .endings = kEndings,
+      .pronounBase = 6,
   };
   RegisterLanguage(kDescriptor);
 }
