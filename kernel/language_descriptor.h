@@ -163,7 +163,7 @@ constexpr CodeEntry CodeOwn(uint8_t code, CodeRoutine routine, uint8_t value = 0
 }
 
 struct LanguageDescriptor {
-  std::vector<int> ids;        // the language ids the descriptor serves (19 and 21 share one)
+  std::vector<int> ids{};        // the language ids the descriptor serves (19 and 21 share one)
   const char* folder = "";     // "romance/spanish"
   const char* unit = "";       // the module's unit: "Taiv_esp"; empty for a language without one
   AnalyseRoutine analyse = nullptr;
@@ -171,9 +171,9 @@ struct LanguageDescriptor {
   bool hasRow = false;         // whether the dispatch table has the language's row
   DispatchCell cells[kSlotCount] = {};
   // Further routines the language's own hooks call (not in a cell).
-  std::vector<RoutineRef> extraRoutines;
+  std::vector<RoutineRef> extraRoutines{};
   // Names of the text, label and grouped routines the hooks ask the module for.
-  std::vector<const char*> serviceNames;
+  std::vector<const char*> serviceNames{};
   // The perfect auxiliary entry: one infinitive, or two each followed by "/".
   const char* auxiliary = "";
   AuxiliaryMode auxiliaryMode = AuxiliaryMode::Whole;
@@ -182,7 +182,7 @@ struct LanguageDescriptor {
   // An option that marks the compound future subjunctive archaic.
   uint8_t Options::*archaicCompoundFutureSubjunctive = nullptr;
   // Tense codes 0-32 the language answers in its own way.
-  std::vector<CodeEntry> codes;
+  std::vector<CodeEntry> codes{};
   // Tense codes 33-244.
   Text (*numberedTense)(TVerbRecord rec, int code) = nullptr;
   // The language's changes to the pronoun column.
@@ -190,9 +190,11 @@ struct LanguageDescriptor {
   // The ending list (endings.h): chunk c holds slots 4c+1 to 4c+4, each field
   // followed by a comma. The pronoun row starts after slot pronounBase, the
   // second row pronounRowLength slots later.
-  std::span<const char* const> endings;
+  std::span<const char* const> endings{};
   int pronounBase = 0;
   int pronounRowLength = 6;
+  // The model guessed from an infinitive's ending (prefix.h); 0: no guess.
+  int (*guessModel)(const Text& word) = nullptr;
 
   bool Has(Trait t) const { return (traits & t) != 0; }
 };

@@ -1,5 +1,6 @@
 // Verb-shape services of the verb lookup: the model guesser, which maps an
-// infinitive's ending to a model number of the language's rule table, and the
+// infinitive's ending to a model number of the language's rule table (each
+// language keeps its ending tests in its descriptor), and the
 // prefix detectors of German, Dutch, Middle High German, Afrikaans and Yiddish,
 // which tell whether an infinitive begins with a separable or an inseparable
 // prefix.
@@ -12,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "kernel/pstring.h"
@@ -43,6 +45,23 @@ bool LastVowelIsI(const Text& word);
 // Searching from the second-to-last character towards the start: true when
 // the first vowel met is "a".
 bool VowelBeforeLastIsA(const Text& word);
+// True when c is in the vowel table (plain or accented).
+bool IsVowelChar(char c);
+
+// One ending test of a guesser: a word ending in `ending` gets `model`.
+struct EndingTest {
+  std::string_view ending;
+  int model;
+};
+using EndingTests = std::initializer_list<EndingTest>;
+bool EndsIn(const Text& word, std::string_view ending);
+bool EndsInAny(const Text& word, std::initializer_list<std::string_view> endings);
+// The model of the first test that holds; -1 (or otherwise) when none does.
+int FirstMatch(const Text& word, EndingTests tests);
+int FirstMatchOr(const Text& word, EndingTests tests, int otherwise);
+// The k-th letter from the end (1 = last); a position before the first letter
+// reads the first letter.
+char LetterFromEnd(const Text& word, int k);
 
 }  // namespace prefix
 }  // namespace tamlor

@@ -106,10 +106,13 @@ TEST(LanguageDescriptor, EveryRegisteredDescriptorAgreesWithItsModule) {
         for (const std::string& p : DescriptorProblems(*d, *m)) ADD_FAILURE() << p;
       }
     }
-    if (d->hasRow) EXPECT_NE(std::string(d->unit), "") << "a row without a unit";
+    if (d->hasRow) {
+      EXPECT_NE(std::string(d->unit), "") << "a row without a unit";
+    }
     // A module's row points at its routines; a row without a module names them only.
-    if (d->hasRow && d->analyse == nullptr)
+    if (d->hasRow && d->analyse == nullptr) {
       for (const DispatchCell& cell : d->cells) EXPECT_EQ(cell.routine.routine, nullptr);
+    }
   }
   // The built-in languages: 65 folders, Swedish's with two descriptors (19 and 21).
   EXPECT_EQ(folders, 66);

@@ -2,9 +2,12 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
 
 namespace tamlor::languages {
 namespace {
+
+using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -73,6 +76,15 @@ void AdjustPronouns(PronounColumn& P) {
     P.Clear(1, 7);
 }
 
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  if (IsVowelChar(LastChar(w))) return 0;
+  const int model = FirstMatch(w, {{"aigh", 4}, {"\xE1igh", 6}, {"\xE9igh", 6}, {"\xF3igh", 6}, {"\xFAigh", 6},
+                                   {"ail", 40}, {"ain", 41}, {"air", 42}, {"ais", 43}, {"igh", 5}});
+  if (model >= 0) return model;
+  return LastVowelIsI(w) ? 2 : 1;
+}
+
 }  // namespace
 
 void RegisterIrish() {
@@ -88,6 +100,7 @@ void RegisterIrish() {
       .endings = kEndings,
       .pronounBase = 7,
       .pronounRowLength = 7,
+      .guessModel = &GuessModel,
   };
   RegisterLanguage(kDescriptor);
 }

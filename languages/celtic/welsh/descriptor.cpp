@@ -2,9 +2,12 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
 
 namespace tamlor::languages {
 namespace {
+
+using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -89,6 +92,13 @@ void AdjustPronouns(PronounColumn& P) {
     P.Clear(1, 7);
 }
 
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  return FirstMatchOr(w, {{"nna", 50}, {"nni", 50}, {"nnu", 50}, {"hau", 30}, {"bod", 32}, {"fod", 32},
+                          {"ian", 34}, {"oi", 33}},
+                      1);
+}
+
 }  // namespace
 
 void RegisterWelsh() {
@@ -105,6 +115,7 @@ void RegisterWelsh() {
       .endings = kEndings,
       .pronounBase = 7,
       .pronounRowLength = 7,
+      .guessModel = &GuessModel,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -2,9 +2,12 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
 
 namespace tamlor::languages {
 namespace {
+
+using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -42,6 +45,11 @@ void AdjustPronouns(PronounColumn& P) {
   }
 }
 
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  return EndsIn(w, "eer") ? 2 : 0;
+}
+
 }  // namespace
 
 void RegisterAfrikaans() {
@@ -62,6 +70,7 @@ void RegisterAfrikaans() {
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 48,
+      .guessModel = &GuessModel,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -2,9 +2,12 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
 
 namespace tamlor::languages {
 namespace {
+
+using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -38,6 +41,13 @@ void AdjustPronouns(PronounColumn& P) {
   if (c < 20) fill(false);
 }
 
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  return FirstMatchOr(w, {{"i", 67}, {"u", 67}, {"o", 5}, {"\xE5", 5}, {"\xF8", 5}, {"y", 5}, {"\xE6", 5},
+                          {"e", 3}},
+                      0);
+}
+
 }  // namespace
 
 void RegisterDanish() {
@@ -54,6 +64,7 @@ void RegisterDanish() {
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 48,
+      .guessModel = &GuessModel,
   };
   RegisterLanguage(kDescriptor);
 }

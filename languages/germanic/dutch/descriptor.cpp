@@ -2,9 +2,12 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
 
 namespace tamlor::languages {
 namespace {
+
+using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -39,6 +42,19 @@ void AdjustPronouns(PronounColumn& P) {
   }
 }
 
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  const int model = FirstMatch(w, {{"staan", 48}, {"slaan", 24}, {"gaan", 28}, {"eren", 114}, {"chen", 110}});
+  if (model >= 0) return model;
+  if (LetterFromEnd(w, 4) == LetterFromEnd(w, 3)) {
+    if (!EndsIn(w, "n")) return 0;
+    return FirstMatchOr(w, {{"ten", 123}, {"pen", 116}, {"ken", 116}, {"fen", 116}, {"sen", 116}}, 120);
+  }
+  return FirstMatchOr(w, {{"den", 115}, {"pen", 110}, {"ten", 119}, {"ken", 110}, {"fen", 110}, {"sen", 110},
+                          {"zen", 112}, {"ven", 113}, {"en", 111}, {"jn", 100}},
+                      0);
+}
+
 }  // namespace
 
 void RegisterDutch() {
@@ -55,6 +71,7 @@ void RegisterDutch() {
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 48,
+      .guessModel = &GuessModel,
   };
   RegisterLanguage(kDescriptor);
 }

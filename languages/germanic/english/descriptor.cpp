@@ -2,9 +2,12 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
 
 namespace tamlor::languages {
 namespace {
+
+using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -32,6 +35,18 @@ void AdjustPronouns(PronounColumn& P) {
   if (c >= 41 && c <= 48) fill(refl);
 }
 
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  if (EndsIn(w, "ie")) return 9;
+  if (EndsInAny(w, {"ch", "sh", "ss", "z", "x", "s", "o"})) return 98;
+  if (EndsIn(w, "e")) return 1;
+  if (EndsIn(w, "y") && IsVowelChar(LetterFromEnd(w, 2))) return 2;
+  if (IsVowelChar(LastChar(w))) return Length(w) >= 2 ? 3 : 0;
+  if (EndsIn(w, "w")) return 2;
+  if (CountVowels(w) == 1 && IsVowelChar(LetterFromEnd(w, 2))) return 10;
+  return 2;
+}
+
 }  // namespace
 
 void RegisterEnglish() {
@@ -48,6 +63,7 @@ void RegisterEnglish() {
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 6,
+      .guessModel = &GuessModel,
   };
   RegisterLanguage(kDescriptor);
 }

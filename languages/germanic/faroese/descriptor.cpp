@@ -2,9 +2,12 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
 
 namespace tamlor::languages {
 namespace {
+
+using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -37,6 +40,13 @@ constexpr const char* kEndings[] = {
 };
 // clang-format on
 
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  return FirstMatchOr(w, {{"kja", 108}, {"pja", 108}, {"sja", 108}, {"yja", 108}, {"lja", 108}, {"ja", 103},
+                          {"a", 140}},
+                      0);
+}
+
 }  // namespace
 
 void RegisterFaroese() {
@@ -51,6 +61,7 @@ void RegisterFaroese() {
       .traits = kLongWords | kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary | kGerundWithoutAuxiliary | kSecondParticipleWithoutAuxiliary | kSecondParticipleKeepsRoutineForms,
       .endings = kEndings,
       .pronounBase = 6,
+      .guessModel = &GuessModel,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -2,9 +2,12 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
 
 namespace tamlor::languages {
 namespace {
+
+using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -53,6 +56,18 @@ void AdjustPronouns(PronounColumn& P) {
   if (c < 20) fill(false);
 }
 
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  return FirstMatchOr(w, {{"gehen", 20}, {"fehlen", 19}, {"ieren", 108}, {"chnen", 105}, {"cknen", 105},
+                          {"ffnen", 105}, {"chmen", 105}, {"ckmen", 105}, {"ffmen", 105}, {"chsen", 110},
+                          {"schen", 110}, {"ssen", 109}, {"bmen", 105}, {"dmen", 105}, {"fmen", 105},
+                          {"gmen", 105}, {"tmen", 105}, {"kmen", 105}, {"bnen", 105}, {"dnen", 105},
+                          {"fnen", 105}, {"gnen", 105}, {"tnen", 105}, {"knen", 105}, {"ten", 105},
+                          {"den", 105}, {"ren", 4}, {"nen", 4}, {"eln", 106}, {"ern", 107}, {"sen", 110},
+                          {"zen", 110}, {"\xDF" "en", 110}, {"xen", 110}, {"en", 4}},
+                      0);
+}
+
 }  // namespace
 
 void RegisterGerman() {
@@ -70,6 +85,7 @@ void RegisterGerman() {
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 48,
+      .guessModel = &GuessModel,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -2,9 +2,12 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
 
 namespace tamlor::languages {
 namespace {
+
+using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -65,6 +68,12 @@ void AdjustPronouns(PronounColumn& P) {
   if (c < 20) fill(false, 8);
 }
 
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  return FirstMatchOr(w, {{"auan", 121}, {"ujan", 103}, {"jan", 102}, {"nan", 130}, {"\xF4n", 110}, {"an", 120}},
+                      0);
+}
+
 }  // namespace
 
 void RegisterGothic() {
@@ -81,6 +90,7 @@ void RegisterGothic() {
       .endings = kEndings,
       .pronounBase = 136,
       .pronounRowLength = 8,
+      .guessModel = &GuessModel,
   };
   RegisterLanguage(kDescriptor);
 }

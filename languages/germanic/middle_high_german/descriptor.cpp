@@ -2,9 +2,12 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
 
 namespace tamlor::languages {
 namespace {
+
+using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -47,6 +50,14 @@ constexpr const char* kEndings[] = {
 };
 // clang-format on
 
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  return FirstMatchOr(w, {{"ellen", 150}, {"ouwen", 144}, {"nnen", 111}, {"\xDF\xDF" "en", 143}, {"wen", 144},
+                          {"den", 146}, {"ten", 145}, {"len", 142}, {"nen", 142}, {"gen", 141}, {"ln", 150},
+                          {"en", 140}, {"\xE2n", 1}},
+                      0);
+}
+
 }  // namespace
 
 void RegisterMiddleHighGerman() {
@@ -60,6 +71,7 @@ void RegisterMiddleHighGerman() {
       .auxiliary = "haben",
       .endings = kEndings,
       .pronounBase = 102,
+      .guessModel = &GuessModel,
   };
   RegisterLanguage(kDescriptor);
 }

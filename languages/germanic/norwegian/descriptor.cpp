@@ -2,9 +2,12 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
 
 namespace tamlor::languages {
 namespace {
+
+using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -34,6 +37,14 @@ constexpr const char* kEndings[] = {
 };
 // clang-format on
 
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  if (Length(w) >= 3 && !IsVowelChar(LetterFromEnd(w, 3)) && IsVowelChar(LastChar(w))) return 5;
+  return FirstMatchOr(w, {{"la", 55}, {"ye", 7}, {"ie", 7}, {"ge", 7}, {"ve", 7}, {"o", 4}, {"\xE5", 4},
+                          {"\xF8", 4}, {"y", 4}, {"e", 6}},
+                      0);
+}
+
 }  // namespace
 
 void RegisterNorwegian() {
@@ -49,6 +60,7 @@ void RegisterNorwegian() {
       .traits = kAuxiliaryBehind,
       .endings = kEndings,
       .pronounBase = 48,
+      .guessModel = &GuessModel,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -2,9 +2,12 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
 
 namespace tamlor::languages {
 namespace {
+
+using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -43,6 +46,13 @@ constexpr const char* kEndings[] = {
 };
 // clang-format on
 
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  return FirstMatchOr(w, {{"nnan", 9}, {"llan", 9}, {"ndan", 9}, {"ldan", 9}, {"rdan", 9}, {"ttan", 10},
+                          {"ian", 1}, {"an", 5}},
+                      0);
+}
+
 }  // namespace
 
 void RegisterOldEnglish() {
@@ -56,6 +66,7 @@ void RegisterOldEnglish() {
       .auxiliary = "haban",
       .endings = kEndings,
       .pronounBase = 102,
+      .guessModel = &GuessModel,
   };
   RegisterLanguage(kDescriptor);
 }

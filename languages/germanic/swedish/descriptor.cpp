@@ -2,9 +2,12 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
 
 namespace tamlor::languages {
 namespace {
+
+using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -22,7 +25,12 @@ constexpr const char* kEndings21[] = {
 // The language's changes to the pronoun column.
 void AdjustPronouns21(PronounColumn& P) {
   const Options& opt = GlobalOptions();
-  if (opt.SwedishGamlaFormer == 2) P[5] = "I";
+  if (opt.SwedishGamlaFormer == 2) P[5].assign(1, 'I');
+}
+
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel21(const Text& w) {
+  return EndsIn(w, "bygga") ? 2 : 0;
 }
 
 }  // namespace
@@ -48,6 +56,7 @@ void RegisterSwedish() {
       .adjustPronouns = &AdjustPronouns21,
       .endings = kEndings21,
       .pronounBase = 6,
+      .guessModel = &GuessModel21,
   };
   RegisterLanguage(kDescriptor19);
   RegisterLanguage(kDescriptor21);

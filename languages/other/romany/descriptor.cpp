@@ -2,9 +2,12 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
 
 namespace tamlor::languages {
 namespace {
+
+using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -38,6 +41,11 @@ constexpr const char* kEndings[] = {
 };
 // clang-format on
 
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  return FirstMatchOr(w, {{"al", 1}, {"el", 2}}, 0);
+}
+
 }  // namespace
 
 void RegisterRomany() {
@@ -51,6 +59,7 @@ void RegisterRomany() {
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
       .endings = kEndings,
       .pronounBase = 84,
+      .guessModel = &GuessModel,
   };
   RegisterLanguage(kDescriptor);
 }

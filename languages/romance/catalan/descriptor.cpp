@@ -2,9 +2,12 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
 
 namespace tamlor::languages {
 namespace {
+
+using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -44,6 +47,16 @@ constexpr const char* kEndings[] = {
 };
 // clang-format on
 
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  const int model = FirstMatch(w, {{"guar", 41}, {"quar", 3}, {"uar", 26}, {"oar", 56}, {"ear", 30}, {"cer", 95},
+                                   {"\xE7" "ar", 19}, {"gar", 55}, {"jar", 67}, {"car", 92}});
+  if (model >= 0) return model;
+  if (EndsIn(w, "iar")) return IsVowelChar(LetterFromEnd(w, 4)) ? 44 : 14;
+  if (EndsIn(w, "ir") && IsVowelChar(LetterFromEnd(w, 3))) return 91;
+  return FirstMatchOr(w, {{"ar", 13}, {"er", 88}, {"ir", 85}, {"re", 69}}, 0);
+}
+
 }  // namespace
 
 void RegisterCatalan() {
@@ -59,6 +72,7 @@ void RegisterCatalan() {
       .traits = kCompoundAuxiliaryChoice,
       .endings = kEndings,
       .pronounBase = 108,
+      .guessModel = &GuessModel,
   };
   RegisterLanguage(kDescriptor);
 }

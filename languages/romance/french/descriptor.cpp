@@ -2,9 +2,12 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
 
 namespace tamlor::languages {
 namespace {
+
+using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -45,6 +48,11 @@ void AdjustPronouns(PronounColumn& P) {
   if (c >= 10 && c <= 19 && vowel) P[1] = "j'";
 }
 
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  return FirstMatchOr(w, {{"cer", 16}, {"ier", 9}, {"ger", 17}, {"er", 3}, {"ir", 32}, {"re", 73}}, 0);
+}
+
 }  // namespace
 
 void RegisterFrench() {
@@ -61,6 +69,7 @@ void RegisterFrench() {
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 72,
+      .guessModel = &GuessModel,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -2,9 +2,12 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
 
 namespace tamlor::languages {
 namespace {
+
+using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -53,6 +56,11 @@ constexpr const char* kEndings[] = {
 };
 // clang-format on
 
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  return FirstMatchOr(w, {{"guar", 10}, {"quar", 45}, {"zar", 16}, {"ear", 50}, {"iar", 7}, {"uar", 18}}, 0);
+}
+
 }  // namespace
 
 void RegisterGalician() {
@@ -67,6 +75,7 @@ void RegisterGalician() {
       .traits = kPluperfectMasked | kPluperfectVariant0 | kInflectedInfinitiveMasked | kInflectedInfinitiveFiltered,
       .endings = kEndings,
       .pronounBase = 84,
+      .guessModel = &GuessModel,
   };
   RegisterLanguage(kDescriptor);
 }

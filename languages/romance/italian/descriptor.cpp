@@ -2,9 +2,12 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
 
 namespace tamlor::languages {
 namespace {
+
+using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -49,6 +52,13 @@ constexpr const char* kEndings[] = {
 };
 // clang-format on
 
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  return FirstMatchOr(w, {{"ziare", 24}, {"liare", 12}, {"giare", 11}, {"ciare", 10}, {"gare", 9},
+                          {"care", 8}, {"iare", 19}, {"ere", 4}, {"ire", 6}, {"are", 3}},
+                      0);
+}
+
 }  // namespace
 
 void RegisterItalian() {
@@ -64,6 +74,7 @@ void RegisterItalian() {
       .traits = kFutureWithoutAuxiliary | kConditionalWithoutAuxiliary | kCompoundByRoutine | kGerundCompoundByRoutine,
       .endings = kEndings,
       .pronounBase = 126,
+      .guessModel = &GuessModel,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -2,9 +2,12 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
 
 namespace tamlor::languages {
 namespace {
+
+using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -95,6 +98,13 @@ void AdjustPronouns(PronounColumn& P) {
   if (opt.LatinShowPronoun == 0) P.Clear();
 }
 
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  return FirstMatchOr(w, {{"iscor", 2}, {"escor", 75}, {"isco", 2}, {"esco", 75}, {"eor", 2}, {"ior", 4},
+                          {"eo", 2}, {"io", 4}, {"or", 1}, {"o", 1}},
+                      0);
+}
+
 }  // namespace
 
 void RegisterLatin() {
@@ -113,6 +123,7 @@ void RegisterLatin() {
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 240,
+      .guessModel = &GuessModel,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -2,9 +2,12 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
 
 namespace tamlor::languages {
 namespace {
+
+using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -41,6 +44,11 @@ constexpr const char* kEndings[] = {
 };
 // clang-format on
 
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  return FirstMatchOr(w, {{"ar", 3}, {"ir", 24}, {"er", 31}, {"re", 31}}, 0);
+}
+
 }  // namespace
 
 void RegisterOldOccitan() {
@@ -54,6 +62,7 @@ void RegisterOldOccitan() {
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms | kPluperfectMasked | kPluperfectSubjunctiveVariant1,
       .endings = kEndings,
       .pronounBase = 84,
+      .guessModel = &GuessModel,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -2,9 +2,12 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
 
 namespace tamlor::languages {
 namespace {
+
+using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -62,6 +65,14 @@ void AdjustPronouns(PronounColumn& P) {
   if (opt.PortugueseShowPronoun == 0 || refl) P.Clear();
 }
 
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  return FirstMatchOr(w, {{"guar", 10}, {"guir", 23}, {"guer", 30}, {"quar", 45}, {"ear", 50}, {"cer", 2},
+                          {"car", 34}, {"gar", 40}, {"ger", 27}, {"zer", 38}, {"cir", 99}, {"zir", 73},
+                          {"gir", 22}, {"\xE7" "ar", 16}, {"iar", 7}, {"uar", 8}},
+                      0);
+}
+
 }  // namespace
 
 void RegisterPortuguese() {
@@ -80,6 +91,7 @@ void RegisterPortuguese() {
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 138,
+      .guessModel = &GuessModel,
   };
   RegisterLanguage(kDescriptor);
 }

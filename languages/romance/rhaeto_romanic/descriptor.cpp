@@ -2,9 +2,12 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
 
 namespace tamlor::languages {
 namespace {
+
+using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -55,6 +58,11 @@ void AdjustPronouns(PronounColumn& P) {
   if (c >= 41 && c <= 99) fillWhereForms([&](int i) { return pronoun(refl, i); }, "");
 }
 
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  return FirstMatchOr(w, {{"ar", 1}, {"er", 2}, {"ir", 4}}, 0);
+}
+
 }  // namespace
 
 void RegisterRhaetoRomanic() {
@@ -72,6 +80,7 @@ void RegisterRhaetoRomanic() {
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 84,
+      .guessModel = &GuessModel,
   };
   RegisterLanguage(kDescriptor);
 }

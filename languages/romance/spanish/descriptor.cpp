@@ -1,9 +1,12 @@
 // Spanish (language id 1): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
 #include "languages/romance/spanish/taiv_esp.h"
 
 namespace tamlor::Taiv_esp {
 namespace {
+
+using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -73,6 +76,20 @@ void AdjustPronouns(PronounColumn& P) {
   }
 }
 
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  const int model = FirstMatch(w, {{"entar", 45}, {"ecer", 43}, {"oler", 39}, {"olver", 70}, {"over", 39},
+                                   {"oner", 49}, {"cribir", 92}, {"enchir", 44}, {"entir", 62}, {"ducir", 51},
+                                   {"estir", 44}, {"ervir", 62}, {"ertir", 62}, {"edir", 44}, {"irir", 9},
+                                   {"erir", 62}, {"llir", 14}, {"quir", 80}, {"guir", 82}, {"guar", 76},
+                                   {"e\xF1ir", 56}});
+  if (model >= 0) return model;
+  if (EndsIn(w, "uir") && !EndsInAny(w, {"guir", "quir"})) return 35;
+  return FirstMatchOr(w, {{"cir", 90}, {"car", 89}, {"gar", 86}, {"ger", 79}, {"cer", 85}, {"\xF1ir", 14},
+                          {"gir", 81}, {"zar", 78}},
+                      0);
+}
+
 }  // namespace
 
 const LanguageDescriptor& Descriptor() {
@@ -91,6 +108,7 @@ const LanguageDescriptor& Descriptor() {
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 90,
+      .guessModel = &GuessModel,
   };
   return kDescriptor;
 }
