@@ -195,6 +195,8 @@ struct LanguageDescriptor {
   int pronounRowLength = 6;
   // The model guessed from an infinitive's ending (prefix.h); 0: no guess.
   int (*guessModel)(const Text& word) = nullptr;
+  // The model rule table (rule_tables.h), or nullptr.
+  RuleTable ruleTable = nullptr;
 
   bool Has(Trait t) const { return (traits & t) != 0; }
 };

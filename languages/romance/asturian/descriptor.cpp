@@ -3,6 +3,11 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 
+namespace tamlor::C_ast {
+// The rule table (c_ast.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_ast
+
 namespace tamlor::languages {
 namespace {
 
@@ -57,6 +62,7 @@ void RegisterAsturian() {
       .traits = kPluperfectMasked | kPluperfectVariant0,
       .endings = kEndings,
       .pronounBase = 84,
+      .ruleTable = &C_ast::GetRule,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -3,6 +3,11 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 
+namespace tamlor::C_pcb {
+// The rule table (c_pcb.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_pcb
+
 namespace tamlor::languages {
 namespace {
 
@@ -36,6 +41,7 @@ void RegisterBatticaloaPortuguese() {
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms,
       .endings = kEndings,
       .pronounBase = 6,
+      .ruleTable = &C_pcb::GetRule,
   };
   RegisterLanguage(kDescriptor);
 }

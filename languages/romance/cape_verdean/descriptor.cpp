@@ -3,6 +3,11 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 
+namespace tamlor::C_cab {
+// The rule table (c_cab.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_cab
+
 namespace tamlor::languages {
 namespace {
 
@@ -35,6 +40,7 @@ void RegisterCapeVerdean() {
       .auxiliaryMode = AuxiliaryMode::None,
       .endings = kEndings,
       .pronounBase = 6,
+      .ruleTable = &C_cab::GetRule,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -3,6 +3,11 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 
+namespace tamlor::C_hai {
+// The rule table (c_hai.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_hai
+
 namespace tamlor::languages {
 namespace {
 
@@ -54,6 +59,7 @@ void RegisterHaitianCreole() {
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 6,
+      .ruleTable = &C_hai::GetRule,
   };
   RegisterLanguage(kDescriptor);
 }

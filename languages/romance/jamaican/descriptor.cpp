@@ -3,6 +3,11 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 
+namespace tamlor::C_jam {
+// The rule table (c_jam.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_jam
+
 namespace tamlor::languages {
 namespace {
 
@@ -35,6 +40,7 @@ void RegisterJamaican() {
       .auxiliaryMode = AuxiliaryMode::None,
       .endings = kEndings,
       .pronounBase = 6,
+      .ruleTable = &C_jam::GetRule,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -3,6 +3,11 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 
+namespace tamlor::C_pcc {
+// The rule table (c_pcc.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_pcc
+
 namespace tamlor::languages {
 namespace {
 
@@ -36,6 +41,7 @@ void RegisterKorlaiPortuguese() {
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
       .endings = kEndings,
       .pronounBase = 6,
+      .ruleTable = &C_pcc::GetRule,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -3,6 +3,11 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 
+namespace tamlor::C_fcj {
+// The rule table (c_fcj.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_fcj
+
 namespace tamlor::languages {
 namespace {
 
@@ -48,6 +53,7 @@ void RegisterLouisianaCreole() {
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 6,
+      .ruleTable = &C_fcj::GetRule,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -3,6 +3,11 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 
+namespace tamlor::C_mrt {
+// The rule table (c_mrt.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_mrt
+
 namespace tamlor::languages {
 namespace {
 
@@ -42,6 +47,7 @@ void RegisterMartiniquais() {
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 6,
+      .ruleTable = &C_mrt::GetRule,
   };
   RegisterLanguage(kDescriptor);
 }

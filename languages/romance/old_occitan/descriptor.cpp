@@ -4,6 +4,11 @@
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
 
+namespace tamlor::C_ooc {
+// The rule table (c_ooc.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_ooc
+
 namespace tamlor::languages {
 namespace {
 
@@ -63,6 +68,7 @@ void RegisterOldOccitan() {
       .endings = kEndings,
       .pronounBase = 84,
       .guessModel = &GuessModel,
+      .ruleTable = &C_ooc::GetRule,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -3,6 +3,11 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 
+namespace tamlor::C_pap {
+// The rule table (c_pap.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_pap
+
 namespace tamlor::languages {
 namespace {
 
@@ -43,6 +48,7 @@ void RegisterPapiamento() {
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 6,
+      .ruleTable = &C_pap::GetRule,
   };
   RegisterLanguage(kDescriptor);
 }

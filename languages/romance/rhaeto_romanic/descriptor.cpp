@@ -4,6 +4,11 @@
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
 
+namespace tamlor::C_rha {
+// The rule table (c_rha.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_rha
+
 namespace tamlor::languages {
 namespace {
 
@@ -81,6 +86,7 @@ void RegisterRhaetoRomanic() {
       .endings = kEndings,
       .pronounBase = 84,
       .guessModel = &GuessModel,
+      .ruleTable = &C_rha::GetRule,
   };
   RegisterLanguage(kDescriptor);
 }

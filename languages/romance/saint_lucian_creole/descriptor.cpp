@@ -3,6 +3,11 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 
+namespace tamlor::C_stl {
+// The rule table (c_stl.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_stl
+
 namespace tamlor::languages {
 namespace {
 
@@ -45,6 +50,7 @@ void RegisterSaintLucianCreole() {
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 6,
+      .ruleTable = &C_stl::GetRule,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -3,6 +3,11 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 
+namespace tamlor::C_sar {
+// The rule table (c_sar.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_sar
+
 namespace tamlor::languages {
 namespace {
 
@@ -53,6 +58,7 @@ void RegisterSardinian() {
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary,
       .endings = kEndings,
       .pronounBase = 84,
+      .ruleTable = &C_sar::GetRule,
   };
   RegisterLanguage(kDescriptor);
 }

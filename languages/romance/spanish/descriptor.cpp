@@ -3,6 +3,11 @@
 #include "kernel/prefix.h"
 #include "languages/romance/spanish/taiv_esp.h"
 
+namespace tamlor::C_esp {
+// The rule table (c_esp.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_esp
+
 namespace tamlor::Taiv_esp {
 namespace {
 
@@ -109,6 +114,7 @@ const LanguageDescriptor& Descriptor() {
       .endings = kEndings,
       .pronounBase = 90,
       .guessModel = &GuessModel,
+      .ruleTable = &C_esp::GetRule,
   };
   return kDescriptor;
 }

@@ -3,6 +3,11 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 
+namespace tamlor::C_dcs {
+// The rule table (c_dcs.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_dcs
+
 namespace tamlor::languages {
 namespace {
 
@@ -36,6 +41,7 @@ void RegisterSranan() {
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms,
       .endings = kEndings,
       .pronounBase = 6,
+      .ruleTable = &C_dcs::GetRule,
   };
   RegisterLanguage(kDescriptor);
 }

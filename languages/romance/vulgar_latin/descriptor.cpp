@@ -3,6 +3,11 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 
+namespace tamlor::C_vla {
+// The rule table (c_vla.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_vla
+
 namespace tamlor::languages {
 namespace {
 
@@ -76,6 +81,7 @@ void RegisterVulgarLatin() {
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
       .endings = kEndings,
       .pronounBase = 84,
+      .ruleTable = &C_vla::GetRule,
   };
   RegisterLanguage(kDescriptor);
 }
