@@ -102,6 +102,17 @@ enum class AuxiliaryMode : uint8_t {
   Own,                  // the descriptor's auxiliaryVerb hook names the verb
 };
 
+// How the compound builder (BuildCompoundTense) joins auxiliary and participle.
+enum class CompoundJoin : uint8_t {
+  None,                 // no compound forms
+  Plain,                // "aux participle" per person
+  AgreeAfterSecond,     // with the second auxiliary the participle agrees: (e), (e)s, (e)(s)
+  PluralReplacesLast,   // plural persons replace the participle's last letter by "i"
+  PluralAppendsS,       // plural persons append "s"
+  PluralParticiple,     // the plural participle from person 4 on; "36" extra: persons 3 and 6
+  AuxiliaryBehind,      // extra "x": the trailing auxiliary moved behind the participle
+};
+
 // The eight person slots of one pronoun column; slots a language does not
 // fill stay empty.
 struct PronounColumn {
@@ -197,6 +208,15 @@ struct LanguageDescriptor {
   int (*guessModel)(const Text& word) = nullptr;
   // The model rule table (rule_tables.h), or nullptr.
   RuleTable ruleTable = nullptr;
+  // The compound builder's join; with AuxiliaryBehind the two trailing
+  // auxiliaries, the second one's ending first ({"sein", "haben"}).
+  CompoundJoin compoundJoin = CompoundJoin::None;
+  const char* trailingAuxiliaries[2] = {"", ""};
+  // An option that marks person 5 of every compound form archaic.
+  uint8_t Options::*archaicCompoundPerson5 = nullptr;
+  // A participle with alternatives joins with its first one only, except these.
+  std::vector<const char*> participlesKeepingAlternatives{};
+  bool firstParticipleAlternative = false;
 
   bool Has(Trait t) const { return (traits & t) != 0; }
 };

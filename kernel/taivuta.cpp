@@ -85,19 +85,19 @@ Text RunCompoundPath(Slot slot, const DispatchCell& cell, TVerbRecord rec, const
     case CellPath::F: {
       Text participle = BuildParticiple(rec, 2);
       LoadAuxiliary(rec);
-      return BuildCompoundTense(Call(routine, rec), "", participle, 10, 0, rec.Mood);
+      return BuildCompoundTense(Call(routine, rec), "", participle, lang, 0, rec.Mood);
     }
     case CellPath::F36: {
       Text participle = BuildParticiple(rec, 2);
       LoadAuxiliary(rec);
       Text forms = MarkUnusedPersons(rules.model, rules.verb, Call(routine, rec));
-      return BuildCompoundTense(forms, "36", participle, 10, rec.Auxiliary, rec.Mood);
+      return BuildCompoundTense(forms, "36", participle, lang, rec.Auxiliary, rec.Mood);
     }
     case CellPath::G: {
       rec.Compound = 0;
       Text participle = BuildParticiple(rec, 0);
       LoadAuxiliary(rec);
-      return BuildCompoundTense(Call(CellRoutine(lang, Slot::Present, false), rec), "", participle, 2, 0, rec.Mood);
+      return BuildCompoundTense(Call(CellRoutine(lang, Slot::Present, false), rec), "", participle, lang, 0, rec.Mood);
     }
     case CellPath::P: {
       const int choice = Has(lang, kCompoundAuxiliaryChoice) ? rec.Auxiliary : 0;
@@ -108,17 +108,17 @@ Text RunCompoundPath(Slot slot, const DispatchCell& cell, TVerbRecord rec, const
     case CellPath::L: {
       Text participle = BuildParticiple(rec, 0);
       LoadAuxiliary(rec);
-      return BuildCompoundTense(Call(routine, rec), "", participle, 2, 0, rec.Mood);
+      return BuildCompoundTense(Call(routine, rec), "", participle, lang, 0, rec.Mood);
     }
     case CellPath::A: {
       Text participle = BuildParticiple(rec, 0);
       LoadAuxiliary(rec);
-      return BuildCompoundTense(Call(routine, rec), "", participle, 67, 0, rec.Mood);
+      return BuildCompoundTense(Call(routine, rec), "", participle, lang, 0, rec.Mood);
     }
     case CellPath::X: {
       Text participle = BuildParticiple(rec, 0);
       LoadAuxiliary(rec);
-      return BuildCompoundTense(Call(routine, rec), "x", participle, 22, 0, rec.Mood);
+      return BuildCompoundTense(Call(routine, rec), "x", participle, lang, 0, rec.Mood);
     }
     default:
       return {};

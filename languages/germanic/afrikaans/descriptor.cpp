@@ -71,6 +71,8 @@ void RegisterAfrikaans() {
       .endings = kEndings,
       .pronounBase = 48,
       .guessModel = &GuessModel,
+      .compoundJoin = CompoundJoin::AuxiliaryBehind,
+      .trailingAuxiliaries = {"wees", "h\xEA"},
   };
   RegisterLanguage(kDescriptor);
 }

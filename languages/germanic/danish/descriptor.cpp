@@ -65,6 +65,7 @@ void RegisterDanish() {
       .endings = kEndings,
       .pronounBase = 48,
       .guessModel = &GuessModel,
+      .compoundJoin = CompoundJoin::Plain,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -72,6 +72,8 @@ void RegisterDutch() {
       .endings = kEndings,
       .pronounBase = 48,
       .guessModel = &GuessModel,
+      .compoundJoin = CompoundJoin::AuxiliaryBehind,
+      .trailingAuxiliaries = {"zijn", "hebben"},
   };
   RegisterLanguage(kDescriptor);
 }

@@ -64,6 +64,7 @@ void RegisterEnglish() {
       .endings = kEndings,
       .pronounBase = 6,
       .guessModel = &GuessModel,
+      .compoundJoin = CompoundJoin::Plain,
   };
   RegisterLanguage(kDescriptor);
 }

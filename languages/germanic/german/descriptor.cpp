@@ -86,6 +86,8 @@ void RegisterGerman() {
       .endings = kEndings,
       .pronounBase = 48,
       .guessModel = &GuessModel,
+      .compoundJoin = CompoundJoin::AuxiliaryBehind,
+      .trailingAuxiliaries = {"sein", "haben"},
   };
   RegisterLanguage(kDescriptor);
 }

@@ -100,6 +100,7 @@ void RegisterIcelandic() {
       .endings = kEndings,
       .pronounBase = 6,
       .guessModel = &GuessModel,
+      .compoundJoin = CompoundJoin::Plain,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -61,6 +61,7 @@ void RegisterNorwegian() {
       .endings = kEndings,
       .pronounBase = 48,
       .guessModel = &GuessModel,
+      .compoundJoin = CompoundJoin::Plain,
   };
   RegisterLanguage(kDescriptor);
 }

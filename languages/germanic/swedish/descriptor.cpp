@@ -57,6 +57,7 @@ void RegisterSwedish() {
       .endings = kEndings21,
       .pronounBase = 6,
       .guessModel = &GuessModel21,
+      .compoundJoin = CompoundJoin::Plain,
   };
   RegisterLanguage(kDescriptor19);
   RegisterLanguage(kDescriptor21);

@@ -111,6 +111,7 @@ void RegisterFinnish() {
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 12,
+      .compoundJoin = CompoundJoin::PluralParticiple,
   };
   RegisterLanguage(kDescriptor);
 }

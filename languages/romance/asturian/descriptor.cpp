@@ -63,6 +63,7 @@ void RegisterAsturian() {
       .endings = kEndings,
       .pronounBase = 84,
       .ruleTable = &C_ast::GetRule,
+      .compoundJoin = CompoundJoin::Plain,
   };
   RegisterLanguage(kDescriptor);
 }

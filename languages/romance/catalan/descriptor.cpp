@@ -73,6 +73,7 @@ void RegisterCatalan() {
       .endings = kEndings,
       .pronounBase = 108,
       .guessModel = &GuessModel,
+      .compoundJoin = CompoundJoin::Plain,
   };
   RegisterLanguage(kDescriptor);
 }

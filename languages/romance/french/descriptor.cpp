@@ -70,6 +70,7 @@ void RegisterFrench() {
       .endings = kEndings,
       .pronounBase = 72,
       .guessModel = &GuessModel,
+      .compoundJoin = CompoundJoin::AgreeAfterSecond,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -75,6 +75,7 @@ void RegisterItalian() {
       .endings = kEndings,
       .pronounBase = 126,
       .guessModel = &GuessModel,
+      .compoundJoin = CompoundJoin::PluralReplacesLast,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -71,6 +71,7 @@ void RegisterOccitan() {
       .endings = kEndings,
       .pronounBase = 84,
       .guessModel = &GuessModel,
+      .compoundJoin = CompoundJoin::PluralAppendsS,
   };
   RegisterLanguage(kDescriptor);
 }

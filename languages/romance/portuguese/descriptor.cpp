@@ -92,6 +92,8 @@ void RegisterPortuguese() {
       .endings = kEndings,
       .pronounBase = 138,
       .guessModel = &GuessModel,
+      .compoundJoin = CompoundJoin::Plain,
+      .archaicCompoundPerson5 = &Options::PortugueseArcaico,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -59,6 +59,7 @@ void RegisterSardinian() {
       .endings = kEndings,
       .pronounBase = 84,
       .ruleTable = &C_sar::GetRule,
+      .compoundJoin = CompoundJoin::Plain,
   };
   RegisterLanguage(kDescriptor);
 }

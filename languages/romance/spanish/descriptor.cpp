@@ -115,6 +115,9 @@ const LanguageDescriptor& Descriptor() {
       .pronounBase = 90,
       .guessModel = &GuessModel,
       .ruleTable = &C_esp::GetRule,
+      .compoundJoin = CompoundJoin::Plain,
+      .participlesKeepingAlternatives = {"fre\xED" "do", "imprimido", "prendido", "prove\xED" "do"},
+      .firstParticipleAlternative = true,
   };
   return kDescriptor;
 }

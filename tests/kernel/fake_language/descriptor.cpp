@@ -56,6 +56,7 @@ const LanguageDescriptor& FakishDescriptor() {
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 12,
+      .compoundJoin = CompoundJoin::Plain,
   };
   return kDescriptor;
 }
