@@ -217,6 +217,9 @@ struct LanguageDescriptor {
   // A participle with alternatives joins with its first one only, except these.
   std::vector<const char*> participlesKeepingAlternatives{};
   bool firstParticipleAlternative = false;
+  // The prefix rule of an infinitive (prefix.h): "/" + rule fragment per
+  // prefix, empty without one; level 1 stacks nothing.
+  Text (*prefixRule)(int level, const Text& word) = nullptr;
 
   bool Has(Trait t) const { return (traits & t) != 0; }
 };

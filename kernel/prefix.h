@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "kernel/pstring.h"
@@ -23,6 +24,25 @@ namespace tamlor {
 // Model number guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(uint32_t language, const Text& word);
 
+// The prefix rule of an infinitive in a language with prefix rules (its
+// descriptor's prefixRule at level 0); empty for the other languages.
+Text GetPrefixRule(int languageId, const Text& word);
+
+// A prefix of a language's list and how it is used.
+enum class PrefixKind { Separable, Inseparable, BothWays };
+struct PrefixEntry {
+  std::string_view prefix;
+  PrefixKind kind;
+};
+// One detector over a language's list (longer prefixes before the shorter ones
+// they begin with): "/" + fragment of the first prefix the word begins with,
+// plus, when stacks is set and at level 0, the fragment of a prefix that
+// follows a separable one unless the rest is stopBefore.
+Text DetectPrefix(int level, const Text& word, std::span<const PrefixEntry> list, bool stacks,
+                  std::string_view stopBefore = {});
+
+// The detectors by language, defined in the language folders; the verb
+// lookup calls them by name.
 Text GetGermanPrefixRule(int level, const Text& word);
 Text GetDutchPrefixRule(const Text& word);
 Text GetMiddleHighGermanPrefixRule(const Text& word);

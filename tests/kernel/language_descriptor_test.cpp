@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kernel/endings.h"
+#include "kernel/prefix.h"
 #include "kernel/taivuta.h"
 #include "tests/common/scoped_language.h"
 #include "tests/kernel/fake_language/fakish.h"
@@ -86,6 +87,15 @@ TEST(LanguageDescriptor, ProblemsNameMissingAndUnusedRoutines) {
   EXPECT_EQ(problems[0], "Taiv_bad: cell 1 names Past, which the module does not have");
   EXPECT_EQ(problems[1], "Taiv_bad: routine Gerund is never used");
   EXPECT_EQ(problems[2], "Taiv_bad: routine Label is never used");
+}
+
+// The verb lookup's prefix rule comes from the language's descriptor.
+TEST(LanguageDescriptor, PrefixRulesByLanguage) {
+  EXPECT_EQ(GetPrefixRule(22, "abgeben"), GetGermanPrefixRule(0, "abgeben"));
+  EXPECT_NE(GetPrefixRule(22, "abgeben"), "");
+  EXPECT_EQ(GetPrefixRule(24, "opbellen"), GetDutchPrefixRule("opbellen"));
+  EXPECT_EQ(GetPrefixRule(1, "abgeben"), "");
+  EXPECT_EQ(GetPrefixRule(0, "abgeben"), "");
 }
 
 // Every registered language: its module (where it has one) provides exactly

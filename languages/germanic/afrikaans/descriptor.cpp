@@ -7,6 +7,30 @@
 namespace tamlor::languages {
 namespace {
 
+// The prefixes grouped by first letter, in the order they are tried: a longer
+// prefix comes before the shorter one it begins with.
+constexpr PrefixKind S = PrefixKind::Separable;
+constexpr PrefixKind I = PrefixKind::Inseparable;
+constexpr PrefixEntry kPrefixes[] = {
+    {"agter", S}, {"aan", S}, {"ant", I}, {"af", S},
+    {"by", S}, {"be", I},
+    {"deur", S},
+    {"er", I},
+    {"gelijk", S}, {"ge", I},
+    {"heen", S}, {"her", I},
+    {"in", S},
+    {"langs", S}, {"los", S},
+    {"mis", I}, {"mee", S},
+    {"neer", S}, {"na", S},
+    {"ooreen", S}, {"onder", I}, {"oor", S}, {"oop", S}, {"ont", I}, {"op", S}, {"om", S},
+    {"rond", S}, {"reg", S},
+    {"saam", S},
+    {"tussen", S}, {"te\xEB", S}, {"toe", S},
+    {"uiteen", S}, {"uit", S},
+    {"veroor", I}, {"vooruit", S}, {"vrek", S}, {"vast", S}, {"voor", S}, {"ver", I}, {"vol", I},
+    {"weg", S},
+};
+
 using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
@@ -50,7 +74,20 @@ int GuessModel(const Text& w) {
   return EndsIn(w, "eer") ? 2 : 0;
 }
 
+// The prefix rule of an infinitive, for the verb lookup.
+Text PrefixRule(int level, const Text& word) { return GetAfrikaansPrefixRule(level, word); }
+
 }  // namespace
+
+}  // namespace tamlor::languages
+
+namespace tamlor {
+
+Text GetAfrikaansPrefixRule(int level, const Text& word) { return DetectPrefix(level, word, languages::kPrefixes, true); }
+
+}  // namespace tamlor
+
+namespace tamlor::languages {
 
 void RegisterAfrikaans() {
   using namespace marks;
@@ -73,6 +110,7 @@ void RegisterAfrikaans() {
       .guessModel = &GuessModel,
       .compoundJoin = CompoundJoin::AuxiliaryBehind,
       .trailingAuxiliaries = {"wees", "h\xEA"},
+      .prefixRule = &PrefixRule,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -7,6 +7,30 @@
 namespace tamlor::languages {
 namespace {
 
+// The prefixes grouped by first letter, in the order they are tried: a longer
+// prefix comes before the shorter one it begins with.
+constexpr PrefixKind S = PrefixKind::Separable;
+constexpr PrefixKind I = PrefixKind::Inseparable;
+constexpr PrefixEntry kPrefixes[] = {
+    {"achter", S}, {"aan", S}, {"af", S},
+    {"bij", S}, {"be", I},
+    {"door", S},
+    {"er", I},
+    {"gelijk", S}, {"ge", I},
+    {"her", I},
+    {"in", S},
+    {"los", S},
+    {"mis", I}, {"mee", S},
+    {"neer", S}, {"na", S},
+    {"overeen", S}, {"onder", I}, {"over", S}, {"open", S}, {"ont", I}, {"op", S}, {"om", S},
+    {"rond", S},
+    {"samen", S},
+    {"tegen", S}, {"toe", S},
+    {"uiteen", S}, {"uit", S},
+    {"vooruit", S}, {"vrij", S}, {"vast", S}, {"voor", S}, {"ver", I}, {"vol", I},
+    {"weg", S},
+};
+
 using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
@@ -55,7 +79,20 @@ int GuessModel(const Text& w) {
                       0);
 }
 
+// The prefix rule of an infinitive, for the verb lookup.
+Text PrefixRule(int, const Text& word) { return GetDutchPrefixRule(word); }
+
 }  // namespace
+
+}  // namespace tamlor::languages
+
+namespace tamlor {
+
+Text GetDutchPrefixRule(const Text& word) { return DetectPrefix(0, word, languages::kPrefixes, false); }
+
+}  // namespace tamlor
+
+namespace tamlor::languages {
 
 void RegisterDutch() {
   using namespace marks;
@@ -74,6 +111,7 @@ void RegisterDutch() {
       .guessModel = &GuessModel,
       .compoundJoin = CompoundJoin::AuxiliaryBehind,
       .trailingAuxiliaries = {"zijn", "hebben"},
+      .prefixRule = &PrefixRule,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -7,6 +7,35 @@
 namespace tamlor::languages {
 namespace {
 
+// The prefixes grouped by first letter, in the order they are tried: a longer
+// prefix comes before the shorter one it begins with.
+// Each language's prefixes grouped by first letter, in the order they are
+// tried: a longer prefix comes before the shorter one it begins with.
+constexpr PrefixKind S = PrefixKind::Separable;
+constexpr PrefixKind I = PrefixKind::Inseparable;
+constexpr PrefixEntry kPrefixes[] = {
+    {"aufeinander", S}, {"auseinander", S}, {"aneinander", S}, {"auf", S}, {"aus", S}, {"ab", S}, {"an", S},
+    {"beieinander", S}, {"beisammen", S}, {"be", I},
+    {"durcheinander", S}, {"dazwischen", S}, {"darunter", S}, {"daneben", S}, {"dagegen", S},
+    {"dar\xFC" "ber", S}, {"dabei", S}, {"daher", S}, {"dahin", S}, {"durch", S},
+    {"entgegen", S}, {"entlang", S}, {"entzwei", S}, {"empor", S}, {"ein", S}, {"ent", I}, {"er", I},
+    {"fertig", S}, {"fest", S}, {"fort", S}, {"frei", S},
+    {"gegen\xFC" "ber", S}, {"ge", I},
+    {"hintereinander", S}, {"hinten\xFC" "ber", S}, {"hernieder", S}, {"hinterher", S}, {"herunter", S},
+    {"hindurch", S}, {"hinunter", S}, {"her\xFC" "ber", S}, {"hin\xFC" "ber", S}, {"heilig", S}, {"herauf", S},
+    {"heraus", S}, {"herein", S}, {"hervor", S}, {"hinauf", S}, {"hinaus", S}, {"hinein", S}, {"herab", S},
+    {"heran", S}, {"herum", S},
+    {"los", S},
+    {"mi\xDF", I},
+    {"nebenher", S},
+    {"r\xFC" "ber", S}, {"raus", S}, {"rein", S},
+    {"untereinander", S},
+    {"vorw\xE4rts", S}, {"vor\xFC" "ber", S}, {"vorbei", S}, {"voraus", S}, {"ver", I},
+    {"weiter", S}, {"wieder", S}, {"wider", I}, {"weg", S},
+    {"zusammen", S}, {"zurecht", S}, {"zur\xFC" "ck", S}, {"zer", I},
+    {"\xFC" "bereinander", S},
+};
+
 using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
@@ -68,7 +97,22 @@ int GuessModel(const Text& w) {
                       0);
 }
 
+// The prefix rule of an infinitive, for the verb lookup.
+Text PrefixRule(int level, const Text& word) { return GetGermanPrefixRule(level, word); }
+
 }  // namespace
+
+}  // namespace tamlor::languages
+
+namespace tamlor {
+
+Text GetGermanPrefixRule(int level, const Text& word) {
+  return DetectPrefix(level, word, languages::kPrefixes, true, "gehen");
+}
+
+}  // namespace tamlor
+
+namespace tamlor::languages {
 
 void RegisterGerman() {
   using namespace marks;
@@ -88,6 +132,7 @@ void RegisterGerman() {
       .guessModel = &GuessModel,
       .compoundJoin = CompoundJoin::AuxiliaryBehind,
       .trailingAuxiliaries = {"sein", "haben"},
+      .prefixRule = &PrefixRule,
   };
   RegisterLanguage(kDescriptor);
 }

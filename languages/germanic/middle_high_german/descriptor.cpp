@@ -7,6 +7,14 @@
 namespace tamlor::languages {
 namespace {
 
+// The prefixes grouped by first letter, in the order they are tried: a longer
+// prefix comes before the shorter one it begins with.
+constexpr PrefixKind S = PrefixKind::Separable;
+constexpr PrefixKind I = PrefixKind::Inseparable;
+constexpr PrefixEntry kPrefixes[] = {
+    {"be", I}, {"emp", I}, {"ge", I}, {"ver", I},
+};
+
 using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
@@ -58,7 +66,20 @@ int GuessModel(const Text& w) {
                       0);
 }
 
+// The prefix rule of an infinitive, for the verb lookup.
+Text PrefixRule(int, const Text& word) { return GetMiddleHighGermanPrefixRule(word); }
+
 }  // namespace
+
+}  // namespace tamlor::languages
+
+namespace tamlor {
+
+Text GetMiddleHighGermanPrefixRule(const Text& word) { return DetectPrefix(0, word, languages::kPrefixes, false); }
+
+}  // namespace tamlor
+
+namespace tamlor::languages {
 
 void RegisterMiddleHighGerman() {
   using namespace marks;
@@ -72,6 +93,7 @@ void RegisterMiddleHighGerman() {
       .endings = kEndings,
       .pronounBase = 102,
       .guessModel = &GuessModel,
+      .prefixRule = &PrefixRule,
   };
   RegisterLanguage(kDescriptor);
 }
