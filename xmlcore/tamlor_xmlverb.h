@@ -15,6 +15,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,57 @@ class TXMLVerb {
   static bool FindEntry(const Text& key, const Text& code, Text& mask, Text& before, Text& after);
   static Text EntryNumber(int n);
   static Text HexToEscapes(const Text& text);
+
+  // --- Word lookup and classification ---
+  // Looks the input up ("n@word" asks for the n-th homonym; index >= 0 takes
+  // that line of the word list), classifies it and makes it the current word.
+  // Returns its paradigm type, 0 when it cannot be conjugated; found tells
+  // whether it is in the word list. A failure leaves the word as it was.
+  int32_t SetWord(const Text& input, int index, bool& found);
+  Text Preprocess(const Text& text) const;
+  bool FindWord(TVerb& word, int index);
+  void FillWord(TVerb& word, int index) const;
+  bool ClassifyWord(TVerb& word);
+  bool ReadRuleSet(const Text& name, std::vector<Text>& rules) const;
+  int FindRuleById(const TVerb& word, const Text& name, const std::vector<Text>& rules) const;
+  bool ApplyRule(TVerb& word, const Text& rule, const Text& output);
+  void SetVariable(const Text& assignment);
+  void SetVariables(const Text& assignments);
+  // Words of a paradigm type (0: all) joined by CR, homonyms as "n@word".
+  Text ListWords(int32_t type) const;
+  // The tenses the current word shows, joined by CR: two blanks per indent
+  // level, then "name(id)", or the name alone for a heading.
+  Text ListTenses() const;
+
+  // Chooses among homonyms: gets "word TAB context" per homonym and returns
+  // the 1-based number of the chosen one (0 for none). Without a chooser the
+  // first homonym is taken.
+  using HomonymChooser = std::function<int(const std::vector<Text>& entries)>;
+  HomonymChooser ChooseHomonym;
+
+  // --- Tense conjugation ---
+  // The forms of a tense of the current word, each followed by "/"; empty for
+  // a tense id the word class does not have. A form that cannot be built (a
+  // bad macro, variables that refer to each other) comes out as a not-used
+  // form holding the message, which ConjugationErrors also lists.
+  Text ConjugateTense(int32_t tense, const Text& word, bool reset);
+  bool SelectTense(int32_t tense);
+  Text ApplyTenseCode();
+  Text ExpandMacros(const Text& text, int form) const;
+  Text ExpandRoot(const Text& text, const Text& root) const;
+  Text ExpandWordClassMacro(const Text& text, const Text& className, int form) const;
+  Text WordClassItem(const Text& className, int64_t id, int64_t type) const;
+  Text ExpandVariable(const Text& text) const;
+  Text ExpandAllVariables(Text text) const;
+  std::vector<Text> ConjugationErrors;
+
+  // --- Form output ---
+  // One column of a form as HTML spans (column 0 is the pronoun column).
+  WideText FormatColumn(const Text& form, int column) const;
+  // One alternative: its form class (0-4) and its display text.
+  std::pair<int, WideText> FormatAlternative(const Text& text, bool native) const;
+  std::pair<int, WideText> RomanAlternative(Text text) const;
+  std::pair<int, WideText> NativeAlternative(Text text) const;
 
   // --- State ---
   TTransducer Transducer;
