@@ -201,7 +201,8 @@ bool TConjugator::IsListedWord(const Text& word) {
 
 WideText TConjugator::WordToUnicode(const Text& word) {
   const WideText roman = xml_->FormatAlternative(word, false).second;
-  const WideText native = xml_->FormatAlternative(word, true).second;
+  // Without a native-script table the romanised form stands alone.
+  const WideText native = xml_->ImeNative.EntryCount() > 0 ? xml_->FormatAlternative(word, true).second : WideText();
   return !native.empty() && native != roman ? native + u" (" + roman + u")" : roman;
 }
 

@@ -98,6 +98,25 @@ void Exercise(const fs::path& file) {
       } catch (const TransliterationError&) {
       }
       EXPECT_LE(verb.MaxCommands, 1 << 20);
+      // A few words through lookup, every tense and the display.
+      std::vector<Text> words = {"x", "2@run"};
+      for (size_t w = 0; w < verb.WordList.size() && w < 3; ++w) words.push_back(FieldOf(0, "\t", verb.WordList[w]));
+      for (const Text& word : words) {
+        try {
+          bool found = false;
+          if (verb.SetWord(word, -1, found) <= 0) continue;
+          for (const Text& tense : verb.TenseLines) {
+            const Text forms = verb.ConjugateTense(static_cast<int32_t>(StrToIntDef(FieldOf(1, "\t", tense), 0)), "", false);
+            for (int f = 1; f <= CountSlashItems(forms) && f <= 8; ++f) {
+              verb.FormatColumn(GetSlashItem(forms, f), 0);
+              verb.FormatColumn(GetSlashItem(forms, f), 1);
+            }
+          }
+          verb.ListTenses();
+          verb.ListWords(0);
+        } catch (const std::exception&) {
+        }
+      }
     }
   }
 }

@@ -1,0 +1,126 @@
+// The selvan8xml library as its clients see it: created by ProgID through a
+// class registry of the test's own and called late-bound by member name; the
+// test never links the library.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include <pugixml.hpp>
+
+#include "kernel/unidefs.h"
+#include "platform/automation/automation.h"
+
+namespace tamlor {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Selvan8xmlTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    root_ = fs::temp_directory_path() / ("selvan8xml_test_" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "html");
+    ::setenv("TAMLOR_CLASS_REGISTRY", (root_ / "classes").c_str(), 1);
+    ASSERT_TRUE(Succeeded(ServerLibrary::Load(SELVAN8XML_SERVER_FILE).Register()));
+  }
+  static void TearDownTestSuite() { fs::remove_all(root_); }
+
+  // The language list document of a root.
+  static std::string LanguageList(const AutoObject& languages) {
+    Variant xml;
+    languages.Call("GetXML", Variant::ByRef(&xml));
+    return Utf16ToUtf8(xml.AsString());
+  }
+  // A root with the file opened.
+  static AutoObject Open(const std::string& file) {
+    AutoObject languages = AutoObject::Create("Selvan8xml.Languages");
+    languages.Put("htmldir", Utf8ToUtf16((root_ / "html").string() + "/"));
+    languages.Put("stringdata", Utf8ToUtf16(file));
+    return languages;
+  }
+  static std::string Example(const char* name) { return std::string(TAMLOR_XML_EXAMPLES) + "/" + name; }
+  static std::string Fixture(const char* name) { return std::string(TAMLOR_XML_FIXTURES) + "/" + name; }
+
+  static inline fs::path root_;
+};
+
+TEST_F(Selvan8xmlTest, AFreshRootHasNoLanguages) {
+  AutoObject languages = AutoObject::Create("Selvan8xml.Languages");
+  EXPECT_EQ(languages.Get("Count").AsInt32(), 0);
+  EXPECT_EQ(languages.Get("GetIndex", u"epo").AsInt32(), -1);
+  EXPECT_EQ(languages.Get("Filter").AsString(), u"Tamlor XML language extension|*.xml");
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(LanguageList(languages).c_str()));
+  EXPECT_TRUE(doc.child("languages"));
+  EXPECT_FALSE(doc.child("languages").first_child());
+  // A path where no file is: still no languages, and no error.
+  languages.Put("stringdata", u"/nonexistent/file.xml");
+  EXPECT_EQ(languages.Get("Count").AsInt32(), 0);
+}
+
+TEST_F(Selvan8xmlTest, ListsTheLanguagesOfAnExampleFile) {
+  AutoObject languages = Open(Example("esperanto.xml"));
+  EXPECT_EQ(languages.Get("Count").AsInt32(), 1);
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(LanguageList(languages).c_str()));
+  pugi::xml_node language = doc.child("languages").child("language");
+  EXPECT_STREQ(language.attribute("index").value(), "0");
+  EXPECT_STREQ(language.attribute("sil").value(), "epo");
+  EXPECT_STREQ(language.attribute("family").value(), "Constructed language");
+  EXPECT_STREQ(language.attribute("info").value(), "2");
+  EXPECT_STREQ(language.text().get(), "Esperanto");
+  EXPECT_EQ(languages.Get("GetIndex", u"EPO").AsInt32(), 0);
+
+  AutoObject esperanto = languages.Obj("Item", 0);
+  EXPECT_EQ(esperanto.Get("Name").AsString(), u"Esperanto");
+  EXPECT_EQ(esperanto.Get("silcode").AsString(), u"epo");
+  EXPECT_EQ(esperanto.Get("Summary").AsString().substr(0, 37), u"Esperanto, published by L. L. Zamenho");
+  EXPECT_EQ(esperanto.Obj("References").Get("Count").AsInt32(), 3);
+  EXPECT_EQ(esperanto.Obj("Wherespoken").Get("Count").AsInt32(), 1);
+  EXPECT_EQ(esperanto.Obj("PartsOfSpeech").Obj("Item", 0).Obj("Words").Get("Count").AsInt32(), 371);
+  const std::u16string page = esperanto.Get("HTML").AsString();
+  EXPECT_NE(page.find(u"<h3>Participles</h3>"), std::u16string::npos);
+  EXPECT_EQ(page.find(u"Images"), std::u16string::npos);  // the flag alone is no picture of the page
+  // An index outside the list fails and leaves the selection.
+  EXPECT_THROW(languages.Obj("Item", 5), AutomationError);
+  EXPECT_EQ(esperanto.Get("Name").AsString(), u"Esperanto");
+}
+
+TEST_F(Selvan8xmlTest, ConjugatesThroughTheActiveWord) {
+  AutoObject languages = Open(Example("esperanto.xml"));
+  AutoObject word = languages.Obj("Item", 0).Obj("ActiveWord");
+  word.Put("Name", u"mangxi");
+  EXPECT_GT(word.Get("typeid").AsInt32(), 0);
+  EXPECT_TRUE(word.Get("VerbExists").AsBool());
+  EXPECT_EQ(word.Get("NameW").AsString(), u"man\u011Di");
+  AutoObject present = word.Obj("TenseNames").Obj("Item", 1).Obj("Tenses").Obj("Item", 0);
+  EXPECT_EQ(present.Get("Count").AsInt32(), 6);
+  const std::u16string html = present.Get("HTML").AsString();
+  EXPECT_NE(html.find(u"<td><p><span class=pronoun>li, \u015Di, \u011Di</span>"), std::u16string::npos) << Utf16ToUtf8(html);
+  EXPECT_NE(html.find(u"<span class=normal>man\u011Das</span>"), std::u16string::npos) << Utf16ToUtf8(html);
+  EXPECT_FALSE(word.Get("pageexist").AsBool());
+}
+
+TEST_F(Selvan8xmlTest, BuildsTheVerbPageFromTheTemplate) {
+  AutoObject languages = Open(Fixture("parlar.xml"));
+  AutoObject word = languages.Obj("Item", 0).Obj("ActiveWord");
+  word.Put("Name", u"go");
+  EXPECT_TRUE(word.Get("pageexist").AsBool());
+  const std::u16string page = word.Get("page").AsString();
+  EXPECT_EQ(page.substr(0, 52), u"<h1>Verb</h1><table cellspacing=0 cellpadding=0><tr>");
+  EXPECT_NE(page.find(u"<span class=irregular>went</span>; <span class=orto>goed</span>"), std::u16string::npos);
+  EXPECT_NE(page.find(u"</table><tamlor:{100}>"), std::u16string::npos);
+  // Homonyms by number; an unknown word is no verb.
+  word.Put("Name", u"2@run");
+  EXPECT_EQ(word.Get("typeid").AsInt32(), 4);
+  word.Put("Name", u"qqq");
+  EXPECT_EQ(word.Get("typeid").AsInt32(), 0);
+}
+
+}  // namespace
+}  // namespace tamlor
