@@ -24,6 +24,7 @@
 #include "app/sysenv.h"
 #include "app/technicalinfo.h"
 #include "app/wordframe.h"
+#include "platform/automation/registry.h"
 
 namespace tamlor {
 
@@ -191,12 +192,21 @@ void TTamlor8MainForm::StartUp() {
 
   InitForm->ShowStatus(QStringLiteral("Doing 1st time initializations"));
   LanguagesFrame1->LoadSystemLanguages();
+  // A language of an extension file comes back with its file.
+  if (!AppSettings.comstring.isEmpty() && QFileInfo::exists(AppSettings.comstring))
+    LanguagesFrame1->OpenExtensionFile(AppSettings.comstring);
   if (LanguagesFrame1->SelectLanguageBySil(AppSettings.silcode.toLower()))
     LanguagesFrame1->LanguageComboChange();
   LanguagesFrame1->LanguageChanged();
 }
 
 void TTamlor8MainForm::TntFormDestroy() {
+  // The settings keep the language in use, so they are saved before it is let go.
+  try {
+    SaveSettings();
+  } catch (const std::exception&) {
+    // Nothing to tell at exit.
+  }
   LanguagesFrame1->ClearLanguageList();
   try {
     SelectedLanguage.root.Reset();
@@ -204,11 +214,6 @@ void TTamlor8MainForm::TntFormDestroy() {
     // A library that fails to let go of its root changes nothing here.
   }
   // No plug-in is loaded by this program yet: the stored list stays as it was.
-  try {
-    SaveSettings();
-  } catch (const std::exception&) {
-    // Nothing to tell at exit.
-  }
 }
 
 void TTamlor8MainForm::SetLanguage(const QString& comobject, const QString& comstring,
@@ -259,7 +264,20 @@ void TTamlor8MainForm::SwitchLanguageAndVerb(const QString& silIn, const QString
 }
 
 bool TTamlor8MainForm::FileOpen1Execute() {
-  QFileDialog dialog(this, QStringLiteral("Open"), OpenDialogFolder,
+  QString folder = OpenDialogFolder;
+  if (!QDir(folder).exists()) {
+    // A new user has no extension folder yet: start where the XML library
+    // keeps its example language files.
+    try {
+      if (const auto record = ClassRegistry::Load().FindProgId("selvan8xml.languages")) {
+        const QString examples = QString::fromStdString((record->server.parent_path() / "selvan8xml").string());
+        if (QDir(examples).exists()) folder = examples;
+      }
+    } catch (const std::exception&) {
+      // An unreadable registry only costs the starting folder.
+    }
+  }
+  QFileDialog dialog(this, QStringLiteral("Open"), folder,
                      QString::fromLatin1(kOpenFilter));
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
