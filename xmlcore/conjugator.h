@@ -71,9 +71,10 @@ class TConjugator : public TBaseConjugator, public TEngineFront {
   // Loads the word class of that published position and its word list
   // (nothing when it is loaded already).
   void SelectPartOfSpeech(int id);
-  // The flag of the current language as a bitmap file in the HTML folder;
-  // empty when the language has no flag.
-  Text WriteFlagImage();
+  // The flag of the current language as a bitmap file in the HTML folder
+  // (the data folder when that does not exist); empty when it has no flag.
+  bool HasFlagImages() override { return true; }
+  Text WriteFlagImage() override;
 
  private:
   std::unique_ptr<TXMLVerb> xml_;

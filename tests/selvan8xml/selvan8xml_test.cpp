@@ -86,6 +86,13 @@ TEST_F(Selvan8xmlTest, ListsTheLanguagesOfAnExampleFile) {
   const std::u16string page = esperanto.Get("HTML").AsString();
   EXPECT_NE(page.find(u"<h3>Participles</h3>"), std::u16string::npos);
   EXPECT_EQ(page.find(u"Images"), std::u16string::npos);  // the flag alone is no picture of the page
+  // The flag as a bitmap file in the HTML folder.
+  const fs::path flag = Utf16ToUtf8(esperanto.Get("flagimage").AsString());
+  EXPECT_EQ(flag.parent_path(), root_ / "html");
+  EXPECT_EQ(flag.extension(), ".$$$");
+  ASSERT_TRUE(fs::exists(flag));
+  EXPECT_EQ(fs::file_size(flag), 54u + 20 * 92);  // headers, then 20 rows of 30 pixels, 24 bits
+  fs::remove(flag);
   // An index outside the list fails and leaves the selection.
   EXPECT_THROW(languages.Obj("Item", 5), AutomationError);
   EXPECT_EQ(esperanto.Get("Name").AsString(), u"Esperanto");
@@ -115,6 +122,8 @@ TEST_F(Selvan8xmlTest, BuildsTheVerbPageFromTheTemplate) {
   EXPECT_EQ(page.substr(0, 52), u"<h1>Verb</h1><table cellspacing=0 cellpadding=0><tr>");
   EXPECT_NE(page.find(u"<span class=irregular>went</span>; <span class=orto>goed</span>"), std::u16string::npos);
   EXPECT_NE(page.find(u"</table><tamlor:{100}>"), std::u16string::npos);
+  // A language without a flag writes no file.
+  EXPECT_EQ(languages.Obj("Item", 0).Get("flagimage").AsString(), u"");
   // Homonyms by number; an unknown word is no verb.
   word.Put("Name", u"2@run");
   EXPECT_EQ(word.Get("typeid").AsInt32(), 4);
