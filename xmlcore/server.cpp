@@ -9,7 +9,9 @@
 #include "objectmodel/languages.h"
 #include "objectmodel/selvan8_tlb.h"
 #include "platform/versioninfo/versioninfo.h"
+#include "kernel/unidefs.h"
 #include "xmlcore/conjugator.h"
+#include "xmlcore/tamlor_xmlverb.h"
 
 namespace tamlor {
 namespace {
@@ -36,4 +38,24 @@ const ServerInfo& Selvan8xmlServer() {
 }  // namespace tamlor
 
 TAMLOR_AUTOMATION_SERVER(tamlor::Selvan8xmlServer())
+
+// The program's chooser among homonyms. It gets one line per homonym, "word
+// TAB context" in UTF-8 joined by LF, and returns the 1-based number of the
+// chosen one, 0 for none; a null chooser lets the first homonym be taken (as
+// for a client without a window). The library itself shows no dialog.
+extern "C" __attribute__((visibility("default"))) void TamlorSetHomonymChooser(
+    int (*chooser)(const char* entries, void* context), void* context) {
+  if (!chooser) {
+    tamlor::TXMLVerb::DefaultHomonymChooser() = nullptr;
+    return;
+  }
+  tamlor::TXMLVerb::DefaultHomonymChooser() = [chooser, context](const std::vector<tamlor::Text>& entries) {
+    std::string text;
+    for (const tamlor::Text& entry : entries) {
+      if (!text.empty()) text += '\n';
+      text += tamlor::Win1252ToUtf8(entry);
+    }
+    return chooser(text.c_str(), context);
+  };
+}
 TAMLOR_VERSION_INFO("selvan8xml", "Tamlor XML language-extension library")

@@ -148,8 +148,11 @@ class TXMLVerb {
   // Chooses among homonyms: gets "word TAB context" per homonym and returns
   // the 1-based number of the chosen one (0 for none). Without a chooser the
   // first homonym is taken.
+  // The engine's own chooser wins over the process-wide one that the
+  // program sets (DefaultHomonymChooser).
   using HomonymChooser = std::function<int(const std::vector<Text>& entries)>;
   HomonymChooser ChooseHomonym;
+  static HomonymChooser& DefaultHomonymChooser();
 
   // --- Tense conjugation ---
   // The forms of a tense of the current word, each followed by "/"; empty for

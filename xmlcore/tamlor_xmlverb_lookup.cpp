@@ -7,6 +7,11 @@
 
 namespace tamlor {
 
+TXMLVerb::HomonymChooser& TXMLVerb::DefaultHomonymChooser() {
+  static HomonymChooser chooser;
+  return chooser;
+}
+
 int32_t TXMLVerb::SetWord(const Text& input, int index, bool& found) {
   TVerb word;
   Text text = input;
@@ -77,12 +82,12 @@ bool TXMLVerb::FindWord(TVerb& word, int index) {
   int n = run;
   if (run < 2 || word.Homonym != 0) {
     if (word.Homonym > 0) n = word.Homonym;
-  } else if (ChooseHomonym) {
+  } else if (ChooseHomonym || DefaultHomonymChooser()) {
     std::vector<Text> entries;
     for (int i = p; i < p + run; ++i)
       entries.push_back(FieldOf(0, "\t", WordList[static_cast<size_t>(i)]) + "\t" +
                         FieldOf(6, "\t", WordList[static_cast<size_t>(i)]));
-    n = ChooseHomonym(entries);
+    n = ChooseHomonym ? ChooseHomonym(entries) : DefaultHomonymChooser()(entries);
   } else {
     n = 1;
   }

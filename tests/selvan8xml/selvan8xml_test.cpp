@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <pugixml.hpp>
@@ -129,6 +130,32 @@ TEST_F(Selvan8xmlTest, BuildsTheVerbPageFromTheTemplate) {
   EXPECT_EQ(word.Get("typeid").AsInt32(), 4);
   word.Put("Name", u"qqq");
   EXPECT_EQ(word.Get("typeid").AsInt32(), 0);
+}
+
+int ChooseSecond(const char* entries, void* context) {
+  *static_cast<std::string*>(context) = entries;
+  return 2;
+}
+
+TEST_F(Selvan8xmlTest, AsksTheProgramsChooserAmongHomonyms) {
+  AutoObject languages = Open(Fixture("parlar.xml"));
+  AutoObject word = languages.Obj("Item", 0).Obj("ActiveWord");
+  void* library = ::dlopen(SELVAN8XML_SERVER_FILE, RTLD_LAZY | RTLD_NOLOAD);
+  ASSERT_NE(library, nullptr);
+  using SetChooser = void (*)(int (*)(const char*, void*), void*);
+  auto set = reinterpret_cast<SetChooser>(::dlsym(library, "TamlorSetHomonymChooser"));
+  ASSERT_NE(set, nullptr);
+  std::string offered;
+  set(&ChooseSecond, &offered);
+  word.Put("Name", u"run");
+  EXPECT_EQ(word.Get("typeid").AsInt32(), 4);
+  EXPECT_EQ(offered, "run\tto move fast\nrun\tto manage");
+  // Without a chooser the first homonym is taken.
+  set(nullptr, nullptr);
+  word.Put("Name", u"go");
+  word.Put("Name", u"run");
+  EXPECT_EQ(word.Get("typeid").AsInt32(), 2);
+  ::dlclose(library);
 }
 
 }  // namespace
