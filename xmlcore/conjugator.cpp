@@ -129,10 +129,7 @@ WideText TConjugator::GetLanguageHtml() {
       if (folder.empty()) folder = OutputFolder(GetHtmlFolder());
       // The format was checked to be a short run of letters and digits.
       const Text name = "xmlverb" + std::to_string(i) + "." + xml_->Image.Format;
-      std::string bytes;
-      for (size_t at = 0; at + 1 < xml_->Image.Data.size(); at += 2)
-        bytes.push_back(static_cast<char>(HexToInt(xml_->Image.Data.substr(at, 2))));
-      WriteBytes(folder / name, bytes);
+      WriteBytes(folder / name, HexBytes(xml_->Image.Data));
       page += "<p><img src=\"" + name + "\"><br>" + xml_->Image.Description + "</p>";
     }
     page += "<hr>";

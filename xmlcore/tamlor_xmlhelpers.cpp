@@ -46,6 +46,13 @@ int32_t HexToInt(std::string_view text) {
   return HexToIntAnyLength(text);
 }
 
+std::string HexBytes(std::string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size() / 2);
+  for (size_t at = 0; at + 1 < text.size(); at += 2) bytes.push_back(static_cast<char>(HexToInt(text.substr(at, 2))));
+  return bytes;
+}
+
 }  // namespace tamlor
 
 #include <chrono>

@@ -26,6 +26,10 @@ int32_t HexToInt(std::string_view text);
 // The same without the odd-length rule; 0 for an empty text.
 int32_t HexToIntAnyLength(std::string_view text);
 
+// The bytes of a hexadecimal text, two digits each (HexToInt of each pair);
+// a last single digit is ignored.
+std::string HexBytes(std::string_view text);
+
 // Whether c is a hexadecimal digit.
 bool IsHexDigit(char c);
 

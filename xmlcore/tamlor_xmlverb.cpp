@@ -20,13 +20,13 @@ int ReadLE16(const std::string& b, size_t at) {
   return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8;
 }
 
+}  // namespace
+
 Text JoinCrLf(const std::vector<Text>& lines) {
   Text out;
   for (const Text& line : lines) out += line + "\r\n";
   return out;
 }
-
-}  // namespace
 
 TPicture LoadBitmap(const std::string& bytes) {
   auto invalid = [] { return XmlDefinitionError("Bitmap image is not valid"); };
@@ -292,10 +292,7 @@ void TXMLVerb::ReadPicture(const Text& selector) {
       Image.Picture = TPicture();
       return;
     }
-    std::string bytes;
-    bytes.reserve(Image.Data.size() / 2);
-    for (size_t at = 0; at + 1 < Image.Data.size(); at += 2)
-      bytes.push_back(static_cast<char>(HexToInt(Image.Data.substr(at, 2))));
+    std::string bytes = HexBytes(Image.Data);
     if (Image.Format != "gif" && Image.Format != "jpg" && Image.Format != "jpeg") {
       Image.Picture = LoadBitmap(bytes);
     } else {

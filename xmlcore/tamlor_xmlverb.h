@@ -56,6 +56,9 @@ struct TPicture {
   bool Empty() const { return Width < 1; }
 };
 
+// The lines, each ended by CR LF (the text of a string list).
+Text JoinCrLf(const std::vector<Text>& lines);
+
 // The bitmap of the bytes; raises "Bitmap image is not valid" for bytes that
 // are not a Windows bitmap file whose pixels lie inside it.
 TPicture LoadBitmap(const std::string& bytes);

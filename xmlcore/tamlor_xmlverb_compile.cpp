@@ -18,12 +18,6 @@ namespace {
 // taken for a typing error rather than a table of that many lines.
 constexpr int32_t kMaxParadigmType = 65535;
 
-Text JoinCrLf(const std::vector<Text>& lines) {
-  Text out;
-  for (const Text& line : lines) out += line + "\r\n";
-  return out;
-}
-
 Text BracesToParentheses(Text text) {
   std::replace(text.begin(), text.end(), '{', '(');
   std::replace(text.begin(), text.end(), '}', ')');

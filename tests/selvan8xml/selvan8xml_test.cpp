@@ -132,6 +132,30 @@ TEST_F(Selvan8xmlTest, BuildsTheVerbPageFromTheTemplate) {
   EXPECT_EQ(word.Get("typeid").AsInt32(), 0);
 }
 
+TEST_F(Selvan8xmlTest, WritesThePicturesOfTheLanguagePage) {
+  AutoObject languages = Open(Fixture("loading.xml"));
+  AutoObject testish = languages.Obj("Item", 0);
+  const std::u16string page = testish.Get("HTML").AsString();
+  EXPECT_EQ(page,
+            u"<h2>Additional information</h2>\r\n<h3>Comments</h3><p>Some comments</p><hr>"
+            u"<h2>Images</h2><p><img src=\"xmlverb0.gif\"><br>A map</p>"
+            u"<p><img src=\"xmlverb1.jpg\"><br>A photo</p><hr>");
+  EXPECT_EQ(fs::file_size(root_ / "html" / "xmlverb0.gif"), 4u);
+  EXPECT_EQ(fs::file_size(root_ / "html" / "xmlverb1.jpg"), 4u);
+  EXPECT_EQ(testish.Get("Summary").AsString(), u"A summary");
+  EXPECT_EQ(languages.Get("Copyright").AsString(), u"\tAda Lind\tada@example.org\thttps://example.org/");
+  // A language whose definition does not read fails alone; the selection stays.
+  EXPECT_THROW(languages.Obj("Item", 1), AutomationError);
+  EXPECT_EQ(testish.Get("silcode").AsString(), u"tst");
+  EXPECT_EQ(languages.Get("GetIndex", u"bfl").AsInt32(), -1);
+  // A picture whose format could not be a file extension is not written.
+  EXPECT_EQ(languages.Obj("Item", 4).Get("HTML").AsString(), u"<h2>Images</h2><hr>");
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(root_ / "html")) files += entry.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(files, 2);
+  EXPECT_FALSE(fs::exists(root_ / "x"));
+}
+
 int ChooseSecond(const char* entries, void* context) {
   *static_cast<std::string*>(context) = entries;
   return 2;
