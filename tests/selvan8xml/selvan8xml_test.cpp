@@ -144,9 +144,16 @@ TEST_F(Selvan8xmlTest, WritesThePicturesOfTheLanguagePage) {
   EXPECT_EQ(fs::file_size(root_ / "html" / "xmlverb1.jpg"), 4u);
   EXPECT_EQ(testish.Get("Summary").AsString(), u"A summary");
   EXPECT_EQ(languages.Get("Copyright").AsString(), u"\tAda Lind\tada@example.org\thttps://example.org/");
-  // A language whose definition does not read fails alone; the selection stays.
+  // A language whose definition does not read fails alone: the selection
+  // stays, and the others are still listed.
   EXPECT_THROW(languages.Obj("Item", 1), AutomationError);
   EXPECT_EQ(testish.Get("silcode").AsString(), u"tst");
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(LanguageList(languages).c_str()));
+  std::string listed;
+  for (pugi::xml_node language : doc.child("languages").children("language"))
+    listed += std::string(language.attribute("index").value()) + ":" + language.text().get() + " ";
+  EXPECT_EQ(listed, "0:Testish 4:Odd format ");
   EXPECT_EQ(languages.Get("GetIndex", u"bfl").AsInt32(), -1);
   // A picture whose format could not be a file extension is not written.
   EXPECT_EQ(languages.Obj("Item", 4).Get("HTML").AsString(), u"<h2>Images</h2><hr>");
