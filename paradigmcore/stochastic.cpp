@@ -80,6 +80,16 @@ void TStochasticConjugator::LoadLanguage(const std::string& code) {
   std::sort(verbs.begin(), verbs.end());
   verbs_ = std::move(verbs);
   classes_ = std::move(classes);
+  ResetCaches();
+}
+
+void TStochasticConjugator::Clear() {
+  verbs_.clear();
+  classes_.clear();
+  ResetCaches();
+}
+
+void TStochasticConjugator::ResetCaches() {
   inverseRules_.clear();
   lastVerb_ = u"<none>";
   lastFormNumber_ = -1;

@@ -47,6 +47,9 @@ class TStochasticConjugator {
   // then stays loaded, whole.
   void LoadLanguage(const std::string& code);
 
+  // Unloads the language: no verbs, no classes.
+  void Clear();
+
   int VerbCount() const { return static_cast<int>(verbs_.size()); }
   // The verb of line i (0-based, sorted order); empty out of range.
   std::u16string VerbAt(int i) const;
@@ -70,6 +73,7 @@ class TStochasticConjugator {
   std::u16string Lemmatize(std::u16string_view form);
 
  private:
+  void ResetCaches();
   // The sorted-list position of the verb's line, or -1.
   int FindVerb(std::u16string_view verb) const;
   bool KnownCandidate(const std::u16string& candidate, std::u16string_view suffixRule,

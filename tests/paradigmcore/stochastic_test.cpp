@@ -2,7 +2,6 @@
 // notation, forms, reverse lookup and loading (also of damaged resources).
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -11,32 +10,12 @@
 #include "kernel/unidefs.h"
 #include "paradigmcore/paradigm_resource.h"
 #include "paradigmcore/stochastic.h"
+#include "tests/paradigmcore/fake_resources.h"
 
 namespace tamlor {
 namespace {
 
 std::u16string U(const char* utf8) { return Utf8ToUtf16(utf8); }
-
-// Resources by name, as the library's table would hold them.
-class FakeResources {
- public:
-  void Add(const std::string& name, const std::string& bytes) { bytes_[name] = bytes; }
-  void AddLanguage(const std::string& code, const std::vector<std::string>& verbs,
-                   const std::vector<std::string>& classes) {
-    Add("verb_" + code, EncodeParadigmText(verbs));
-    Add("code_" + code, EncodeParadigmText(classes));
-  }
-  TStochasticConjugator::ResourceLookup Lookup() {
-    return [this](std::string_view name) -> std::optional<std::string_view> {
-      auto it = bytes_.find(std::string(name));
-      if (it == bytes_.end()) return std::nullopt;
-      return std::string_view(it->second);
-    };
-  }
-
- private:
-  std::map<std::string, std::string> bytes_;
-};
 
 std::string Compress(const std::string& raw) {
   uLongf size = compressBound(static_cast<uLong>(raw.size()));

@@ -7,8 +7,8 @@
 // classes.txt: one class row per line, TAB-separated fields of person
 // patterns. Lines beginning with "#" are comments, blank lines are skipped.
 // "#fields N" fixes the number of fields of every row ("#fields binyanim":
-// 1 + 6 per binyan, the number of binyanim in field 0). "## NAME ..." names
-// the next row after its exemplar verb, so that verbs can refer to it.
+// 1 + 6 per binyan, the number of binyanim in field 0). A line "## NAME"
+// names the next row after its exemplar verb, so that verbs can refer to it.
 //
 // verbs.txt: "verb TAB class" per line, the class given by its name or its
 // 0-based number; "#" comments and blank lines as above.
@@ -83,7 +83,8 @@ void Pack(const std::string& code, const fs::path& source, const fs::path& outDi
       continue;
     }
     if (line.rfind("## ", 0) == 0) {
-      pendingName = line.substr(3, line.find_first_of(" \t", 3) - 3);
+      pendingName = line.substr(3);
+      while (!pendingName.empty() && pendingName.back() == ' ') pendingName.pop_back();
       continue;
     }
     if (line.empty() || line[0] == '#') continue;
