@@ -134,6 +134,21 @@ TEST_F(Selvan8stoTest, PolishVerbConjugates) {
   EXPECT_EQ(word.Obj("TenseNames").Get("Count").AsInt32(), 0);
 }
 
+TEST_F(Selvan8stoTest, RussianRowIsReachedByItsPosition) {
+  AutoObject russian = NewRoot().Obj("Item", 2);
+  EXPECT_EQ(russian.Get("Name").AsString(), u"Russian");
+  EXPECT_EQ(russian.Get("silcode").AsString(), u"");
+  AutoObject word = russian.Obj("ActiveWord");
+  word.Put("Name", U("делать"));
+  AutoObject groups = word.Obj("TenseNames");
+  ASSERT_EQ(groups.Get("Count").AsInt32(), 8);
+  const std::u16string present = groups.Obj("Item", 0).Obj("Tenses").Obj("Item", 0).Get("HTML").AsString();
+  EXPECT_NE(present.find(U("делаешь")), std::u16string::npos);
+  AutoObject morphology = russian.Obj("Morphology");
+  morphology.Put("Inflection", U("сделаем"));
+  EXPECT_EQ(morphology.Obj("Guesses").Obj("Item", 0).Get("Name").AsString(), U("сделать"));
+}
+
 TEST_F(Selvan8stoTest, ReverseLookupGuessesTheVerb) {
   AutoObject morphology = Language(NewRoot(), u"POL").Obj("Morphology");
   EXPECT_TRUE(morphology.Get("IsImplemented").AsBool());
