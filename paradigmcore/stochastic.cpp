@@ -91,6 +91,7 @@ void TStochasticConjugator::Clear() {
 
 void TStochasticConjugator::ResetCaches() {
   inverseRules_.clear();
+  suffixRules_.clear();
   lastVerb_ = u"<none>";
   lastFormNumber_ = -1;
   lastResult_.clear();
@@ -211,6 +212,12 @@ void TStochasticConjugator::BuildInverseRules() {
       start = end + 1;
     }
   }
+  suffixRules_.clear();
+  for (auto it = inverseRules_.begin(); it != inverseRules_.end() && (*it)[0] == u'\t'; ++it) {
+    std::u16string sufNew, sufOld;
+    SplitRuleField(WideFieldOf(1, u'\t', *it), sufNew, sufOld);
+    suffixRules_.emplace(std::move(sufNew), std::move(sufOld));
+  }
 }
 
 // Applies the suffix part "new:old" of a rule to the candidate (at its end
@@ -230,11 +237,14 @@ std::u16string TStochasticConjugator::Lemmatize(std::u16string_view form) {
   if (inverseRules_.empty()) BuildInverseRules();
   if (inverseRules_.empty()) return {};
   if (IsKnownVerb(form)) return std::u16string(form) + u"/";
-  const std::u16string whole(form);
   std::u16string found;
-  // Rules without a prefix part sort first (they begin with TAB).
-  for (auto it = inverseRules_.begin(); it != inverseRules_.end() && (*it)[0] == u'\t'; ++it) {
-    if (KnownCandidate(whole, WideFieldOf(1, u'\t', *it), &found)) return found + u"/";
+  // Rules without a prefix part, by the form's endings, the longest first.
+  for (size_t length = form.size() + 1; length-- > 0;) {
+    const std::u16string stem(form.substr(0, form.size() - length));
+    const auto [first, last] = suffixRules_.equal_range(std::u16string(form.substr(form.size() - length)));
+    for (auto it = first; it != last; ++it) {
+      if (IsKnownVerb(stem + it->second)) return stem + it->second + u"/";
+    }
   }
   // Every prefix of the form, the longest first, the empty one last.
   for (size_t length = form.size() + 1; length-- > 0;) {

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -81,6 +82,8 @@ class TStochasticConjugator {
 
   ResourceLookup lookup_;
   std::set<std::u16string> inverseRules_;
+  // The rules without a prefix part by their new ending: old endings.
+  std::multimap<std::u16string, std::u16string> suffixRules_;
   std::vector<std::u16string> verbs_;
   std::vector<std::u16string> classes_;
   std::u16string lastResult_;
