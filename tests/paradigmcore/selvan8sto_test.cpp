@@ -149,6 +149,17 @@ TEST_F(Selvan8stoTest, RussianRowIsReachedByItsPosition) {
   EXPECT_EQ(morphology.Obj("Guesses").Obj("Item", 0).Get("Name").AsString(), U("сделать"));
 }
 
+TEST_F(Selvan8stoTest, CroatianVerbConjugates) {
+  AutoObject croatian = Language(NewRoot(), u"HRV");
+  AutoObject word = croatian.Obj("ActiveWord");
+  word.Put("Name", U("čitati"));
+  AutoObject groups = word.Obj("TenseNames");
+  ASSERT_EQ(groups.Get("Count").AsInt32(), 9);
+  const std::u16string future = groups.Obj("Item", 2).Obj("Tenses").Obj("Item", 0).Get("HTML").AsString();
+  EXPECT_NE(future.find(U("<b>1st</b>")), std::u16string::npos);
+  EXPECT_NE(future.find(U("čitat ćeš")), std::u16string::npos);
+}
+
 TEST_F(Selvan8stoTest, ReverseLookupGuessesTheVerb) {
   AutoObject morphology = Language(NewRoot(), u"POL").Obj("Morphology");
   EXPECT_TRUE(morphology.Get("IsImplemented").AsBool());
