@@ -149,6 +149,19 @@ TEST_F(Selvan8stoTest, RussianRowIsReachedByItsPosition) {
   EXPECT_EQ(morphology.Obj("Guesses").Obj("Item", 0).Get("Name").AsString(), U("сделать"));
 }
 
+TEST_F(Selvan8stoTest, SerbianFutureIsOneWord) {
+  AutoObject serbian = Language(NewRoot(), u"SRP");
+  AutoObject word = serbian.Obj("ActiveWord");
+  word.Put("Name", U("videti"));
+  EXPECT_TRUE(word.Get("VerbExists").AsBool());
+  AutoObject groups = word.Obj("TenseNames");
+  ASSERT_EQ(groups.Get("Count").AsInt32(), 9);
+  EXPECT_NE(groups.Obj("Item", 2).Obj("Tenses").Obj("Item", 0).Get("HTML").AsString().find(U("videćeš")),
+            std::u16string::npos);
+  EXPECT_NE(groups.Obj("Item", 3).Obj("Tenses").Obj("Item", 0).Get("HTML").AsString().find(U("video sam")),
+            std::u16string::npos);
+}
+
 TEST_F(Selvan8stoTest, CroatianVerbConjugates) {
   AutoObject croatian = Language(NewRoot(), u"HRV");
   AutoObject word = croatian.Obj("ActiveWord");
