@@ -52,6 +52,7 @@ void CheckReference(const char* language, const char* code, const char* resource
 }
 
 TEST(ReferenceTableTest, Czech) { CheckReference("czech", "CES", "czc"); }
+TEST(ReferenceTableTest, Slovak) { CheckReference("slovak", "SLK", "slo"); }
 
 }  // namespace
 }  // namespace tamlor::sto
