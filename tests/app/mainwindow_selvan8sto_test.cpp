@@ -1,7 +1,8 @@
 // The program on the build's paradigm-class library: Polish offered in the
 // language combo among the other libraries' languages, "robić" typed and
-// Enter pressed, its page shown. A screenshot of the window is saved when
-// TAMLOR_SCREENSHOT_STO names a PNG file.
+// Enter pressed, its page shown; a Farsi page right to left. Screenshots of
+// the window are saved when TAMLOR_SCREENSHOT_STO (TAMLOR_SCREENSHOT_STO_RTL)
+// names a PNG file.
 #include <QApplication>
 #include <QComboBox>
 #include <gtest/gtest.h>
@@ -45,6 +46,24 @@ TEST_F(MainWindowOnSelvan8sto, ConjugateRobicInPolish) {
   EXPECT_TRUE(shown.contains(QString::fromUtf8("robiłyście")));
 
   const QByteArray shot = qgetenv("TAMLOR_SCREENSHOT_STO");
+  if (!shot.isEmpty()) {
+    QApplication::processEvents();
+    EXPECT_TRUE(form.grab().save(QString::fromLocal8Bit(shot), "PNG"));
+  }
+}
+
+TEST_F(MainWindowOnSelvan8sto, FarsiPageReadsRightToLeft) {
+  TTamlor8MainForm form;
+  form.resize(900, 640);
+  form.show();
+  ASSERT_TRUE(form.LanguagesFrame1->SelectLanguageBySil("pes"));
+  emit form.LanguagesFrame1->cmbLanguages->activated(form.LanguagesFrame1->cmbLanguages->currentIndex());
+  TypeAndEnter(form, QString::fromUtf8("کردن"));
+  for (const Prompt& p : prompts_) ADD_FAILURE() << p.text.toStdString();
+  EXPECT_TRUE(ReadPage().contains("<table dir=rtl>"));
+  EXPECT_TRUE(form.WordFrame1->browserframe1->HtmlViewer()->toPlainText().contains(
+      QString::fromUtf8("می\u200cکنم")));
+  const QByteArray shot = qgetenv("TAMLOR_SCREENSHOT_STO_RTL");
   if (!shot.isEmpty()) {
     QApplication::processEvents();
     EXPECT_TRUE(form.grab().save(QString::fromLocal8Bit(shot), "PNG"));

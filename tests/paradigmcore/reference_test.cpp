@@ -55,6 +55,7 @@ TEST(ReferenceTableTest, Czech) { CheckReference("czech", "CES", "czc"); }
 TEST(ReferenceTableTest, Slovak) { CheckReference("slovak", "SLK", "slo"); }
 TEST(ReferenceTableTest, Hungarian) { CheckReference("hungarian", "HUN", "hun"); }
 TEST(ReferenceTableTest, Nepali) { CheckReference("nepali", "NEP", "nep"); }
+TEST(ReferenceTableTest, Farsi) { CheckReference("farsi", "PES", "pes"); }
 
 }  // namespace
 }  // namespace tamlor::sto
