@@ -1,6 +1,6 @@
 // The program on the build's paradigm-class library: Polish offered in the
 // language combo among the other libraries' languages, "robić" typed and
-// Enter pressed, its page shown; a Farsi page right to left. Screenshots of
+// Enter pressed, its page shown; Farsi and Arabic pages right to left. Screenshots of
 // the window are saved when TAMLOR_SCREENSHOT_STO (TAMLOR_SCREENSHOT_STO_RTL)
 // names a PNG file.
 #include <QApplication>
@@ -52,17 +52,24 @@ TEST_F(MainWindowOnSelvan8sto, ConjugateRobicInPolish) {
   }
 }
 
-TEST_F(MainWindowOnSelvan8sto, FarsiPageReadsRightToLeft) {
+TEST_F(MainWindowOnSelvan8sto, ArabicAndFarsiPagesReadRightToLeft) {
   TTamlor8MainForm form;
   form.resize(900, 640);
   form.show();
-  ASSERT_TRUE(form.LanguagesFrame1->SelectLanguageBySil("pes"));
-  emit form.LanguagesFrame1->cmbLanguages->activated(form.LanguagesFrame1->cmbLanguages->currentIndex());
-  TypeAndEnter(form, QString::fromUtf8("کردن"));
-  for (const Prompt& p : prompts_) ADD_FAILURE() << p.text.toStdString();
-  EXPECT_TRUE(ReadPage().contains("<table dir=rtl>"));
-  EXPECT_TRUE(form.WordFrame1->browserframe1->HtmlViewer()->toPlainText().contains(
-      QString::fromUtf8("می\u200cکنم")));
+  const struct {
+    const char* sil;
+    const char* verb;
+    const char* form;
+  } cases[] = {{"pes", "کردن", "می\u200cکنم"}, {"arb", "كتب", "يكتبون"}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(form.LanguagesFrame1->SelectLanguageBySil(c.sil));
+    emit form.LanguagesFrame1->cmbLanguages->activated(form.LanguagesFrame1->cmbLanguages->currentIndex());
+    TypeAndEnter(form, QString::fromUtf8(c.verb));
+    for (const Prompt& p : prompts_) ADD_FAILURE() << p.text.toStdString();
+    EXPECT_TRUE(ReadPage().contains("<table dir=rtl>")) << c.sil;
+    EXPECT_TRUE(form.WordFrame1->browserframe1->HtmlViewer()->toPlainText().contains(QString::fromUtf8(c.form)))
+        << c.sil;
+  }
   const QByteArray shot = qgetenv("TAMLOR_SCREENSHOT_STO_RTL");
   if (!shot.isEmpty()) {
     QApplication::processEvents();
