@@ -57,6 +57,7 @@ TEST(ReferenceTableTest, Hungarian) { CheckReference("hungarian", "HUN", "hun");
 TEST(ReferenceTableTest, Nepali) { CheckReference("nepali", "NEP", "nep"); }
 TEST(ReferenceTableTest, Farsi) { CheckReference("farsi", "PES", "pes"); }
 TEST(ReferenceTableTest, Arabic) { CheckReference("arabic", "ARB", "abv"); }
+TEST(ReferenceTableTest, Greek) { CheckReference("greek", "ELL", "grk"); }
 
 }  // namespace
 }  // namespace tamlor::sto
