@@ -60,6 +60,11 @@ class TEngineFront {
   virtual bool IsHeuristic(int /*id*/) { return true; }
   virtual int WordCount(int partOfSpeech) = 0;
   virtual Text GetWordAt(int partOfSpeech, int position) = 0;  // 8-bit as stored
+  // The word at a position as a list item's Name; a library whose words do
+  // not fit 8 bits answers it itself.
+  virtual WideText GetWideWordAt(int partOfSpeech, int position) {
+    return AnsiToUnicodeCP(kAnsiCodePage, GetWordAt(partOfSpeech, position));
+  }
   // Signed type (model) number: the absolute value is the type, a positive
   // value marks a common word.
   virtual int GetWordType(int partOfSpeech, int position) = 0;
