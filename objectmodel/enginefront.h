@@ -13,13 +13,11 @@
 #pragma once
 
 #include <memory>
-#include <random>
 #include <string>
 
 #include "kernel/baseverb.h"
 #include "kernel/pstring.h"
 #include "kernel/unidefs.h"
-#include "objectmodel/bitmap.h"
 
 namespace tamlor {
 
@@ -53,9 +51,6 @@ class TEngineFront {
   virtual Text GetReferences() = 0;
   // The description page; empty when the language has none.
   virtual WideText GetLanguageHtml() = 0;
-  // Draws the current language's flag into the bitmap, which takes its size;
-  // leaves the bitmap empty for a language without a flag.
-  virtual void GetFlagBitmap(TBitmap& /*bitmap*/) {}
 
   // Parts of speech and word lists of the current language. Word positions
   // are 1-based; a position outside the list gives empty text and type 0.
@@ -65,6 +60,11 @@ class TEngineFront {
   virtual bool IsHeuristic(int /*id*/) { return true; }
   virtual int WordCount(int partOfSpeech) = 0;
   virtual Text GetWordAt(int partOfSpeech, int position) = 0;  // 8-bit as stored
+  // The word at a position as a list item's Name; a library whose words do
+  // not fit 8 bits answers it itself.
+  virtual WideText GetWideWordAt(int partOfSpeech, int position) {
+    return AnsiToUnicodeCP(kAnsiCodePage, GetWordAt(partOfSpeech, position));
+  }
   // Signed type (model) number: the absolute value is the type, a positive
   // value marks a common word.
   virtual int GetWordType(int partOfSpeech, int position) = 0;
@@ -80,18 +80,17 @@ class TEngineFront {
   // The folder pictures and flags are written to (a UTF-8 path); file names
   // are appended to it directly.
   virtual void SetHtmlFolder(const Text& folder) = 0;
-  // The folder set through SetHtmlFolder, else the library's default one;
-  // and the library's data folder. Both end with "/" unless empty.
-  virtual Text HtmlFolder() { return {}; }
-  virtual Text DataFolder() { return {}; }
-  // The generator flag file names are drawn from, seeded when the engine is made.
-  std::mt19937& Random() { return random_; }
   virtual WideText GetConfiguration() = 0;
   virtual void SetConfiguration(const WideText& text) = 0;
   // The file filter of language files the library opens; empty for none.
   virtual WideText GetFilter() { return {}; }
   // Four TAB-separated fields: notice, empty, contact page, web site.
   virtual WideText GetCopyright() = 0;
+  // Whether the library keeps flag pictures; when it does, WriteFlagImage
+  // writes the current language's flag as a bitmap file and returns its path
+  // (UTF-8; the caller deletes the file), or empty text when it has none.
+  virtual bool HasFlagImages() { return false; }
+  virtual Text WriteFlagImage() { return {}; }
 
   // The active word. SetPartOfSpeech gives the part of speech the next
   // SetWord passes on; SetWord stores the word (kept even when the analysis
@@ -106,9 +105,6 @@ class TEngineFront {
   // The verb object of the word put last: type id, rows, tense cells and
   // tables, same-type and related words, the verb page.
   virtual TBaseverb& WordVerb() = 0;
-
- private:
-  std::mt19937 random_{std::random_device{}()};
 };
 
 using EnginePtr = std::shared_ptr<TEngineFront>;

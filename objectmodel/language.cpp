@@ -1,7 +1,5 @@
 #include "objectmodel/language.h"
 
-#include <filesystem>
-
 #include "objectmodel/activeword.h"
 #include "objectmodel/books.h"
 #include "objectmodel/countries.h"
@@ -60,20 +58,10 @@ HRESULT TLanguage::get_issorted(bool* v) {
 HRESULT TLanguage::get_NLSsublangid(int32_t* v) {
   return Guarded(v, [&] { return static_cast<int32_t>(engine_->GetNlsSubLangId()); });
 }
-// A new flag file in the HTML folder (the data folder when the HTML folder
-// does not exist); a language without a flag gets a name but no file.
 HRESULT TLanguage::get_flagimage(std::u16string* v) {
-  return Guarded(v, [&] {
-    TBitmap bitmap;
-    engine_->GetFlagBitmap(bitmap);
-    std::string folder = engine_->HtmlFolder();
-    std::error_code ec;
-    if (folder.empty() || !std::filesystem::is_directory(folder, ec)) {
-      folder = engine_->DataFolder();
-      std::filesystem::create_directories(folder, ec);
-    }
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return Utf8ToUtf16(WriteFlagFile(folder, bitmap, engine_->Random()));
+  return Guarded(v, [&]() -> std::u16string {
+    if (!engine_->HasFlagImages()) NotInThisBuild("flagimage");
+    return Utf8ToUtf16(engine_->WriteFlagImage());
   });
 }
 HRESULT TLanguage::get_References(ComPtr<IBooks>* v) {

@@ -169,6 +169,18 @@ void TConjugator::GetFlagBitmap(TBitmap& bitmap) {
   module.Flags.Draw(bitmap, currentId_);
 }
 
+Text TConjugator::WriteFlagImage() {
+  TBitmap bitmap;
+  GetFlagBitmap(bitmap);
+  Text folder = HtmlFolder();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    folder = GetDataFolder();
+    std::filesystem::create_directories(folder, ec);
+  }
+  return WriteFlagFile(folder, bitmap, random_);
+}
+
 int TConjugator::WordCount(int /*partOfSpeech*/) { return VerbCount(currentId_); }
 
 Text TConjugator::GetWordAt(int /*partOfSpeech*/, int position) {

@@ -8,12 +8,14 @@
 // Where both bases name the same operation, TConjugator answers it once.
 #pragma once
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "kernel/baseconjugator.h"
 #include "kernel/pstring.h"
 #include "kernel/unidefs.h"
+#include "objectmodel/bitmap.h"
 #include "objectmodel/configuration.h"
 #include "objectmodel/enginefront.h"
 
@@ -70,10 +72,15 @@ class TConjugator : public TBaseConjugator, public TEngineFront {
   void SetHtmlFolder(const Text& folder) override { TBaseConjugator::SetHtmlFolder(folder); }
   // The HTML folder (the default one beside the data folder when none was
   // set), ending with "/".
-  Text HtmlFolder() override;
-  Text DataFolder() override { return GetDataFolder(); }
-  // The flag of the current language from the library's flag list.
-  void GetFlagBitmap(TBitmap& bitmap) override;
+  Text HtmlFolder();
+  // The flag of the current language from the library's flag list; the
+  // bitmap stays empty for a language without a flag.
+  void GetFlagBitmap(TBitmap& bitmap);
+  // A new flag file (WriteFlagFile) in the HTML folder, or in the data folder
+  // when the HTML folder does not exist; for a language without a flag, a
+  // fresh name under which no file exists.
+  bool HasFlagImages() override { return true; }
+  Text WriteFlagImage() override;
   WideText GetConfiguration() override;
   void SetConfiguration(const WideText& text) override;
   WideText GetCopyright() override;
@@ -91,6 +98,8 @@ class TConjugator : public TBaseConjugator, public TEngineFront {
 
  private:
   ConfigurationLocation configuration_;
+  // Flag file names are drawn from it; seeded when the engine is made.
+  std::mt19937 random_{std::random_device{}()};
 };
 
 }  // namespace tamlor
