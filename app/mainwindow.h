@@ -8,6 +8,7 @@
 
 class QAction;
 class QFileDialog;
+class QLabel;
 class QTabWidget;
 
 namespace tamlor {
@@ -52,6 +53,7 @@ class TTamlor8MainForm : public QMainWindow {
 
   // Form objects.
   QWidget* mainpanel = nullptr;
+  QLabel* lblNoLanguages = nullptr;  // shown instead of mainpanel without languages
   QWidget* pnlLanguages = nullptr;
   TLanguagesFrame* LanguagesFrame1 = nullptr;
   QWidget* pnlTabs = nullptr;
@@ -74,11 +76,21 @@ class TTamlor8MainForm : public QMainWindow {
   QAction* HelpAbout = nullptr;
 
   static const char* const kOpenFilter;
+  // How long a status message (such as "Copied to the clipboard.") stays.
+  static constexpr int kStatusMessageTime = 4000;
+
+ protected:
+  // Closing the main window closes the help window too.
+  void closeEvent(QCloseEvent* event) override;
+  // Showing the window puts the focus where typing is meant to go.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void CreateActions();
   // Follows the language strip's signals.
   void ConnectLanguagesFrame();
+  void LanguageListLoaded(bool hasLanguages);
+  void FocusForTyping();
   void LanguageChanged(bool chosen);
   void TntFormCreate();
   void StartUp();
