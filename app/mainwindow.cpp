@@ -103,6 +103,12 @@ TTamlor8MainForm::TTamlor8MainForm(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(central);
   statusBar()->setObjectName(QStringLiteral("TntStatusBar1"));
   ConnectLanguagesFrame();
+  LanguagesFrame1->cmbLanguages->installEventFilter(this);
+  comboTypingDone_.setSingleShot(true);
+  connect(&comboTypingDone_, &QTimer::timeout, this, [this] {
+    typingInCombo_.invalidate();
+    if (LanguagesFrame1->cmbLanguages->hasFocus()) FocusForTyping();
+  });
 
   TntFormCreate();
 }
@@ -222,10 +228,27 @@ void TTamlor8MainForm::LanguageChanged(bool chosen) {
 void TTamlor8MainForm::FocusForTyping() {
   // Typing goes where it is meant: a verb once a language is shown, else the
   // choice of a language.
-  if (!pgcMediaTabs->isHidden() && WordFrame1->WordEdit->isEnabled())
-    WordFrame1->WordEdit->setFocus();
-  else
-    LanguagesFrame1->cmbLanguages->setFocus();
+  QComboBox* combo = LanguagesFrame1->cmbLanguages;
+  if (pgcMediaTabs->isHidden() || !WordFrame1->WordEdit->isEnabled()) {
+    combo->setFocus();
+    return;
+  }
+  // A name being typed into the closed combo ("Spanish") chooses a language
+  // at its first letters: the focus moves once the user stops typing it.
+  if (combo->hasFocus() && typingInCombo_.isValid() &&
+      typingInCombo_.elapsed() < QApplication::keyboardInputInterval()) {
+    comboTypingDone_.start(QApplication::keyboardInputInterval());
+    return;
+  }
+  WordFrame1->WordEdit->setFocus();
+}
+
+bool TTamlor8MainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == LanguagesFrame1->cmbLanguages && event->type() == QEvent::KeyPress) {
+    typingInCombo_.start();
+    if (comboTypingDone_.isActive()) comboTypingDone_.start(QApplication::keyboardInputInterval());
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TTamlor8MainForm::showEvent(QShowEvent* event) {

@@ -3,8 +3,10 @@
 // status window); its destruction saves the settings.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QString>
+#include <QTimer>
 
 class QAction;
 class QFileDialog;
@@ -84,6 +86,8 @@ class TTamlor8MainForm : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   // Showing the window puts the focus where typing is meant to go.
   void showEvent(QShowEvent* event) override;
+  // Notes the keys typed into the language combo.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateActions();
@@ -91,6 +95,9 @@ class TTamlor8MainForm : public QMainWindow {
   void ConnectLanguagesFrame();
   void LanguageListLoaded(bool hasLanguages);
   void FocusForTyping();
+
+  QElapsedTimer typingInCombo_;  // since the last key typed into the language combo
+  QTimer comboTypingDone_;       // moves the focus when typing into the combo stops
   void LanguageChanged(bool chosen);
   void TntFormCreate();
   void StartUp();

@@ -40,9 +40,8 @@ pid=$!
 win=$(window)
 shot 01-start
 
-# Choose Spanish in the language combo (it has the focus).
+# Choose Spanish in the language combo (it has the focus): type its name.
 xdotool type --delay 60 "Spanish"
-xdotool key Return
 shot 02-spanish
 
 typeverb "tener";   shot 03-tener
@@ -61,7 +60,7 @@ sleep 0.5
 xdotool key Return
 shot 08-help
 help=$(xdotool search --onlyvisible --name '^Tamlor Help$' | head -1 || true)
-if [ -n "$help" ]; then xdotool windowclose "$help" || xdotool key --window "$help" Escape; fi
+if [ -n "$help" ]; then xdotool key Escape; fi
 sleep 0.5
 
 # Print preview: the second tool button of the page's tool bar.
@@ -69,8 +68,7 @@ xdotool windowactivate --sync "$win" 2>/dev/null || true
 eval "$(xdotool getwindowgeometry --shell "$win")"
 xdotool mousemove "${PREVIEW_X:-$((X + 292))}" "${PREVIEW_Y:-$((Y + 122))}" click 1
 shot 09-print-preview
-preview=$(xdotool search --onlyvisible --name '^Print preview$' | head -1 || true)
-if [ -n "$preview" ]; then xdotool key --window "$preview" Escape; fi
+xdotool key Escape
 sleep 0.5
 
 # File > Exit, then start again.

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -95,6 +96,22 @@ TEST_F(MainWindowOnSelvan8, FocusGoesWhereTypingIsMeant) {
     EXPECT_EQ(form.LanguagesFrame1->cmbLanguages->placeholderText(), "Choose a language");
     ChooseLanguage(form, "spa");
     EXPECT_EQ(form.focusWidget(), form.WordFrame1->WordEdit);
+    // A language name typed into the combo stays there until the user stops.
+    QComboBox* combo = form.LanguagesFrame1->cmbLanguages;
+    combo->setFocus();
+    QApplication::processEvents();
+    if (combo->hasFocus()) {
+      for (const char* key : {"S", "p", "a"}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
+        QApplication::sendEvent(combo, &press);
+        EXPECT_EQ(form.focusWidget(), combo) << key;
+      }
+      QElapsedTimer wait;
+      wait.start();
+      while (form.focusWidget() == combo && wait.elapsed() < 3000) QApplication::processEvents();
+      EXPECT_EQ(form.focusWidget(), form.WordFrame1->WordEdit);
+      EXPECT_EQ(SelectedLanguage.sil, "spa");
+    }
   }
   // Next start: Spanish is shown again, and typed letters go to the verb box.
   SelectedLanguage = TTamlorLanguage();
