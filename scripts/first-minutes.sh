@@ -30,7 +30,7 @@ shot() {
 }
 window() { xdotool search --sync --onlyvisible --name '^Tamlor' | head -1; }
 typeverb() {
-  xdotool key --clearmodifiers ctrl+a
+  xdotool key --clearmodifiers End shift+Home BackSpace
   xdotool type --delay 40 "$1"
   xdotool key Return
 }
@@ -54,10 +54,14 @@ xdotool windowmove "$win" 0 0
 typeverb "tener"
 shot 07-800x600-tener
 
-# Help > Contents.
-xdotool key alt+h
-sleep 0.5
-xdotool key Return
+# Help > Contents (by mouse: without a window manager Alt does not reach menus).
+menu() {  # menu X, item Y: open the menu at X on the menu bar, pick the item at Y
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  xdotool mousemove $((X + $1)) $((Y + 10)) click 1
+  sleep 0.7
+  xdotool mousemove $((X + $1 + 20)) $((Y + $2)) click 1
+}
+menu 143 36
 shot 08-help
 help=$(xdotool search --onlyvisible --name '^Tamlor Help$' | head -1 || true)
 if [ -n "$help" ]; then xdotool key Escape; fi
@@ -66,16 +70,13 @@ sleep 0.5
 # Print preview: the second tool button of the page's tool bar.
 xdotool windowactivate --sync "$win" 2>/dev/null || true
 eval "$(xdotool getwindowgeometry --shell "$win")"
-xdotool mousemove "${PREVIEW_X:-$((X + 292))}" "${PREVIEW_Y:-$((Y + 122))}" click 1
+xdotool mousemove $((X + 251)) $((Y + 104)) click 1
 shot 09-print-preview
 xdotool key Escape
 sleep 0.5
 
 # File > Exit, then start again.
-xdotool windowactivate --sync "$win" 2>/dev/null || true
-xdotool key alt+f
-sleep 0.5
-xdotool key x
+menu 19 "${EXIT_Y:-88}"
 wait "$pid" || true
 shot 10-quit
 
@@ -86,7 +87,5 @@ shot 11-restart
 xdotool type --delay 40 "hablar"
 xdotool key Return
 shot 12-restart-hablar
-xdotool key alt+f
-sleep 0.5
-xdotool key x
+menu 19 "${EXIT_Y:-88}"
 wait "$pid" || true
