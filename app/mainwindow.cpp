@@ -105,9 +105,9 @@ TTamlor8MainForm::TTamlor8MainForm(QWidget* parent) : QMainWindow(parent) {
   ConnectLanguagesFrame();
   LanguagesFrame1->cmbLanguages->installEventFilter(this);
   comboTypingDone_.setSingleShot(true);
+  comboTypingDone_.setInterval(kComboTypingPause);
   connect(&comboTypingDone_, &QTimer::timeout, this, [this] {
-    typingInCombo_.invalidate();
-    if (LanguagesFrame1->cmbLanguages->hasFocus()) FocusForTyping();
+    if (focusWidget() == LanguagesFrame1->cmbLanguages) FocusForTyping();
   });
 
   TntFormCreate();
@@ -235,9 +235,8 @@ void TTamlor8MainForm::FocusForTyping() {
   }
   // A name being typed into the closed combo ("Spanish") chooses a language
   // at its first letters: the focus moves once the user stops typing it.
-  if (combo->hasFocus() && typingInCombo_.isValid() &&
-      typingInCombo_.elapsed() < QApplication::keyboardInputInterval()) {
-    comboTypingDone_.start(QApplication::keyboardInputInterval());
+  if (keyInCombo_) {
+    comboTypingDone_.start();
     return;
   }
   WordFrame1->WordEdit->setFocus();
@@ -245,8 +244,10 @@ void TTamlor8MainForm::FocusForTyping() {
 
 bool TTamlor8MainForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == LanguagesFrame1->cmbLanguages && event->type() == QEvent::KeyPress) {
-    typingInCombo_.start();
-    if (comboTypingDone_.isActive()) comboTypingDone_.start(QApplication::keyboardInputInterval());
+    // The combo handles the key right after this returns, before any timer.
+    keyInCombo_ = true;
+    QTimer::singleShot(0, this, [this] { keyInCombo_ = false; });
+    if (comboTypingDone_.isActive()) comboTypingDone_.start();
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -3,7 +3,6 @@
 // status window); its destruction saves the settings.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
@@ -96,8 +95,10 @@ class TTamlor8MainForm : public QMainWindow {
   void LanguageListLoaded(bool hasLanguages);
   void FocusForTyping();
 
-  QElapsedTimer typingInCombo_;  // since the last key typed into the language combo
-  QTimer comboTypingDone_;       // moves the focus when typing into the combo stops
+  // How long typing into the language combo pauses before the focus moves on.
+  static constexpr int kComboTypingPause = 1000;
+  bool keyInCombo_ = false;  // the language combo is handling a key press
+  QTimer comboTypingDone_;   // moves the focus when typing into the combo stops
   void LanguageChanged(bool chosen);
   void TntFormCreate();
   void StartUp();
