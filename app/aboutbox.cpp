@@ -1,6 +1,10 @@
 #include "app/aboutbox.h"
 
 #include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -59,7 +63,27 @@ Taboutbox::Taboutbox(QWidget* parent) : QDialog(parent) {
   bottom->addWidget(TntButton1);
   layout->addWidget(TntPanel1);
   connect(TntButton1, &QPushButton::clicked, this, &QDialog::accept);
-  resize(335, 228);
+  FitToContent(info);
+}
+
+void Taboutbox::FitToContent(const QString& info) {
+  // Wide and high enough for every line of the information (at least the
+  // box's usual 335 x 228), but never beyond most of the screen.
+  const QFontMetrics metrics(TntMemo1->font());
+  const QStringList lines = info.split(QLatin1Char('\n'));
+  int textWidth = 0;
+  for (const QString& line : lines) textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
+  const int chrome = 2 * TntMemo1->frameWidth() +
+                     2 * static_cast<int>(TntMemo1->document()->documentMargin()) + 8;
+  int width = textWidth + chrome + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  int memoHeight = static_cast<int>(lines.size()) * metrics.lineSpacing() + chrome;
+  int others = TntImage1->sizeHint().height() + TntPanel1->sizeHint().height();
+  QRect screen(0, 0, 1024, 768);
+  if (const QScreen* s = QGuiApplication::primaryScreen()) screen = s->availableGeometry();
+  width = std::clamp(width, 335, std::max(335, screen.width() * 4 / 5));
+  const int height = std::clamp(memoHeight + others, 228, std::max(228, screen.height() * 4 / 5));
+  TntImage1->setPixmap(QPixmap::fromImage(TamlorLogo(width, 60)));
+  resize(width, height);
 }
 
 }  // namespace tamlor

@@ -20,6 +20,9 @@ class Taboutbox : public QDialog {
   QPlainTextEdit* TntMemo1 = nullptr;
   QFrame* TntPanel1 = nullptr;
   QPushButton* TntButton1 = nullptr;
+
+ private:
+  void FitToContent(const QString& info);
 };
 
 }  // namespace tamlor

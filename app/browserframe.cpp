@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStyle>
@@ -21,11 +23,11 @@
 #include "app/helptopics.h"
 #include "app/html2pmwiki.h"
 #include "app/osversion.h"
+#include "app/prompter.h"
 #include "app/shellopen.h"
 
 #if TAMLOR_WITH_WEBENGINE
 #include <QEventLoop>
-#include <QPrintPreviewDialog>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
@@ -34,6 +36,9 @@
 
 namespace tamlor {
 namespace {
+
+const QString kNothingSelected =
+    QStringLiteral("Nothing is selected: select forms of the page to copy them.");
 
 std::function<void(QPrinter&)>& PrinterSetup() {
   static std::function<void(QPrinter&)> setup;
@@ -194,6 +199,24 @@ std::unique_ptr<QPrinter> Tbrowserframe::MakePrinter() {
   return printer;
 }
 
+bool Tbrowserframe::ChoosePrinter(QPrinter& printer) {
+  if (PrinterSetup()) return true;  // the printer was chosen already
+  QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle(QStringLiteral("Print"));
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void Tbrowserframe::ReportPrintFailure(const QPrinter& printer) {
+  if (printer.printerState() != QPrinter::Error) return;
+  Prompt p;
+  p.kind = PromptKind::Error;
+  p.caption = QCoreApplication::applicationName();
+  p.text = printer.outputFileName().isEmpty()
+               ? QStringLiteral("The page could not be printed on %1.").arg(printer.printerName())
+               : QStringLiteral("The page could not be printed into %1.").arg(printer.outputFileName());
+  Ask(this, p);
+}
+
 void Tbrowserframe::CreateBrowser() {
   delete viewer_;
   viewer_ = nullptr;
@@ -325,7 +348,9 @@ void Tbrowserframe::Print() {
   if (!viewer_) return;
   std::unique_ptr<QPrinter> printer = MakePrinter();
   printer->setFromTo(1, 9999);
+  if (!ChoosePrinter(*printer)) return;
   viewer_->document()->print(printer.get());
+  ReportPrintFailure(*printer);
 }
 
 void Tbrowserframe::PrintPreview() {
@@ -341,21 +366,42 @@ void Tbrowserframe::PrintPreview() {
       web->print(p);
       loop.exec();
     });
+    preview_ = &preview;
     preview.exec();
+    preview_ = nullptr;
+    return;
   }
 #endif
-  // The built-in viewer has no preview.
+  if (!viewer_) return;
+  std::unique_ptr<QPrinter> printer = MakePrinter();
+  QPrintPreviewDialog preview(printer.get(), this);
+  preview.setObjectName(QStringLiteral("PrintPreview"));
+  preview.setWindowTitle(QStringLiteral("Print preview"));
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+          [this](QPrinter* p) { viewer_->document()->print(p); });
+  preview_ = &preview;
+  preview.exec();
+  preview_ = nullptr;
 }
 
 void Tbrowserframe::CopySelection() {
 #if TAMLOR_WITH_WEBENGINE
   if (kind_ == kWebBrowser) {
     auto* web = static_cast<QWebEngineView*>(web_);
-    if (!web->url().isEmpty()) web->page()->triggerAction(QWebEnginePage::Copy);
+    if (!web->url().isEmpty()) {
+      web->page()->triggerAction(QWebEnginePage::Copy);
+      Status(QStringLiteral("Copied to the clipboard."));
+    }
     return;
   }
 #endif
-  if (viewer_) viewer_->copy();
+  if (!viewer_) return;
+  if (!viewer_->textCursor().hasSelection()) {
+    Status(kNothingSelected);
+    return;
+  }
+  viewer_->copy();
+  Status(QStringLiteral("Copied to the clipboard."));
 }
 
 QString Tbrowserframe::HtmlToWikiText(const QByteArray& html) {
@@ -393,8 +439,13 @@ void Tbrowserframe::btnWikiCopyClick() {
     return;
   }
 #endif
+  if (viewer_ && !viewer_->textCursor().hasSelection()) {
+    Status(kNothingSelected);
+    return;
+  }
   CopySelection();
   ConvertClipboardToWiki();
+  Status(QStringLiteral("Copied as wiki text."));
 }
 
 void Tbrowserframe::BackBtnClick() {
@@ -473,7 +524,14 @@ bool Tbrowserframe::OpenExternalLink(const QString& link) {
   const QByteArray bytes = link.toLatin1();
   for (const char* scheme : kSchemes) {
     if (StartsWithNoCase(bytes, scheme)) {
-      ShellOpen(link);
+      if (!ShellOpen(link)) {
+        Prompt p;
+        p.kind = PromptKind::Error;
+        p.caption = QCoreApplication::applicationName();
+        p.text = QStringLiteral("%1 could not be opened: the desktop has no program for it.")
+                     .arg(link);
+        Ask(nullptr, p);
+      }
       return true;
     }
   }

@@ -64,6 +64,8 @@ class Tbrowserframe : public QWidget {
 
   std::function<void(Tbrowserframe* sender, const QString& link)> OnLink;
   std::function<void(Tbrowserframe* sender, const QString& sil, const QString& verb)> OnTamlorLink;
+  // A short note for the owner's status bar ("Copied to the clipboard.").
+  std::function<void(const QString& text)> OnStatus;
 
   // Tool bar.
   void ToolButton4Click() { Reload(); }
@@ -100,8 +102,11 @@ class Tbrowserframe : public QWidget {
 
   // Whether this build has the embedded web view.
   static bool WebBrowserAvailable();
-  // Where the print commands print: tests send it to a file.
+  // Where the print commands print. Installed, it takes the place of the
+  // print dialog (tests send the pages to a file).
   static void SetPrinterSetup(std::function<void(QPrinter&)> setup);
+  // The preview dialog while PrintPreview runs, else null.
+  QWidget* PreviewDialog() const { return preview_; }
 
   int ViewerKind() const { return kind_; }
   THtmlViewer* HtmlViewer() const { return viewer_; }
@@ -127,6 +132,12 @@ class Tbrowserframe : public QWidget {
   void ShowInViewer();
   void ConvertClipboardToWiki();
   std::unique_ptr<QPrinter> MakePrinter();
+  // Lets the user choose the printer and pages; false when cancelled.
+  bool ChoosePrinter(QPrinter& printer);
+  void ReportPrintFailure(const QPrinter& printer);
+  void Status(const QString& text) const {
+    if (OnStatus) OnStatus(text);
+  }
   void WebLoadFinished(bool ok);
 
   int kind_ = kHtmlViewer;
@@ -137,6 +148,7 @@ class Tbrowserframe : public QWidget {
   QString pageFolder_;
   bool loadingPage_ = false;
   std::unique_ptr<QPrinter> webPrinter_;
+  QWidget* preview_ = nullptr;
 };
 
 }  // namespace tamlor

@@ -1,11 +1,18 @@
 #include "app/helptopics.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QPointer>
+#include <QTextBrowser>
 #include <QUrl>
+#include <QVBoxLayout>
 
+#include "app/prompter.h"
 #include "app/settings.h"
 #include "app/shellopen.h"
 
@@ -35,6 +42,11 @@ const QHash<int, QString>& Topics() {
     return t;
   }();
   return topics;
+}
+
+QPointer<QDialog>& Viewer() {
+  static QPointer<QDialog> viewer;
+  return viewer;
 }
 
 bool SameContents(const QString& file, const QByteArray& data) {
@@ -78,7 +90,52 @@ bool ShowHelpContext(int context, const QString& folder) {
   QString page = HelpTopicPage(context);
   if (page.isEmpty()) page = HelpTopicPage(kHelpContents);
   if (page.isEmpty() || !InstallHelpFiles(folder)) return false;
-  return ShellOpen(QUrl::fromLocalFile(folder + page).toString());
+  const QString file = folder + page;
+  // Where the desktop cannot open a page, the program shows it itself.
+  return ShellOpen(QUrl::fromLocalFile(file).toString()) || ShowHelpInViewer(file);
+}
+
+bool ShowHelpInViewer(const QString& file) {
+  if (!QFile::exists(file) || !QApplication::instance()) return false;
+  QDialog* viewer = Viewer();
+  if (!viewer) {
+    // Owned by the active window, so that it goes with the program.
+    viewer = new QDialog(QApplication::activeWindow(), Qt::Window);
+    viewer->setObjectName(QStringLiteral("HelpViewer"));
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->setWindowTitle(QStringLiteral("Tamlor Help"));
+    auto* layout = new QVBoxLayout(viewer);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* browser = new QTextBrowser(viewer);
+    browser->setObjectName(QStringLiteral("HelpBrowser"));
+    browser->setOpenExternalLinks(true);
+    layout->addWidget(browser);
+    viewer->resize(640, 520);
+    Viewer() = viewer;
+  }
+  auto* browser = viewer->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"));
+  browser->setSearchPaths({QFileInfo(file).absolutePath()});
+  browser->setSource(QUrl::fromLocalFile(file));
+  viewer->show();
+  viewer->raise();
+  viewer->activateWindow();
+  return true;
+}
+
+QWidget* HelpViewerWindow() { return Viewer(); }
+
+void CloseHelpWindows() {
+  if (Viewer()) Viewer()->close();
+}
+
+void ShowHelp(QWidget* parent, int context) {
+  if (ShowHelpContext(context)) return;
+  Prompt p;
+  p.kind = PromptKind::Error;
+  p.caption = QCoreApplication::applicationName();
+  p.text = QStringLiteral("The help could not be opened: its pages could not be written into %1.")
+               .arg(HelpFolder().isEmpty() ? QStringLiteral("the html folder") : HelpFolder());
+  Ask(parent, p);
 }
 
 void SetHelpHandler(HelpHandlerFunction handler) { Handler() = std::move(handler); }

@@ -1,10 +1,13 @@
 // The program's help: short HTML pages shipped inside the program, one per
 // numbered help context ("HELP:<number>" links, the help menu). They are
 // written into the "help" folder under the html folder and opened with the
-// desktop's browser, unless the main window installs a handler of its own.
+// desktop's browser, unless the main window installs a handler of its own;
+// where the desktop cannot open them, in the program's own help window.
 #pragma once
 
 #include <QString>
+
+class QWidget;
 #include <functional>
 
 namespace tamlor {
@@ -26,6 +29,15 @@ using HelpHandlerFunction = std::function<bool(int context)>;
 bool ShowHelpContext(int context);
 // The same with the help pages in folder instead of HelpFolder().
 bool ShowHelpContext(int context, const QString& folder);
+// Shows a help page in the program's own help window (one window, reused);
+// false when the file does not exist.
+bool ShowHelpInViewer(const QString& file);
+// The program's own help window while it is open, else null.
+QWidget* HelpViewerWindow();
+// Closes the program's own help window.
+void CloseHelpWindows();
+// ShowHelpContext, telling the user when the help could not be opened.
+void ShowHelp(QWidget* parent, int context);
 // Installs a handler in place of the shipped pages; an empty one restores them.
 void SetHelpHandler(HelpHandlerFunction handler);
 

@@ -2,11 +2,13 @@
 #include "app/multipleverb.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -51,10 +53,17 @@ TLanguagesFrame::TLanguagesFrame(QWidget* parent) : QWidget(parent) {
   tbrMain = new QToolBar(this);
   tbrMain->setObjectName(QStringLiteral("tbrMain"));
   tbrMain->setMovable(false);
+  lblLanguage = new QLabel(QStringLiteral("&Language: "), tbrMain);
+  lblLanguage->setObjectName(QStringLiteral("lblLanguage"));
+  lblLanguage->setContentsMargins(4, 0, 0, 0);
+  tbrMain->addWidget(lblLanguage);
   cmbLanguages = new QComboBox(tbrMain);
   cmbLanguages->setObjectName(QStringLiteral("cmbLanguages"));
   cmbLanguages->setFixedWidth(233);
   cmbLanguages->setToolTip(QStringLiteral("Select language from list"));
+  // Shown while no language is chosen (the first start).
+  cmbLanguages->setPlaceholderText(QStringLiteral("Choose a language"));
+  lblLanguage->setBuddy(cmbLanguages);
   tbrMain->addWidget(cmbLanguages);
   tbrMain->addSeparator();
   btnMore = new QToolButton(tbrMain);
@@ -67,7 +76,6 @@ TLanguagesFrame::TLanguagesFrame(QWidget* parent) : QWidget(parent) {
 
   grpLanguages = new QGroupBox(QStringLiteral("Languages"), this);
   grpLanguages->setObjectName(QStringLiteral("grpLanguages"));
-  grpLanguages->setFixedHeight(kGroupHeight);
   auto* groupRow = new QHBoxLayout(grpLanguages);
   radLanguageFilter = new QGroupBox(QStringLiteral("Language filter"), grpLanguages);
   radLanguageFilter->setObjectName(QStringLiteral("radLanguageFilter"));
@@ -102,9 +110,18 @@ TLanguagesFrame::TLanguagesFrame(QWidget* parent) : QWidget(parent) {
           [this] { RunGuarded(this, [this] { btnOpenCloseClick(); }); });
 }
 
+int TLanguagesFrame::GroupHeight() const {
+  // At least the usual height, more when the fonts need it, so that the
+  // filter's three choices never overlap.
+  return std::max(kGroupHeight, grpLanguages->layout()->totalMinimumSize().height());
+}
+
 void TLanguagesFrame::UpdateHeight() {
   int h = tbrMain->sizeHint().height();
-  if (!grpLanguages->isHidden()) h += kGroupHeight;
+  if (!grpLanguages->isHidden()) {
+    grpLanguages->setFixedHeight(GroupHeight());
+    h += grpLanguages->height();
+  }
   setFixedHeight(h);
 }
 

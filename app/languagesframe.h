@@ -14,6 +14,7 @@
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class QToolBar;
@@ -62,6 +63,7 @@ class TLanguagesFrame : public QWidget {
 
   // Form objects.
   QToolBar* tbrMain = nullptr;
+  QLabel* lblLanguage = nullptr;  // "Language:" before the combo
   QComboBox* cmbLanguages = nullptr;
   QToolButton* btnMore = nullptr;
   QGroupBox* grpLanguages = nullptr;
@@ -86,6 +88,7 @@ class TLanguagesFrame : public QWidget {
 
  private:
   void UpdateHeight();
+  int GroupHeight() const;
 
   std::vector<TLanguageListItem> items_;  // in display order, as the combo's rows
   std::string document_;

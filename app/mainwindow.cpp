@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -75,20 +77,48 @@ TTamlor8MainForm::TTamlor8MainForm(QWidget* parent) : QMainWindow(parent) {
   TabHost->OnLanguageAndVerb = [this](const QString& sil, const QString& verb) {
     RunGuarded(this, [&] { SwitchLanguageAndVerb(sil, verb); });
   };
+  WordFrame1->browserframe1->OnStatus = [this](const QString& line) {
+    statusBar()->showMessage(line, kStatusMessageTime);
+  };
   TabHost->OnStatus = [this](const QString& line) {
     if (InitForm) InitForm->ShowStatus(line);
     statusBar()->showMessage(line);
   };
   tabsLayout->addWidget(pgcMediaTabs);
   layout->addWidget(pnlTabs, 1);
-  setCentralWidget(mainpanel);
+  // The window holds the language strip and the tabs, or, when the libraries
+  // offer no language at all, a notice saying why and what to do.
+  auto* central = new QWidget(this);
+  auto* centralLayout = new QVBoxLayout(central);
+  centralLayout->setContentsMargins(0, 0, 0, 0);
+  centralLayout->addWidget(mainpanel, 1);
+  lblNoLanguages = new QLabel(central);
+  lblNoLanguages->setObjectName(QStringLiteral("lblNoLanguages"));
+  lblNoLanguages->setWordWrap(true);
+  lblNoLanguages->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lblNoLanguages->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblNoLanguages->setContentsMargins(16, 16, 16, 16);
+  lblNoLanguages->hide();
+  centralLayout->addWidget(lblNoLanguages, 1);
+  setCentralWidget(central);
   statusBar()->setObjectName(QStringLiteral("TntStatusBar1"));
   ConnectLanguagesFrame();
+  LanguagesFrame1->cmbLanguages->installEventFilter(this);
+  comboTypingDone_.setSingleShot(true);
+  comboTypingDone_.setInterval(kComboTypingPause);
+  connect(&comboTypingDone_, &QTimer::timeout, this, [this] {
+    if (focusWidget() == LanguagesFrame1->cmbLanguages) FocusForTyping();
+  });
 
   TntFormCreate();
 }
 
 TTamlor8MainForm::~TTamlor8MainForm() { TntFormDestroy(); }
+
+void TTamlor8MainForm::closeEvent(QCloseEvent* event) {
+  CloseHelpWindows();
+  QMainWindow::closeEvent(event);
+}
 
 void TTamlor8MainForm::CreateActions() {
   auto action = [this](const char* text, const char* name) {
@@ -141,7 +171,7 @@ void TTamlor8MainForm::CreateActions() {
   HelpIndex = action("&Index", "HelpIndex");
   HelpSearch = action("&Search", "HelpSearch");
   for (QAction* a : {HelpContents, HelpIndex, HelpSearch})
-    connect(a, &QAction::triggered, this, [] { ShowHelpContext(kHelpContents); });
+    connect(a, &QAction::triggered, this, [this] { ShowHelp(this, kHelpContents); });
   HelpSendErrorReport = action("S&end Error Report", "HelpSendErrorReport");
   guarded(HelpSendErrorReport, &TTamlor8MainForm::HelpSendErrorReportExecute);
   HelpAbout = action("&About...", "HelpAbout");
@@ -156,13 +186,33 @@ void TTamlor8MainForm::CreateActions() {
 }
 
 void TTamlor8MainForm::ConnectLanguagesFrame() {
-  connect(LanguagesFrame1, &TLanguagesFrame::languageListLoaded, mainpanel, &QWidget::setVisible);
+  connect(LanguagesFrame1, &TLanguagesFrame::languageListLoaded, this,
+          [this](bool hasLanguages) { LanguageListLoaded(hasLanguages); });
   connect(LanguagesFrame1, &TLanguagesFrame::languageChanged, this,
           [this](bool chosen) { LanguageChanged(chosen); });
   connect(LanguagesFrame1, &TLanguagesFrame::heightChanged, pnlLanguages, &QWidget::setFixedHeight);
   // Runs inside the frame's button handler, whose guard reports an error.
   connect(LanguagesFrame1, &TLanguagesFrame::extensionFileRequested, this,
           [this] { FileOpen1Execute(); });
+}
+
+void TTamlor8MainForm::LanguageListLoaded(bool hasLanguages) {
+  mainpanel->setVisible(hasLanguages);
+  lblNoLanguages->setVisible(!hasLanguages);
+  if (hasLanguages) return;
+  lblNoLanguages->setText(
+      QStringLiteral("<h3>No language was found</h3>"
+                     "<p>Tamlor found no core library offering a language. It looks for its "
+                     "libraries in the class registry that comes with the program (the file "
+                     "class-registry beside the program in the build tree, or "
+                     "../lib/tamlor/class-registry of an installed tree), then in %1 and in "
+                     "the system's tamlor/classes files, or in the one file that "
+                     "TAMLOR_CLASS_REGISTRY names.</p>"
+                     "<p>Build or install Tamlor with its core library (see README.md), then "
+                     "delete the language list %2 (it is kept until it is deleted) and start "
+                     "Tamlor again.</p>")
+          .arg(QString::fromStdString(ClassRegistry::WritableFile().string()).toHtmlEscaped(),
+               (DataFolder + QStringLiteral("tamlorlanguages.xml")).toHtmlEscaped()));
 }
 
 void TTamlor8MainForm::LanguageChanged(bool chosen) {
@@ -172,6 +222,39 @@ void TTamlor8MainForm::LanguageChanged(bool chosen) {
     SetLanguage(SelectedLanguage.comobject, SelectedLanguage.comstring, SelectedLanguage.sil,
                 QString());
   SetCaption();
+  FocusForTyping();
+}
+
+void TTamlor8MainForm::FocusForTyping() {
+  // Typing goes where it is meant: a verb once a language is shown, else the
+  // choice of a language.
+  QComboBox* combo = LanguagesFrame1->cmbLanguages;
+  if (pgcMediaTabs->isHidden() || !WordFrame1->WordEdit->isEnabled()) {
+    combo->setFocus();
+    return;
+  }
+  // A name being typed into the closed combo ("Spanish") chooses a language
+  // at its first letters: the focus moves once the user stops typing it.
+  if (keyInCombo_) {
+    comboTypingDone_.start();
+    return;
+  }
+  WordFrame1->WordEdit->setFocus();
+}
+
+bool TTamlor8MainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == LanguagesFrame1->cmbLanguages && event->type() == QEvent::KeyPress) {
+    // The combo handles the key right after this returns, before any timer.
+    keyInCombo_ = true;
+    QTimer::singleShot(0, this, [this] { keyInCombo_ = false; });
+    if (comboTypingDone_.isActive()) comboTypingDone_.start();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TTamlor8MainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!event->spontaneous()) FocusForTyping();
 }
 
 void TTamlor8MainForm::TntFormCreate() {
@@ -199,6 +282,7 @@ void TTamlor8MainForm::TntFormCreate() {
   delete InitForm;
   InitForm = nullptr;
   LanguagesFrame1->btnMoreClick();
+  FocusForTyping();
 }
 
 void TTamlor8MainForm::StartUp() {
@@ -244,6 +328,14 @@ void TTamlor8MainForm::StartUp() {
 void TTamlor8MainForm::TntFormDestroy() {
   // The settings keep the language in use and the tab list, so they are saved before either is let go.
   AppSettings.plugins = TabHost->PluginListSetting();
+  // The window comes back where the user left it (the normal bounds when it
+  // is maximised or minimised).
+  const bool normal = !(isMaximized() || isMinimized()) || !normalGeometry().isValid();
+  const QRect bounds = normal ? QRect(pos(), size()) : normalGeometry();
+  AppSettings.windowLeft = bounds.x();
+  AppSettings.windowTop = bounds.y();
+  AppSettings.windowWidth = bounds.width();
+  AppSettings.windowHeight = bounds.height();
   try {
     SaveSettings();
   } catch (const std::exception&) {

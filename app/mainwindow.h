@@ -5,9 +5,11 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QTimer>
 
 class QAction;
 class QFileDialog;
+class QLabel;
 class QTabWidget;
 
 namespace tamlor {
@@ -52,6 +54,7 @@ class TTamlor8MainForm : public QMainWindow {
 
   // Form objects.
   QWidget* mainpanel = nullptr;
+  QLabel* lblNoLanguages = nullptr;  // shown instead of mainpanel without languages
   QWidget* pnlLanguages = nullptr;
   TLanguagesFrame* LanguagesFrame1 = nullptr;
   QWidget* pnlTabs = nullptr;
@@ -74,11 +77,28 @@ class TTamlor8MainForm : public QMainWindow {
   QAction* HelpAbout = nullptr;
 
   static const char* const kOpenFilter;
+  // How long a status message (such as "Copied to the clipboard.") stays.
+  static constexpr int kStatusMessageTime = 4000;
+
+ protected:
+  // Closing the main window closes the help window too.
+  void closeEvent(QCloseEvent* event) override;
+  // Showing the window puts the focus where typing is meant to go.
+  void showEvent(QShowEvent* event) override;
+  // Notes the keys typed into the language combo.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateActions();
   // Follows the language strip's signals.
   void ConnectLanguagesFrame();
+  void LanguageListLoaded(bool hasLanguages);
+  void FocusForTyping();
+
+  // How long typing into the language combo pauses before the focus moves on.
+  static constexpr int kComboTypingPause = 1000;
+  bool keyInCombo_ = false;  // the language combo is handling a key press
+  QTimer comboTypingDone_;   // moves the focus when typing into the combo stops
   void LanguageChanged(bool chosen);
   void TntFormCreate();
   void StartUp();

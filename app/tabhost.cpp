@@ -40,8 +40,12 @@ QStringList PluginFolders() {
     folders = path.split(QLatin1Char(':'), Qt::SkipEmptyParts);
   } else {
     folders << GetDataFolder() + QStringLiteral("plugins");
-    if (QCoreApplication::instance())
-      folders << QCoreApplication::applicationDirPath() + QStringLiteral("/plugins");
+    // Beside the program (the build tree), and in lib/tamlor/ of an installed tree.
+    if (QCoreApplication::instance()) {
+      const QString program = QCoreApplication::applicationDirPath();
+      folders << program + QStringLiteral("/plugins")
+              << QDir::cleanPath(program + QStringLiteral("/../lib/tamlor/plugins"));
+    }
   }
   for (QString& f : folders)
     if (!f.endsWith(QLatin1Char('/'))) f += QLatin1Char('/');

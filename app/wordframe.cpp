@@ -373,8 +373,60 @@ void TWordFrame::WordListFocusChanged(const QModelIndex& current) {
   Button1Click();
 }
 
+namespace {
+
+// The reflexive spellings a typed infinitive may carry: the particle after it
+// ("lavarse", "lavarsi") or before it ("se laver", "s'habiller", "sich waschen").
+const char* const kReflexiveSuffixes[] = {"se", "si"};
+const char* const kReflexivePrefixes[] = {"se ", "s'", "sich "};
+
+// The infinitives a reflexive spelling may stand for, longest particle first.
+QStringList ReflexiveBases(const QString& word) {
+  QStringList bases;
+  for (const char* p : kReflexiveSuffixes) {
+    const QString particle = QString::fromLatin1(p);
+    if (word.size() > particle.size() + 1 && word.endsWith(particle, Qt::CaseInsensitive))
+      bases << word.left(word.size() - particle.size());
+  }
+  for (const char* p : kReflexivePrefixes) {
+    const QString particle = QString::fromLatin1(p);
+    if (word.size() > particle.size() + 1 && word.startsWith(particle, Qt::CaseInsensitive))
+      bases << word.mid(particle.size());
+  }
+  return bases;
+}
+
+}  // namespace
+
+bool TWordFrame::NameIsListed(const AutoObject& word, const QString& name) {
+  word.Put("Name", Wide(name));
+  return word.Get("VerbExists").AsBool();
+}
+
+bool TWordFrame::ReflexiveOfListedVerb(const AutoObject& word, const QString& name, int typeId) {
+  bool listed = false;
+  for (const QString& base : ReflexiveBases(name)) {
+    // A base counts only when the library conjugates it like the reflexive.
+    if (NameIsListed(word, base) && word.Get("typeid").AsInt32() == typeId) {
+      listed = true;
+      break;
+    }
+  }
+  word.Put("Name", Wide(name));
+  return listed;
+}
+
 void TWordFrame::Button1Click() {
   const AutoObject word = ActiveWord();
+  // Blanks around the typed word are never part of it.
+  if (const QString trimmed = WordEdit->text().trimmed(); trimmed != WordEdit->text())
+    WordEdit->setText(trimmed);
+  // A capitalised word ("Tener") that is no verb stands for its lower-case
+  // form when that one is listed.
+  if (const QString lower = WordEdit->text().toLower();
+      lower != WordEdit->text() && !NameIsListed(word, WordEdit->text()) &&
+      NameIsListed(word, lower))
+    WordEdit->setText(lower);
   word.Put("Name", Wide(WordEdit->text()));
   const QString name = Str(word.Get("Name"));
 
@@ -396,7 +448,8 @@ void TWordFrame::Button1Click() {
             QStringLiteral("Can't conjugate '%1' ").arg(name));
     return;
   }
-  if (AppSettings.warnnonexistent && !word.Get("VerbExists").AsBool()) {
+  if (AppSettings.warnnonexistent && !word.Get("VerbExists").AsBool() &&
+      !ReflexiveOfListedVerb(word, WordEdit->text(), typeId)) {
     const QString text =
         QStringLiteral("%1 is an unknown word for Tamlor.\nConjugate anyway?").arg(WordEdit->text());
     if (Message(this, PromptKind::Warning, PromptButtons::YesNo, text) == PromptAnswer::No) return;

@@ -87,6 +87,11 @@ class TWordFrame : public QWidget {
   void WordListFocusChanged(const QModelIndex& current);
   void ShowPage();
   AutoObject ActiveWord() const;
+  // Puts name into the active word; true when the library lists it.
+  static bool NameIsListed(const AutoObject& word, const QString& name);
+  // True when name is the reflexive spelling of a listed verb of the same
+  // type; name is the active word again afterwards.
+  static bool ReflexiveOfListedVerb(const AutoObject& word, const QString& name, int typeId);
   AutoObject PartOfSpeech() const;
 
   QString pageFile_;

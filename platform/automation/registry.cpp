@@ -188,10 +188,18 @@ void EditRegistry(const std::function<void(std::vector<Line>&)>& edit) {
 
 }  // namespace
 
+std::vector<fs::path> ClassRegistry::ProgramRegistries(const fs::path& programFolder) {
+  if (programFolder.empty()) return {};
+  return {programFolder / "class-registry",
+          (programFolder / ".." / "lib" / "tamlor" / "class-registry").lexically_normal()};
+}
+
 std::vector<fs::path> ClassRegistry::SearchPath() {
   std::string env = EnvValue(kEnvRegistry);
   if (!env.empty()) return {fs::path(env)};
-  std::vector<fs::path> files;
+  std::error_code ec;
+  const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+  std::vector<fs::path> files = ProgramRegistries(ec ? fs::path() : program.parent_path());
   if (fs::path user = WritableFile(); !user.empty()) files.push_back(user);
   std::string dirs = EnvValue("XDG_CONFIG_DIRS");
   if (dirs.empty()) dirs = "/etc/xdg";
@@ -220,9 +228,21 @@ ClassRegistry ClassRegistry::Load() { return LoadFiles(SearchPath()); }
 ClassRegistry ClassRegistry::LoadFiles(const std::vector<fs::path>& files) {
   ClassRegistry r;
   for (const fs::path& f : files) {
+    // A relative server file lies beside the registry (an installed tree
+    // that may be moved as a whole).
+    const fs::path folder = f.parent_path();
+    auto resolve = [&](fs::path& server) {
+      if (!server.empty() && server.is_relative()) server = (folder / server).lexically_normal();
+    };
     for (Line& l : ReadLines(f, false)) {
-      if (l.kind == Line::kClass) r.classes_.push_back(std::move(l.cls));
-      if (l.kind == Line::kTypeLib) r.typeLibs_.push_back(std::move(l.lib));
+      if (l.kind == Line::kClass) {
+        resolve(l.cls.server);
+        r.classes_.push_back(std::move(l.cls));
+      }
+      if (l.kind == Line::kTypeLib) {
+        resolve(l.lib.server);
+        r.typeLibs_.push_back(std::move(l.lib));
+      }
     }
   }
   return r;

@@ -6,10 +6,13 @@
 // are kept as they are when the file is rewritten.
 //
 // Where it lives: $TAMLOR_CLASS_REGISTRY names the one file to use when set
-// (the build tree and the tests use it). Otherwise registration writes the
-// per-user file $XDG_CONFIG_HOME/tamlor/classes (default ~/.config), and
-// lookups read that file first, then the system-wide ones
-// (<each of $XDG_CONFIG_DIRS, default /etc/xdg>/tamlor/classes).
+// (the tests use it). Otherwise registration writes the per-user file
+// $XDG_CONFIG_HOME/tamlor/classes (default ~/.config), and lookups read, in
+// this order: the registry that ships with the running program (the file
+// "class-registry" in the program's folder, as in the build tree, or in
+// <program folder>/../lib/tamlor/, as installed), the per-user file, then the
+// system-wide ones (<each of $XDG_CONFIG_DIRS, default /etc/xdg>/tamlor/classes).
+// A server file given as a relative path lies in the registry file's folder.
 #pragma once
 
 #include <filesystem>
@@ -41,6 +44,10 @@ class TAMLOR_AUTOMATION_API ClassRegistry {
  public:
   // The files read by Load(), in order of precedence.
   static std::vector<std::filesystem::path> SearchPath();
+  // The registries that ship with a program in programFolder: beside it, and
+  // in ../lib/tamlor/ of an installed tree.
+  static std::vector<std::filesystem::path> ProgramRegistries(
+      const std::filesystem::path& programFolder);
   // The file that registration writes.
   static std::filesystem::path WritableFile();
 

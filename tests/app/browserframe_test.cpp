@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolBar>
@@ -352,7 +353,16 @@ TEST_F(BrowserFrameTest, PrintRefreshAndPreview) {
   Tbrowserframe frame(Settings());
   const QString file = WriteFile("verb.html", "<html><body><p>first</p></body></html>\r\n");
   frame.ShowFile(file);
-  frame.btnPreview->trigger();  // the built-in viewer has no preview
+  // The preview shows the page in its own dialog and prints nothing.
+  bool shown = false;
+  QTimer::singleShot(0, &frame, [&] {
+    if (QWidget* preview = frame.PreviewDialog()) {
+      shown = preview->isVisible();
+      preview->close();
+    }
+  });
+  frame.btnPreview->trigger();
+  EXPECT_TRUE(shown);
   EXPECT_FALSE(QFile::exists(pdf));
   frame.btnPrint->trigger();
   QFile out(pdf);

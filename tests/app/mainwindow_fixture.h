@@ -24,6 +24,8 @@
 #include "app/settings.h"
 #include "app/shellopen.h"
 #include "app/wordframe.h"
+#include "platform/automation/client.h"
+#include "platform/automation/registry.h"
 
 // Test failures print texts as text.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -119,6 +121,24 @@ class MainWindowFixture : public ::testing::Test {
   std::vector<Prompt> prompts_;
   std::deque<PromptAnswer> answers_;
   std::vector<QString> opened_;
+};
+
+// The same on the build's own core library and shipped data; skipped when the
+// library is not built.
+class MainWindowOnSelvan8 : public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    const QString registry = QStringLiteral(TAMLOR_OUT_DIR "/class-registry");
+    qputenv("TAMLOR_CLASS_REGISTRY", registry.toUtf8());
+    if (!ClassRegistry::Load().FindProgId("Selvan8.Languages"))
+      GTEST_SKIP() << "the core library is not built";
+    try {
+      AutoObject::Create("Selvan8.Languages").Obj("Item", int32_t(0)).Obj("ActiveWord");
+    } catch (const std::exception& e) {
+      GTEST_SKIP() << "the core library conjugates no verb yet: " << e.what();
+    }
+  }
 };
 
 }  // namespace tamlor

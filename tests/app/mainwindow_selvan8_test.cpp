@@ -24,22 +24,6 @@
 namespace tamlor {
 namespace {
 
-class MainWindowOnSelvan8 : public MainWindowFixture {
- protected:
-  void SetUp() override {
-    MainWindowFixture::SetUp();
-    const QString registry = QStringLiteral(TAMLOR_OUT_DIR "/class-registry");
-    qputenv("TAMLOR_CLASS_REGISTRY", registry.toUtf8());
-    if (!ClassRegistry::Load().FindProgId("Selvan8.Languages"))
-      GTEST_SKIP() << "the core library is not built";
-    try {
-      AutoObject::Create("Selvan8.Languages").Obj("Item", int32_t(0)).Obj("ActiveWord");
-    } catch (const std::exception& e) {
-      GTEST_SKIP() << "the core library conjugates no verb yet: " << e.what();
-    }
-  }
-};
-
 TEST_F(MainWindowOnSelvan8, ConjugateTenerInSpanish) {
   {
     TTamlor8MainForm form;

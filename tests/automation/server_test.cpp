@@ -283,9 +283,14 @@ TEST_F(ServerTest, PerUserRegistryComesBeforeTheSystemOnes) {
   setenv("XDG_CONFIG_HOME", (dir_ / "user").c_str(), 1);
   setenv("XDG_CONFIG_DIRS", ((dir_ / "sys1").string() + ":relative:" + (dir_ / "sys2").string()).c_str(), 1);
   EXPECT_EQ(ClassRegistry::WritableFile(), dir_ / "user" / "tamlor" / "classes");
-  EXPECT_EQ(ClassRegistry::SearchPath(),
-            (std::vector<fs::path>{dir_ / "user/tamlor/classes", dir_ / "sys1/tamlor/classes",
-                                   dir_ / "sys2/tamlor/classes"}));
+  // After the registries that ship with the program (beside it, or in its
+  // installed library folder).
+  std::vector<fs::path> expected =
+      ClassRegistry::ProgramRegistries(fs::read_symlink("/proc/self/exe").parent_path());
+  const size_t shipped = expected.size();
+  for (const char* f : {"user/tamlor/classes", "sys1/tamlor/classes", "sys2/tamlor/classes"})
+    expected.push_back(dir_ / f);
+  EXPECT_EQ(ClassRegistry::SearchPath(), expected);
   WriteFile(dir_ / "sys2/tamlor/classes",
             "class\t{00000000-0000-0000-0000-0000000000A1}\tShared.Thing\tApartment\t/sys/shared.so\n"
             "class\t{00000000-0000-0000-0000-0000000000A2}\tSystem.Only\tApartment\t/sys/only.so\n");
@@ -295,7 +300,12 @@ TEST_F(ServerTest, PerUserRegistryComesBeforeTheSystemOnes) {
   ClassRegistry reg = ClassRegistry::Load();
   EXPECT_EQ(reg.FindProgId("Shared.Thing")->server, "/user/shared.so");
   EXPECT_EQ(reg.FindProgId("System.Only")->server, "/sys/only.so");
-  EXPECT_EQ(reg.ProgIds(), (std::vector<std::string>{"Shared.Thing", "System.Only"}));
+  std::vector<std::string> ids = reg.ProgIds();
+  const size_t fromProgram = ClassRegistry::LoadFiles({expected.begin(), expected.begin() + shipped})
+                                 .ProgIds()
+                                 .size();
+  ids.erase(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(fromProgram));
+  EXPECT_EQ(ids, (std::vector<std::string>{"Shared.Thing", "System.Only"}));
 }
 
 // Runs the registration tool with the test registry; returns its exit code.
