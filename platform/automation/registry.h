@@ -39,6 +39,9 @@ struct TypeLibRecord {
 
 class TAMLOR_AUTOMATION_API ClassRegistry {
  public:
+  // Longer ProgIDs are refused at registration and their lines skipped on load.
+  static constexpr size_t kMaxProgIdLength = 255;
+
   // The files read by Load(), in order of precedence.
   static std::vector<std::filesystem::path> SearchPath();
   // The file that registration writes.
