@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kernel/language_module.h"
@@ -84,6 +85,28 @@ TEST_F(FormsTool, PrintsFormsStringsAsUtf8WithMarkersKept) {
   EXPECT_EQ(Run({"--db", db_, "spa", "xyz"}), 1);
   EXPECT_NE(err_.str().find("\"xyz\" is not a verb of"), std::string::npos);
   EXPECT_EQ(Run({"--db", db_, "spa", "\xE2\x82\xAC\xE4\xB8\x80"}), 2);  // not Windows-1252
+}
+
+// Runs from several threads at once print what one run at a time prints.
+TEST_F(FormsTool, RunsFromThreadsMatchOneAtATime) {
+  const std::string input = "hablar\ncomer\nvivir\nxno\ntener\n";
+  ASSERT_EQ(Run({"--db", db_, "--pronouns", "spa", "-"}, input), 0);
+  const std::string expected = out_.str();
+  ASSERT_FALSE(expected.empty());
+  std::vector<std::string> got(6);
+  std::vector<std::thread> threads;
+  for (size_t t = 0; t < got.size(); ++t) {
+    threads.emplace_back([&, t] {
+      for (int n = 0; n < 10; ++n) {
+        std::istringstream in(input);
+        std::ostringstream out, err;
+        RunFormsTool({"--db", db_, "--pronouns", "spa", "-"}, "/nonexistent", "", in, out, err);
+        if (n == 0 || out.str() != expected) got[t] = out.str();
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  for (const std::string& g : got) EXPECT_EQ(g, expected);
 }
 
 TEST_F(FormsTool, ReadsVerbsFromStandardInput) {

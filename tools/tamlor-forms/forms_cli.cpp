@@ -1,6 +1,7 @@
 #include "forms_cli.h"
 
 #include <istream>
+#include <mutex>
 #include <ostream>
 
 #include "kernel/con_triv.h"
@@ -130,6 +131,10 @@ bool PrintVerb(const Request& req, const std::string& verbUtf8, const Text& verb
 
 int RunFormsTool(const std::vector<std::string>& args, const std::string& exeDir, const std::string& envDb,
                  std::istream& in, std::ostream& out, std::ostream& err) {
+  // The engine's state (the open verb database, the options) is the
+  // process's: one run at a time, whichever threads call.
+  static std::mutex engineLock;
+  std::lock_guard<std::mutex> lock(engineLock);
   Request req;
   if (!ParseArgs(args, req, err)) return 2;
 
