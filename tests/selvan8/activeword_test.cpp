@@ -195,7 +195,7 @@ TEST_F(ActiveWordTest, TenerConjugatesThroughEveryRowAndTense) {
 
 // Clients on several threads, each with a root of its own, get the pages a
 // one-at-a-time run gives: the library serves one call at a time.
-TEST(ActiveWordThreads, PagesFromSeveralThreadsMatchOneAtATime) {
+TEST_F(ActiveWordTest, PagesFromSeveralThreadsMatchOneAtATime) {
   const std::vector<std::u16string> verbs = {u"tener", u"hablar", u"ir", u"ser", u"comer",
                                              u"vivir", u"poner", u"decir"};
   auto pages = [&verbs](size_t shift) {
@@ -216,7 +216,11 @@ TEST(ActiveWordThreads, PagesFromSeveralThreadsMatchOneAtATime) {
   std::vector<std::thread> threads;
   for (size_t t = 0; t < got.size(); ++t)
     threads.emplace_back([&, t] {
-      for (int round = 0; round < 3 && (round == 0 || got[t] == expected); ++round) got[t] = pages(t);
+      try {
+        for (int round = 0; round < 3 && (round == 0 || got[t] == expected); ++round) got[t] = pages(t);
+      } catch (const std::exception& e) {
+        got[t] = {Utf8ToUtf16(e.what())};
+      }
     });
   for (std::thread& t : threads) t.join();
   for (size_t t = 0; t < got.size(); ++t) EXPECT_TRUE(got[t] == expected) << "thread " << t;
