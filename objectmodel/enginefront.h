@@ -81,6 +81,11 @@ class TEngineFront {
   virtual WideText GetFilter() { return {}; }
   // Four TAB-separated fields: notice, empty, contact page, web site.
   virtual WideText GetCopyright() = 0;
+  // Whether the library keeps flag pictures; when it does, WriteFlagImage
+  // writes the current language's flag as a bitmap file and returns its path
+  // (UTF-8; the caller deletes the file), or empty text when it has none.
+  virtual bool HasFlagImages() { return false; }
+  virtual Text WriteFlagImage() { return {}; }
 
   // The active word. SetPartOfSpeech gives the part of speech the next
   // SetWord passes on; SetWord stores the word (kept even when the analysis
