@@ -68,7 +68,7 @@ TEST_F(FormsTool, BadInputGivesAMessageAndAFailingStatus) {
       {{"--db", db_, "spa", "a/b/ar"}, "\"a/b/ar\" is refused: the word holds \"/\""},
       {{"--db", db_, "spa", "*+_ar"}, "the word holds \"*\""},
       {{"--db", db_, "spa", "habl;ar"}, "the word holds \";\""},
-      {{"--db", db_, "spa", "\xC2\xBDar"}, "the word holds \"\xC2\xBD\""},
+      {{"--db", db_, "spa", "\xC2\xBD" "ar"}, "the word holds \"\xC2\xBD\""},
       {{"--db", db_, "--display", "spa", "\\\\ar"}, "starts with \"\\\\\""},
       {{"--db", db_, "spa", "ha\tblar"}, "control character"},
       {{"--db", db_, "spa", std::string(500000, 'a') + "r"}, "longer than 255 characters"},
