@@ -335,7 +335,7 @@ TEST(SafeLibraryHtml, KeepsPlainFormattingOnly) {
 
 // Every link the program writes: a scheme hidden by references, control or
 // blank characters is found; only the listed schemes pass.
-TEST(SafeLibraryHtml, LinksCarryOnlyListedSchemes) {
+TEST_F(PageWriterTest, LinksCarryOnlyListedSchemes) {
   for (const char* bad :
        {"javascript:x()", "java&#115;cript:x()", "javascript&colon;x()", "&#106;avascript:x()",
         "&#x6A;avascript:x()", "&#0000106avascript:x()", "jav&#x09;ascript:x()", "jav\tascript:x()",
