@@ -43,16 +43,21 @@ std::string JoinParts(const std::vector<std::string>& parts) {
 }
 
 const std::string& ScratchFolder() {
-  static const std::string folder = [] {
-    std::string tmpl = (fs::temp_directory_path() / "tamlor-fuzz-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) throw std::runtime_error("no scratch folder");
-    std::atexit([] {
+  // Removed with the process's statics at exit.
+  struct Scratch {
+    Scratch() {
+      std::string tmpl = (fs::temp_directory_path() / "tamlor-fuzz-XXXXXX").string();
+      if (!::mkdtemp(tmpl.data())) throw std::runtime_error("no scratch folder");
+      path = tmpl + "/";
+    }
+    ~Scratch() {
       std::error_code ec;
-      fs::remove_all(ScratchFolder(), ec);
-    });
-    return tmpl + "/";
-  }();
-  return folder;
+      fs::remove_all(path, ec);
+    }
+    std::string path;
+  };
+  static const Scratch scratch;
+  return scratch.path;
 }
 
 std::string WriteScratch(const std::string& name, std::string_view bytes) {
