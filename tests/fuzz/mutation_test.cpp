@@ -4,6 +4,7 @@
 // series of one random seed: a failure repeats.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -61,6 +62,13 @@ std::string Mutate(std::string bytes, std::mt19937& rng) {
   }
   return bytes;
 }
+
+}  // namespace
+
+// Names the reader in test output.
+void PrintTo(const Target& target, std::ostream* os) { *os << target.name; }
+
+namespace {
 
 class ReaderMutations : public ::testing::TestWithParam<Target> {};
 
