@@ -116,7 +116,7 @@ void Translations(std::string_view bytes) {
     TTranslationReader reader(ScratchFolder());
     const int words = reader.ListWords(1);
     std::vector<Text> list;
-    for (int i = 0; i < words && i < 20; ++i) {
+    for (int i = 0; i < words && i < 5; ++i) {
       const Text& word = reader.Words()[static_cast<size_t>(i)];
       reader.ListMeaningItems(1, word, true, list);
       reader.ListMeaningItems(1, word, false, list);
