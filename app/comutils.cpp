@@ -76,6 +76,7 @@ bool TComAnalyzer::AddLibrary(const QString& progId, const QString& stringdata,
   pugi::xml_node ours = d_->doc.child("languages");
   for (pugi::xml_node c : theirs.children()) {
     if (c.type() != pugi::node_element) continue;
+    if (!IsLanguageEntry(c)) continue;  // not a language: nothing the list can show
     pugi::xml_node copy = ours.append_copy(c);
     copy.remove_attribute("comobject");
     copy.remove_attribute("string");
@@ -144,19 +145,17 @@ std::string TComAnalyzer::GetSystemLanguagesXml() {
     pugi::xml_document cached;
     // A cache saved without any language (no library was registered then) is
     // built again, so that a library installed later is found.
+    // So is a cache that is not a language list (damaged, or nested without
+    // bound): it is never indented again as it stands.
     rebuild = !cached.load_file(path.constData(), pugi::parse_default, pugi::encoding_utf8) ||
-              !cached.child("languages").child("language");
+              !cached.child("languages").child("language") ||
+              !IsLanguageList(cached.child("languages"));
+    if (!rebuild) d_->doc.reset(cached);
   }
   if (rebuild) {
     ScanLibraries();
-    if (!d_->doc.save_file(path.constData(), "  ", pugi::format_default, pugi::encoding_utf8))
-      throw std::runtime_error("Cannot write " + d_->cacheFile.toStdString());
+    SaveXmlAtomically(d_->doc, d_->cacheFile);
   }
-  d_->doc.reset();
-  pugi::xml_parse_result r = d_->doc.load_file(path.constData(), pugi::parse_default,
-                                               pugi::encoding_utf8);
-  if (!r) throw std::runtime_error(d_->cacheFile.toStdString() + ": " + r.description());
-  if (!d_->doc.child("languages")) Clear();
   return GetXml();
 }
 

@@ -1,6 +1,8 @@
 #include "app/databasereader.h"
 
 #include <QStringDecoder>
+#include <algorithm>
+#include <limits>
 
 namespace tamlor {
 namespace {
@@ -36,15 +38,21 @@ QString DecodeCatalogue(const QByteArray& bytes) {
 
 TDataBaseReader::TDataBaseReader(const QString& indexFile, int keyLength, const QString& dataFile)
     : keyLength_(keyLength), index_(indexFile), data_(dataFile) {
-  if (keyLength <= 0 || !QFile::exists(indexFile) || !QFile::exists(dataFile)) return;
+  // The key length comes from the catalogue: checked before any arithmetic.
+  if (keyLength <= 0 || keyLength > kMaxKeyLength) {
+    keyLength_ = 0;
+    return;
+  }
+  if (!QFile::exists(indexFile) || !QFile::exists(dataFile)) return;
   if (!index_.open(QIODevice::ReadOnly) || !data_.open(QIODevice::ReadOnly)) return;
-  count_ = static_cast<int>(index_.size() / (keyLength + 8));
+  const qint64 records = index_.size() / (static_cast<qint64>(keyLength) + 8);
+  count_ = static_cast<int>(std::min<qint64>(records, std::numeric_limits<int>::max()));
 }
 
 bool TDataBaseReader::ReadRecord(int i, std::string* key, uint32_t* length, uint32_t* offset) {
   if (i < 0 || i >= count_) return false;
-  const qint64 rec = keyLength_ + 8;
-  if (!index_.seek(i * rec)) return false;
+  const qint64 rec = static_cast<qint64>(keyLength_) + 8;
+  if (!index_.seek(static_cast<qint64>(i) * rec)) return false;
   QByteArray b = index_.read(rec);
   if (b.size() != rec) return false;
   if (key) *key = TrimKey(b.left(keyLength_));
@@ -106,7 +114,7 @@ QString TExtraDataGetter::GetInfo(const QString& sil, const QString& word, int m
     const int keyLength = parts.value(1).trimmed().toInt(&okLen);
     const int flags = parts.value(2).trimmed().toInt(&okFlags);
     // Lines whose key length or flags are not numbers are skipped.
-    if (!okLen || !okFlags) continue;
+    if (!okLen || !okFlags || keyLength <= 0 || keyLength > TDataBaseReader::kMaxKeyLength) continue;
     if ((mask & flags) != mask) continue;
     const QString base = folder_ + parts.value(0);
     TDataBaseReader reader(base + QStringLiteral(".index"), keyLength, base + QStringLiteral(".data"));

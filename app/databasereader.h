@@ -12,7 +12,11 @@ namespace tamlor {
 
 class TDataBaseReader {
  public:
-  // Opens both files when both exist; otherwise the reader has no records.
+  // Longer keys (or none) make a reader with no records.
+  static constexpr int kMaxKeyLength = 4096;
+
+  // Opens both files when both exist and the key length is in range;
+  // otherwise the reader has no records.
   TDataBaseReader(const QString& indexFile, int keyLength, const QString& dataFile);
 
   int Count() const { return count_; }

@@ -1,10 +1,55 @@
 #include "app/languagexml.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <pugixml.hpp>
 #include <stdexcept>
+#include <string_view>
 
 namespace tamlor {
+
+namespace {
+
+class SaveFileWriter : public pugi::xml_writer {
+ public:
+  explicit SaveFileWriter(QSaveFile& file) : file_(file) {}
+  void write(const void* data, size_t size) override {
+    ok_ = ok_ && file_.write(static_cast<const char*>(data), static_cast<qint64>(size)) ==
+                     static_cast<qint64>(size);
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  QSaveFile& file_;
+  bool ok_ = true;
+};
+
+}  // namespace
+
+void SaveXmlAtomically(const pugi::xml_document& doc, const QString& fileName) {
+  QSaveFile file(fileName);
+  bool ok = file.open(QIODevice::WriteOnly);
+  if (ok) {
+    SaveFileWriter writer(file);
+    doc.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
+    ok = writer.ok() && file.commit();
+  }
+  if (!ok) throw std::runtime_error("Cannot write " + fileName.toStdString());
+}
+
+bool IsLanguageEntry(const pugi::xml_node& node) {
+  if (std::string_view(node.name()) != "language") return false;
+  for (pugi::xml_node inner : node.children())
+    if (inner.type() != pugi::node_pcdata && inner.type() != pugi::node_cdata) return false;
+  return true;
+}
+
+bool IsLanguageList(const pugi::xml_node& languages) {
+  if (!languages) return false;
+  for (pugi::xml_node c : languages.children())
+    if (c.type() == pugi::node_element && !IsLanguageEntry(c)) return false;
+  return true;
+}
 
 struct TLanguageXML::Impl {
   pugi::xml_document doc;
@@ -20,28 +65,34 @@ struct TLanguageXML::Impl {
     return {};
   }
 
-  void Write() {
-    const QByteArray path = QFile::encodeName(fileName);
-    if (!doc.save_file(path.constData(), "  ", pugi::format_default, pugi::encoding_utf8))
-      throw std::runtime_error("Cannot write " + fileName.toStdString());
+  void Write() { SaveXmlAtomically(doc, fileName); }
+
+  void MakeEmpty() {
+    doc.reset();
+    doc.append_child(pugi::node_declaration).append_attribute("version") = "1.0";
+    doc.first_child().append_attribute("encoding") = "UTF-8";
+    doc.append_child("languages");
   }
 };
 
 TLanguageXML::TLanguageXML(const QString& fileName) : d_(std::make_unique<Impl>()) {
   d_->fileName = fileName;
-  if (!QFile::exists(fileName)) {
-    d_->doc.append_child(pugi::node_declaration).append_attribute("version") = "1.0";
-    d_->doc.first_child().append_attribute("encoding") = "UTF-8";
-    d_->doc.append_child("languages");
-    d_->Write();
-    d_->doc.reset();
+  if (QFile::exists(fileName)) {
+    const QByteArray path = QFile::encodeName(fileName);
+    if (d_->doc.load_file(path.constData(), pugi::parse_default, pugi::encoding_utf8) &&
+        (!d_->doc.document_element() || IsLanguageList(d_->doc.child("languages")))) {
+      if (!d_->doc.child("languages")) d_->doc.append_child("languages");
+      return;
+    }
+    // Damaged (an interrupted write, a hand edit): kept for the user to look
+    // at, and the list is learnt again.
+    const QString aside = fileName + QStringLiteral(".damaged");
+    QFile::remove(aside);
+    if (!QFile::rename(fileName, aside))
+      throw std::runtime_error("Cannot set aside the damaged " + fileName.toStdString());
   }
-  const QByteArray path = QFile::encodeName(fileName);
-  pugi::xml_parse_result r = d_->doc.load_file(path.constData(), pugi::parse_default,
-                                               pugi::encoding_utf8);
-  if (!r)
-    throw std::runtime_error(fileName.toStdString() + ": " + r.description());
-  if (!d_->doc.child("languages")) d_->doc.append_child("languages");
+  d_->MakeEmpty();
+  d_->Write();
 }
 
 TLanguageXML::~TLanguageXML() {

@@ -6,12 +6,31 @@
 #include <QString>
 #include <memory>
 
+namespace pugi {
+class xml_document;
+class xml_node;
+}  // namespace pugi
+
 namespace tamlor {
+
+// Writes the document (indented) to a new file beside fileName and renames it
+// over the file: a failed write (a full disk) leaves the old file whole.
+// Throws std::runtime_error when the file cannot be written.
+void SaveXmlAtomically(const pugi::xml_document& doc, const QString& fileName);
+
+// True for a "language" element that holds text only.
+bool IsLanguageEntry(const pugi::xml_node& node);
+// True when the node is a language list as the program writes it: element
+// children named "language" that hold text only. A file of another shape (or
+// nested without bound) is not read as a language list.
+bool IsLanguageList(const pugi::xml_node& languages);
 
 class TLanguageXML {
  public:
   // Opens the file, creating an empty document first when it does not exist.
-  // Throws std::runtime_error when the file is not well-formed XML or cannot be created.
+  // A file that is not well-formed or not a language list is set aside as
+  // "<file>.damaged" and an empty one is written in its place. Throws
+  // std::runtime_error when the file cannot be created.
   explicit TLanguageXML(const QString& fileName);
   ~TLanguageXML();
   TLanguageXML(const TLanguageXML&) = delete;

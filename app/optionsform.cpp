@@ -148,6 +148,7 @@ TOptionsForm::TOptionsForm(QWidget* parent) : TbaseModalForm(parent) {
     captions[i] = new QLabel(QString::fromLatin1(kRows[i].caption), box);
     grid->addWidget(captions[i], row, 0);
     FontLabels[i] = new QLabel(AppSettings.fonts[i], box);
+    FontLabels[i]->setTextFormat(Qt::PlainText);  // from the settings file
     FontLabels[i]->setObjectName(QStringLiteral("lblFont%1").arg(i + 1));
     FontLabels[i]->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     FontLabels[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
+#include <algorithm>
+#include <utility>
 
 #include "app/prompter.h"
 #include "app/settings.h"
@@ -25,8 +27,52 @@ const char* const kHeadElements =
 const char* const kSiteLink = TAMLOR_WEB_SITE;
 const char* const kWikiLink = TAMLOR_WIKI_SITE;
 
+// A link to the word or address; a link the viewer could run as script is
+// written as plain text.
 QString Anchor(const QString& href, const QString& text) {
+  if (!IsSafeLink(href)) return HtmlEscape(text);
   return QStringLiteral("<a href=\"%1\">%2</a>").arg(HtmlEscape(href), HtmlEscape(text));
+}
+
+// The character a reference at s[i] ("&#106;", "&#x6A", "&colon;") stands
+// for, with its length; a null character when it is none the scheme test
+// knows. A missing ";" is allowed, as viewers allow it.
+std::pair<char32_t, int> CharacterReference(const QString& s, int i) {
+  const int n = static_cast<int>(s.size());
+  int j = i + 1;
+  if (j < n && s[j] == QLatin1Char('#')) {
+    ++j;
+    const bool hex = j < n && (s[j] == QLatin1Char('x') || s[j] == QLatin1Char('X'));
+    if (hex) ++j;
+    const int start = j;
+    char32_t value = 0;
+    while (j < n) {
+      const char16_t d = s[j].unicode();
+      int digit = -1;
+      if (d >= u'0' && d <= u'9') digit = d - u'0';
+      else if (hex && d >= u'a' && d <= u'f') digit = d - u'a' + 10;
+      else if (hex && d >= u'A' && d <= u'F') digit = d - u'A' + 10;
+      if (digit < 0) break;
+      value = std::min<char32_t>(value * (hex ? 16 : 10) + static_cast<char32_t>(digit), 0x110000);
+      ++j;
+    }
+    if (j == start) return {0, 0};
+    if (j < n && s[j] == QLatin1Char(';')) ++j;
+    return {value, j - i};
+  }
+  static const std::pair<const char*, char32_t> kNamed[] = {
+      {"colon", ':'}, {"tab", '\t'}, {"newline", '\n'}, {"amp", '&'}, {"sol", '/'},
+      {"quest", '?'}, {"num", '#'}, {"period", '.'}, {"nbsp", 0xA0}};
+  const int start = j;
+  while (j < n && j - start < 32 && s[j].isLetterOrNumber() && s[j].unicode() < 128) ++j;
+  const QString name = s.mid(start, j - start).toLower();
+  for (const auto& [known, c] : kNamed) {
+    if (name == QLatin1String(known)) {
+      if (j < n && s[j] == QLatin1Char(';')) ++j;
+      return {c, j - i};
+    }
+  }
+  return {0, 0};
 }
 
 bool IsNameChar(QChar c) {
@@ -72,12 +118,7 @@ bool SafeAttributes(const QString& tagName, QStringView rest) {
       }
     }
     if (name == QLatin1String("href") && tagName == QLatin1String("a")) {
-      static const QRegularExpression kScheme(QStringLiteral("^\\s*([A-Za-z][A-Za-z0-9+.-]*):"));
-      const QRegularExpressionMatch m = kScheme.match(value);
-      static const QSet<QString> kSchemes = {QStringLiteral("http"), QStringLiteral("https"),
-                                             QStringLiteral("mailto"), QStringLiteral("help"),
-                                             QStringLiteral("tamlor")};
-      if (m.hasMatch() && !kSchemes.contains(m.captured(1).toLower())) return false;
+      if (!IsSafeLink(value)) return false;
     } else if (!kAttributes.contains(name)) {
       return false;
     }
@@ -110,6 +151,37 @@ bool EntityAt(const QString& s, int i) {
 }
 
 }  // namespace
+
+bool IsSafeLink(const QString& href) {
+  // The address as the viewer sees it, up to the end of a possible scheme.
+  QString seen;
+  const int n = static_cast<int>(href.size());
+  for (int i = 0; i < n;) {
+    char32_t c = href[i].unicode();
+    int length = 1;
+    if (href[i] == QLatin1Char('&')) {
+      const auto [decoded, used] = CharacterReference(href, i);
+      // An unknown reference could stand for anything, a ":" too.
+      if (used == 0) return false;
+      c = decoded;
+      length = used;
+    }
+    i += length;
+    const QString ch = QString::fromUcs4(&c, 1);
+    if (c < 0x21 || c == 0x7F || (c >= 0x80 && c < 0xA0) || ch.isEmpty() || ch[0].isSpace() ||
+        ch[0].category() == QChar::Other_Format)
+      continue;  // dropped by the viewer
+    if (c == '/' || c == '?' || c == '#') return true;  // a path before any scheme
+    if (c == ':') {
+      static const QSet<QString> kSchemes = {QStringLiteral("http"), QStringLiteral("https"),
+                                             QStringLiteral("mailto"), QStringLiteral("help"),
+                                             QStringLiteral("tamlor")};
+      return kSchemes.contains(seen.toLower());
+    }
+    seen += ch;
+  }
+  return true;  // no scheme: a word or a relative file
+}
 
 QString SafeLibraryHtml(const QString& html) {
   QString out;

@@ -90,4 +90,10 @@ class TPageWriter {
 // other tag and stray "<", ">", "&" or quote is written as text.
 QString SafeLibraryHtml(const QString& html);
 
+// True when a link the program writes may carry the address: no scheme (a
+// word or a relative file), or one of http, https, mailto, help and tamlor.
+// The scheme is read as the viewer reads it: character references decoded,
+// control and blank characters dropped.
+bool IsSafeLink(const QString& href);
+
 }  // namespace tamlor

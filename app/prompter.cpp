@@ -11,6 +11,18 @@ PrompterFunction& Handler() {
 }
 
 PromptAnswer ShowMessageBox(QWidget* parent, const Prompt& p) {
+  std::unique_ptr<QMessageBox> box = MakeMessageBox(parent, p);
+  switch (box->exec()) {
+    case QMessageBox::Yes: return PromptAnswer::Yes;
+    case QMessageBox::No: return PromptAnswer::No;
+    case QMessageBox::Cancel: return PromptAnswer::Cancel;
+    default: return PromptAnswer::Ok;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const Prompt& p) {
   QMessageBox::Icon icon = QMessageBox::Information;
   switch (p.kind) {
     case PromptKind::Information: icon = QMessageBox::Information; break;
@@ -27,16 +39,12 @@ PromptAnswer ShowMessageBox(QWidget* parent, const Prompt& p) {
       break;
     case PromptButtons::OkCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
   }
-  QMessageBox box(icon, p.caption, p.text, buttons, parent);
-  switch (box.exec()) {
-    case QMessageBox::Yes: return PromptAnswer::Yes;
-    case QMessageBox::No: return PromptAnswer::No;
-    case QMessageBox::Cancel: return PromptAnswer::Cancel;
-    default: return PromptAnswer::Ok;
-  }
+  auto box = std::make_unique<QMessageBox>(icon, p.caption, QString(), buttons, parent);
+  // The text holds typed verbs and file names: shown as it is, never as markup.
+  box->setTextFormat(Qt::PlainText);
+  box->setText(p.text);
+  return box;
 }
-
-}  // namespace
 
 PromptAnswer Ask(QWidget* parent, const Prompt& prompt) {
   if (Handler()) return Handler()(parent, prompt);

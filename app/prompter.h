@@ -5,6 +5,9 @@
 #include <QString>
 #include <functional>
 
+#include <memory>
+
+class QMessageBox;
 class QWidget;
 
 namespace tamlor {
@@ -24,6 +27,8 @@ using PrompterFunction = std::function<PromptAnswer(QWidget* parent, const Promp
 
 // Shows the prompt (a modal message box unless a handler is installed).
 PromptAnswer Ask(QWidget* parent, const Prompt& prompt);
+// The message box Ask shows for the prompt; its text is plain text.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const Prompt& prompt);
 // Installs a handler in place of the message boxes; an empty one restores them.
 void SetPrompter(PrompterFunction handler);
 

@@ -26,6 +26,7 @@ TInitForm::TInitForm(QWidget* parent)
   picLogo = new QLabel(this);
   picLogo->setPixmap(QPixmap::fromImage(TamlorLogo(319, 56)));
   lblInit = new QLabel(QStringLiteral("Initializing "), this);
+  lblInit->setTextFormat(Qt::PlainText);
   layout->addWidget(picLogo);
   layout->addWidget(lblInit);
 

@@ -10,7 +10,12 @@ namespace {
 
 QString Env(const char* name) { return qEnvironmentVariable(name); }
 
-QString Home() { return QDir::homePath(); }
+// The user's home folder; empty without an absolute HOME (never the root
+// folder, where a missing HOME would send every per-user file).
+QString Home() {
+  const QString home = QDir::cleanPath(Env("HOME"));
+  return QDir::isAbsolutePath(home) && home != QStringLiteral("/") ? home : QString();
+}
 
 QString Strip(QString path) {
   while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
@@ -39,7 +44,7 @@ QString GetSpecialFolder(int folderId) {
     }
     case kFolderPersonal: {
       QString d = Env("XDG_DOCUMENTS_DIR");
-      if (d.isEmpty()) d = Home() + QStringLiteral("/Documents");
+      if (d.isEmpty() && !Home().isEmpty()) d = Home() + QStringLiteral("/Documents");
       return Strip(d);
     }
     default:

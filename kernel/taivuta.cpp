@@ -6,6 +6,9 @@
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace tamlor {
 namespace {
 
@@ -219,7 +222,26 @@ TVerbRecord FreshRecord(int languageId, const Text& word) {
 
 }  // namespace
 
+void CheckVerbWord(const Text& word) {
+  if (word.size() > kMaxVerbWordLength) {
+    throw std::invalid_argument("the word is longer than " + std::to_string(kMaxVerbWordLength) +
+                                " characters");
+  }
+  if (StartsWith(word, "\\\\"))
+    throw std::invalid_argument("the word starts with \"\\\\\", the mark of a form in its own script");
+  for (const char c : word) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F) throw std::invalid_argument("the word holds a control character");
+    if (b == '/' || b == ';' || b == '*' || b == '+' || b == '_' || b == 0xBD) {
+      const std::string shown = b == 0xBD ? std::string("\xC2\xBD") : std::string(1, c);
+      throw std::invalid_argument("the word holds \"" + shown +
+                                  "\", which separates or marks forms and is in no verb");
+    }
+  }
+}
+
 int AnalyseVerb(int languageId, const Text& word) {
+  CheckVerbWord(word);
   TVerbRecord rec = FreshRecord(languageId, word);
   if (!DescriptorOf(languageId)) return 0;
   AnalyseVerbForLanguage(rec.Stem, rec);
@@ -227,11 +249,13 @@ int AnalyseVerb(int languageId, const Text& word) {
 }
 
 int GetExtraInfoNumber(int languageId, const Text& word) {
+  CheckVerbWord(word);
   TVerbRecord rec = FreshRecord(languageId, word);
   return AnalyseVerbForLanguage(rec.Stem, rec);
 }
 
 Text GetTenseForms(int languageId, int tenseCode, const Text& verb, bool pronouns, uint8_t& found) {
+  CheckVerbWord(verb);
   if (Has(languageId, kOwnTenseForms)) {
     TenseFormsRoutine own = FindTenseFormsRoutine(languageId);
     if (!own) {

@@ -34,6 +34,17 @@ inline constexpr int kFirstUnusedTenseCode = 245;
 // model's rule, else 0), which is also kept in rec.ExtraInfoNumber.
 int AnalyseVerbForLanguage(const Text& word, TVerbRecord& rec);
 
+// Longer words are refused by the entry points below; shorter ones are cut to
+// the stem length as usual.
+inline constexpr size_t kMaxVerbWordLength = 255;
+
+// Throws std::invalid_argument, naming the fault, for a word no verb can be:
+// one holding "/" or ";" (the separators of forms), a form marker ("*", "+",
+// "_", the half sign 0xBD) or a control character, one starting with "\\"
+// (the own-script mark), or one longer than kMaxVerbWordLength. Every entry
+// point below checks its word first, so no caller can feed such words in.
+void CheckVerbWord(const Text& word);
+
 // The model number of the word in the language, 0 when the language is not
 // offered or the word is not one of its verbs. Sets the current language.
 int AnalyseVerb(int languageId, const Text& word);

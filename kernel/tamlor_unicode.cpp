@@ -511,6 +511,21 @@ int ClassifyFormMarkers(Text& alternative) {
   return notUsed ? fcNotUsed : archaic ? fcArchaic : irregular ? fcIrregular : orto ? fcOrto : fcNormal;
 }
 
+WideText HtmlEscapeWide(std::u16string_view text) {
+  WideText out;
+  out.reserve(text.size());
+  for (char16_t c : text) {
+    switch (c) {
+      case u'&': out += u"&amp;"; break;
+      case u'<': out += u"&lt;"; break;
+      case u'>': out += u"&gt;"; break;
+      case u'"': out += u"&quot;"; break;
+      default: out.push_back(c);
+    }
+  }
+  return out;
+}
+
 WideText FormsToHtmlSpans(int languageId, std::string_view form) {
   bool ownScript = StartsWithScriptMark(form);
   if (ownScript) form.remove_prefix(2);
@@ -522,8 +537,9 @@ WideText FormsToHtmlSpans(int languageId, std::string_view form) {
     result += u"<span class=";
     for (const char* p = FormClassName(formClass); *p; ++p) result.push_back(static_cast<char16_t>(*p));
     result += u">";
-    result += ownScript ? TranscriptionToUnicodeAlt(languageId, alternative)
-                        : TranscriptionToUnicode(languageId, alternative);
+    // A form holds the verb's own letters, which may be anything the caller typed.
+    result += HtmlEscapeWide(ownScript ? TranscriptionToUnicodeAlt(languageId, alternative)
+                                       : TranscriptionToUnicode(languageId, alternative));
     result += u"</span>";
     if (i < count) result += u"; ";
   }

@@ -40,8 +40,12 @@ WideText TranscriptionToUnicodeAlt(int languageId, std::string_view text);
 // kMaxAlternativeLen characters raises std::out_of_range and stays untouched.
 int ClassifyFormMarkers(Text& alternative);
 
+// Text for HTML: "&", "<", ">" and '"' as character references.
+WideText HtmlEscapeWide(std::u16string_view text);
+
 // One person form as HTML: every alternative as
-// "<span class=" + class + ">" + text + "</span>", joined by "; ". A leading
+// "<span class=" + class + ">" + text + "</span>" (the text escaped), joined
+// by "; ". A leading
 // "\\" (two backslashes) selects the own-script converter for the whole form.
 WideText FormsToHtmlSpans(int languageId, std::string_view form);
 

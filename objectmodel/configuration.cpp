@@ -1,8 +1,12 @@
 #include "objectmodel/configuration.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <vector>
 
@@ -26,12 +30,17 @@ bool IsFile(const fs::path& p) {
 }  // namespace
 
 std::string UserConfigurationFolder(std::string_view serverName) {
+  // The name is one plain folder name: "..", "." or a slash would send the
+  // copy somewhere else.
+  if (serverName.empty() || serverName == "." || serverName == ".." ||
+      serverName.find('/') != std::string_view::npos)
+    return {};
   fs::path base;
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   const char* home = std::getenv("HOME");
   if (xdg && *xdg && fs::path(xdg).is_absolute())
     base = xdg;
-  else if (home && *home)
+  else if (home && *home && fs::path(home).is_absolute())
     base = fs::path(home) / ".config";
   else
     return {};
@@ -39,7 +48,9 @@ std::string UserConfigurationFolder(std::string_view serverName) {
 }
 
 ConfigurationLocation DefaultConfigurationLocation(const std::string& dataFolder) {
-  fs::path folder = fs::path(dataFolder);
+  std::error_code ec;
+  fs::path folder = fs::path(dataFolder).lexically_normal();
+  if (fs::path real = fs::weakly_canonical(folder, ec); !ec) folder = real;  // "…/x/.."
   if (!folder.has_filename()) folder = folder.parent_path();  // "…/selvan8/"
   return {dataFolder, UserConfigurationFolder(folder.filename().string())};
 }
@@ -78,31 +89,40 @@ std::u16string GetConfiguration(const ConfigurationLocation& where) {
 }
 
 void SetConfiguration(const ConfigurationLocation& where, std::u16string_view text) {
-  const fs::path folder = where.userFolder.empty() ? fs::path(where.dataFolder)
-                                                   : fs::path(where.userFolder);
+  // Never into the installed data folder: without a per-user folder there is
+  // no place to save.
+  if (where.userFolder.empty()) {
+    throw std::runtime_error(
+        "cannot save the configuration: no per-user folder (set HOME or XDG_CONFIG_HOME)");
+  }
+  const fs::path folder = fs::path(where.userFolder);
   const fs::path target = folder / kFileName;
-  const fs::path temp = folder / "configuration.ini.new";
 
   Text content;
   for (const Text& line : SplitLines(UnicodeToAnsi(text))) content += line + "\r\n";
 
   std::error_code ec;
   fs::create_directories(folder, ec);
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (out) out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    if (!out || !out.flush()) {
-      out.close();
-      fs::remove(temp, ec);
-      throw std::runtime_error("cannot write \"" + target.string() + "\"");
-    }
-  }
-  // The new file replaces the old one whole, or not at all.
-  fs::rename(temp, target, ec);
-  if (ec) {
-    fs::remove(temp, ec);
+  // A temporary file of its own, made new in the same folder (never one that
+  // is there already, nor a link), then renamed over the file: the file is
+  // replaced whole or not at all, and saves at once do not share a file.
+  std::string temp = (folder / ".configuration.ini.XXXXXX").string();
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  auto fail = [&]() {
+    if (fd >= 0) ::unlink(temp.c_str());
     throw std::runtime_error("cannot write \"" + target.string() + "\"");
+  };
+  if (fd < 0) fail();
+  bool written = ::fchmod(fd, 0644) == 0;
+  for (size_t done = 0; written && done < content.size();) {
+    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    written = n > 0;
+    if (written) done += static_cast<size_t>(n);
   }
+  written = ::fsync(fd) == 0 && written;
+  written = ::close(fd) == 0 && written;
+  if (!written || ::rename(temp.c_str(), target.c_str()) != 0) fail();
   LoadConfiguration(where);
 }
 

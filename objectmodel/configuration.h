@@ -21,7 +21,8 @@ struct ConfigurationLocation {
 };
 
 // The per-user folder of a server ("selvan8"): $XDG_CONFIG_HOME/tamlor/<server>/,
-// else $HOME/.config/tamlor/<server>/; empty when neither variable is set.
+// else $HOME/.config/tamlor/<server>/; empty when neither variable is set
+// (as an absolute path) or the name is not one plain folder name.
 std::string UserConfigurationFolder(std::string_view serverName);
 // The location for a data folder; the server name is the data folder's name.
 ConfigurationLocation DefaultConfigurationLocation(const std::string& dataFolder);
@@ -41,7 +42,8 @@ std::u16string GetConfiguration(const ConfigurationLocation& where);
 // Saves the text (converted to Windows-1252, a character it cannot hold
 // becomes "?") as the per-user file, each line followed by CR LF, and reloads
 // the flags. The text replaces the whole file. Throws std::runtime_error when
-// the file cannot be written; the flags and the previous file then stay.
+// the file cannot be written or there is no per-user folder (the data folder's
+// file is never written); the flags and the previous file then stay.
 void SetConfiguration(const ConfigurationLocation& where, std::u16string_view text);
 
 }  // namespace tamlor

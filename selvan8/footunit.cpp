@@ -24,39 +24,59 @@ bool NumberOf(RecordFile& keys, int64_t i, int32_t& number) {
   return keys.ReadInt32(i * kRecordLength, number);
 }
 
+// The two files of the extra information, opened once per lookup.
+struct ExtraFiles {
+  RecordFile keys;
+  RecordFile text;
+  int64_t count = 0;
+
+  explicit ExtraFiles(const std::string& dataFolder) {
+    OpenOrThrow(keys, InFolder(dataFolder, "extra.key"));
+    OpenOrThrow(text, InFolder(dataFolder, "extra.txt"));
+    count = keys.Size() / kRecordLength;
+  }
+
+  // The first record whose number is not below the key; -1 when a record in
+  // the way cannot be read.
+  int64_t FirstOf(int64_t key) {
+    int64_t lo = 0, hi = count;
+    while (lo < hi) {
+      int64_t mid = lo + (hi - lo) / 2;
+      int32_t n = 0;
+      if (!NumberOf(keys, mid, n)) return -1;
+      if (n < key)
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+    return lo;
+  }
+
+  // The text of record at when it belongs to the key; empty otherwise.
+  Text Piece(int64_t at, int64_t key) {
+    int32_t n = 0;
+    int32_t offset = 0;
+    if (at < 0 || at >= count || !NumberOf(keys, at, n) || n != key) return {};
+    if (!keys.ReadInt32(at * kRecordLength + 6, offset)) return {};
+    std::string len = text.Read(offset, 1);
+    if (len.size() != 1) return {};
+    int size = static_cast<unsigned char>(len[0]);
+    std::string piece_text = text.Read(static_cast<int64_t>(offset) + 1, size);
+    if (static_cast<int>(piece_text.size()) != size) return {};  // truncated file
+    return piece_text;
+  }
+};
+
+int64_t ExtraKey(int high, int low) { return static_cast<int64_t>(high) * 32768 + low; }
+
 }  // namespace
 
 Text FindExtraRecord(const std::string& dataFolder, int high, int low, int piece) {
-  RecordFile keys;
-  RecordFile text;
-  OpenOrThrow(keys, InFolder(dataFolder, "extra.key"));
-  OpenOrThrow(text, InFolder(dataFolder, "extra.txt"));
-  const int64_t key = static_cast<int64_t>(high) * 32768 + low;
-  const int64_t count = keys.Size() / kRecordLength;
+  ExtraFiles files(dataFolder);
   if (piece < 0) return {};
-
-  // The first record whose number is not below the key.
-  int64_t lo = 0, hi = count;
-  while (lo < hi) {
-    int64_t mid = lo + (hi - lo) / 2;
-    int32_t n = 0;
-    if (!NumberOf(keys, mid, n)) return {};
-    if (n < key)
-      lo = mid + 1;
-    else
-      hi = mid;
-  }
-  int64_t at = lo + piece;
-  int32_t n = 0;
-  int32_t offset = 0;
-  if (at >= count || !NumberOf(keys, at, n) || n != key) return {};
-  if (!keys.ReadInt32(at * kRecordLength + 6, offset)) return {};
-  std::string len = text.Read(offset, 1);
-  if (len.size() != 1) return {};
-  int size = static_cast<unsigned char>(len[0]);
-  std::string piece_text = text.Read(static_cast<int64_t>(offset) + 1, size);
-  if (static_cast<int>(piece_text.size()) != size) return {};  // truncated file
-  return piece_text;
+  const int64_t key = ExtraKey(high, low);
+  const int64_t first = files.FirstOf(key);
+  return first < 0 ? Text() : files.Piece(first + piece, key);
 }
 
 Text ReadExtraInfo(const std::string& dataFolder, int number) {
@@ -66,16 +86,18 @@ Text ReadExtraInfo(const std::string& dataFolder, int number) {
       !std::filesystem::is_regular_file(InFolder(dataFolder, "extra.txt"), ec))
     return {};
   Text info;
-  // A verb has at most as many pieces as the key file has records.
-  for (int piece = 0;; ++piece) {
-    Text part;
-    try {
-      part = FindExtraRecord(dataFolder, number / 32768, number % 32768, piece);
-    } catch (const std::exception&) {
-      part.clear();
+  try {
+    // One opening and one search; the pieces follow each other in the key file.
+    ExtraFiles files(dataFolder);
+    const int64_t key = ExtraKey(number / 32768, number % 32768);
+    const int64_t first = files.FirstOf(key);
+    for (int64_t at = first; first >= 0; ++at) {
+      Text part = files.Piece(at, key);
+      if (part.empty()) break;
+      info += part;
     }
-    if (part.empty()) break;
-    info += part;
+  } catch (const std::exception&) {
+    // A file that cannot be opened gives what was read.
   }
   return info;
 }

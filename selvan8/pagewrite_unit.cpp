@@ -78,23 +78,28 @@ std::u16string TenseTableHtml(int languageId, int tenseCode, const Text& verb,
 std::u16string FillPageTemplate(int languageId, const Text& verb, std::vector<std::u16string> lines,
                                 const PageSources& sources) {
   std::u16string result;
-  for (std::u16string& line : lines) {
+  for (const std::u16string& line : lines) {
+    // One pass over the line: markers are found from pos on, never by
+    // cutting the line.
+    const std::u16string upper = UpperAscii16(line);
+    size_t pos = 0;
     for (;;) {
-      const size_t at = UpperAscii16(line).find(kMarker);
+      const size_t at = upper.find(kMarker, pos);
       if (at == std::u16string::npos) {
-        result += kCrLf + line;
+        result += kCrLf;
+        result.append(line, pos, std::u16string::npos);
         break;
       }
-      result.append(line, 0, at);
+      result.append(line, pos, at - pos);
       const size_t nameStart = at + kMarker.size();
       const size_t end = line.find(kMarkerEnd, nameStart);
       if (end == std::u16string::npos) {
         // An unterminated marker: it and the rest of the line are dropped.
-        line.clear();
-        continue;
+        result += kCrLf;
+        break;
       }
-      const std::u16string name = UpperAscii16(line.substr(nameStart, end - nameStart));
-      line.erase(0, end + kMarkerEnd.size());
+      const std::u16string_view name = std::u16string_view(upper).substr(nameStart, end - nameStart);
+      pos = end + kMarkerEnd.size();
       int code = 0;
       if (!MarkerTenseCode(name, code)) continue;
       try {

@@ -7,6 +7,7 @@
 // name in lower case ("/usr/lib/tamlor/selvan8/"); the environment variable
 // TAMLOR_SELVAN8_DATA names another folder (tests use it).
 #include <cstdlib>
+#include <mutex>
 #include <string>
 
 #include "objectmodel/languages.h"
@@ -30,6 +31,8 @@ std::string Selvan8DataFolder() {
 }
 
 HRESULT CreateLanguages(const Guid& iid, void** out) {
+  // A new engine opens the library's process-wide verb database and options.
+  std::lock_guard<std::recursive_mutex> lock(ModuleCallLock());
   auto engine = std::make_shared<TConjugator>(Selvan8DataFolder());
   return MakeObject<TLanguages>(engine, u"Selvan8.Languages")->QueryInterface(iid, out);
 }

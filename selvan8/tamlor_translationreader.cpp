@@ -150,25 +150,27 @@ void TTranslationReader::ListMeaningItems(int languageId, const Text& word, bool
   if (entry.empty() || entry.find('\\') == Text::npos) return;
   const char sign = plusItems ? '+' : '-';
   int meaning = 0;
-  for (size_t slash = entry.find('/'); slash != Text::npos; slash = entry.find('/')) {
-    size_t backslash = entry.find('\\');
+  // One pass over the entry: pos is the start of the item, backslash the
+  // first "\\" not before it.
+  size_t pos = 0;
+  size_t backslash = entry.find('\\');
+  std::vector<Text> lines;
+  for (size_t slash = entry.find('/'); slash != Text::npos; slash = entry.find('/', pos)) {
+    if (backslash != Text::npos && backslash < pos) backslash = entry.find('\\', pos);
     if (backslash != Text::npos && backslash < slash) {
       ++meaning;
-      list.push_back("<b>" + IntToStr(meaning) + ". " + entry.substr(0, backslash) + "</b>");
-      entry.erase(0, backslash + 1);
-      slash = entry.find('/');
+      lines.push_back("<b>" + IntToStr(meaning) + ". " + entry.substr(pos, backslash - pos) + "</b>");
+      pos = backslash + 1;
     }
-    Text item = entry.substr(0, slash);
-    entry.erase(0, slash + 1);
-    if (!item.empty() && item[0] == sign) list.push_back(item.substr(1));
+    if (entry[pos] == sign && slash > pos) lines.push_back(entry.substr(pos + 1, slash - pos - 1));
+    pos = slash + 1;
   }
   // A title directly followed by another title had no items; the last line is
   // not looked at, so a last title without items stays.
-  for (size_t i = 0; i + 1 < list.size();) {
-    if (StartsWith(list[i], "<b>") && StartsWith(list[i + 1], "<b>"))
-      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-    else
-      ++i;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i + 1 < lines.size() && StartsWith(lines[i], "<b>") && StartsWith(lines[i + 1], "<b>"))
+      continue;
+    list.push_back(std::move(lines[i]));
   }
   if (list.size() == 1) list.clear();
 }

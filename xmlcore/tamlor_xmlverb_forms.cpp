@@ -55,7 +55,7 @@ WideText TXMLVerb::FormatColumn(const Text& form, int column) const {
     if (i > 1) out += u"; ";
     auto [formClass, text] = FormatAlternative(GetAlternative(cell, i), native);
     if (column == 0) formClass = kPronounClass;
-    out += Opening(formClass) + text + u"</span>";
+    out += Opening(formClass) + HtmlEscapeWide(text) + u"</span>";
   }
   return out;
 }

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -199,6 +200,18 @@ constexpr MemberInfo MethodMember(std::string_view name, DispId id) {
           VarType::Empty, &dispatch_detail::CallThunk<PM>};
 }
 
+// The call lock of the module that compiles this: every server library has
+// its own (its symbols stay local to it), the program another. Each
+// late-bound call into an object, each step of an enumerator and each
+// object's end runs under the lock of the object's module, so the module's
+// process-wide state (the engine of a core library) serves one call at a
+// time, whatever threads the clients use. Recursive: a member may call
+// another object of its module.
+inline std::recursive_mutex& ModuleCallLock() {
+  static std::recursive_mutex lock;
+  return lock;
+}
+
 // Runs a dispatch call against an interface's table (used by DispatchImpl).
 TAMLOR_AUTOMATION_API HRESULT DispatchInvoke(const InterfaceInfo& info, void* self, DispId id,
                                              uint16_t flags, Variant* args, uint32_t argCount,
@@ -217,6 +230,7 @@ class DispatchImpl : public I {
   }
   HRESULT Invoke(DispId id, uint16_t flags, Variant* args, uint32_t argCount,
                  Variant* result) override {
+    std::lock_guard<std::recursive_mutex> lock(ModuleCallLock());
     return DispatchInvoke(I::Info(), static_cast<I*>(this), id, flags, args, argCount, result);
   }
 };

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <tuple>
 #include <type_traits>
 
@@ -56,6 +57,7 @@ template <class Derived, class E>
 class EnumeratorImpl : public E {
  public:
   HRESULT Next(uint32_t celt, Variant* rgVar, uint32_t* fetched) override {
+    std::lock_guard<std::recursive_mutex> lock(ModuleCallLock());
     if (fetched) *fetched = 0;
     if (celt > 0 && !rgVar) return E_POINTER;
     int32_t count = 0;
@@ -78,6 +80,7 @@ class EnumeratorImpl : public E {
   }
 
   HRESULT Skip(uint32_t celt) override {
+    std::lock_guard<std::recursive_mutex> lock(ModuleCallLock());
     int32_t count = 0;
     HRESULT hr = self().get_Count(&count);
     if (Failed(hr)) return hr;
@@ -90,6 +93,7 @@ class EnumeratorImpl : public E {
   }
 
   HRESULT Reset() override {
+    std::lock_guard<std::recursive_mutex> lock(ModuleCallLock());
     cursor_ = 0;
     return S_OK;
   }

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -77,7 +78,11 @@ class Object : public object_detail::Implementation<Derived, Primary>::type,
   uint32_t AddRef() override { return ++refs_; }
   uint32_t Release() override {
     uint32_t left = --refs_;
-    if (left == 0) delete this;
+    if (left == 0) {
+      // An object's end may free what the module's state shares.
+      std::lock_guard<std::recursive_mutex> lock(ModuleCallLock());
+      delete this;
+    }
     return left;
   }
   HRESULT InterfaceSupportsErrorInfo(const Guid& iid) override {

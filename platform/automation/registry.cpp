@@ -66,6 +66,9 @@ Line ParseLine(std::string text) {
   if (text.empty() || text[0] == '#') return line;
   std::vector<std::string> f = SplitTabs(text);
   if (f.size() != 5 || f[2].empty() || f[4].empty()) return line;
+  // A ProgID past the bound is no ProgID: the line is skipped, so no later
+  // match (a regular expression) runs over an unbounded name.
+  if (f[2].size() > ClassRegistry::kMaxProgIdLength) return line;
   auto id = Guid::TryParse(f[1]);
   if (!id) return line;
   if (f[0] == "class") {
@@ -102,8 +105,16 @@ void CheckField(const std::string& value, const char* what) {
   }
 }
 
+void CheckProgId(const std::string& progId) {
+  CheckField(progId, "ProgID");
+  if (progId.size() > ClassRegistry::kMaxProgIdLength) {
+    throw std::runtime_error("Cannot register: the ProgID is longer than " +
+                             std::to_string(ClassRegistry::kMaxProgIdLength) + " characters");
+  }
+}
+
 std::string ClassLine(const ClassRecord& c) {
-  CheckField(c.progId, "ProgID");
+  CheckProgId(c.progId);
   CheckField(c.threadingModel, "threading model");
   CheckField(c.server.string(), "server file");
   return "class\t" + c.clsid.ToString() + "\t" + c.progId + "\t" + c.threadingModel + "\t" +
@@ -283,7 +294,7 @@ std::vector<std::string> ClassRegistry::MatchProgIds(const std::string& pattern)
   std::regex re(pattern, std::regex::ECMAScript | std::regex::icase);
   std::vector<std::string> out;
   for (const std::string& id : ProgIds()) {
-    if (std::regex_match(id, re)) out.push_back(id);
+    if (id.size() <= kMaxProgIdLength && std::regex_match(id, re)) out.push_back(id);
   }
   return out;
 }

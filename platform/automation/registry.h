@@ -42,6 +42,9 @@ struct TypeLibRecord {
 
 class TAMLOR_AUTOMATION_API ClassRegistry {
  public:
+  // Longer ProgIDs are refused at registration and their lines skipped on load.
+  static constexpr size_t kMaxProgIdLength = 255;
+
   // The files read by Load(), in order of precedence.
   static std::vector<std::filesystem::path> SearchPath();
   // The registries that ship with a program in programFolder: beside it, and

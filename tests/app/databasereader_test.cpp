@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace tamlor {
 namespace {
 
@@ -46,6 +48,23 @@ TEST(DataBaseReader, FindsFirstLastAndPaddedKeys) {
   QFile::resize(base + ".index", kKey);  // shorter than one record
   TDataBaseReader empty(base + ".index", kKey, base + ".data");
   EXPECT_EQ(empty.Find("a"), "");
+}
+
+TEST(DataBaseReader, KeyLengthsOutOfRangeGiveNoRecords) {
+  QTemporaryDir dir;
+  const QString base = dir.path() + "/verbs";
+  WritePair(base, {{"abrir", "to open"}, {"tener", "to have"}});
+  for (int bad : {0, -1, -8, TDataBaseReader::kMaxKeyLength + 1, 2147483645, INT_MAX, INT_MIN}) {
+    TDataBaseReader r(base + ".index", bad, base + ".data");
+    EXPECT_EQ(r.Count(), 0) << bad;
+    EXPECT_EQ(r.Find("abrir"), "") << bad;
+    EXPECT_EQ(r.KeyAt(0), "") << bad;
+  }
+  QFile cat(dir.path() + "/wordinfo.txt");
+  ASSERT_TRUE(cat.open(QIODevice::WriteOnly));
+  cat.write("spa\tverbs;2147483645;1\tx\tHuge\nspa\tverbs;12;1\tx\tGood\n");
+  cat.close();
+  EXPECT_EQ(TExtraDataGetter(dir.path() + "/").GetInfo("spa", "tener", 1), "#SEPARATOR#Good\r\nto have");
 }
 
 TEST(ExtraDataGetter, GathersMatchingFilesInCatalogueOrder) {

@@ -88,6 +88,25 @@ TEST_F(DiscoveryTest, EmptyCacheIsBuiltAgainOnceALibraryIsThere) {
   EXPECT_NE(b.GetSystemLanguagesXml().find("sil=\"frn\""), std::string::npos);
 }
 
+// A cache nested without bound is not a language list: it is built again at
+// once instead of being indented level by level.
+TEST_F(DiscoveryTest, DeeplyNestedCacheIsBuiltAgain) {
+  RegisterFakes();
+  {
+    QFile f(DataFolder + "tamlorlanguages.xml");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<languages><language sil=\"zzz\">");
+    for (int i = 0; i < 200000; ++i) f.write("<a>");
+    for (int i = 0; i < 200000; ++i) f.write("</a>");
+    f.write("</language></languages>");
+  }
+  TComAnalyzer a;
+  const std::string xml = a.GetSystemLanguagesXml();
+  EXPECT_LT(xml.size(), 10000u);
+  EXPECT_EQ(xml.find("zzz"), std::string::npos);
+  EXPECT_NE(xml.find("sil=\"frn\""), std::string::npos);
+}
+
 TEST_F(DiscoveryTest, ExtensionLibraryListAndMissingServer) {
   RegisterFakes();
   TComAnalyzer a;

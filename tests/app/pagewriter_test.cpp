@@ -333,6 +333,34 @@ TEST(SafeLibraryHtml, KeepsPlainFormattingOnly) {
     EXPECT_EQ(SafeLibraryHtml(in).toStdString(), out.toStdString()) << in.toStdString();
 }
 
+// Every link the program writes: a scheme hidden by references, control or
+// blank characters is found; only the listed schemes pass.
+TEST_F(PageWriterTest, LinksCarryOnlyListedSchemes) {
+  for (const char* bad :
+       {"javascript:x()", "java&#115;cript:x()", "javascript&colon;x()", "&#106;avascript:x()",
+        "&#x6A;avascript:x()", "&#0000106avascript:x()", "jav&#x09;ascript:x()", "jav\tascript:x()",
+        "\x01javascript:x()", " javascript:x()", "java\u200Bscript:x()", "vbscript:x",
+        "data:text/html,x", "file:///etc/passwd", "jav&unknown;ascript:x()", "javascript&#58x()"}) {
+    EXPECT_FALSE(IsSafeLink(QString::fromUtf8(bad))) << bad;
+    const QString tag = QStringLiteral("<a href=\"%1\">l</a>").arg(QString::fromUtf8(bad));
+    EXPECT_FALSE(SafeLibraryHtml(tag).startsWith(QStringLiteral("<a "))) << bad;
+  }
+  for (const char* good : {"http://x.org/a?b=1", "HTTPS://x.org", "mailto:a@b.org", "help:2001",
+                           "tamlor:hablar", "hablar", "tener", "page.html#x", "a/b:c", "?q=javascript:x",
+                           "#javascript:x"})
+    EXPECT_TRUE(IsSafeLink(QString::fromUtf8(good))) << good;
+
+  // Synonyms and same-type words from the lookup files: a bad link is text.
+  FakeLanguage f(QStringLiteral("SPN"), QStringLiteral("x"));
+  f.word->Set("relatedword", Obj(RelatedWords({{1, "", "javascript:alert(4)", "evil"},
+                                               {1, "", "hablar", "hablar"}})));
+  f.word->Set("sametype", Obj(SameTypes({QStringLiteral("java&#115;cript:alert(5)")})));
+  TPageWriter w;
+  WriteLibraryPage(w, f, "x");
+  EXPECT_THAT(w.SynonymLines(), ElementsAre("evil,", "<a href=\"hablar\">hablar</a>"));
+  EXPECT_THAT(w.SameTypeLines(), ElementsAre("java&amp;#115;cript:alert(5)."));
+}
+
 // Add-on files: "<base>.index" of 12-byte keys with offset and length,
 // "<base>.data" with the texts, and the catalogue "wordinfo.txt".
 void WriteAddOn(const QString& folder) {

@@ -276,6 +276,22 @@ TEST_F(ServerTest, RegistrationWritesAndRemovesRecords) {
 
   EXPECT_THROW(RegisterClasses({{Guid{}, "Bad\tName", "Apartment", kServer}}, std::nullopt),
                std::runtime_error);
+  EXPECT_THROW(RegisterClasses({{Guid{}, std::string(256, 'a'), "Apartment", kServer}}, std::nullopt),
+               std::runtime_error);
+}
+
+// A line with a huge ProgID once overflowed the stack of the pattern match at
+// every start; it is skipped and the other lines still load and match.
+TEST_F(ServerTest, OversizedProgIdLinesAreSkipped) {
+  const std::string huge(100000, 'a');
+  WriteFile(registry_,
+            "class\t{00000000-0000-0000-0000-0000000000B1}\t" + huge + "\tApartment\t/x/huge.so\n"
+            "class\t{00000000-0000-0000-0000-0000000000B2}\tSelvan8.Spanish.Languages\tApartment\t/x/s.so\n");
+  ClassRegistry reg = ClassRegistry::Load();
+  EXPECT_EQ(reg.ProgIds(), std::vector<std::string>{"Selvan8.Spanish.Languages"});
+  EXPECT_EQ(reg.MatchProgIds("^selvan8\\..*\\.languages$"),
+            std::vector<std::string>{"Selvan8.Spanish.Languages"});
+  EXPECT_TRUE(reg.MatchProgIds("^(a|a)*$").empty());
 }
 
 TEST_F(ServerTest, PerUserRegistryComesBeforeTheSystemOnes) {

@@ -151,6 +151,32 @@ TEST_F(Taivuta, AnalysisCutsLongVerbsAndIgnoresLanguagesWithoutModule) {
   EXPECT_EQ(GetTenseForms(-1, 0, "verb", false, found), "");
 }
 
+// Words no verb can be are refused at every entry point, before any module
+// sees them; words up to 255 characters are taken and cut as before.
+TEST_F(Taivuta, EntryPointsRefuseWordsNoVerbCanBe) {
+  FakeModules fake({1});
+  const Text bad[] = {"a/b/ar", "*+_ar", "habl;ar", "_ar", "+ar", "\xBD" "ar", "\\\\ar",
+                      Text("ha\0blar", 7), "hab\x7F" "lar", "ha\nblar", Text(256, 'a')};
+  for (const Text& word : bad) {
+    ClearLog();
+    uint8_t found = 0;
+    EXPECT_THROW(GetTenseForms(1, 0, word, false, found), std::invalid_argument) << word;
+    EXPECT_THROW(AnalyseVerb(1, word), std::invalid_argument) << word;
+    EXPECT_THROW(GetExtraInfoNumber(1, word), std::invalid_argument) << word;
+    EXPECT_EQ(GetTenseFormsSafe(1, 0, word, false), "") << word;
+    EXPECT_TRUE(State().log.empty()) << word;
+  }
+  try {
+    CheckVerbWord("a/b");
+    ADD_FAILURE();
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(), "the word holds \"/\", which separates or marks forms and is in no verb");
+  }
+  EXPECT_NO_THROW(CheckVerbWord(Text(255, 'a')));
+  EXPECT_NO_THROW(CheckVerbWord("\\pisat'"));  // one backslash is a letter of some transcriptions
+  EXPECT_EQ(AnalyseVerb(1, Text(255, 'a')), 7);
+}
+
 TEST_F(Taivuta, ExtraInfoNumberComesFromTheVerbsOwnRule) {
   FakeModules fake({1, 14});
   State().verbs["hablar"] = Verb("habl", 7, 0, "1c2/F12/x");

@@ -167,6 +167,16 @@ TEST(ClassifyFormMarkers, RefusesAnAlternativeBeyond255Characters) {
   EXPECT_EQ(tooLong.size(), 256u);
 }
 
+// A verb typed with markup stays text in both page modes' spans.
+TEST(FormsToHtmlSpans, LettersAreEscaped) {
+  EXPECT_EQ(FormsToHtmlSpans(1, "<svg onload=alert(1)>ar"),
+            u"<span class=normal>&lt;svg onload=alert(1)&gt;ar</span>");
+  EXPECT_EQ(FormsToHtmlSpans(1, "*\"><img src=x onerror=y>ar;a&b"),
+            u"<span class=irregular>&quot;&gt;&lt;img src=x onerror=y&gt;ar</span>; "
+            u"<span class=normal>a&amp;b</span>");
+  EXPECT_EQ(HtmlEscapeWide(u"<a href=\"x\">&</a>"), u"&lt;a href=&quot;x&quot;&gt;&amp;&lt;/a&gt;");
+}
+
 TEST(FormsToHtmlSpans, OneSpanPerAlternative) {
   EXPECT_EQ(FormsToHtmlSpans(1, "*fui;+fo"),
             u"<span class=irregular>fui</span>; <span class=orto>fo</span>");

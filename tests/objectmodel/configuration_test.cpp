@@ -1,7 +1,10 @@
 #include "objectmodel/configuration.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
@@ -153,6 +156,78 @@ TEST_F(Configuration, AFailedSetKeepsTheFlagsAndTheFile) {
   EXPECT_THROW(SetConfiguration(where, u"[spanish]\r\nvoseo=2\r\n"), std::runtime_error);
   EXPECT_EQ(GlobalOptions().SpanishVoseo, 1);
   EXPECT_EQ(GetConfiguration(where), u"[spanish]\r\nvoseo=1\r\n");
+}
+
+// A link (or a left-over file) at any temporary name is not followed, saves
+// running at once all land whole, and no temporary file stays behind.
+TEST_F(Configuration, SavesReplaceTheFileWholeWithoutFollowingLinks) {
+  const std::string folder = user_.str() + "selvan8/";
+  std::filesystem::create_directories(folder);
+  WriteFile(data_.file("victim"), "untouched");
+  std::filesystem::create_symlink(data_.file("victim"), folder + "configuration.ini.new");
+  // Separate processes, as two programs saving at once would.
+  std::vector<pid_t> savers;
+  for (int i = 0; i < 6; ++i) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      const std::u16string text = u"[spanish]\r\nvoseo=" + std::u16string(1, u'0' + i % 3) + u"\r\n";
+      try {
+        for (int n = 0; n < 20; ++n) SetConfiguration(Where(), text);
+      } catch (...) {
+        ::_exit(1);
+      }
+      ::_exit(0);
+    }
+    savers.push_back(pid);
+  }
+  for (pid_t pid : savers) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_EQ(ReadFile(data_.file("victim")), "untouched");
+  const std::string saved = ReadFile(folder + "configuration.ini");
+  EXPECT_TRUE(saved == "[spanish]\r\nvoseo=0\r\n" || saved == "[spanish]\r\nvoseo=1\r\n" ||
+              saved == "[spanish]\r\nvoseo=2\r\n")
+      << saved;
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    ++files;
+    EXPECT_TRUE(e.path().filename() == "configuration.ini" ||
+                e.path().filename() == "configuration.ini.new")
+        << e.path();
+  }
+  EXPECT_EQ(files, 2);
+}
+
+// Without a per-user folder a save is refused; the shipped file stays as it is.
+TEST_F(Configuration, NoUserFolderRefusesToSave) {
+  WriteFile(data_.file("configuration.ini"), "[spanish]\r\nvoseo=1\r\n");
+  const ConfigurationLocation where{data_.str(), ""};
+  LoadConfiguration(where);
+  EXPECT_THROW(SetConfiguration(where, u"[spanish]\r\nvoseo=2\r\n"), std::runtime_error);
+  EXPECT_EQ(ReadFile(data_.file("configuration.ini")), "[spanish]\r\nvoseo=1\r\n");
+  EXPECT_EQ(GlobalOptions().SpanishVoseo, 1);
+
+  const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
+  const char* oldHome = std::getenv("HOME");
+  const std::string savedXdg = oldXdg ? oldXdg : "", savedHome = oldHome ? oldHome : "";
+  unsetenv("XDG_CONFIG_HOME");
+  unsetenv("HOME");
+  EXPECT_EQ(DefaultConfigurationLocation(data_.str()).userFolder, "");
+  setenv("HOME", "relative", 1);
+  EXPECT_EQ(UserConfigurationFolder("selvan8"), "");
+  setenv("XDG_CONFIG_HOME", user_.path().c_str(), 1);
+  // A data folder named ".." (or ".") names the folder it stands for.
+  std::filesystem::create_directories(data_.path() / "selvan8" / "sub");
+  EXPECT_EQ(DefaultConfigurationLocation(data_.str() + "selvan8/sub/..").userFolder,
+            user_.str() + "tamlor/selvan8/");
+  EXPECT_EQ(DefaultConfigurationLocation(data_.str() + "selvan8/.").userFolder,
+            user_.str() + "tamlor/selvan8/");
+  for (const char* bad : {"", ".", "..", "a/b"}) EXPECT_EQ(UserConfigurationFolder(bad), "") << bad;
+  if (oldXdg) setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+  if (oldHome) setenv("HOME", savedHome.c_str(), 1); else unsetenv("HOME");
 }
 
 TEST_F(Configuration, PerUserFolderFollowsXdgConfigHome) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -190,6 +191,39 @@ TEST_F(ActiveWordTest, TenerConjugatesThroughEveryRowAndTense) {
   const std::u16string page = word_.Get("page").AsString();
   EXPECT_EQ(page, kernel.GetPage());
   EXPECT_NE(page.find(u"tengo"), std::u16string::npos);
+}
+
+// Clients on several threads, each with a root of its own, get the pages a
+// one-at-a-time run gives: the library serves one call at a time.
+TEST_F(ActiveWordTest, PagesFromSeveralThreadsMatchOneAtATime) {
+  const std::vector<std::u16string> verbs = {u"tener", u"hablar", u"ir", u"ser", u"comer",
+                                             u"vivir", u"poner", u"decir"};
+  auto pages = [&verbs](size_t shift) {
+    AutoObject languages = AutoObject::Create("Selvan8.Languages");
+    AutoObject word = languages.Obj("Item", kSpanishIndex).Obj("ActiveWord");
+    std::vector<std::u16string> out(verbs.size());
+    for (size_t i = 0; i < verbs.size(); ++i) {
+      const size_t v = (i + shift) % verbs.size();
+      word.Put("Name", verbs[v]);
+      out[v] = word.Get("page").AsString() + word.Obj("TenseNames").Obj("Item", 2).Obj("Tenses")
+                                                   .Obj("Item", 0).Get("HTML").AsString();
+    }
+    return out;
+  };
+  const std::vector<std::u16string> expected = pages(0);
+  ASSERT_FALSE(expected[0].empty());
+  std::vector<std::vector<std::u16string>> got(6);
+  std::vector<std::thread> threads;
+  for (size_t t = 0; t < got.size(); ++t)
+    threads.emplace_back([&, t] {
+      try {
+        for (int round = 0; round < 3 && (round == 0 || got[t] == expected); ++round) got[t] = pages(t);
+      } catch (const std::exception& e) {
+        got[t] = {Utf8ToUtf16(e.what())};
+      }
+    });
+  for (std::thread& t : threads) t.join();
+  for (size_t t = 0; t < got.size(); ++t) EXPECT_TRUE(got[t] == expected) << "thread " << t;
 }
 
 TEST_F(ActiveWordTest, CellsOutsideTheTableAreEmpty) {

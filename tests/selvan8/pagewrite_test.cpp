@@ -68,6 +68,18 @@ TEST(PageTemplate, MarkersAreReplacedOrRemoved) {
   for (const Case& c : cases) EXPECT_EQ(FillPageTemplate(1, "habl", c.lines, s), c.page);
 }
 
+// A line of 100,000 markers is filled in one pass over the line.
+TEST(PageTemplate, LineOfManyMarkers) {
+  const PageSources s = FakeSources();
+  std::u16string line;
+  std::u16string expected;
+  for (int i = 0; i < 100000; ++i) {
+    line += i % 1000 == 0 ? u"<!--conjugue=8-->" : u"t<!--Conjugue=none-->";
+    expected += i % 1000 == 0 ? u"[-]<br>[habla]<br>" : u"t";
+  }
+  EXPECT_EQ(FillPageTemplate(1, "habl", {line + u"end"}, s), expected + u"\r\nend");
+}
+
 std::u16string Area(std::string_view bytes) {
   std::u16string out;
   for (const std::u16string& l : TemplateConjugationArea(bytes)) out += l + u"|";

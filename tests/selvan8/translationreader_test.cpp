@@ -117,6 +117,29 @@ TEST_F(TranslationReader, MeaningsWithoutItemsLoseTheirTitleUnlessLast) {
   EXPECT_TRUE(list.empty());
 }
 
+// A word with thousands of meaning records (1.4 MB of entries): read in one
+// pass; titles without items still go.
+TEST(TranslationReaderLarge, ManyMeaningRecordsOfOneWord) {
+  TempDir dir;
+  std::vector<TransRecord> records;
+  std::string items;
+  for (int k = 0; k < 50; ++k) items += "+s/";
+  for (int k = 0; k < 20; ++k) items += "-x/";
+  for (int i = 0; i < 6000; ++i)
+    records.push_back({1, "ir", 1, i % 2 ? "sin\\x/" : "t\\" + items});
+  WriteTranslations(dir, records);
+  TTranslationReader reader(dir.str());
+  std::vector<Text> list;
+  reader.ListMeaningItems(1, "ir", true, list);
+  // 3000 titles with 50 synonyms each; the item-less titles between them go,
+  // but the last one stays.
+  ASSERT_EQ(list.size(), 3000u * 51 + 1);
+  EXPECT_EQ(list[0], "<b>1. t</b>");
+  EXPECT_EQ(list[1], "s");
+  EXPECT_EQ(list[51], "<b>3. t</b>");
+  EXPECT_EQ(list.back(), "<b>6000. sin</b>");
+}
+
 TEST_F(TranslationReader, WordListsAndTranslationRecords) {
   TTranslationReader reader(dir_.str());
   EXPECT_EQ(reader.ListWords(1), 5);
@@ -200,6 +223,18 @@ TEST(ExtraInfo, PiecesAreJoinedInOrder) {
   EXPECT_EQ(FindExtraRecord(dir.str(), 0, 3, 3), "");
   EXPECT_EQ(FindExtraRecord(dir.str(), 1, 7233, 1), "");  // past the end of the file
   for (int n : {0, -5, 4, 8, 39999, 50000}) EXPECT_EQ(ReadExtraInfo(dir.str(), n), "") << n;
+}
+
+// A large key file (1 MB) and a verb of many pieces: one opening, one search.
+TEST(ExtraInfo, ManyPiecesOfALargeKeyFile) {
+  TempDir dir;
+  std::vector<std::pair<int32_t, std::string>> pieces;
+  for (int32_t n = 1; n <= 50000; ++n) pieces.push_back({n, "p" + std::to_string(n)});
+  for (int k = 0; k < 50000; ++k) pieces.push_back({50001, "x"});
+  WriteExtra(dir, pieces);
+  EXPECT_EQ(ReadExtraInfo(dir.str(), 25000), "p25000");
+  EXPECT_EQ(ReadExtraInfo(dir.str(), 50001), std::string(50000, 'x'));
+  EXPECT_EQ(FindExtraRecord(dir.str(), 1, 50001 - 32768, 49999), "x");
 }
 
 TEST(ExtraInfo, MissingOrDamagedFilesGiveNothing) {

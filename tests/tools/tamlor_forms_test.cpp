@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kernel/language_module.h"
@@ -63,6 +64,14 @@ TEST_F(FormsTool, BadInputGivesAMessageAndAFailingStatus) {
       {{"--frobnicate", "spa", "hablar"}, "unknown option --frobnicate"},
       {{"--db", "/nonexistent/verb.db", "spa", "hablar"}, "cannot open the verb database /nonexistent/verb.db"},
       {{"spa", "hablar"}, "cannot open the verb database /nonexistent/selvan8/verb.db"},
+      // Words no verb can be: refused by the engine before any conjugation.
+      {{"--db", db_, "spa", "a/b/ar"}, "\"a/b/ar\" is refused: the word holds \"/\""},
+      {{"--db", db_, "spa", "*+_ar"}, "the word holds \"*\""},
+      {{"--db", db_, "spa", "habl;ar"}, "the word holds \";\""},
+      {{"--db", db_, "spa", "\xC2\xBD" "ar"}, "the word holds \"\xC2\xBD\""},
+      {{"--db", db_, "--display", "spa", "\\\\ar"}, "starts with \"\\\\\""},
+      {{"--db", db_, "spa", "ha\tblar"}, "control character"},
+      {{"--db", db_, "spa", std::string(500000, 'a') + "r"}, "longer than 255 characters"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.args), 2) << c.message;
@@ -84,6 +93,39 @@ TEST_F(FormsTool, PrintsFormsStringsAsUtf8WithMarkersKept) {
   EXPECT_EQ(Run({"--db", db_, "spa", "xyz"}), 1);
   EXPECT_NE(err_.str().find("\"xyz\" is not a verb of"), std::string::npos);
   EXPECT_EQ(Run({"--db", db_, "spa", "\xE2\x82\xAC\xE4\xB8\x80"}), 2);  // not Windows-1252
+}
+
+// A refused line (here a NUL byte, a slash) gets its message and status 2;
+// the other lines are printed.
+TEST_F(FormsTool, RefusedWordsFromStandardInput) {
+  EXPECT_EQ(Run({"--db", db_, "spa", "-", "0"}, std::string("hab\0lar\na/b\nhablar\n", 19)), 2);
+  EXPECT_EQ(out_.str(), "hablar\t0\t*hablar\xC3\xB3/b;\xC2\xBD" "c/\n");
+  EXPECT_NE(err_.str().find("control character"), std::string::npos) << err_.str();
+  EXPECT_NE(err_.str().find("\"a/b\" is refused"), std::string::npos) << err_.str();
+  // Up to 255 characters the word is taken (and cut to the stem length).
+  EXPECT_EQ(Run({"--db", db_, "spa", std::string(254, 'a') + "r", "0"}), 0) << err_.str();
+}
+
+// Runs from several threads at once print what one run at a time prints.
+TEST_F(FormsTool, RunsFromThreadsMatchOneAtATime) {
+  const std::string input = "hablar\ncomer\nvivir\nxno\ntener\n";
+  ASSERT_EQ(Run({"--db", db_, "--pronouns", "spa", "-"}, input), 0);
+  const std::string expected = out_.str();
+  ASSERT_FALSE(expected.empty());
+  std::vector<std::string> got(6);
+  std::vector<std::thread> threads;
+  for (size_t t = 0; t < got.size(); ++t) {
+    threads.emplace_back([&, t] {
+      for (int n = 0; n < 10; ++n) {
+        std::istringstream in(input);
+        std::ostringstream out, err;
+        RunFormsTool({"--db", db_, "--pronouns", "spa", "-"}, "/nonexistent", "", in, out, err);
+        if (n == 0 || out.str() != expected) got[t] = out.str();
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  for (const std::string& g : got) EXPECT_EQ(g, expected);
 }
 
 TEST_F(FormsTool, ReadsVerbsFromStandardInput) {

@@ -1,6 +1,8 @@
 #include "forms_cli.h"
 
 #include <istream>
+#include <mutex>
+#include <stdexcept>
 #include <ostream>
 
 #include "kernel/con_triv.h"
@@ -103,6 +105,17 @@ bool ToEightBit(const std::string& utf8, Text& text, std::ostream& err) {
   }
 }
 
+// False with a message when the engine refuses the word outright.
+bool AcceptedWord(const std::string& utf8, const Text& verb, std::ostream& err) {
+  try {
+    CheckVerbWord(verb);
+    return true;
+  } catch (const std::invalid_argument& e) {
+    err << "tamlor-forms: the verb \"" << utf8 << "\" is refused: " << e.what() << "\n";
+    return false;
+  }
+}
+
 // Prints the lines of one verb; false when the word is not a verb of the language.
 bool PrintVerb(const Request& req, const std::string& verbUtf8, const Text& verb, bool withVerb, std::ostream& out,
                std::ostream& err) {
@@ -130,6 +143,10 @@ bool PrintVerb(const Request& req, const std::string& verbUtf8, const Text& verb
 
 int RunFormsTool(const std::vector<std::string>& args, const std::string& exeDir, const std::string& envDb,
                  std::istream& in, std::ostream& out, std::ostream& err) {
+  // The engine's state (the open verb database, the options) is the
+  // process's: one run at a time, whichever threads call.
+  static std::mutex engineLock;
+  std::lock_guard<std::mutex> lock(engineLock);
   Request req;
   if (!ParseArgs(args, req, err)) return 2;
 
@@ -145,17 +162,22 @@ int RunFormsTool(const std::vector<std::string>& args, const std::string& exeDir
 
   if (req.verb != "-") {
     Text verb;
-    if (!ToEightBit(req.verb, verb, err)) return 2;
+    if (!ToEightBit(req.verb, verb, err) || !AcceptedWord(req.verb, verb, err)) return 2;
     return PrintVerb(req, req.verb, verb, false, out, err) ? 0 : 1;
   }
   std::string line;
+  int status = 0;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty()) continue;
     Text verb;
-    if (ToEightBit(line, verb, err)) PrintVerb(req, line, verb, true, out, err);
+    if (!ToEightBit(line, verb, err)) continue;
+    if (AcceptedWord(line, verb, err))
+      PrintVerb(req, line, verb, true, out, err);
+    else
+      status = 2;  // the other lines are still printed
   }
-  return 0;
+  return status;
 }
 
 }  // namespace tamlor

@@ -217,6 +217,9 @@ SourceFile ReadSourceFile(const std::string& path, const BuildOptions& options,
       errors.push_back(where + "infinitive \"" + fields[0] + "\" begins or ends with a blank");
     } else if (HasControlCharacter(verb.name) || HasControlCharacter(verb.rule)) {
       errors.push_back(where + "control character in the line");
+    } else if (verb.name.find_first_of("<>&\"") != std::string::npos) {
+      // A verb is shown in pages: markup characters make no infinitive.
+      errors.push_back(where + "infinitive \"" + fields[0] + "\" holds one of < > & \"");
     } else if (static_cast<int>(verb.name.size()) > options.textWidth) {
       errors.push_back(where + "infinitive \"" + fields[0] + "\" is longer than " +
                        std::to_string(options.textWidth) + " characters");
