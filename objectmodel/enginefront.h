@@ -18,6 +18,7 @@
 #include "kernel/baseverb.h"
 #include "kernel/pstring.h"
 #include "kernel/unidefs.h"
+#include "objectmodel/basemorpho.h"
 
 namespace tamlor {
 
@@ -95,6 +96,9 @@ class TEngineFront {
   // The verb object of the word put last: type id, rows, tense cells and
   // tables, same-type and related words, the verb page.
   virtual TBaseverb& WordVerb() = 0;
+
+  // The analyser of inflected forms (reverse lookup), one per engine.
+  virtual TBaseMorpho& Morpho() = 0;
 };
 
 using EnginePtr = std::shared_ptr<TEngineFront>;

@@ -16,6 +16,7 @@
 #include "kernel/unidefs.h"
 #include "objectmodel/configuration.h"
 #include "objectmodel/enginefront.h"
+#include "selvan8/morpho.h"
 
 namespace tamlor {
 
@@ -66,6 +67,7 @@ class TConjugator : public TBaseConjugator, public TEngineFront {
   void SetPartOfSpeech(int id) override { TBaseConjugator::SetPartOfSpeech(id); }
   void SetWord(const WideText& word) override { TBaseConjugator::SetWord(word); }
   TBaseverb& WordVerb() override { return Verb(); }
+  TBaseMorpho& Morpho() override { return morpho_; }
 
   void SetHtmlFolder(const Text& folder) override { TBaseConjugator::SetHtmlFolder(folder); }
   WideText GetConfiguration() override;
@@ -84,6 +86,7 @@ class TConjugator : public TBaseConjugator, public TEngineFront {
 
  private:
   ConfigurationLocation configuration_;
+  TMorpho morpho_;
 };
 
 }  // namespace tamlor
