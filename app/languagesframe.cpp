@@ -1,4 +1,5 @@
 #include "app/languagesframe.h"
+#include "app/multipleverb.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -243,6 +244,7 @@ void TLanguagesFrame::LanguageComboChange() {
     if (!ReleaseLanguage()) return;
     SelectedLanguage.comobject = item.comobject;
     SelectedLanguage.root = AutoObject::Create(item.comobject.toStdString());
+    InstallHomonymChooser(item.comobject);
     SelectedLanguage.root.Put("htmldir", HtmlFolder.toStdU16String());
   }
   if (item.string != SelectedLanguage.comstring) {

@@ -30,6 +30,7 @@
 #include "app/technicalinfo.h"
 #include "app/viewtabsdialog.h"
 #include "app/wordframe.h"
+#include "platform/automation/registry.h"
 
 namespace tamlor {
 
@@ -229,6 +230,9 @@ void TTamlor8MainForm::StartUp() {
 
   InitForm->ShowStatus(QStringLiteral("Doing 1st time initializations"));
   LanguagesFrame1->LoadSystemLanguages();
+  // A language of an extension file comes back with its file.
+  if (!AppSettings.comstring.isEmpty() && QFileInfo::exists(AppSettings.comstring))
+    LanguagesFrame1->OpenExtensionFile(AppSettings.comstring);
   if (LanguagesFrame1->SelectLanguageBySil(AppSettings.silcode.toLower()))
     LanguagesFrame1->LanguageComboChange();
   LanguagesFrame1->LanguageChanged();
@@ -238,17 +242,18 @@ void TTamlor8MainForm::StartUp() {
 }
 
 void TTamlor8MainForm::TntFormDestroy() {
-  LanguagesFrame1->ClearLanguageList();
-  try {
-    SelectedLanguage.root.Reset();
-  } catch (const std::exception&) {
-    // A library that fails to let go of its root changes nothing here.
-  }
+  // The settings keep the language in use and the tab list, so they are saved before either is let go.
   AppSettings.plugins = TabHost->PluginListSetting();
   try {
     SaveSettings();
   } catch (const std::exception&) {
     // Nothing to tell at exit.
+  }
+  LanguagesFrame1->ClearLanguageList();
+  try {
+    SelectedLanguage.root.Reset();
+  } catch (const std::exception&) {
+    // A library that fails to let go of its root changes nothing here.
   }
   TabHost->UnloadPlugins();
 }
@@ -302,7 +307,20 @@ void TTamlor8MainForm::SwitchLanguageAndVerb(const QString& silIn, const QString
 }
 
 bool TTamlor8MainForm::FileOpen1Execute() {
-  QFileDialog dialog(this, QStringLiteral("Open"), OpenDialogFolder,
+  QString folder = OpenDialogFolder;
+  if (!QDir(folder).exists()) {
+    // A new user has no extension folder yet: start where the XML library
+    // keeps its example language files.
+    try {
+      if (const auto record = ClassRegistry::Load().FindProgId("selvan8xml.languages")) {
+        const QString examples = QString::fromStdString((record->server.parent_path() / "selvan8xml").string());
+        if (QDir(examples).exists()) folder = examples;
+      }
+    } catch (const std::exception&) {
+      // An unreadable registry only costs the starting folder.
+    }
+  }
+  QFileDialog dialog(this, QStringLiteral("Open"), folder,
                      QString::fromLatin1(kOpenFilter));
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;

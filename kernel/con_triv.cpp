@@ -1,5 +1,7 @@
 #include "kernel/con_triv.h"
 
+#include "kernel/language_descriptor.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -87,20 +89,17 @@ Text FinnishPluralParticiple(std::string_view participle) {
   return result;
 }
 
-// The perfect auxiliary that German, Dutch and Afrikaans put behind the
-// participle, read from the end of the first auxiliary form.
-Text TrailingAuxiliary(int languageId, std::string_view firstAuxForm) {
+// The auxiliary a language puts behind the participle, read from the end of
+// the first auxiliary form: the second one when the form ends in it.
+Text TrailingAuxiliary(const LanguageDescriptor& d, std::string_view firstAuxForm) {
   const Text last4 = RightChars(firstAuxForm, 4);
-  switch (languageId) {
-    case 22: return last4 == "sein" ? "sein" : "haben";
-    case 24: return last4 == "zijn" ? "zijn" : "hebben";
-    default: return last4 == "wees" ? "wees" : "h\xEA";
-  }
+  return last4 == d.trailingAuxiliaries[0] ? d.trailingAuxiliaries[0] : d.trailingAuxiliaries[1];
 }
 
-bool IsSpanishParticipleWithAlternatives(std::string_view first) {
-  return first == "fre\xED" "do" || first == "imprimido" || first == "prendido" ||
-         first == "prove\xED" "do";
+bool KeepsAlternatives(const LanguageDescriptor& d, std::string_view first) {
+  for (const char* p : d.participlesKeepingAlternatives)
+    if (first == p) return true;
+  return false;
 }
 
 Text MaskPersons(std::string_view forms, std::string_view mask, int persons) {
@@ -250,9 +249,11 @@ Text BuildCompoundTense(std::string_view auxForms, std::string_view extraIn, std
   const Text aux = StripFormMarkers(auxForms);
   Text extra = extraIn.empty() ? Text() : StripFormMarkers(extraIn);
 
-  if (languageId == 1 && CountAlternatives(participle) > 1) {
+  const LanguageDescriptor* d = FindLanguageDescriptor(languageId);
+  if (!d) return {};
+  if (d->firstParticipleAlternative && CountAlternatives(participle) > 1) {
     Text first = GetAlternative(participle, 1);
-    if (!IsSpanishParticipleWithAlternatives(first)) participle = first + "/";
+    if (!KeepsAlternatives(*d, first)) participle = first + "/";
   }
 
   const std::vector<Text> auxPersons = SplitPersons(aux);
@@ -262,19 +263,17 @@ Text BuildCompoundTense(std::string_view auxForms, std::string_view extraIn, std
   const Text bare = Copy(participle, 1, Length(participle) - 1);
   Text result;
 
-  switch (languageId) {
-    case 1: case 7: case 12: case 13: case 16: case 20: case 21: case 25: case 26: case 28: case 119:
-      for (int i = 1; i <= n; ++i) result.append(auxAt(i)).append(" ").append(participle);
-      break;
-
-    case 2:  // Portuguese: person 5 is archaic when the option says so
+  switch (d->compoundJoin) {
+    case CompoundJoin::Plain: {
+      const bool archaic5 = d->archaicCompoundPerson5 && GlobalOptions().*d->archaicCompoundPerson5 != 0;
       for (int i = 1; i <= n; ++i) {
-        if (i == 5 && GlobalOptions().PortugueseArcaico != 0) result.push_back(kArchaic);
+        if (i == 5 && archaic5) result.push_back(kArchaic);
         result.append(auxAt(i)).append(" ").append(participle);
       }
       break;
+    }
 
-    case 3: {  // French: agreement with the subject after the second auxiliary
+    case CompoundJoin::AgreeAfterSecond: {  // agreement with the subject after the second auxiliary
       const bool endsInS = RemoveAccent(LastChar(bare)) == 's';
       for (int i = 1; i <= n; ++i) {
         result.append(auxAt(i)).append(" ").append(bare);
@@ -292,10 +291,10 @@ Text BuildCompoundTense(std::string_view auxForms, std::string_view extraIn, std
       break;
     }
 
-    case 4:    // Italian: plural agreement replaces the last letter by "i"
-    case 8: {  // Occitan: plural agreement appends "s"
+    case CompoundJoin::PluralReplacesLast:  // plural agreement replaces the last letter by "i"
+    case CompoundJoin::PluralAppendsS: {    // plural agreement appends "s"
       auto plural = [&] {
-        if (languageId == 4)
+        if (d->compoundJoin == CompoundJoin::PluralReplacesLast)
           SetCharAt(result, Length(result), 'i');
         else
           result.append("s");
@@ -312,7 +311,7 @@ Text BuildCompoundTense(std::string_view auxForms, std::string_view extraIn, std
       break;
     }
 
-    case 10: {  // Finnish: plural participle from person 4 on
+    case CompoundJoin::PluralParticiple: {  // plural participle from person 4 on
       Text form = bare;
       for (int i = 1; i <= n; ++i) {
         if (i == 4) form = FinnishPluralParticiple(bare);
@@ -328,8 +327,8 @@ Text BuildCompoundTense(std::string_view auxForms, std::string_view extraIn, std
       break;
     }
 
-    case 22: case 24: case 67: {  // German, Dutch, Afrikaans
-      extra = extra == "x" ? TrailingAuxiliary(languageId, GetSlashItem(aux, 1)) : Text();
+    case CompoundJoin::AuxiliaryBehind: {
+      extra = extra == "x" ? TrailingAuxiliary(*d, GetSlashItem(aux, 1)) : Text();
       const Text form = ReplaceLast(participle, "/", "");
       for (int i = 1; i <= n; ++i)
         result.append(ReplaceLast(auxAt(i), extra, "")).append(" ").append(form).append(" ")
@@ -338,7 +337,7 @@ Text BuildCompoundTense(std::string_view auxForms, std::string_view extraIn, std
       break;
     }
 
-    default:
+    case CompoundJoin::None:
       break;
   }
   return result;

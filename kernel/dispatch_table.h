@@ -1,13 +1,15 @@
 // The dispatch table: for every language with a module and every tense slot,
-// the name of the module routine the slot calls and the marks that steer the
-// call by the record's Compound and Mood flags. The slot dispatchers in
-// taivuta.cpp read it; the routines themselves are looked up by name in the
-// module registry (language_module.h), so a language whose module is not
-// registered yields the empty text.
+// the module routine the slot calls and the marks that steer the call by the
+// record's Compound and Mood flags. Each language keeps its row in its own
+// descriptor (language_descriptor.h); the slot dispatchers in taivuta.cpp
+// call the routines bound to the row when the module was registered, so a
+// language whose module is not registered yields the empty text.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
+
+#include "kernel/language_module.h"
 
 namespace tamlor {
 
@@ -62,25 +64,25 @@ enum class CellPath : uint8_t {
   Item3,  // Seto participle: third item of the routine, without "/"
 };
 
+// A routine of a module as a dispatch cell names it: the name, and the
+// routine itself (null in the rows of languages whose module does not exist yet).
+struct RoutineRef {
+  const char* name = nullptr;
+  TenseRoutine routine = nullptr;
+};
+
 struct DispatchCell {
-  const char* routine = nullptr;       // nullptr: the cell yields the empty text
-  const char* moodRoutine = nullptr;   // routine for Mood 1 when the cell names two
+  RoutineRef routine;      // no name: the cell yields the empty text
+  RoutineRef moodRoutine;  // routine for Mood 1 when the cell names two
   uint16_t marks = 0;
   CellPath path = CellPath::None;
 
   bool Has(CellMark m) const { return (marks & m) != 0; }
 };
 
-struct DispatchRow {
-  uint8_t languageId;
-  const char* unit;
-  DispatchCell cells[kSlotCount];
-};
-
-// The cell of a language and slot; nullptr when the language has no row.
+// The cell of a language and slot, from the language's descriptor; nullptr
+// when the language has no row.
 const DispatchCell* FindDispatchCell(int languageId, Slot slot);
-// The row of a language, or nullptr.
-const DispatchRow* FindDispatchRow(int languageId);
 
 // The unit of the module that analyses a language's verbs ("Taiv_esp"), or an
 // empty view for a language without a module. Ids 19 and 21 share "Taiv_sve".

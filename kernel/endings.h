@@ -1,7 +1,8 @@
 // Ending lists: every built-in language keeps its inflectional endings and its
-// two pronoun rows in one constant list of short 8-bit texts, read field by
-// field by slot number (1-based). Fields come back exactly as stored, in the
-// language's internal notation, alternatives (";") and marks included.
+// two pronoun rows in one constant list of short 8-bit texts in its descriptor
+// (languages/<family>/<language>/descriptor.cpp), read field by field by slot
+// number (1-based). Fields come back exactly as stored, in the language's
+// internal notation, alternatives (";") and marks included.
 #pragma once
 
 #include "kernel/pstring.h"

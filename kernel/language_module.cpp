@@ -1,18 +1,31 @@
 #include "kernel/language_module.h"
-#include "kernel/language_tables.h"
 
 #include <array>
 #include <optional>
+#include <set>
+
+#include "kernel/endings.h"
+#include "kernel/language_descriptor.h"
+#include "kernel/language_tables.h"
 
 namespace tamlor {
 namespace {
 
+// A registered module with the routines of its language's dispatch row bound
+// to it: per slot the routine for Mood 0 and the one for Mood 1.
+struct RegisteredModule {
+  LanguageModule module;
+  std::array<std::pair<TenseRoutine, TenseRoutine>, kSlotCount> bound{};
+};
 
-
-// The registry of modules, indexed by language id. Process-wide, like the rest
-// of the engine's state.
-std::array<std::optional<LanguageModule>, kMaxLanguageId + 1>& Registry() {
-  static std::array<std::optional<LanguageModule>, kMaxLanguageId + 1> registry;
+// The registries, indexed by language id. Process-wide, like the rest of the
+// engine's state.
+std::array<std::optional<RegisteredModule>, kMaxLanguageId + 1>& Modules() {
+  static std::array<std::optional<RegisteredModule>, kMaxLanguageId + 1> registry;
+  return registry;
+}
+std::array<const LanguageDescriptor*, kMaxLanguageId + 1>& Descriptors() {
+  static std::array<const LanguageDescriptor*, kMaxLanguageId + 1> registry{};
   return registry;
 }
 
@@ -27,27 +40,6 @@ void EnsureBuiltIns() {
 
 bool ValidId(int id) { return id >= 1 && id <= kMaxLanguageId; }
 
-}  // namespace
-
-void RegisterLanguageModule(int languageId, LanguageModule module) {
-  EnsureBuiltIns();
-  if (ValidId(languageId)) Registry()[static_cast<size_t>(languageId)] = std::move(module);
-}
-
-void UnregisterLanguageModule(int languageId) {
-  EnsureBuiltIns();
-  if (ValidId(languageId)) Registry()[static_cast<size_t>(languageId)].reset();
-}
-
-const LanguageModule* FindLanguageModule(int languageId) {
-  EnsureBuiltIns();
-  if (!ValidId(languageId)) return nullptr;
-  const auto& slot = Registry()[static_cast<size_t>(languageId)];
-  return slot ? &*slot : nullptr;
-}
-
-namespace {
-
 template <typename Routine>
 Routine FindNamed(const std::vector<std::pair<std::string, Routine>>& list, std::string_view name) {
   for (const auto& [n, r] : list)
@@ -55,7 +47,43 @@ Routine FindNamed(const std::vector<std::pair<std::string, Routine>>& list, std:
   return nullptr;
 }
 
+// Binds the dispatch row of the id's descriptor to the id's module by name.
+void Bind(int id) {
+  auto& slot = Modules()[static_cast<size_t>(id)];
+  if (!slot) return;
+  const LanguageDescriptor* d = Descriptors()[static_cast<size_t>(id)];
+  for (int s = 0; s < kSlotCount; ++s) {
+    auto& [mood0, mood1] = slot->bound[static_cast<size_t>(s)];
+    mood0 = mood1 = nullptr;
+    if (!d || !d->hasRow) continue;
+    const DispatchCell& cell = d->cells[s];
+    if (cell.routine.name) mood0 = FindNamed(slot->module.routines, cell.routine.name);
+    mood1 = cell.moodRoutine.name ? FindNamed(slot->module.routines, cell.moodRoutine.name) : mood0;
+  }
+}
+
+bool HasModule(const LanguageDescriptor& d) { return d.analyse || d.tenseForms; }
+
 }  // namespace
+
+void RegisterLanguageModule(int languageId, LanguageModule module) {
+  EnsureBuiltIns();
+  if (!ValidId(languageId)) return;
+  Modules()[static_cast<size_t>(languageId)] = RegisteredModule{std::move(module), {}};
+  Bind(languageId);
+}
+
+void UnregisterLanguageModule(int languageId) {
+  EnsureBuiltIns();
+  if (ValidId(languageId)) Modules()[static_cast<size_t>(languageId)].reset();
+}
+
+const LanguageModule* FindLanguageModule(int languageId) {
+  EnsureBuiltIns();
+  if (!ValidId(languageId)) return nullptr;
+  const auto& slot = Modules()[static_cast<size_t>(languageId)];
+  return slot ? &slot->module : nullptr;
+}
 
 TenseRoutine FindTenseRoutine(int languageId, std::string_view name) {
   const LanguageModule* m = FindLanguageModule(languageId);
@@ -80,6 +108,136 @@ LabelRoutine FindLabelRoutine(int languageId, std::string_view name) {
 GroupedTenseRoutine FindGroupedTenseRoutine(int languageId, std::string_view name) {
   const LanguageModule* m = FindLanguageModule(languageId);
   return m ? FindNamed(m->groupedRoutines, name) : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Descriptors.
+
+LanguageModule ModuleOf(const LanguageDescriptor& d) {
+  LanguageModule m;
+  m.unit = d.unit;
+  m.analyse = d.analyse;
+  m.tenseForms = d.tenseForms;
+  auto add = [&m](const RoutineRef& r) {
+    if (r.name && r.routine && !FindNamed(m.routines, r.name)) m.routines.emplace_back(r.name, r.routine);
+  };
+  if (d.hasRow)
+    for (const DispatchCell& cell : d.cells) {
+      add(cell.routine);
+      add(cell.moodRoutine);
+    }
+  for (const RoutineRef& r : d.extraRoutines) add(r);
+  return m;
+}
+
+std::vector<std::string> DescriptorProblems(const LanguageDescriptor& d, const LanguageModule& module) {
+  std::vector<std::string> problems;
+  std::set<std::string> named;
+  auto need = [&](const RoutineRef& r, const std::string& where) {
+    if (!r.name) return;
+    named.insert(r.name);
+    if (!FindNamed(module.routines, r.name))
+      problems.push_back(std::string(d.unit) + ": " + where + " names " + r.name + ", which the module does not have");
+  };
+  if (d.hasRow)
+    for (int s = 0; s < kSlotCount; ++s) {
+      need(d.cells[s].routine, "cell " + std::to_string(s));
+      need(d.cells[s].moodRoutine, "cell " + std::to_string(s) + " (Mood 1)");
+    }
+  for (const RoutineRef& r : d.extraRoutines) need(r, "a hook");
+  for (const auto& [name, routine] : module.routines)
+    if (!named.count(name)) problems.push_back(std::string(d.unit) + ": routine " + name + " is never used");
+  std::set<std::string> services(d.serviceNames.begin(), d.serviceNames.end());
+  auto checkServices = [&](const auto& list) {
+    for (const auto& entry : list)
+      if (!services.count(entry.first))
+        problems.push_back(std::string(d.unit) + ": routine " + entry.first + " is never used");
+  };
+  checkServices(module.textRoutines);
+  checkServices(module.labelRoutines);
+  checkServices(module.groupedRoutines);
+  return problems;
+}
+
+void RegisterLanguage(const LanguageDescriptor& d) {
+  EnsureBuiltIns();
+  if (HasModule(d)) {
+    // Every cell must point at its routine: a missing one is an error now,
+    // not an empty tense later.
+    auto missing = [&d](const RoutineRef& r) {
+      if (r.name && !r.routine)
+        throw std::logic_error(std::string(d.unit) + ": the dispatch row names " + r.name +
+                               " without the routine");
+    };
+    if (d.hasRow)
+      for (const DispatchCell& cell : d.cells) {
+        missing(cell.routine);
+        missing(cell.moodRoutine);
+      }
+  }
+  for (int id : d.ids) {
+    if (!ValidId(id)) throw std::logic_error(std::string(d.unit) + ": language id out of range");
+    Descriptors()[static_cast<size_t>(id)] = &d;
+    if (HasModule(d))
+      RegisterLanguageModule(id, ModuleOf(d));
+    else
+      Bind(id);
+  }
+}
+
+void UnregisterLanguage(const LanguageDescriptor& d) {
+  EnsureBuiltIns();
+  for (int id : d.ids) {
+    if (!ValidId(id) || Descriptors()[static_cast<size_t>(id)] != &d) continue;
+    Descriptors()[static_cast<size_t>(id)] = nullptr;
+    if (HasModule(d)) Modules()[static_cast<size_t>(id)].reset();
+    Bind(id);
+  }
+}
+
+const LanguageDescriptor* FindLanguageDescriptor(int languageId) {
+  EnsureBuiltIns();
+  return ValidId(languageId) ? Descriptors()[static_cast<size_t>(languageId)] : nullptr;
+}
+
+std::vector<const LanguageDescriptor*> RegisteredDescriptors() {
+  EnsureBuiltIns();
+  std::vector<const LanguageDescriptor*> out;
+  for (const LanguageDescriptor* d : Descriptors())
+    if (d && (out.empty() || out.back() != d)) {
+      bool seen = false;
+      for (const LanguageDescriptor* o : out) seen = seen || o == d;
+      if (!seen) out.push_back(d);
+    }
+  return out;
+}
+
+TenseRoutine CellRoutine(int languageId, Slot slot, bool mood) {
+  EnsureBuiltIns();
+  if (!ValidId(languageId)) return nullptr;
+  const auto& m = Modules()[static_cast<size_t>(languageId)];
+  if (!m) return nullptr;
+  const auto& [mood0, mood1] = m->bound[static_cast<size_t>(slot)];
+  return mood ? mood1 : mood0;
+}
+
+Text CallModuleRoutine(int languageId, const char* name, const TVerbRecord& rec, int arg) {
+  TenseRoutine r = FindTenseRoutine(languageId, name);
+  return r ? r(rec, arg) : Text();
+}
+
+// ---------------------------------------------------------------------------
+// The pronoun column's helpers.
+
+Text PronounColumn::Pronoun(bool set, int i) const { return GetPronoun(rec.LanguageId, set, i); }
+
+bool StartsWithPronounVowel(std::string_view forms) {
+  // The vowels (plain and accented) that make French "je" elide and choose the
+  // pronoun set of the creoles that tell vowel-initial verbs apart.
+  constexpr std::string_view kPronounVowels =
+      "@a\xE1\xE0\xE2\xE5\xE4o\xF3\xF2\xF4\xF6u\xFA\xF9\xFB\xFCy\xFF"
+      "e\xE9\xE8\xEA\xEBi\xED\xEC\xEE\xEF";
+  return !forms.empty() && kPronounVowels.find(forms.front()) != std::string_view::npos;
 }
 
 }  // namespace tamlor

@@ -1,5 +1,6 @@
 // Verb-shape services of the verb lookup: the model guesser, which maps an
-// infinitive's ending to a model number of the language's rule table, and the
+// infinitive's ending to a model number of the language's rule table (each
+// language keeps its ending tests in its descriptor), and the
 // prefix detectors of German, Dutch, Middle High German, Afrikaans and Yiddish,
 // which tell whether an infinitive begins with a separable or an inseparable
 // prefix.
@@ -12,6 +13,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "kernel/pstring.h"
@@ -21,6 +24,25 @@ namespace tamlor {
 // Model number guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(uint32_t language, const Text& word);
 
+// The prefix rule of an infinitive in a language with prefix rules (its
+// descriptor's prefixRule at level 0); empty for the other languages.
+Text GetPrefixRule(int languageId, const Text& word);
+
+// A prefix of a language's list and how it is used.
+enum class PrefixKind { Separable, Inseparable, BothWays };
+struct PrefixEntry {
+  std::string_view prefix;
+  PrefixKind kind;
+};
+// One detector over a language's list (longer prefixes before the shorter ones
+// they begin with): "/" + fragment of the first prefix the word begins with,
+// plus, when stacks is set and at level 0, the fragment of a prefix that
+// follows a separable one unless the rest is stopBefore.
+Text DetectPrefix(int level, const Text& word, std::span<const PrefixEntry> list, bool stacks,
+                  std::string_view stopBefore = {});
+
+// The detectors by language, defined in the language folders; the verb
+// lookup calls them by name.
 Text GetGermanPrefixRule(int level, const Text& word);
 Text GetDutchPrefixRule(const Text& word);
 Text GetMiddleHighGermanPrefixRule(const Text& word);
@@ -43,6 +65,23 @@ bool LastVowelIsI(const Text& word);
 // Searching from the second-to-last character towards the start: true when
 // the first vowel met is "a".
 bool VowelBeforeLastIsA(const Text& word);
+// True when c is in the vowel table (plain or accented).
+bool IsVowelChar(char c);
+
+// One ending test of a guesser: a word ending in `ending` gets `model`.
+struct EndingTest {
+  std::string_view ending;
+  int model;
+};
+using EndingTests = std::initializer_list<EndingTest>;
+bool EndsIn(const Text& word, std::string_view ending);
+bool EndsInAny(const Text& word, std::initializer_list<std::string_view> endings);
+// The model of the first test that holds; -1 (or otherwise) when none does.
+int FirstMatch(const Text& word, EndingTests tests);
+int FirstMatchOr(const Text& word, EndingTests tests, int otherwise);
+// The k-th letter from the end (1 = last); a position before the first letter
+// reads the first letter.
+char LetterFromEnd(const Text& word, int k);
 
 }  // namespace prefix
 }  // namespace tamlor

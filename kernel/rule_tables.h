@@ -3,9 +3,9 @@
 // operation, GetRule, over constant rows; the rest of the engine reaches the
 // tables only through GetModelRule, which picks the table by language id.
 //
-// Adding a table: write its unit (languages/<family>/c_<unit>.cpp defining
-// tamlor::C_<unit>::GetRule, declared below) and add its line to kRuleTables
-// in kernel/rule_tables.cpp.
+// Adding a table: write its unit (languages/<family>/<language>/c_<unit>.cpp
+// defining tamlor::C_<unit>::GetRule) and point the ruleTable field of the
+// language's descriptor at it.
 #pragma once
 
 #include <cstddef>
@@ -39,75 +39,5 @@ Text FindRuleRow(const RuleRow (&rows)[N], int Model) {
 
 // The table registered for a language id, or nullptr.
 RuleTable FindRuleTable(int Language);
-
-// The table units. Each is defined in its own file; a unit that is not yet
-// written is simply not registered (its language answers with empty rules).
-namespace C_esp { Text GetRule(int Model); }
-namespace C_por { Text GetRule(int Model); }
-namespace C_fra { Text GetRule(int Model); }
-namespace C_ita { Text GetRule(int Model); }
-namespace C_rom { Text GetRule(int Model); }
-namespace C_gal { Text GetRule(int Model); }
-namespace C_cat { Text GetRule(int Model); }
-namespace C_occ { Text GetRule(int Model); }
-namespace C_lat { Text GetRule(int Model); }
-// Other Romance languages and the creoles.
-namespace C_sar { Text GetRule(int Model); }
-namespace C_ast { Text GetRule(int Model); }
-namespace C_cab { Text GetRule(int Model); }
-namespace C_hai { Text GetRule(int Model); }
-namespace C_stl { Text GetRule(int Model); }
-namespace C_mrt { Text GetRule(int Model); }
-namespace C_pap { Text GetRule(int Model); }
-namespace C_pcb { Text GetRule(int Model); }
-namespace C_pcp { Text GetRule(int Model); }
-namespace C_pcc { Text GetRule(int Model); }
-namespace C_fcj { Text GetRule(int Model); }
-namespace C_dcs { Text GetRule(int Model); }
-namespace C_vla { Text GetRule(int Model); }
-namespace C_ooc { Text GetRule(int Model); }
-namespace C_rha { Text GetRule(int Model); }
-namespace C_jam { Text GetRule(int Model); }
-// Germanic and Celtic languages.
-namespace C_got { Text GetRule(int Model); }
-namespace C_ono { Text GetRule(int Model); }
-namespace C_osw { Text GetRule(int Model); }
-namespace C_eng { Text GetRule(int Model); }
-namespace C_sve { Text GetRule(int Model); }
-namespace C_ger { Text GetRule(int Model); }
-namespace C_oen { Text GetRule(int Model); }
-namespace C_ned { Text GetRule(int Model); }
-namespace C_nor { Text GetRule(int Model); }
-namespace C_dan { Text GetRule(int Model); }
-namespace C_mge { Text GetRule(int Model); }
-namespace C_ice { Text GetRule(int Model); }
-namespace C_wel { Text GetRule(int Model); }
-namespace C_ire { Text GetRule(int Model); }
-namespace C_afr { Text GetRule(int Model); }
-namespace C_far { Text GetRule(int Model); }
-namespace C_nyn { Text GetRule(int Model); }
-namespace C_osc { Text GetRule(int Model); }
-namespace C_rsw { Text GetRule(int Model); }
-namespace C_yid { Text GetRule(int Model); }
-// Finnic, Russian-area and other languages.
-namespace C_suo { Text GetRule(int Model); }
-namespace C_set { Text GetRule(int Model); }
-namespace C_tur { Text GetRule(int Model); }
-namespace C_swa { Text GetRule(int Model); }
-namespace C_jiw { Text GetRule(int Model); }
-namespace C_hin { Text GetRule(int Model); }
-namespace C_sho { Text GetRule(int Model); }
-namespace C_urd { Text GetRule(int Model); }
-namespace C_tam { Text GetRule(int Model); }
-namespace C_rmy { Text GetRule(int Model); }
-namespace C_wol { Text GetRule(int Model); }
-namespace C_tag { Text GetRule(int Model); }
-namespace C_etr { Text GetRule(int Model); }
-namespace C_pie { Text GetRule(int Model); }
-namespace C_hau { Text GetRule(int Model); }
-namespace C_alb { Text GetRule(int Model); }
-namespace C_lin { Text GetRule(int Model); }
-namespace C_hit { Text GetRule(int Model); }
-namespace C_mon { Text GetRule(int Model); }
 
 }  // namespace tamlor

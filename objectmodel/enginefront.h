@@ -61,6 +61,11 @@ class TEngineFront {
   virtual bool IsHeuristic(int /*id*/) { return true; }
   virtual int WordCount(int partOfSpeech) = 0;
   virtual Text GetWordAt(int partOfSpeech, int position) = 0;  // 8-bit as stored
+  // The word at a position as a list item's Name; a library whose words do
+  // not fit 8 bits answers it itself.
+  virtual WideText GetWideWordAt(int partOfSpeech, int position) {
+    return AnsiToUnicodeCP(kAnsiCodePage, GetWordAt(partOfSpeech, position));
+  }
   // Signed type (model) number: the absolute value is the type, a positive
   // value marks a common word.
   virtual int GetWordType(int partOfSpeech, int position) = 0;
@@ -82,6 +87,11 @@ class TEngineFront {
   virtual WideText GetFilter() { return {}; }
   // Four TAB-separated fields: notice, empty, contact page, web site.
   virtual WideText GetCopyright() = 0;
+  // Whether the library keeps flag pictures; when it does, WriteFlagImage
+  // writes the current language's flag as a bitmap file and returns its path
+  // (UTF-8; the caller deletes the file), or empty text when it has none.
+  virtual bool HasFlagImages() { return false; }
+  virtual Text WriteFlagImage() { return {}; }
 
   // The active word. SetPartOfSpeech gives the part of speech the next
   // SetWord passes on; SetWord stores the word (kept even when the analysis

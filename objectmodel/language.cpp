@@ -60,7 +60,10 @@ HRESULT TLanguage::get_NLSsublangid(int32_t* v) {
   return Guarded(v, [&] { return static_cast<int32_t>(engine_->GetNlsSubLangId()); });
 }
 HRESULT TLanguage::get_flagimage(std::u16string* v) {
-  return Guarded(v, [&]() -> std::u16string { NotInThisBuild("flagimage"); });
+  return Guarded(v, [&]() -> std::u16string {
+    if (!engine_->HasFlagImages()) NotInThisBuild("flagimage");
+    return Utf8ToUtf16(engine_->WriteFlagImage());
+  });
 }
 HRESULT TLanguage::get_References(ComPtr<IBooks>* v) {
   return Guarded(v, [&] { return ComPtr<IBooks>(MakeObject<Tbooks>(engine_->GetReferences())); });

@@ -37,7 +37,13 @@ Text BuildLanguagesXml(TEngineFront& engine) {
   pugi::xml_node root = doc.append_child("languages");
   int count = engine.LanguageCount();
   for (int i = 0; i < count; ++i) {
-    engine.SelectLanguage(i);
+    // A language that cannot be selected (its definition does not read) is
+    // left out; the others are still listed.
+    try {
+      engine.SelectLanguage(i);
+    } catch (const std::exception&) {
+      continue;
+    }
     pugi::xml_node lang = root.append_child("language");
     lang.append_attribute("index") = i;
     lang.append_attribute("sil") = LowerAscii(engine.GetSilCode()).c_str();

@@ -12,9 +12,7 @@ int Tword::Position() const {
 }
 
 HRESULT Tword::get_Name(std::u16string* v) {
-  return Guarded(v, [&] {
-    return AnsiToUnicodeCP(kAnsiCodePage, engine_->GetWordAt(partOfSpeech_, Position()));
-  });
+  return Guarded(v, [&] { return engine_->GetWideWordAt(partOfSpeech_, Position()); });
 }
 
 HRESULT Tword::get_NameW(std::u16string* v) {

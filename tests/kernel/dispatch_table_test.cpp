@@ -230,10 +230,12 @@ TEST(DispatchTableRows, UnitsAndCells) {
   EXPECT_EQ(FindDispatchCell(19, Slot::Present), nullptr);
   const DispatchCell* cell = FindDispatchCell(2, Slot::Preterite);
   ASSERT_NE(cell, nullptr);
-  EXPECT_STREQ(cell->routine, "PreteriteStemTenses");
+  EXPECT_STREQ(cell->routine.name, "PreteriteStemTenses");
+  EXPECT_EQ(cell->routine.routine, nullptr);  // the Portuguese module does not exist yet
   EXPECT_EQ(cell->path, CellPath::G);
   EXPECT_TRUE(cell->Has(kMarkV1) && cell->Has(kMarkM));
-  EXPECT_EQ(FindDispatchCell(1, Slot::Pluperfect)->routine, nullptr);
+  EXPECT_EQ(FindDispatchCell(1, Slot::Pluperfect)->routine.name, nullptr);
+  EXPECT_NE(FindDispatchCell(1, Slot::Present)->routine.routine, nullptr);  // Spanish points at its routines
 }
 
 }  // namespace

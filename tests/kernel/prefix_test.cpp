@@ -57,7 +57,6 @@ TEST(GuessModel, EndingTestsInOrder) {
       {55, "cantar", 3}, {55, "vendre", 31}, {56, "cantar", 1}, {56, "vender", 2},
       {65, "keral", 1}, {65, "phenel", 2}, {65, "xal", 1}, {65, "dikhav", 0},
       {67, "probeer", 2}, {67, "loop", 0},
-      {73, "ma", 1}, {73, "mu", 4}, {73, "mo", 0},
       {75, "kasta", 140}, {75, "telja", 108}, {75, "spyrja", 103},
   };
   for (const GuessCase& c : cases) {
@@ -66,7 +65,9 @@ TEST(GuessModel, EndingTestsInOrder) {
 }
 
 TEST(GuessModel, LanguagesWithoutTestsGuessNothing) {
-  for (uint32_t language : {0u, 5u, 10u, 12u, 16u, 17u, 18u, 31u, 44u, 60u, 76u, 77u, 83u, 96u, 120u, 999u}) {
+  // 73 names no language (no name, code or folder), so no descriptor carries
+  // ending tests for it.
+  for (uint32_t language : {0u, 5u, 10u, 12u, 16u, 17u, 18u, 31u, 44u, 60u, 73u, 76u, 77u, 83u, 96u, 120u, 999u}) {
     for (const char* word : {"hablar", "a", "en", "", "kalla"}) {
       EXPECT_EQ(GuessModel(language, word), 0) << language << " " << word;
     }

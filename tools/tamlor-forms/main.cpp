@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "forms_cli.h"
+#include "library_forms.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "--library") return tamlor::RunLibraryForms(args, std::cout, std::cerr);
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) exe = std::filesystem::absolute(argv[0], ec);

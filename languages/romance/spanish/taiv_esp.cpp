@@ -3,7 +3,7 @@
 #include <array>
 
 #include "kernel/con_triv.h"
-#include "kernel/language_module.h"
+#include "kernel/language_descriptor.h"
 #include "kernel/letters.h"
 #include "languages/romance/spanish/conj_esp.h"
 #include "languages/romance/spanish/models_esp.h"
@@ -972,21 +972,6 @@ Text Imperative(TVerbRecord rec) {
   return JoinPersons(persons);
 }
 
-void Register() {
-  LanguageModule m;
-  m.unit = "Taiv_esp";
-  m.analyse = &AnalyseVerb;
-  m.routines = {
-      {"Present", [](TVerbRecord r, int) { return Present(r); }},
-      {"Past", [](TVerbRecord r, int) { return Past(r); }},
-      {"PreteriteStemTenses", [](TVerbRecord r, int) { return PreteriteStemTenses(r); }},
-      {"FutureAndConditional", [](TVerbRecord r, int) { return FutureAndConditional(r); }},
-      {"Imperative", [](TVerbRecord r, int) { return Imperative(r); }},
-      {"Infinitive", [](TVerbRecord r, int) { return Infinitive(r); }},
-      {"Gerund", [](TVerbRecord r, int) { return Gerund(r); }},
-      {"Participle", [](TVerbRecord r, int) { return Participle(r); }},
-  };
-  RegisterLanguageModule(Conj_Esp::kLanguage, std::move(m));
-}
+void Register() { RegisterLanguage(Descriptor()); }
 
 }  // namespace tamlor::Taiv_esp

@@ -3,6 +3,7 @@
 // forms from that record. Each routine returns a forms string.
 #pragma once
 
+#include "kernel/language_descriptor.h"
 #include "kernel/pstring.h"
 #include "kernel/verb_record.h"
 
@@ -28,7 +29,10 @@ Text Infinitive(TVerbRecord rec);
 Text Gerund(TVerbRecord rec);
 Text Participle(TVerbRecord rec);
 
-// Registers the module's analysis and tense routines for language 1.
+// The descriptor of language 1 (descriptor.cpp): its dispatch row names the
+// routines above, with its auxiliary, tense codes and pronoun column.
+const LanguageDescriptor& Descriptor();
+// Registers the descriptor, and with it the module, for language 1.
 void Register();
 
 }  // namespace tamlor::Taiv_esp

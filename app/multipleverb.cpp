@@ -1,0 +1,62 @@
+#include "app/multipleverb.h"
+
+#include <dlfcn.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "platform/automation/registry.h"
+
+namespace tamlor {
+
+TMultipleVerb::TMultipleVerb(const QStringList& entries, QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Tamlor: Choose Verb"));
+  setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+  resize(270, 115);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  ListBox1 = new QTreeWidget(this);
+  ListBox1->setColumnCount(2);
+  ListBox1->header()->hide();
+  ListBox1->setRootIsDecorated(false);
+  ListBox1->setColumnWidth(0, 60);
+  for (const QString& entry : entries) ListBox1->addTopLevelItem(new QTreeWidgetItem(entry.split(QLatin1Char('\t'))));
+  layout->addWidget(ListBox1);
+  connect(ListBox1, &QTreeWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
+}
+
+void TMultipleVerb::ListBox1DblClick() {
+  const QTreeWidgetItem* item = ListBox1->currentItem();
+  Chosen = item ? ListBox1->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)) + 1 : 0;
+  accept();
+}
+
+namespace {
+
+int ChooseHomonym(const char* entries, void* /*context*/) {
+  TMultipleVerb dialog(QString::fromUtf8(entries).split(QLatin1Char('\n')), QApplication::activeWindow());
+  dialog.exec();
+  return dialog.Chosen;
+}
+
+}  // namespace
+
+void InstallHomonymChooser(const QString& progId) {
+  std::optional<ClassRecord> record;
+  try {
+    record = ClassRegistry::Load().FindProgId(progId.toStdString());
+  } catch (const std::exception&) {
+    return;
+  }
+  if (!record) return;
+  // Only a library that is loaded already: the root object holds it.
+  void* library = ::dlopen(record->server.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+  if (!library) return;
+  using SetChooser = void (*)(int (*)(const char*, void*), void*);
+  if (auto set = reinterpret_cast<SetChooser>(::dlsym(library, "TamlorSetHomonymChooser"))) set(&ChooseHomonym, nullptr);
+  ::dlclose(library);
+}
+
+}  // namespace tamlor

@@ -1,0 +1,118 @@
+// Afrikaans (language id 67): the language's descriptor.
+// Its module does not exist yet: the dispatch row names the routines the module
+// will provide, and everything else the engine needs of the language is here.
+#include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
+
+namespace tamlor::languages {
+namespace {
+
+// The prefixes grouped by first letter, in the order they are tried: a longer
+// prefix comes before the shorter one it begins with.
+constexpr PrefixKind S = PrefixKind::Separable;
+constexpr PrefixKind I = PrefixKind::Inseparable;
+constexpr PrefixEntry kPrefixes[] = {
+    {"agter", S}, {"aan", S}, {"ant", I}, {"af", S},
+    {"by", S}, {"be", I},
+    {"deur", S},
+    {"er", I},
+    {"gelijk", S}, {"ge", I},
+    {"heen", S}, {"her", I},
+    {"in", S},
+    {"langs", S}, {"los", S},
+    {"mis", I}, {"mee", S},
+    {"neer", S}, {"na", S},
+    {"ooreen", S}, {"onder", I}, {"oor", S}, {"oop", S}, {"ont", I}, {"op", S}, {"om", S},
+    {"rond", S}, {"reg", S},
+    {"saam", S},
+    {"tussen", S}, {"te\xEB", S}, {"toe", S},
+    {"uiteen", S}, {"uit", S},
+    {"veroor", I}, {"vooruit", S}, {"vrek", S}, {"vast", S}, {"voor", S}, {"ver", I}, {"vol", I},
+    {"weg", S},
+};
+
+using namespace prefix;  // the guesser's word helpers
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Afrikaans (67): 60 fields (so far only the pronoun rows and a few chunks are filled in).
+// Mended: the second row holds the Afrikaans reflexive pronouns.
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",,,,",  // 1
+    ",,,,",  // 5
+    ",,,,",  // 9
+    ",,,,",  // 13
+    ",,,,",  // 17
+    ",,,,",  // 21
+    ",,,,",  // 25
+    ",,,,",  // 29
+    ",,,,",  // 33
+    ",,,,",  // 37
+    ",,,,",  // 41
+    ",,,,",  // 45
+    "ek,jy,hy,ons,",  // 49
+    "julle,hulle,my,jou,",  // 53
+    "hom,ons,julle,hulle,",  // 57
+};
+// clang-format on
+
+// Code 30: the principal parts.
+Text PrincipalPartsCode(TVerbRecord rec, int, const CodeEntry&) { return CallModuleRoutine(67, "PrincipalParts", rec); }
+
+// The language's changes to the pronoun column.
+void AdjustPronouns(PronounColumn& P) {
+  const int c = P.code;
+  if (c == 30) {
+    LabelRoutine label = FindLabelRoutine(67, "PrincipalPartLabel");
+    for (int i = 1; i <= 6; ++i) P[i] = label ? label(i) : Text();
+  }
+}
+
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  return EndsIn(w, "eer") ? 2 : 0;
+}
+
+// The prefix rule of an infinitive, for the verb lookup.
+Text PrefixRule(int level, const Text& word) { return GetAfrikaansPrefixRule(level, word); }
+
+}  // namespace
+
+}  // namespace tamlor::languages
+
+namespace tamlor {
+
+Text GetAfrikaansPrefixRule(int level, const Text& word) { return DetectPrefix(level, word, languages::kPrefixes, true); }
+
+}  // namespace tamlor
+
+namespace tamlor::languages {
+
+void RegisterAfrikaans() {
+  using namespace marks;
+  using P = CellPath;
+  static const LanguageDescriptor kDescriptor{
+      .ids = {67},
+      .folder = "germanic/afrikaans",
+      .unit = "Taiv_afr",
+      .hasRow = true,
+      .cells = {R("Present", 0, P::A), R("Past", c), _, R("FutureAndConditional", m), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", cx), _, R("Participle"), R("SecondParticiple"), _},
+      .extraRoutines = {{"PrincipalParts", nullptr}},
+      .serviceNames = {"PrincipalPartLabel"},
+      .auxiliary = "h\xEA/wees/",
+      .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
+      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
+      .codes = {CodeOwn(30, &PrincipalPartsCode)},
+      .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 48,
+      .guessModel = &GuessModel,
+      .compoundJoin = CompoundJoin::AuxiliaryBehind,
+      .trailingAuxiliaries = {"wees", "h\xEA"},
+      .prefixRule = &PrefixRule,
+  };
+  RegisterLanguage(kDescriptor);
+}
+
+}  // namespace tamlor::languages

@@ -1,0 +1,119 @@
+// Dutch (language id 24): the language's descriptor.
+// Its module does not exist yet: the dispatch row names the routines the module
+// will provide, and everything else the engine needs of the language is here.
+#include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
+
+namespace tamlor::languages {
+namespace {
+
+// The prefixes grouped by first letter, in the order they are tried: a longer
+// prefix comes before the shorter one it begins with.
+constexpr PrefixKind S = PrefixKind::Separable;
+constexpr PrefixKind I = PrefixKind::Inseparable;
+constexpr PrefixEntry kPrefixes[] = {
+    {"achter", S}, {"aan", S}, {"af", S},
+    {"bij", S}, {"be", I},
+    {"door", S},
+    {"er", I},
+    {"gelijk", S}, {"ge", I},
+    {"her", I},
+    {"in", S},
+    {"los", S},
+    {"mis", I}, {"mee", S},
+    {"neer", S}, {"na", S},
+    {"overeen", S}, {"onder", I}, {"over", S}, {"open", S}, {"ont", I}, {"op", S}, {"om", S},
+    {"rond", S},
+    {"samen", S},
+    {"tegen", S}, {"toe", S},
+    {"uiteen", S}, {"uit", S},
+    {"vooruit", S}, {"vrij", S}, {"vast", S}, {"voor", S}, {"ver", I}, {"vol", I},
+    {"weg", S},
+};
+
+using namespace prefix;  // the guesser's word helpers
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Dutch (24): 60 fields (so far only the pronoun rows and a few chunks are filled in).
+// Mended: the second row holds the Dutch reflexive pronouns.
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",t,t,en,",  // 1
+    "en,en,,+,",  // 5
+    "+,en,en,en,",  // 9
+    ",,,,",  // 13
+    ",,,,",  // 17
+    ",,,,",  // 21
+    ",,,,",  // 25
+    ",,,,",  // 29
+    ",,,,",  // 33
+    ",,,,",  // 37
+    ",,,,",  // 41
+    ",,,,",  // 45
+    "ik,jij,hij,wij,",  // 49
+    "jullie,zij,me,je,",  // 53
+    "zich,ons,je,zich,",  // 57
+};
+// clang-format on
+
+// The language's changes to the pronoun column.
+void AdjustPronouns(PronounColumn& P) {
+  const TVerbRecord& rec = P.rec;
+  if (Pos('I', rec.Rule) > 0) {
+    P.Clear();
+    P[3] = "het";
+  }
+}
+
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  const int model = FirstMatch(w, {{"staan", 48}, {"slaan", 24}, {"gaan", 28}, {"eren", 114}, {"chen", 110}});
+  if (model >= 0) return model;
+  if (LetterFromEnd(w, 4) == LetterFromEnd(w, 3)) {
+    if (!EndsIn(w, "n")) return 0;
+    return FirstMatchOr(w, {{"ten", 123}, {"pen", 116}, {"ken", 116}, {"fen", 116}, {"sen", 116}}, 120);
+  }
+  return FirstMatchOr(w, {{"den", 115}, {"pen", 110}, {"ten", 119}, {"ken", 110}, {"fen", 110}, {"sen", 110},
+                          {"zen", 112}, {"ven", 113}, {"en", 111}, {"jn", 100}},
+                      0);
+}
+
+// The prefix rule of an infinitive, for the verb lookup.
+Text PrefixRule(int, const Text& word) { return GetDutchPrefixRule(word); }
+
+}  // namespace
+
+}  // namespace tamlor::languages
+
+namespace tamlor {
+
+Text GetDutchPrefixRule(const Text& word) { return DetectPrefix(0, word, languages::kPrefixes, false); }
+
+}  // namespace tamlor
+
+namespace tamlor::languages {
+
+void RegisterDutch() {
+  using namespace marks;
+  static const LanguageDescriptor kDescriptor{
+      .ids = {24},
+      .folder = "germanic/dutch",
+      .unit = "Taiv_ned",
+      .hasRow = true,
+      .cells = {R("Present", c), R("Past", m | c), _, R("FutureAndConditional", m), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", cx), _, R("Participle"), R("SecondParticiple"), _},
+      .auxiliary = "hebben/zijn/",
+      .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
+      .traits = kAuxiliaryBehind,
+      .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 48,
+      .guessModel = &GuessModel,
+      .compoundJoin = CompoundJoin::AuxiliaryBehind,
+      .trailingAuxiliaries = {"zijn", "hebben"},
+      .prefixRule = &PrefixRule,
+  };
+  RegisterLanguage(kDescriptor);
+}
+
+}  // namespace tamlor::languages

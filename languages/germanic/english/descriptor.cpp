@@ -1,0 +1,72 @@
+// English (language id 20): the language's descriptor.
+// Its module does not exist yet: the dispatch row names the routines the module
+// will provide, and everything else the engine needs of the language is here.
+#include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
+
+namespace tamlor::languages {
+namespace {
+
+using namespace prefix;  // the guesser's word helpers
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// English (20): 18 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",,s,,",  // 1
+    ",,I,you,",  // 5
+    "he,we,you,they,",  // 9
+    "myself,yourself,himself,ourselves,",  // 13
+    "yourselves,themselves,",  // 17
+};
+// clang-format on
+
+// Codes 41 to 48: the continuous tenses.
+Text NumberedTense(TVerbRecord rec, int code) {
+  return (code >= 41 && code <= 48) ? CallModuleRoutine(20, "ContinuousTense", rec, code) : Text();
+}
+
+// The language's changes to the pronoun column.
+void AdjustPronouns(PronounColumn& P) {
+  const int c = P.code;
+  const bool refl = P.rec.Reflexive != 0;
+  auto fill = [&P](bool set, int to = 6) { P.Fill(set, to); };
+  if (c >= 41 && c <= 48) fill(refl);
+}
+
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  if (EndsIn(w, "ie")) return 9;
+  if (EndsInAny(w, {"ch", "sh", "ss", "z", "x", "s", "o"})) return 98;
+  if (EndsIn(w, "e")) return 1;
+  if (EndsIn(w, "y") && IsVowelChar(LetterFromEnd(w, 2))) return 2;
+  if (IsVowelChar(LastChar(w))) return Length(w) >= 2 ? 3 : 0;
+  if (EndsIn(w, "w")) return 2;
+  if (CountVowels(w) == 1 && IsVowelChar(LetterFromEnd(w, 2))) return 10;
+  return 2;
+}
+
+}  // namespace
+
+void RegisterEnglish() {
+  using namespace marks;
+  static const LanguageDescriptor kDescriptor{
+      .ids = {20},
+      .folder = "germanic/english",
+      .unit = "Taiv_eng",
+      .hasRow = true,
+      .cells = {R("Present", c), R("Past", c), _, R("FutureAndConditional", m), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", c), R("Gerund"), R("Participle"), _, _},
+      .extraRoutines = {{"ContinuousTense", nullptr}},
+      .auxiliary = "have",
+      .numberedTense = &NumberedTense,
+      .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 6,
+      .guessModel = &GuessModel,
+      .compoundJoin = CompoundJoin::Plain,
+  };
+  RegisterLanguage(kDescriptor);
+}
+
+}  // namespace tamlor::languages

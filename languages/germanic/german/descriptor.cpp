@@ -1,0 +1,140 @@
+// German (language id 22): the language's descriptor.
+// Its module does not exist yet: the dispatch row names the routines the module
+// will provide, and everything else the engine needs of the language is here.
+#include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
+
+namespace tamlor::languages {
+namespace {
+
+// The prefixes grouped by first letter, in the order they are tried: a longer
+// prefix comes before the shorter one it begins with.
+// Each language's prefixes grouped by first letter, in the order they are
+// tried: a longer prefix comes before the shorter one it begins with.
+constexpr PrefixKind S = PrefixKind::Separable;
+constexpr PrefixKind I = PrefixKind::Inseparable;
+constexpr PrefixEntry kPrefixes[] = {
+    {"aufeinander", S}, {"auseinander", S}, {"aneinander", S}, {"auf", S}, {"aus", S}, {"ab", S}, {"an", S},
+    {"beieinander", S}, {"beisammen", S}, {"be", I},
+    {"durcheinander", S}, {"dazwischen", S}, {"darunter", S}, {"daneben", S}, {"dagegen", S},
+    {"dar\xFC" "ber", S}, {"dabei", S}, {"daher", S}, {"dahin", S}, {"durch", S},
+    {"entgegen", S}, {"entlang", S}, {"entzwei", S}, {"empor", S}, {"ein", S}, {"ent", I}, {"er", I},
+    {"fertig", S}, {"fest", S}, {"fort", S}, {"frei", S},
+    {"gegen\xFC" "ber", S}, {"ge", I},
+    {"hintereinander", S}, {"hinten\xFC" "ber", S}, {"hernieder", S}, {"hinterher", S}, {"herunter", S},
+    {"hindurch", S}, {"hinunter", S}, {"her\xFC" "ber", S}, {"hin\xFC" "ber", S}, {"heilig", S}, {"herauf", S},
+    {"heraus", S}, {"herein", S}, {"hervor", S}, {"hinauf", S}, {"hinaus", S}, {"hinein", S}, {"herab", S},
+    {"heran", S}, {"herum", S},
+    {"los", S},
+    {"mi\xDF", I},
+    {"nebenher", S},
+    {"r\xFC" "ber", S}, {"raus", S}, {"rein", S},
+    {"untereinander", S},
+    {"vorw\xE4rts", S}, {"vor\xFC" "ber", S}, {"vorbei", S}, {"voraus", S}, {"ver", I},
+    {"weiter", S}, {"wieder", S}, {"wider", I}, {"weg", S},
+    {"zusammen", S}, {"zurecht", S}, {"zur\xFC" "ck", S}, {"zer", I},
+    {"\xFC" "bereinander", S},
+};
+
+using namespace prefix;  // the guesser's word helpers
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// German (22): 126 fields (so far only the pronoun rows and a few chunks are filled in).
+// clang-format off
+constexpr const char* kEndings[] = {
+    "e,st,t,en,",  // 1
+    "t,en,e,t,",  // 5
+    "t,en,t,en,",  // 9
+    ",,,,",  // 13
+    ",,,,",  // 17
+    ",,,,",  // 21
+    ",,,,",  // 25
+    ",,,,",  // 29
+    ",,,,",  // 33
+    ",,,,",  // 37
+    ",,,,",  // 41
+    ",,,,",  // 45
+    "ich,du,er,wir,",  // 49
+    "ihr,sie;Sie,mich,dich,",  // 53
+    "sich,uns,euch,sich,",  // 57
+    ",,,,",  // 61
+    ",,,,",  // 65
+    ",,,,",  // 69
+    ",,,,",  // 73
+    ",,,,",  // 77
+    ",,,,",  // 81
+    ",,,,",  // 85
+    ",,,,",  // 89
+    ",,,,",  // 93
+    ",,,,",  // 97
+    ",,,,",  // 101
+    ",,,,",  // 105
+    ",,,,",  // 109
+    ",,,,",  // 113
+    ",,,,",  // 117
+    ",,,,",  // 121
+    ",,",  // 125
+};
+// clang-format on
+
+// The language's changes to the pronoun column.
+void AdjustPronouns(PronounColumn& P) {
+  const int c = P.code;
+  auto fill = [&P](bool set, int to = 6) { P.Fill(set, to); };
+  if (c < 20) fill(false);
+}
+
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  return FirstMatchOr(w, {{"gehen", 20}, {"fehlen", 19}, {"ieren", 108}, {"chnen", 105}, {"cknen", 105},
+                          {"ffnen", 105}, {"chmen", 105}, {"ckmen", 105}, {"ffmen", 105}, {"chsen", 110},
+                          {"schen", 110}, {"ssen", 109}, {"bmen", 105}, {"dmen", 105}, {"fmen", 105},
+                          {"gmen", 105}, {"tmen", 105}, {"kmen", 105}, {"bnen", 105}, {"dnen", 105},
+                          {"fnen", 105}, {"gnen", 105}, {"tnen", 105}, {"knen", 105}, {"ten", 105},
+                          {"den", 105}, {"ren", 4}, {"nen", 4}, {"eln", 106}, {"ern", 107}, {"sen", 110},
+                          {"zen", 110}, {"\xDF" "en", 110}, {"xen", 110}, {"en", 4}},
+                      0);
+}
+
+// The prefix rule of an infinitive, for the verb lookup.
+Text PrefixRule(int level, const Text& word) { return GetGermanPrefixRule(level, word); }
+
+}  // namespace
+
+}  // namespace tamlor::languages
+
+namespace tamlor {
+
+Text GetGermanPrefixRule(int level, const Text& word) {
+  return DetectPrefix(level, word, languages::kPrefixes, true, "gehen");
+}
+
+}  // namespace tamlor
+
+namespace tamlor::languages {
+
+void RegisterGerman() {
+  using namespace marks;
+  using P = CellPath;
+  static const LanguageDescriptor kDescriptor{
+      .ids = {22},
+      .folder = "germanic/german",
+      .unit = "Taiv_ger",
+      .hasRow = true,
+      .cells = {R("Present", c), R("Past", c), _, R("FutureAndConditional", m), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", 0, P::X), R("Gerund"), R("Participle"), _, _},
+      .auxiliary = "haben/sein/",
+      .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
+      .traits = kAuxiliaryBehind,
+      .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 48,
+      .guessModel = &GuessModel,
+      .compoundJoin = CompoundJoin::AuxiliaryBehind,
+      .trailingAuxiliaries = {"sein", "haben"},
+      .prefixRule = &PrefixRule,
+  };
+  RegisterLanguage(kDescriptor);
+}
+
+}  // namespace tamlor::languages

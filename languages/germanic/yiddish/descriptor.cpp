@@ -1,0 +1,92 @@
+// Yiddish (language id 96): the language's descriptor.
+// Its module does not exist yet: the dispatch row names the routines the module
+// will provide, and everything else the engine needs of the language is here.
+#include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
+
+namespace tamlor::languages {
+namespace {
+
+// The prefixes grouped by first letter, in the order they are tried: a longer
+// prefix comes before the shorter one it begins with.
+// Yiddish infinitives are matched in their Latin transcription.
+constexpr PrefixKind S = PrefixKind::Separable;
+constexpr PrefixKind I = PrefixKind::Inseparable;
+constexpr PrefixEntry kPrefixes[] = {
+    {"antkegn", S}, {"ariber", S}, {"arois", S}, {"aroif", S}, {"arain", S}, {"arop", S}, {"arum", S},
+    {"awek", S}, {"ant", I}, {"ain", S}, {"an", S},
+    {"ba", I},
+    {"durch", S}, {"der", I},
+    {"ein", S},
+    {"funander", S}, {"forois", S}, {"farher", S}, {"farbei", S}, {"for", S}, {"fir", S}, {"far", I},
+    {"ge", I},
+    {"iber", S},
+    {"nochfol", S}, {"nach", S}, {"noch", S},
+    {"ois", S}, {"oif", S}, {"op", S}, {"on", S}, {"of", S},
+    {"unter", I}, {"um", S},
+    {"zenoif", S}, {"zunoif", S}, {"zurik", S}, {"ze", I}, {"zu", S},
+};
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Yiddish (96): 36 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    "ich,du,er,mir,",  // 1
+    "ir,sei,mich,dich,",  // 5
+    "sich,sich,eich,sich,",  // 9
+    ",st,t,n,",  // 13
+    "t,n,,st,",  // 17
+    "t,en,t,en,",  // 21
+    ",st,+,n,",  // 25
+    "+,n,,st,",  // 29
+    "*,n,t,n,",  // 33
+};
+// clang-format on
+
+// The language's changes to the pronoun column.
+void AdjustPronouns(PronounColumn& P) {
+  const int c = P.code;
+  auto pronoun = [&P](bool set, int i) { return P.Pronoun(set, i); };
+  auto fill = [&P](bool set, int to = 6) { P.Fill(set, to); };
+  if (c < 10) fill(false);
+  if (c >= 10 && c <= 19)
+    for (int i = 1; i <= 6; ++i) P[i] = Text(kOwnScriptMark) + pronoun(false, i);
+}
+
+// The prefix rule of an infinitive, for the verb lookup.
+Text PrefixRule(int level, const Text& word) { return GetYiddishPrefixRule(level, word); }
+
+}  // namespace
+
+}  // namespace tamlor::languages
+
+namespace tamlor {
+
+Text GetYiddishPrefixRule(int level, const Text& word) {
+  return DetectPrefix(level, word, languages::kPrefixes, true);
+}
+
+}  // namespace tamlor
+
+namespace tamlor::languages {
+
+void RegisterYiddish() {
+  using namespace marks;
+  static const LanguageDescriptor kDescriptor{
+      .ids = {96},
+      .folder = "germanic/yiddish",
+      .unit = "Taiv_yid",
+      .hasRow = true,
+      .cells = {R("Present"), R("Past"), _, R("FutureAndConditional"), R("FutureAndConditional"), _, R("Imperative", m), R("Infinitive"), _, R("Participle"), _, _},
+      .auxiliaryMode = AuxiliaryMode::None,
+      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary,
+      .codes = {CodeSlot(32, Slot::Participle, 1, 0)},
+      .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .prefixRule = &PrefixRule,
+  };
+  RegisterLanguage(kDescriptor);
+}
+
+}  // namespace tamlor::languages

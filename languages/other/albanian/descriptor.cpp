@@ -1,0 +1,110 @@
+// Albanian (language id 103): the language's descriptor.
+// Its module does not exist yet: the dispatch row names the routines the module
+// will provide, and everything else the engine needs of the language is here.
+#include "kernel/language_descriptor.h"
+
+namespace tamlor::languages {
+namespace {
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Albanian (103): 228 fields (so far only the pronoun rows and a few chunks are filled in).
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",,,,",  // 1
+    ",,un\xEB" ",ti,",  // 5
+    "ai,ne,ju,ata,",  // 9
+    "oj,on,on,ojm\xEB" ",",  // 13
+    "oni,ojn\xEB" ",,,",  // 17
+    "onte,onim,onit,onin,",  // 21
+    "ova,ove,oi,+uam,",  // 25
+    "+uat,+uan,oj,osh,",  // 29
+    ",,,,",  // 33
+    ",,,,",  // 37
+    ",,,,",  // 41
+    ",,,,",  // 45
+    ",,,,",  // 49
+    ",,,,",  // 53
+    ",,,,",  // 57
+    ",,,,",  // 61
+    ",,,,",  // 65
+    ",,,,",  // 69
+    ",,,,",  // 73
+    ",,,,",  // 77
+    ",,,,",  // 81
+    ",,,,",  // 85
+    ",,,,",  // 89
+    ",,,,",  // 93
+    ",,,,",  // 97
+    ",,,,",  // 101
+    ",,,,",  // 105
+    ",,,,",  // 109
+    ",,,,",  // 113
+    ",,,,",  // 117
+    ",,,,",  // 121
+    ",,,,",  // 125
+    ",,,,",  // 129
+    ",,,,",  // 133
+    ",,,,",  // 137
+    ",,,,",  // 141
+    ",,,,",  // 145
+    ",,,,",  // 149
+    ",,,,",  // 153
+    ",,,,",  // 157
+    ",,,,",  // 161
+    ",,,,",  // 165
+    ",,,,",  // 169
+    ",,,,",  // 173
+    ",,,,",  // 177
+    ",,,,",  // 181
+    ",,,,",  // 185
+    ",,,,",  // 189
+    ",,,,",  // 193
+    ",,,,",  // 197
+    ",,,,",  // 201
+    ",,,,",  // 205
+    ",,,,",  // 209
+    ",,,,",  // 213
+    ",,,,",  // 217
+    ",,,,",  // 221
+    ",,,,",  // 225
+};
+// clang-format on
+
+// Codes 100 to 244: the tenses by number.
+Text NumberedTense(TVerbRecord rec, int code) { return CallModuleRoutine(rec.LanguageId, "NumberedTense", rec, code - 100); }
+
+// The language's changes to the pronoun column.
+void AdjustPronouns(PronounColumn& P) {
+  const int c = P.code;
+  LabelRoutine albanian = FindLabelRoutine(103, "Pronoun");
+  auto pron = [albanian](int i) { return albanian ? albanian(i) : Text(); };
+  if ((c >= 1 && c <= 10) || (c >= 101 && c <= 110))
+    for (int i = 1; i <= 6; ++i) P[i] = pron(i);
+  if (c == 11 || c == 111) {
+    P[2] = "(" + pron(2) + ")";
+    P[5] = "(" + pron(5) + ")";
+  }
+}
+
+}  // namespace
+
+void RegisterAlbanian() {
+  static const LanguageDescriptor kDescriptor{
+      .ids = {103},
+      .folder = "other/albanian",
+      .unit = "Taiv_alb",
+      .hasRow = true,
+      .cells = {_, _, _, _, _, _, _, R("Infinitive"), _, _, _, _},
+      .extraRoutines = {{"NumberedTense", nullptr}},
+      .serviceNames = {"Pronoun"},
+      .auxiliaryMode = AuxiliaryMode::None,
+      .numberedTense = &NumberedTense,
+      .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 6,
+  };
+  RegisterLanguage(kDescriptor);
+}
+
+}  // namespace tamlor::languages

@@ -1,0 +1,119 @@
+// Finnish (language id 10): the language's descriptor.
+// Its module does not exist yet: the dispatch row names the routines the module
+// will provide, and everything else the engine needs of the language is here.
+#include "kernel/language_descriptor.h"
+#include <iterator>
+
+namespace tamlor::languages {
+namespace {
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Finnish (10): 36 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    "n,t,,mme,",  // 1
+    "tte,vat,n,t,",  // 5
+    ",mme,tte,v\xE4" "t,",  // 9
+    "min\xE4" ",sin\xE4" ",h\xE4" "n,me,",  // 13
+    "te,he,1. infinitiivi,2. infinitiivi,",  // 17
+    "3. infinitiivi,4. infinitiivi,5. infinitiivi,,",  // 21
+    "nen,ssa,sta,an,",  // 25
+    "lla,tta,n,sta,",  // 29
+    ",,,,",  // 33
+};
+// clang-format on
+
+// Code 22: the three participles with Mood 0, then with Mood 1.
+Text Participles(TVerbRecord rec, int, const CodeEntry&) {
+  Text out;
+  for (uint8_t mood : {0, 1}) {
+    rec.Mood = mood;
+    for (int index = 1; index <= 3; ++index) out += BuildParticiple(rec, index);
+  }
+  return out;
+}
+
+// Codes 26 to 28: a series of items of the inflected infinitives, each with
+// the option that steers the form put to a value and a Mood.
+struct SeriesStep {
+  uint8_t option;
+  uint8_t mood;
+};
+Text InfinitiveSeries(TVerbRecord rec, int code, const CodeEntry&) {
+  rec.Compound = 0;
+  uint8_t* option = nullptr;
+  int item = 0;
+  static constexpr SeriesStep k26[] = {{2, 0}, {7, 0}, {2, 1}};
+  static constexpr SeriesStep k27[] = {{2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {7, 1}};
+  static constexpr SeriesStep k28[] = {{1, 0}, {8, 0}};
+  const SeriesStep* first = nullptr;
+  size_t count = 0;
+  Options& opt = GlobalOptions();
+  switch (code) {
+    case 26: option = &opt.FinnishInfinitivII, item = 2, first = k26, count = std::size(k26); break;
+    case 27: option = &opt.FinnishInfinitivIII, item = 3, first = k27, count = std::size(k27); break;
+    case 28: option = &opt.FinnishInfinitivIV, item = 4, first = k28, count = std::size(k28); break;
+    default: return {};
+  }
+  Text out;
+  bool any = false;
+  for (size_t i = 0; i < count; ++i) {
+    ScopedOption put(*option, first[i].option);
+    rec.Mood = first[i].mood;
+    Text form = GetSlashItem(BuildInflectedInfinitive(rec), item);
+    any = any || !form.empty();
+    out += form + "/";
+  }
+  return any ? out : Text();
+}
+
+// The language's changes to the pronoun column.
+void AdjustPronouns(PronounColumn& P) {
+  const int c = P.code;
+  const bool refl = P.rec.Reflexive != 0;
+  const Options& opt = GlobalOptions();
+  auto pronoun = [&P](bool set, int i) { return P.Pronoun(set, i); };
+  switch (c) {
+    case 1: case 3: case 4: case 6: case 9: case 11: case 13: case 14: case 16:
+      P.Clear();
+      break;
+    case 8:
+      P[1].clear();
+      for (int i = 2; i <= 6; ++i) P[i] = "(" + P[i] + ")";
+      break;
+    case 24:
+      P.Clear();
+      P[3] = "(" + pronoun(refl, 3) + ")";
+      P[6] = "(" + pronoun(refl, 6) + ")";
+      break;
+    default:
+      if (opt.FinnishShowPronoun == 0) P.Clear();
+      break;
+  }
+  if (c > 19 && c != 24) P.Clear();
+}
+
+}  // namespace
+
+void RegisterFinnish() {
+  using namespace marks;
+  using P = CellPath;
+  static const LanguageDescriptor kDescriptor{
+      .ids = {10},
+      .folder = "other/finnish",
+      .unit = "Taiv_Suo",
+      .hasRow = true,
+      .cells = {R("Present", 0, P::F), R("Past", 0, P::F), _, R("Potential"), R("Conditional"), _, R("Imperative", 0, P::F36), R("Infinitive", s, P::I), _, R("Participle", 0, P::J), _, R("Infinitives", s)},
+      .auxiliary = "olla",
+      .traits = kConditionalCompoundEveryMood | kInflectedInfinitiveFiltered,
+      .codes = {CodeSlot(4, Slot::Conditional, 0, 1), CodeSlot(9, Slot::Imperative, 0, 1), CodeSlot(14, Slot::Conditional, 1, 1), CodeSlot(19, Slot::InflectedInfinitive, 0, 1), CodeOwn(22, &Participles), CodeSlot(24, Slot::Imperative, 1, 0), CodeSlot(25, Slot::Imperative, 1, 1), CodeOwn(26, &InfinitiveSeries), CodeOwn(27, &InfinitiveSeries), CodeOwn(28, &InfinitiveSeries), CodeItem(29, 5)},
+      .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 12,
+      .compoundJoin = CompoundJoin::PluralParticiple,
+  };
+  RegisterLanguage(kDescriptor);
+}
+
+}  // namespace tamlor::languages

@@ -1,0 +1,68 @@
+// Hindi (language id 47): the language's descriptor.
+// Its module does not exist yet: the dispatch row names the routines the module
+// will provide, and everything else the engine needs of the language is here.
+#include "kernel/language_descriptor.h"
+#include "languages/other/hindi/hindi.h"
+
+namespace tamlor::languages {
+namespace {
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Hindi (47): 18 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",,,,",  // 1
+    ",,maiN,tuu,",  // 5
+    "vah;yah,ham,tum,ve;ye;aap,",  // 9
+    "maiN,tuu,vah;yah,ham,",  // 13
+    "tum,ve;ye;aap,",  // 17
+};
+// clang-format on
+
+}  // namespace
+
+// Codes 41 to 244: the tenses by number, 100 and above compound.
+Text HindiNumberedTense(TVerbRecord rec, int code) {
+  rec.Compound = code > 100 ? 1 : 0;
+  const int n = code > 100 ? code - 100 : code;
+  return CallModuleRoutine(rec.LanguageId, "NumberedTense", rec, n - 40);
+}
+
+// The pronoun column of Hindi, Urdu and Tamil.
+void HindiPronouns(PronounColumn& P) {
+  const int c = P.code;
+  const bool refl = P.rec.Reflexive != 0;
+  const int lang = P.rec.LanguageId;
+  auto pronoun = [&P](bool set, int i) { return P.Pronoun(set, i); };
+  auto fillWhereForms = [&P](auto pronounOf, std::string_view emptyItem) { P.FillWhereForms(pronounOf, emptyItem); };
+  if (c < 41) {
+    P.Clear();
+  } else if (c <= 99) {
+    fillWhereForms([&](int i) { return pronoun(refl, i); }, "");
+  } else if (c >= 100 && c <= 200) {
+    TextRoutine toScript = FindTextRoutine(lang, "ToScript");
+    fillWhereForms([&](int i) { return toScript ? toScript(pronoun(refl, i)) : Text(); }, kOwnScriptMark);
+  }
+}
+
+void RegisterHindi() {
+  using namespace marks;
+  static const LanguageDescriptor kDescriptor{
+      .ids = {47},
+      .folder = "other/hindi",
+      .unit = "Taiv_hin",
+      .hasRow = true,
+      .cells = {_, _, _, _, _, _, _, R("Infinitive", s), _, _, _, _},
+      .extraRoutines = {{"NumberedTense", nullptr}},
+      .serviceNames = {"ToScript"},
+      .auxiliaryMode = AuxiliaryMode::None,
+      .numberedTense = &HindiNumberedTense,
+      .adjustPronouns = &HindiPronouns,
+      .endings = kEndings,
+      .pronounBase = 6,
+  };
+  RegisterLanguage(kDescriptor);
+}
+
+}  // namespace tamlor::languages

@@ -1,0 +1,66 @@
+// Seto (language id 11): the language's descriptor.
+// Its module does not exist yet: the dispatch row names the routines the module
+// will provide, and everything else the engine needs of the language is here.
+#include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
+
+namespace tamlor::languages {
+namespace {
+
+using namespace prefix;  // the guesser's word helpers
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Setu (11): 24 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",t,,mi,",  // 1
+    "ti,,ma,sa,",  // 5
+    "t\xE4" ",mi,ti,naa?,",  // 9
+    "ma,sa,t\xE4" ",mi,",  // 13
+    "ti,naa?,,t,",  // 17
+    ",,t,,",  // 21
+};
+// clang-format on
+
+// The language's changes to the pronoun column.
+void AdjustPronouns(PronounColumn& P) {
+  const int c = P.code;
+  if (c == 28) P[1] = "nud-part.";
+  if (c == 29) P[1] = "tud-part.";
+}
+
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  return FirstMatchOr(w, {{"ndama", 32}, {"nd\xE4m\xE4", 32}, {"rdama", 32}, {"rd\xE4m\xE4", 32},
+                          {"ldama", 32}, {"ld\xE4m\xE4", 32}, {"htama", 32}, {"ht\xE4m\xE4", 32},
+                          {"stama", 32}, {"st\xE4m\xE4", 32}, {"tama", 31}, {"t\xE4m\xE4", 31},
+                          {"utma", 9}, {"\xFCtm\xE4", 9}, {"uma", 29}, {"\xFCm\xE4", 29}, {"ima", 4},
+                          {"im\xE4", 4}, {"tma", 8}, {"tm\xE4", 8}, {"ama", 26}, {"\xE4m\xE4", 26},
+                          {"ma", 10}, {"m\xE4", 10}},
+                      0);
+}
+
+}  // namespace
+
+void RegisterSeto() {
+  using namespace marks;
+  using P = CellPath;
+  static const LanguageDescriptor kDescriptor{
+      .ids = {11},
+      .folder = "other/seto",
+      .unit = "Taiv_set",
+      .hasRow = true,
+      .cells = {R("Present", s), R("Past", s), _, _, _, _, _, R("Infinitive", s), _, R("NominalForms", 0, P::Item3), _, R("NominalForms", s)},
+      .auxiliary = "ol\xF5ma",
+      .traits = kInflectedInfinitiveFiltered,
+      .codes = {CodeItem(27, 2), CodeItem(28, 3), CodeItem(29, 4)},
+      .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 6,
+      .guessModel = &GuessModel,
+  };
+  RegisterLanguage(kDescriptor);
+}
+
+}  // namespace tamlor::languages

@@ -1,0 +1,49 @@
+// Batticaloa portuguese (language id 37): the language's descriptor.
+// Its module does not exist yet: the dispatch row names the routines the module
+// will provide, and everything else the engine needs of the language is here.
+#include "kernel/language_descriptor.h"
+
+namespace tamlor::C_pcb {
+// The rule table (c_pcb.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_pcb
+
+namespace tamlor::languages {
+namespace {
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Batticaloan Portuguese (37): 30 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",,,,",  // 1
+    ",,eu,bos,",  // 5
+    "eli;Osir,n\xF3" "s,botus,etus,",  // 9
+    "eu,bos,eli;Osir,n\xF3" "s,",  // 13
+    "botus,etus,,,",  // 17
+    ",,,,",  // 21
+    ",,,,",  // 25
+    ",,",  // 29
+};
+// clang-format on
+
+}  // namespace
+
+void RegisterBatticaloaPortuguese() {
+  using namespace marks;
+  static const LanguageDescriptor kDescriptor{
+      .ids = {37},
+      .folder = "romance/batticaloa_portuguese",
+      .unit = "Taiv_pcb",
+      .hasRow = true,
+      .cells = {R("Present"), R("Perfect"), R("Imperfect"), R("FutureAndConditional", n), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", s), _, R("Participle"), _, _},
+      .auxiliaryMode = AuxiliaryMode::None,
+      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms,
+      .endings = kEndings,
+      .pronounBase = 6,
+      .ruleTable = &C_pcb::GetRule,
+  };
+  RegisterLanguage(kDescriptor);
+}
+
+}  // namespace tamlor::languages

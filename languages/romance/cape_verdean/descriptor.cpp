@@ -1,0 +1,48 @@
+// Cape verdean (language id 32): the language's descriptor.
+// Its module does not exist yet: the dispatch row names the routines the module
+// will provide, and everything else the engine needs of the language is here.
+#include "kernel/language_descriptor.h"
+
+namespace tamlor::C_cab {
+// The rule table (c_cab.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_cab
+
+namespace tamlor::languages {
+namespace {
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Cape Verdian (32): 30 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",,,,",  // 1
+    ",,eu,tu;voc\xEA" ",",  // 5
+    "el,n\xF3" "s,voc\xEA" "s,eles,",  // 9
+    "Sg.1,Sg.2,Sg.3,Pl.1,",  // 13
+    "Pl.2,Pl.3,,,",  // 17
+    ",,,,",  // 21
+    ",,,,",  // 25
+    ",,",  // 29
+};
+// clang-format on
+
+}  // namespace
+
+void RegisterCapeVerdean() {
+  using namespace marks;
+  static const LanguageDescriptor kDescriptor{
+      .ids = {32},
+      .folder = "romance/cape_verdean",
+      .unit = "Taiv_cab",
+      .hasRow = true,
+      .cells = {R("Present", s), R("Past", s), _, _, _, _, _, R("Infinitive", s), _, _, _, _},
+      .auxiliaryMode = AuxiliaryMode::None,
+      .endings = kEndings,
+      .pronounBase = 6,
+      .ruleTable = &C_cab::GetRule,
+  };
+  RegisterLanguage(kDescriptor);
+}
+
+}  // namespace tamlor::languages

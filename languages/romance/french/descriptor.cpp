@@ -1,0 +1,78 @@
+// French (language id 3): the language's descriptor.
+// Its module does not exist yet: the dispatch row names the routines the module
+// will provide, and everything else the engine needs of the language is here.
+#include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
+
+namespace tamlor::languages {
+namespace {
+
+using namespace prefix;  // the guesser's word helpers
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// French (3): 84 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    "e,es,e,ons,",  // 1
+    "ez,ent,e,es,",  // 5
+    "e,ions,iez,ent,",  // 9
+    "is,is,it,issons,",  // 13
+    "issez,issent,isse,isses,",  // 17
+    "isse,issions,issiez,issent,",  // 21
+    "s,s,t,ons,",  // 25
+    "ez,ent,x,x,",  // 29
+    "t,ons,ez,ent,",  // 33
+    "ais,ais,ait,ions,",  // 37
+    "iez,aient,ai,as,",  // 41
+    "a,\xE2" "mes,\xE2" "tes,\xE8" "rent,",  // 45
+    "us,us,ut,\xFB" "mes,",  // 49
+    "\xFB" "tes,urent,is,is,",  // 53
+    "it,\xEE" "mes,\xEE" "tes,irent,",  // 57
+    "sse,sses,t,ssions,",  // 61
+    "ssiez,ssent,ai,as,",  // 65
+    "a,ons,ez,ont,",  // 69
+    "je,tu,il;elle,ns,",  // 73
+    "vs,ils;elles,je me,tu te,",  // 77
+    "il se; elle se,ns ns,vs vs,ils se;elles se,",  // 81
+};
+// clang-format on
+
+// The language's changes to the pronoun column.
+void AdjustPronouns(PronounColumn& P) {
+  const TVerbRecord& rec = P.rec;
+  const int c = P.code;
+  const Text& forms = P.forms;
+  const bool vowel = StartsWithPronounVowel(StripFormMarkers(forms));
+  if (c >= 0 && c <= 8 && (vowel || (FirstChar(forms) == 'h' && rec.Model != 33))) P[1] = "j'";
+  if (c >= 10 && c <= 19 && vowel) P[1] = "j'";
+}
+
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  return FirstMatchOr(w, {{"cer", 16}, {"ier", 9}, {"ger", 17}, {"er", 3}, {"ir", 32}, {"re", 73}}, 0);
+}
+
+}  // namespace
+
+void RegisterFrench() {
+  using namespace marks;
+  static const LanguageDescriptor kDescriptor{
+      .ids = {3},
+      .folder = "romance/french",
+      .unit = "Taiv_Fra",
+      .hasRow = true,
+      .cells = {R("Present", c), R2("Past", "PreteriteStemTenses", V0 | c), R("PreteriteStemTenses", V1 | m | c), R("FutureAndConditional", m | c), R("FutureAndConditional", m | c), _, R("Imperative", sm), R("Infinitive", c), _, R("Participle"), R("SecondParticiple", c), _},
+      .auxiliary = "avoir/\xEAtre/",
+      .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
+      .traits = kFutureWithoutAuxiliary | kConditionalWithoutAuxiliary | kCompoundByRoutine,
+      .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 72,
+      .guessModel = &GuessModel,
+      .compoundJoin = CompoundJoin::AgreeAfterSecond,
+  };
+  RegisterLanguage(kDescriptor);
+}
+
+}  // namespace tamlor::languages

@@ -1,0 +1,83 @@
+// Galician (language id 6): the language's descriptor.
+// Its module does not exist yet: the dispatch row names the routines the module
+// will provide, and everything else the engine needs of the language is here.
+#include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
+
+namespace tamlor::languages {
+namespace {
+
+using namespace prefix;  // the guesser's word helpers
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Galician (6): 156 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    "o,as,a,amos,",  // 1
+    "ades,an,o,es,",  // 5
+    "e,emos,edes,en,",  // 9
+    "o,es,e,imos,",  // 13
+    "ides,en,e,es,",  // 17
+    "e,emos,edes,en,",  // 21
+    "a,as,a,amos,",  // 25
+    "ades,an,aba,abas,",  // 29
+    "aba,abamos,abades,aban,",  // 33
+    "\xED" "a,\xED" "as,\xED" "a,iamos,",  // 37
+    "iades,\xED" "an,ei,ache,",  // 41
+    "ou,amos,astes,aron,",  // 45
+    "\xED" "n,iche,eu,emos,",  // 49
+    "estes,eron,\xED" "n,iche,",  // 53
+    "iu,imos,istes,iron,",  // 57
+    "se,ses,se,semos,",  // 61
+    "sedes,sen,ra,ras,",  // 65
+    "ra,ramos,rades,ran,",  // 69
+    "ei,\xE1" "s,\xE1" ",emos,",  // 73
+    "edes,\xE1" "n,,es,",  // 77
+    ",mos,des,en,",  // 81
+    "eu,ti,el,n\xF3" "s,",  // 85
+    "v\xF3" "s,eles,me,te,",  // 89
+    "se,nos,vos,se,",  // 93
+    "en,eche,o,emos,",  // 97
+    "estes,eron,se,ses,",  // 101
+    "se,semos,sedes,sen,",  // 105
+    "ra,ras,ra,ramos,",  // 109
+    "rades,ran,ei,\xE1" "s,",  // 113
+    "\xE1" ",emos,edes,\xE1" "n,",  // 117
+    ",es,,mos,",  // 121
+    "des,en,\xED" "n,iche,",  // 125
+    "iu,imos,istes,iron,",  // 129
+    "se,ses,se,semos,",  // 133
+    "sedes,sen,ra,ras,",  // 137
+    "ra,ramos,rades,ran,",  // 141
+    "ei,\xE1" "s,\xE1" ",emos,",  // 145
+    "edes,\xE1" "n,,es,",  // 149
+    ",mos,des,en,",  // 153
+};
+// clang-format on
+
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  return FirstMatchOr(w, {{"guar", 10}, {"quar", 45}, {"zar", 16}, {"ear", 50}, {"iar", 7}, {"uar", 18}}, 0);
+}
+
+}  // namespace
+
+void RegisterGalician() {
+  using namespace marks;
+  static const LanguageDescriptor kDescriptor{
+      .ids = {6},
+      .folder = "romance/galician",
+      .unit = "Taiv_Gal",
+      .hasRow = true,
+      .cells = {R("Present", s), R2("Past", "PreteriteStemTenses", V0 | s), R("PreteriteStemTenses", V1 | sm), R2("FutureAndConditional", "PreteriteStemTenses", s), R("FutureAndConditional", m | s), R("PreteriteStemTenses", V0 | sm), R("Imperative", sm), R("Infinitive", s), R("Gerund"), R("Participle"), _, R("InflectedInfinitive", m)},
+      .auxiliary = "haber",
+      .traits = kPluperfectMasked | kPluperfectVariant0 | kInflectedInfinitiveMasked | kInflectedInfinitiveFiltered,
+      .endings = kEndings,
+      .pronounBase = 84,
+      .guessModel = &GuessModel,
+  };
+  RegisterLanguage(kDescriptor);
+}
+
+}  // namespace tamlor::languages

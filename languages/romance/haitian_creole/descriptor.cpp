@@ -1,0 +1,67 @@
+// Haitian creole (language id 33): the language's descriptor.
+// Its module does not exist yet: the dispatch row names the routines the module
+// will provide, and everything else the engine needs of the language is here.
+#include "kernel/language_descriptor.h"
+
+namespace tamlor::C_hai {
+// The rule table (c_hai.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_hai
+
+namespace tamlor::languages {
+namespace {
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Kreyol (33): 30 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",,,,",  // 1
+    ",,m,w,",  // 5
+    "l,nou,,y,",  // 9
+    "m,ou,li,nou,",  // 13
+    ",yo,,,",  // 17
+    ",,,,",  // 21
+    ",,,,",  // 25
+    ",,",  // 29
+};
+// clang-format on
+
+// The language's changes to the pronoun column.
+void AdjustPronouns(PronounColumn& P) {
+  const int c = P.code;
+  const Text& forms = P.forms;
+  auto fill = [&P](bool set, int to = 6) { P.Fill(set, to); };
+  if (c == 0 || c == 2 || c == 4) {
+    fill(!StartsWithPronounVowel(forms));
+  } else if (c == 7) {
+    fill(true);
+    P[1] = "mwen";
+  } else if (c == 10 || c == 15) {
+    fill(true);
+  } else if (c != 8 && c != 20) {
+    fill(false);  // 1, 3, 5, 6, 9, 11 to 14, 16 to 19, and above 20
+  }
+}
+
+}  // namespace
+
+void RegisterHaitianCreole() {
+  using namespace marks;
+  static const LanguageDescriptor kDescriptor{
+      .ids = {33},
+      .folder = "romance/haitian_creole",
+      .unit = "Taiv_hai",
+      .hasRow = true,
+      .cells = {R("Present", b), R("Past", s), R("Preterite", sm), R("FutureAndConditional", m), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", s), _, _, _, _},
+      .auxiliaryMode = AuxiliaryMode::None,
+      .traits = kFutureKeepsRoutineForms,
+      .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 6,
+      .ruleTable = &C_hai::GetRule,
+  };
+  RegisterLanguage(kDescriptor);
+}
+
+}  // namespace tamlor::languages

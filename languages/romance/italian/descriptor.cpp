@@ -1,0 +1,83 @@
+// Italian (language id 4): the language's descriptor.
+// Its module does not exist yet: the dispatch row names the routines the module
+// will provide, and everything else the engine needs of the language is here.
+#include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
+
+namespace tamlor::languages {
+namespace {
+
+using namespace prefix;  // the guesser's word helpers
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Italian (4): 138 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    "o,i,a,iamo,",  // 1
+    "ate,ano,o,i,",  // 5
+    "e,iamo,ete,ono,",  // 9
+    "o,i,e,iamo,",  // 13
+    "ite,ono,i,i,",  // 17
+    "i,iamo,iate,ino,",  // 21
+    "a,a,a,iamo,",  // 25
+    "iate,ano,avo,avi,",  // 29
+    "ava,avamo,avate,avano,",  // 33
+    "evo,evi,eva,evamo,",  // 37
+    "evate,evano,ivo,ivi,",  // 41
+    "iva,ivamo,ivate,ivano,",  // 45
+    "ai,asti,\xF2" ",ammo,",  // 49
+    "aste,arono,ei,esti,",  // 53
+    "\xE9" ",emmo,este,erono,",  // 57
+    "ii,isti,\xEC" ",immo,",  // 61
+    "iste,irono,assi,assi,",  // 65
+    "asse,assimo,aste,assero,",  // 69
+    "essi,essi,esse,essimo,",  // 73
+    "este,essero,issi,issi,",  // 77
+    "isse,issimo,iste,issero,",  // 81
+    "er\xF2" ",erai,er\xE0" ",eremo,",  // 85
+    "erete,eranno,ir\xF2" ",irai,",  // 89
+    "ir\xE0" ",iremo,irete,iranno,",  // 93
+    "erei,eresti,erebbe,eremmo,",  // 97
+    "ereste,erebbero,irei,iresti,",  // 101
+    "irebbe,iremmo,ireste,irebbero,",  // 105
+    "vi,,ve,,",  // 109
+    ",vero,si,,",  // 113
+    "se,,,sero,",  // 117
+    "etti,,ette,,",  // 121
+    ",ettero,io,tu,",  // 125
+    "lui,noi,voi,loro,",  // 129
+    "mi,ti,si,ci,",  // 133
+    "vi,si,",  // 137
+};
+// clang-format on
+
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  return FirstMatchOr(w, {{"ziare", 24}, {"liare", 12}, {"giare", 11}, {"ciare", 10}, {"gare", 9},
+                          {"care", 8}, {"iare", 19}, {"ere", 4}, {"ire", 6}, {"are", 3}},
+                      0);
+}
+
+}  // namespace
+
+void RegisterItalian() {
+  using namespace marks;
+  static const LanguageDescriptor kDescriptor{
+      .ids = {4},
+      .folder = "romance/italian",
+      .unit = "Taiv_Ita",
+      .hasRow = true,
+      .cells = {R("Present", c), R2("Past", "PreteriteStemTenses", V0 | c), R("PreteriteStemTenses", V1 | m | c), R("FutureAndConditional", m | c), R("FutureAndConditional", m | c), _, R("Imperative", sm), R("Infinitive", c), R("Gerund", c), R("Participle"), R("SecondParticiple", c), _},
+      .auxiliary = "avere/essere/",
+      .auxiliaryMode = AuxiliaryMode::Item,
+      .traits = kFutureWithoutAuxiliary | kConditionalWithoutAuxiliary | kCompoundByRoutine | kGerundCompoundByRoutine,
+      .endings = kEndings,
+      .pronounBase = 126,
+      .guessModel = &GuessModel,
+      .compoundJoin = CompoundJoin::PluralReplacesLast,
+  };
+  RegisterLanguage(kDescriptor);
+}
+
+}  // namespace tamlor::languages

@@ -1,0 +1,61 @@
+// Louisiana creole (language id 40): the language's descriptor.
+// Its module does not exist yet: the dispatch row names the routines the module
+// will provide, and everything else the engine needs of the language is here.
+#include "kernel/language_descriptor.h"
+
+namespace tamlor::C_fcj {
+// The rule table (c_fcj.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_fcj
+
+namespace tamlor::languages {
+namespace {
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Kreyol Louisienne (40): 30 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",,,,",  // 1
+    ",,mo,to,",  // 5
+    "li,nous,vous,y\xE8" ",",  // 9
+    "m',t',l',n',",  // 13
+    "v',y',,,",  // 17
+    ",,,,",  // 21
+    ",,,,",  // 25
+    ",,",  // 29
+};
+// clang-format on
+
+// The language's changes to the pronoun column.
+void AdjustPronouns(PronounColumn& P) {
+  const int c = P.code;
+  const Text& forms = P.forms;
+  auto fill = [&P](bool set, int to = 6) { P.Fill(set, to); };
+  if (c > 20)
+    fill(false);
+  else if (c != 8 && c != 20)
+    fill(StartsWithPronounVowel(forms));
+}
+
+}  // namespace
+
+void RegisterLouisianaCreole() {
+  using namespace marks;
+  static const LanguageDescriptor kDescriptor{
+      .ids = {40},
+      .folder = "romance/louisiana_creole",
+      .unit = "Taiv_fcj",
+      .hasRow = true,
+      .cells = {R("Present", m), R("Past", m), R("Preterite", m), R("FutureAndConditional", m), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", s), _, _, _, _},
+      .auxiliaryMode = AuxiliaryMode::None,
+      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms,
+      .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 6,
+      .ruleTable = &C_fcj::GetRule,
+  };
+  RegisterLanguage(kDescriptor);
+}
+
+}  // namespace tamlor::languages

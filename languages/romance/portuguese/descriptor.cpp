@@ -1,0 +1,101 @@
+// Portuguese (language id 2): the language's descriptor.
+// Its module does not exist yet: the dispatch row names the routines the module
+// will provide, and everything else the engine needs of the language is here.
+#include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
+
+namespace tamlor::languages {
+namespace {
+
+using namespace prefix;  // the guesser's word helpers
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Portuguese (2): 150 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    "o,as,a,amos,",  // 1
+    "ais,am,o,es,",  // 5
+    "e,emos,eis,em,",  // 9
+    "o,es,e,imos,",  // 13
+    "is,em,eio,\xEA" "s,",  // 17
+    "\xEA" ",emos,edes,\xEA" "em,",  // 21
+    "io,is,i,imos,",  // 25
+    "ides,iem,ava,avas,",  // 29
+    "ava,\xE1" "vamos,\xE1" "veis,avam,",  // 33
+    "ia,ias,ia,\xED" "amos,",  // 37
+    "\xED" "eis,iam,\xED" "a,\xED" "as,",  // 41
+    "\xED" "a,\xED" "amos,\xED" "eis,\xED" "am,",  // 45
+    "a,as,a,amos,",  // 49
+    "eis,am,ei,aste,",  // 53
+    "ou,\xE1" "mos,astes,aram,",  // 57
+    "i,este,eu,emos,",  // 61
+    "estes,eram,i,iste,",  // 65
+    "iu,imos,istes,iram,",  // 69
+    "\xED" ",\xED" "ste,iu,\xED" "mos,",  // 73
+    "\xED" "stes,\xED" "ram,e,este,",  // 77
+    "e,emos,estes,eram,",  // 81
+    ",este,,amos,",  // 85
+    "eis,am,asse,asses,",  // 89
+    "asse,\xE1" "ssemos,\xE1" "sseis,assem,",  // 93
+    "esse,esses,esse,\xEA" "ssemos,",  // 97
+    "\xEA" "sseis,essem,isse,isses,",  // 101
+    "isse,\xED" "ssemos,\xED" "sseis,issem,",  // 105
+    "ara,aras,ara,\xE1" "ramos,",  // 109
+    "\xE1" "reis,aram,era,eras,",  // 113
+    "era,\xEA" "ramos,\xEA" "reis,eram,",  // 117
+    "ira,iras,ira,\xED" "ramos,",  // 121
+    "\xED" "reis,iram,ei,\xE1" "s,",  // 125
+    "\xE1" ",emos,eis,\xE3" "o,",  // 129
+    ",es,,mos,",  // 133
+    "des,em,eu,tu,",  // 137
+    "ele,n\xF3" "s,v\xF3" "s,eles,",  // 141
+    "-me,-te,-se,-nos,",  // 145
+    "-vos,-se,",  // 149
+};
+// clang-format on
+
+// The perfect auxiliary follows the option.
+const char* AuxiliaryVerb() { return GlobalOptions().PortugueseAuxiliarTer != 0 ? "ter" : "haver"; }
+
+// The language's changes to the pronoun column.
+void AdjustPronouns(PronounColumn& P) {
+  const bool refl = P.rec.Reflexive != 0;
+  const Options& opt = GlobalOptions();
+  if (opt.PortugueseShowPronoun == 0 || refl) P.Clear();
+}
+
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  return FirstMatchOr(w, {{"guar", 10}, {"guir", 23}, {"guer", 30}, {"quar", 45}, {"ear", 50}, {"cer", 2},
+                          {"car", 34}, {"gar", 40}, {"ger", 27}, {"zer", 38}, {"cir", 99}, {"zir", 73},
+                          {"gir", 22}, {"\xE7" "ar", 16}, {"iar", 7}, {"uar", 8}},
+                      0);
+}
+
+}  // namespace
+
+void RegisterPortuguese() {
+  using namespace marks;
+  using P = CellPath;
+  static const LanguageDescriptor kDescriptor{
+      .ids = {2},
+      .folder = "romance/portuguese",
+      .unit = "Taiv_Por",
+      .hasRow = true,
+      .cells = {R("Present", s), R2("Past", "PreteriteStemTenses", V0 | c), R("PreteriteStemTenses", V1 | m, P::G), R2("FutureAndConditional", "PreteriteStemTenses"), R("FutureAndConditional", m), R("PreteriteStemTenses", V0 | m, P::L), R("Imperative", sm), R("Infinitive", c), R("Gerund"), R("Participle"), _, R("InflectedInfinitive", m, P::P)},
+      .auxiliaryMode = AuxiliaryMode::Own,
+      .auxiliaryVerb = &AuxiliaryVerb,
+      .traits = kPluperfectMasked | kPluperfectVariant0 | kInflectedInfinitiveMasked | kInflectedInfinitiveFiltered,
+      .codes = {CodeSlot(10, Slot::Preterite, 1, 0), CodeSlot(11, Slot::Preterite, 1, 1), CodeSlot(19, Slot::Pluperfect, 1, 0), CodeSlot(28, Slot::InflectedInfinitive, 1, 0)},
+      .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 138,
+      .guessModel = &GuessModel,
+      .compoundJoin = CompoundJoin::Plain,
+      .archaicCompoundPerson5 = &Options::PortugueseArcaico,
+  };
+  RegisterLanguage(kDescriptor);
+}
+
+}  // namespace tamlor::languages

@@ -1,0 +1,94 @@
+// Rhaeto romanic (language id 56): the language's descriptor.
+// Its module does not exist yet: the dispatch row names the routines the module
+// will provide, and everything else the engine needs of the language is here.
+#include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
+
+namespace tamlor::C_rha {
+// The rule table (c_rha.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_rha
+
+namespace tamlor::languages {
+namespace {
+
+using namespace prefix;  // the guesser's word helpers
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Rhaeto-Romanic (56): 114 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    "el,as,a,ein,",  // 1
+    "eis,an,eschel,eschas,",  // 5
+    "escha,in,is,eschan,",  // 9
+    "el,as,a,in,",  // 13
+    "is,an,i,ies,",  // 17
+    "i,eien,eies,ien,",  // 21
+    "eschi,eschies,eschi,\xEE" "en,",  // 25
+    "\xEE" "es,eschien,i,ies,",  // 29
+    "i,\xEE" "en,\xEE" "es,ien,",  // 33
+    "avel,avas,ava,avan,",  // 37
+    "avas,avan,evel,evas,",  // 41
+    "eva,evan,evas,evan,",  // 45
+    "ass,asses,ass,assen,",  // 49
+    "asses,assen,ess,esses,",  // 53
+    "ess,essen,esses,essen,",  // 57
+    "assi,assies,assi,assien,",  // 61
+    "assies,assien,essi,essies,",  // 65
+    "essi,essien,essies,essien,",  // 69
+    "avi,avies,avi,avien,",  // 73
+    "avies,avien,evi,evies,",  // 77
+    "evi,evien,evies,evien,",  // 81
+    "jeu,ti,el,nus,",  // 85
+    "vus,els,jeu,ti,",  // 89
+    "el,nus,vus,els,",  // 93
+    "i,ies,i,ien,",  // 97
+    "ies,ien,ss,sses,",  // 101
+    "ss,ssen,sses,ssen,",  // 105
+    "ssi,ssies,ssi,ssien,",  // 109
+    "ssies,ssien,",  // 113
+};
+// clang-format on
+
+// Codes 41 to 244: the conditional forms by code.
+Text NumberedTense(TVerbRecord rec, int code) { return CallModuleRoutine(56, "ConditionalByCode", rec, code - 40); }
+
+// The language's changes to the pronoun column.
+void AdjustPronouns(PronounColumn& P) {
+  const int c = P.code;
+  const bool refl = P.rec.Reflexive != 0;
+  auto pronoun = [&P](bool set, int i) { return P.Pronoun(set, i); };
+  auto fillWhereForms = [&P](auto pronounOf, std::string_view emptyItem) { P.FillWhereForms(pronounOf, emptyItem); };
+  if (c >= 41 && c <= 99) fillWhereForms([&](int i) { return pronoun(refl, i); }, "");
+}
+
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  return FirstMatchOr(w, {{"ar", 1}, {"er", 2}, {"ir", 4}}, 0);
+}
+
+}  // namespace
+
+void RegisterRhaetoRomanic() {
+  using namespace marks;
+  static const LanguageDescriptor kDescriptor{
+      .ids = {56},
+      .folder = "romance/rhaeto_romanic",
+      .unit = "Taiv_rha",
+      .hasRow = true,
+      .cells = {R("Present"), R("Past"), _, R("Future"), _, _, R("Imperative", sm), R("Infinitive"), R("Gerund"), R("Participle"), _, _},
+      .extraRoutines = {{"ConditionalByCode", nullptr}},
+      .auxiliaryMode = AuxiliaryMode::Item,
+      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms,
+      .numberedTense = &NumberedTense,
+      .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 84,
+      .guessModel = &GuessModel,
+      .ruleTable = &C_rha::GetRule,
+  };
+  RegisterLanguage(kDescriptor);
+}
+
+}  // namespace tamlor::languages

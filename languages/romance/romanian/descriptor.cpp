@@ -1,0 +1,94 @@
+// Romanian (language id 5): the language's descriptor.
+// Its module does not exist yet: the dispatch row names the routines the module
+// will provide, and everything else the engine needs of the language is here.
+#include "kernel/language_descriptor.h"
+
+namespace tamlor::languages {
+namespace {
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Romanian (5): 102 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    ",i,\xE5" ",\xE5" "m,",  // 1
+    "aTi,\xE5" ",ez,ezi,",  // 5
+    "eaz\xE5" ",\xE5" "m,aTi,eaz\xE5" ",",  // 9
+    ",i,e,em,",  // 13
+    "eTi,,,i,",  // 17
+    "e,im,iTi,,",  // 21
+    "esc,eSti,eSte,im,",  // 25
+    "iTi,esc,,i,",  // 29
+    "\xE5" ",\xE2" "m,\xE2" "Ti,\xE5" ",",  // 33
+    "\xE5" "sc,\xE5" "Sti,\xE5" "Ste,\xE2" "m,",  // 37
+    "\xE2" "Ti,\xE5" "sc,am,ai,",  // 41
+    "a,am,aTi,au,",  // 45
+    "eam,eai,ea,eam,",  // 49
+    "eaTi,eau,i,Si,",  // 53
+    "\xE5" ",r\xE5" "m,r\xE5" "Ti,r\xE5" ",",  // 57
+    "sem,seSi,se,ser\xE5" "m,",  // 61
+    "ser\xE5" "Ti,ser\xE5" ",re,ri,",  // 65
+    "re,rem,ret,re,",  // 69
+    "am,ai,a,am,",  // 73
+    "aTi,au,voi,vei,",  // 77
+    "va,vom,veTi,vor,",  // 81
+    "aS,ai,ar,am,",  // 85
+    "aTi,ar,eu,tu,",  // 89
+    "el,noi,voi,ei,",  // 93
+    "m\xE5" ",te,se,ne,",  // 97
+    "v\xE5" ",se,",  // 101
+};
+// clang-format on
+
+// Each person k (1..6) of a "/"-list, framed by a prefix and a suffix.
+Text PerPerson(const Text& prefix, const Text& personList, const Text& suffix) {
+  Text out;
+  for (int k = 1; k <= 6; ++k) out += prefix + GetSlashItem(personList, k) + suffix + "/";
+  return out;
+}
+
+// Code 25: "o s\xE5 " + each person of the present subjunctive.
+Text Subjunctive(TVerbRecord rec, int, const CodeEntry&) {
+  rec.Compound = 0;
+  rec.Mood = 1;
+  const Text present = StripFormMarkers(BuildPresent(rec));
+  return present.empty() ? Text() : PerPerson("o s\xE5 ", present, "");
+}
+
+// Code 26: each person of "avea" + " s\xE5 fi " + the participle.
+Text PerfectSubjunctive(TVerbRecord rec, int, const CodeEntry&) {
+  rec.Compound = 0;
+  rec.Mood = 0;
+  const Text participle = GetSlashItem(BuildParticiple(rec, 0), 1);
+  return participle.empty() ? Text() : PerPerson("", "am/ai/are/avem/aveTi/au/", " s\xE5 fi " + participle);
+}
+
+// Code 27: each person of "oi/\xEEi/a/..." + " " + the infinitive.
+Text Future(TVerbRecord rec, int, const CodeEntry&) {
+  rec.Compound = 0;
+  rec.Mood = 0;
+  Text infinitive = CopyFrom(GetSlashItem(BuildInfinitive(rec), 1), 3);
+  if (rec.Reflexive == 1) infinitive = CopyFrom(infinitive, 4);
+  return infinitive.empty() ? Text() : PerPerson("", "oi/\xEEi/a/om/\xEETi/or/", " " + infinitive);
+}
+
+}  // namespace
+
+void RegisterRomanian() {
+  using namespace marks;
+  static const LanguageDescriptor kDescriptor{
+      .ids = {5},
+      .folder = "romance/romanian",
+      .unit = "Taiv_Rom",
+      .hasRow = true,
+      .cells = {R("Present"), R("Past"), R("Preterite", sm), R("FutureAndConditional", m), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive"), R("Gerund"), R("Participle"), _, _},
+      .auxiliary = "avea",
+      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary,
+      .codes = {CodeOwn(25, &Subjunctive), CodeOwn(26, &PerfectSubjunctive), CodeOwn(27, &Future)},
+      .endings = kEndings,
+      .pronounBase = 90,
+  };
+  RegisterLanguage(kDescriptor);
+}
+
+}  // namespace tamlor::languages

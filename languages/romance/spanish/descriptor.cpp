@@ -1,0 +1,131 @@
+// Spanish (language id 1): the language's descriptor.
+#include "kernel/language_descriptor.h"
+#include "kernel/prefix.h"
+#include "languages/romance/spanish/taiv_esp.h"
+
+namespace tamlor::C_esp {
+// The rule table (c_esp.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_esp
+
+namespace tamlor::Taiv_esp {
+namespace {
+
+using namespace prefix;  // the guesser's word helpers
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Spanish (1): 102 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    "o,as,a,amos,",  // 1
+    "\xE1" "is,an,o,es,",  // 5
+    "e,emos,\xE9" "is,en,",  // 9
+    "o,es,e,imos,",  // 13
+    "\xED" "s,en,aba,abas,",  // 17
+    "aba,\xE1" "bamos,abais,aban,",  // 21
+    "\xED" "a,\xED" "as,\xED" "a,\xED" "amos,",  // 25
+    "\xED" "ais,\xED" "an,\xED" "a,\xED" "as,",  // 29
+    "\xED" "a,\xED" "amos,\xED" "ais,\xED" "an,",  // 33
+    "\xE9" ",aste,\xF3" ",amos,",  // 37
+    "asteis,aron,\xED" ",iste,",  // 41
+    "i\xF3" ",imos,isteis,ieron,",  // 45
+    "\xED" ",iste,i\xF3" ",imos,",  // 49
+    "isteis,ieron,\xED" ",\xED" "ste,",  // 53
+    "i\xF3" ",\xED" "mos,\xED" "steis,\xED" "eron,",  // 57
+    ",iste,o,imos,",  // 61
+    "isteis,ieron,ra,ras,",  // 65
+    "ra,ramos,rais,ran,",  // 69
+    "se,ses,se,semos,",  // 73
+    "seis,sen,re,res,",  // 77
+    "re,remos,reis,ren,",  // 81
+    "\xE9" ",\xE1" "s,\xE1" ",emos,",  // 85
+    "\xE9" "is,\xE1" "n,yo,t\xFA" ",",  // 89
+    "\xE9" "l,nosotros,vosotros,ellos,",  // 93
+    "me,te,se,nos,",  // 97
+    "os,se,",  // 101
+};
+// clang-format on
+
+// Codes 25 to 28: the past subjunctive with the imperfect-subjunctive option
+// put to the entry's value for the call.
+Text PastSubjunctive(TVerbRecord rec, int, const CodeEntry& entry) {
+  ScopedOption put(GlobalOptions().SpanishSubjImperfecto, entry.value);
+  rec.Compound = entry.compound;
+  rec.Mood = entry.mood;
+  return BuildPast(rec);
+}
+
+// The language's changes to the pronoun column.
+void AdjustPronouns(PronounColumn& P) {
+  const int c = P.code;
+  const bool refl = P.rec.Reflexive != 0;
+  const Options& opt = GlobalOptions();
+  auto pronoun = [&P](bool set, int i) { return P.Pronoun(set, i); };
+  auto fill = [&P](bool set, int to = 6) { P.Fill(set, to); };
+  if (opt.SpanishVoseo > 0 && c < 20 && !refl) P[2] = "vos";
+  if (c >= 25 && c <= 28) {
+    fill(refl);
+    if (opt.SpanishVoseo > 0 && !refl) P[2] = "vos";
+  }
+  if (opt.SpanishShowPronoun == 0) P.Clear();
+  if (c == 18) {
+    P.Clear();
+    if (refl)
+      for (int i = 2; i <= 6; ++i) P[i] = pronoun(refl, i);
+    for (int i = 2; i <= 6; ++i) P[i] = "no " + P[i];
+  }
+  if (c == 8) {
+    P.Clear();
+    for (int i = 2; i <= 6; ++i) P[i] = "(" + pronoun(false, i) + ")";
+  }
+}
+
+// The model guessed from the infinitive's ending; 0 when there is no guess.
+int GuessModel(const Text& w) {
+  const int model = FirstMatch(w, {{"entar", 45}, {"ecer", 43}, {"oler", 39}, {"olver", 70}, {"over", 39},
+                                   {"oner", 49}, {"cribir", 92}, {"enchir", 44}, {"entir", 62}, {"ducir", 51},
+                                   {"estir", 44}, {"ervir", 62}, {"ertir", 62}, {"edir", 44}, {"irir", 9},
+                                   {"erir", 62}, {"llir", 14}, {"quir", 80}, {"guir", 82}, {"guar", 76},
+                                   {"e\xF1ir", 56}});
+  if (model >= 0) return model;
+  if (EndsIn(w, "uir") && !EndsInAny(w, {"guir", "quir"})) return 35;
+  return FirstMatchOr(w, {{"cir", 90}, {"car", 89}, {"gar", 86}, {"ger", 79}, {"cer", 85}, {"\xF1ir", 14},
+                          {"gir", 81}, {"zar", 78}},
+                      0);
+}
+
+}  // namespace
+
+const LanguageDescriptor& Descriptor() {
+  using namespace marks;
+  using P = CellPath;
+  static const LanguageDescriptor kDescriptor{
+      .ids = {1},
+      .folder = "romance/spanish",
+      .unit = "Taiv_esp",
+      .analyse = &AnalyseVerb,
+      .hasRow = true,
+      .cells = {R(TAMLOR_ROUTINE(Present), c), R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c), R(TAMLOR_ROUTINE(PreteriteStemTenses), m, P::P), R2(TAMLOR_ROUTINE(FutureAndConditional), TAMLOR_ROUTINE(PreteriteStemTenses)), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), s), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
+      .auxiliary = "haber",
+      .archaicCompoundFutureSubjunctive = &Options::SpanishSubjFuturo,
+      .codes = {CodeSlot(18, Slot::Imperative, 0, 1), CodeOwn(25, &PastSubjunctive, 0, 0, 1), CodeOwn(26, &PastSubjunctive, 3, 0, 1), CodeOwn(27, &PastSubjunctive, 0, 1, 1), CodeOwn(28, &PastSubjunctive, 3, 1, 1)},
+      .adjustPronouns = &AdjustPronouns,
+      .endings = kEndings,
+      .pronounBase = 90,
+      .guessModel = &GuessModel,
+      .ruleTable = &C_esp::GetRule,
+      .compoundJoin = CompoundJoin::Plain,
+      .participlesKeepingAlternatives = {"fre\xED" "do", "imprimido", "prendido", "prove\xED" "do"},
+      .firstParticipleAlternative = true,
+  };
+  return kDescriptor;
+}
+
+}  // namespace tamlor::Taiv_esp
+
+namespace tamlor::languages {
+
+void RegisterSpanish() { Taiv_esp::Register(); }
+
+}  // namespace tamlor::languages

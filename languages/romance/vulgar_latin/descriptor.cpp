@@ -1,0 +1,89 @@
+// Vulgar latin (language id 44): the language's descriptor.
+// Its module does not exist yet: the dispatch row names the routines the module
+// will provide, and everything else the engine needs of the language is here.
+#include "kernel/language_descriptor.h"
+
+namespace tamlor::C_vla {
+// The rule table (c_vla.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_vla
+
+namespace tamlor::languages {
+namespace {
+
+// The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
+// comma; the pronoun rows are fields of it.
+// Vulgar Latin (44): 192 fields.
+// clang-format off
+constexpr const char* kEndings[] = {
+    "o,as,a(t),amos,",  // 1
+    "ates,an(t),yo,es,",  // 5
+    "e(t),emos,etes,en(t),",  // 9
+    "o,es,e(t),\xE9" "mos,",  // 13
+    "\xE9" "tes,on(t),o,is,",  // 17
+    "e(t),imos,ites,on(t),",  // 21
+    "e,es,e(t),emos,",  // 25
+    "etes,en(t),ya,yas,",  // 29
+    "ya(t),yamos,yates,yan(t),",  // 33
+    "a,as,a(t),amos,",  // 37
+    "ates,an(t),(y)a,(y)as,",  // 41
+    "(y)a(t),(y)amos,(y)ates,(y)an(t),",  // 45
+    "ava,avas,ava(t),avamos,",  // 49
+    "avates,avan(t),e(v)a,e(v)as,",  // 53
+    "e(v)a(t),e(v)amos,e(v)ates,e(v)an(t),",  // 57
+    "i(v)a,i(v)as,i(v)a(t),i(v)amos,",  // 61
+    "i(v)ates,i(v)an(t),are,ares,",  // 65
+    "are(t),aremos,aretes,aren(t),",  // 69
+    "ere,eres,ere(t),eremos,",  // 73
+    "eretes,eren(t),ire,ires,",  // 77
+    "ire(t),iremos,iretes,iren(t),",  // 81
+    "eo,tu,ille,nos,",  // 85
+    "vos,illi,eo,tu,",  // 89
+    "ille,nos,vos,illi,",  // 93
+    "ai,asti,aut,am(m)os,",  // 97
+    "astes,aron(t),ui,uesti,",  // 101
+    "ui(t),uem(m)os,uestes,ueron(t),",  // 105
+    "i,esti,e(t),em(m)os,",  // 109
+    "estes,eron(t),\xED" "(i),isti,",  // 113
+    "\xED" "(t),im(m)os,istes,iron(t),",  // 117
+    "ara,aras,ara(t),aramos,",  // 121
+    "arates,aran(t),uera,ueras,",  // 125
+    "uera(t),ueramos,uerates,ueran(t),",  // 129
+    "era,eras,era(t),eramos,",  // 133
+    "erates,eran(t),ira,iras,",  // 137
+    "ira(t),iramos,irates,iran(t),",  // 141
+    "asse,asses,asse(t),assemos,",  // 145
+    "assetes,assen(t),uesse,uesses,",  // 149
+    "uesse(t),uessemos,uessetes,uessen(t),",  // 153
+    "esse,esses,esse(t),essemos,",  // 157
+    "essetes,essen(t),isse,isses,",  // 161
+    "isse(t),issemos,issetes,issen(t),",  // 165
+    "aro,ares,are(t),\xE2" "remos,",  // 169
+    "\xE2" "retes,aren(t),uero,ueres,",  // 173
+    "uere(t),ueremos,ueretes,ueren(t),",  // 177
+    "ero,eres,ere(t),eremos,",  // 181
+    "eretes,eren(t),iro,ires,",  // 185
+    "ire(t),\xED" "remos,\xED" "retes,iren(t),",  // 189
+};
+// clang-format on
+
+}  // namespace
+
+void RegisterVulgarLatin() {
+  using namespace marks;
+  using P = CellPath;
+  static const LanguageDescriptor kDescriptor{
+      .ids = {44},
+      .folder = "romance/vulgar_latin",
+      .unit = "Taiv_vla",
+      .hasRow = true,
+      .cells = {R("Present", s), R("Past", s), R("Preterite", s), R2("FuturePerfect", "Pluperfect", s), _, R("Pluperfect", 0, P::N), R("Imperative", sm), R("Infinitive", s), R("Gerund"), R("Participle"), _, _},
+      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
+      .endings = kEndings,
+      .pronounBase = 84,
+      .ruleTable = &C_vla::GetRule,
+  };
+  RegisterLanguage(kDescriptor);
+}
+
+}  // namespace tamlor::languages

@@ -1,0 +1,81 @@
+// The program on the build's paradigm-class library: Polish offered in the
+// language combo among the other libraries' languages, "robić" typed and
+// Enter pressed, its page shown; Farsi and Arabic pages right to left. Screenshots of
+// the window are saved when TAMLOR_SCREENSHOT_STO (TAMLOR_SCREENSHOT_STO_RTL)
+// names a PNG file.
+#include <QApplication>
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+#include "app/browserframe.h"
+#include "platform/automation/registry.h"
+#include "tests/app/mainwindow_fixture.h"
+
+namespace tamlor {
+namespace {
+
+class MainWindowOnSelvan8sto : public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    const QString registry = QStringLiteral(TAMLOR_OUT_DIR "/class-registry");
+    qputenv("TAMLOR_CLASS_REGISTRY", registry.toUtf8());
+    if (!ClassRegistry::Load().FindProgId("Selvan8sto.Languages"))
+      GTEST_SKIP() << "the paradigm-class library is not built";
+  }
+};
+
+TEST_F(MainWindowOnSelvan8sto, ConjugateRobicInPolish) {
+  TTamlor8MainForm form;
+  form.resize(900, 640);
+  form.show();
+  for (const Prompt& p : prompts_) ADD_FAILURE() << "start-up: " << p.text.toStdString();
+  QComboBox* combo = form.LanguagesFrame1->cmbLanguages;
+  EXPECT_GE(combo->findText("Polish", Qt::MatchContains), 0);
+  ASSERT_TRUE(form.LanguagesFrame1->SelectLanguageBySil("pol"));
+  emit combo->activated(combo->currentIndex());
+  TWordFrame* w = form.WordFrame1;
+  ASSERT_EQ(w->Sil(), "pol");
+
+  TypeAndEnter(form, QString::fromUtf8("robić"));
+  for (const Prompt& p : prompts_) ADD_FAILURE() << p.text.toStdString();
+  // The page file writes letters outside Windows-1252 as character references.
+  EXPECT_TRUE(ReadPage().contains("robi&#281;"));
+  const QString shown = w->browserframe1->HtmlViewer()->toPlainText();
+  EXPECT_TRUE(shown.contains(QString::fromUtf8("robisz")));
+  EXPECT_TRUE(shown.contains(QString::fromUtf8("robiłyście")));
+
+  const QByteArray shot = qgetenv("TAMLOR_SCREENSHOT_STO");
+  if (!shot.isEmpty()) {
+    QApplication::processEvents();
+    EXPECT_TRUE(form.grab().save(QString::fromLocal8Bit(shot), "PNG"));
+  }
+}
+
+TEST_F(MainWindowOnSelvan8sto, ArabicAndFarsiPagesReadRightToLeft) {
+  TTamlor8MainForm form;
+  form.resize(900, 640);
+  form.show();
+  const struct {
+    const char* sil;
+    const char* verb;
+    const char* form;
+  } cases[] = {{"pes", "کردن", "می\u200cکنم"}, {"arb", "كتب", "يكتبون"}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(form.LanguagesFrame1->SelectLanguageBySil(c.sil));
+    emit form.LanguagesFrame1->cmbLanguages->activated(form.LanguagesFrame1->cmbLanguages->currentIndex());
+    TypeAndEnter(form, QString::fromUtf8(c.verb));
+    for (const Prompt& p : prompts_) ADD_FAILURE() << p.text.toStdString();
+    EXPECT_TRUE(ReadPage().contains("<table dir=rtl>")) << c.sil;
+    EXPECT_TRUE(form.WordFrame1->browserframe1->HtmlViewer()->toPlainText().contains(QString::fromUtf8(c.form)))
+        << c.sil;
+  }
+  const QByteArray shot = qgetenv("TAMLOR_SCREENSHOT_STO_RTL");
+  if (!shot.isEmpty()) {
+    QApplication::processEvents();
+    EXPECT_TRUE(form.grab().save(QString::fromLocal8Bit(shot), "PNG"));
+  }
+}
+
+}  // namespace
+}  // namespace tamlor

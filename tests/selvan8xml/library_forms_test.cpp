@@ -1,0 +1,60 @@
+// tamlor-forms --library: a core library driven late-bound from the shell.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/automation/automation.h"
+#include "tools/tamlor-forms/library_forms.h"
+
+namespace tamlor {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LibraryForms : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    registry_ = fs::temp_directory_path() / ("library_forms_" + std::to_string(::getpid()));
+    ::setenv("TAMLOR_CLASS_REGISTRY", registry_.c_str(), 1);
+    ASSERT_TRUE(Succeeded(ServerLibrary::Load(SELVAN8XML_SERVER_FILE).Register()));
+  }
+  static void TearDownTestSuite() { fs::remove(registry_); }
+
+  int Run(std::vector<std::string> args) {
+    out_.str("");
+    err_.str("");
+    return RunLibraryForms(args, out_, err_);
+  }
+  static inline fs::path registry_;
+  std::ostringstream out_, err_;
+};
+
+TEST_F(LibraryForms, PrintsEveryTenseOfTheVerb) {
+  const std::string file = std::string(TAMLOR_XML_EXAMPLES) + "/esperanto.xml";
+  ASSERT_EQ(Run({"--library", "Selvan8xml.Languages", "--data", file, "epo", "mangxi"}), 0) << err_.str();
+  const std::string text = out_.str();
+  EXPECT_EQ(text.substr(0, text.find('\n')),
+            "Indicative\tPresent\tmi man\xC4\x9D" "as / vi man\xC4\x9D" "as / li, \xC5\x9Di, \xC4\x9Di man\xC4\x9D"
+            "as / ni man\xC4\x9D" "as / vi man\xC4\x9D" "as / ili man\xC4\x9D" "as");
+  EXPECT_NE(text.find("Compound tenses\tPresent perfect\tmi estas man\xC4\x9Dinta / "), std::string::npos);
+  EXPECT_NE(text.find("\tInfinitive\tinfinitive man\xC4\x9Di\n"), std::string::npos);
+}
+
+TEST_F(LibraryForms, ReportsWhatIsNotThere) {
+  const std::string file = std::string(TAMLOR_XML_EXAMPLES) + "/japanese.xml";
+  EXPECT_EQ(Run({"--library", "Selvan8xml.Languages", "--data", file, "jpn", "hoge"}), 1);
+  EXPECT_EQ(Run({"--library", "Selvan8xml.Languages", "--data", file, "xyz", "kaku"}), 2);
+  EXPECT_EQ(Run({"--library", "No.Such", "jpn", "kaku"}), 2);
+  EXPECT_EQ(Run({"--library", "Selvan8xml.Languages", "jpn"}), 2);
+  EXPECT_EQ(Run({"--library", "Selvan8xml.Languages", "--data", file, "JPN", "2@kaeru"}), 0);
+  EXPECT_NE(out_.str().find("\tNon-past negative\tplain kaeranai / polite kaerimasen\n"), std::string::npos) << out_.str();
+}
+
+}  // namespace
+}  // namespace tamlor
