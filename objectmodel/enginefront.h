@@ -107,8 +107,12 @@ class TEngineFront {
   // tables, same-type and related words, the verb page.
   virtual TBaseverb& WordVerb() = 0;
 
-  // The analyser of inflected forms (reverse lookup), one per engine.
-  virtual TBaseMorpho& Morpho() = 0;
+  // The analyser of inflected forms (reverse lookup), one per engine; by
+  // default one that implements no language.
+  virtual TBaseMorpho& Morpho() { return noMorpho_; }
+
+ private:
+  TBaseMorpho noMorpho_;
 };
 
 using EnginePtr = std::shared_ptr<TEngineFront>;
