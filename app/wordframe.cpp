@@ -18,11 +18,13 @@
 #include "app/apperror.h"
 #include "app/browserframe.h"
 #include "app/helptopics.h"
+#include "app/morphologyframe.h"
 #include "app/prompter.h"
 #include "app/settings.h"
 #include "app/technicalinfo.h"
 #include "app/texthelpers.h"
 #include "app/wordlistmodel.h"
+#include "app/wordsearch.h"
 
 namespace tamlor {
 namespace {
@@ -144,6 +146,9 @@ TWordFrame::TWordFrame(QWidget* parent) : QWidget(parent) {
   lblVerbCount->setStyleSheet(QStringLiteral("color: gray"));
   enterLayout->addWidget(lblVerbCount);
   left->addWidget(EnterVerb, 1);
+  Morphology1 = new TMorphology(VerbPanel);
+  Morphology1->setMinimumHeight(150);
+  left->addWidget(Morphology1);
 
   // Right: part of speech, the page and the verb-type line.
   Panel3 = new QWidget(split);
@@ -183,6 +188,11 @@ TWordFrame::TWordFrame(QWidget* parent) : QWidget(parent) {
   connect(BitBtn1, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Button1Click(); }); });
   connect(WordEdit, &QLineEdit::returnPressed, this,
           [this] { RunGuarded(this, [this] { Button1Click(); }); });
+  connect(WordEdit, &QLineEdit::textEdited, this,
+          [this](const QString& text) { RunGuarded(this, [this, text] { StartSearch(text); }); });
+  Morphology1->OnGuessSelected = [this](TMorphology*, const QString& name, const QString&) {
+    ConjugateWord(name);
+  };
   connect(PartOfSpeechList, &QComboBox::activated, this,
           [this](int i) { RunGuarded(this, [this, i] { PartOfSpeechListChange(i); }); });
   connect(WordList->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -191,7 +201,10 @@ TWordFrame::TWordFrame(QWidget* parent) : QWidget(parent) {
           });
 }
 
-TWordFrame::~TWordFrame() { fvLanguage_.Reset(); }
+TWordFrame::~TWordFrame() {
+  StopSearch();
+  fvLanguage_.Reset();
+}
 
 AutoObject TWordFrame::ActiveWord() const { return fvLanguage_.Obj("ActiveWord"); }
 
@@ -215,6 +228,8 @@ void TWordFrame::SetLanguage(const QString& comobject, const QString& comstring,
     }
     return;
   }
+  // The list is about to change.
+  StopSearch();
   sil_ = sil;
   comobject_ = comobject;
   comstring_ = comstring;
@@ -223,6 +238,7 @@ void TWordFrame::SetLanguage(const QString& comobject, const QString& comstring,
   fvLanguage_.Reset();
 
   if (SelectedLanguage.infoLevel < 2) {
+    Morphology1->SetLanguage(AutoObject());
     pageWriter_.WriteNoInflectionsPage(pageFile_);
     ShowPage();
     ToolBar1->setVisible(false);
@@ -238,6 +254,8 @@ void TWordFrame::SetLanguage(const QString& comobject, const QString& comstring,
   } catch (const std::exception&) {
     ReportFatalError(QStringLiteral("Error in setting fvLanguage in WordFrame"), 1, 2001, this);
   }
+
+  Morphology1->SetLanguage(fvLanguage_);
 
   bool rightToLeft = false;
   try {
@@ -293,6 +311,7 @@ void TWordFrame::SetPartOfSpeechIndex(int index) {
     sorted = true;  // keep the library's order; the entries stay unread
   }
   if (!sorted) {
+    StopSearch();
     const QLocale locale = locale_;
     settingList_ = true;
     model_->Sort([locale](const QString& a, const QString& b) {
@@ -312,6 +331,7 @@ void TWordFrame::SetPartOfSpeechIndex(int index) {
 }
 
 void TWordFrame::CountWords() {
+  StopSearch();
   settingList_ = true;
   model_->Reset(0);
   settingList_ = false;
@@ -492,6 +512,60 @@ void TWordFrame::BrowserLink(const QString& link) {
 void TWordFrame::ConjugateWord(const QString& name) {
   WordEdit->setText(name);
   Button1Click();
+}
+
+void TWordFrame::StartSearch(const QString& text) {
+  WaitCursor wait;
+  StopSearch();
+  // The thread compares texts copied here; reading them loads every entry.
+  QStringList entries;
+  entries.reserve(model_->EntryCount());
+  for (int row = 0; row < model_->EntryCount(); ++row) {
+    const TWordRecord* r = model_->Record(model_->index(row, 0));
+    entries.append(r ? r->nameW : QString());
+  }
+  listPalette_ = WordList->palette();
+  QPalette pal = listPalette_;
+  pal.setColor(QPalette::Base, pal.color(QPalette::ToolTipBase));
+  WordList->setPalette(pal);
+  search_ = new TMyThread(this);
+  searchApplied_ = false;
+  search_->SetSearch(std::move(entries), text, locale_);
+  // A notification of an older search may still be on its way: it carries
+  // its own number.
+  const quint64 serial = ++searchSerial_;
+  connect(search_, &QThread::finished, this, [this, serial] {
+    if (serial == searchSerial_) RunGuarded(this, [this] { SearchThreadDone(); });
+  });
+  search_->start();
+}
+
+void TWordFrame::StopSearch() {
+  if (!search_) return;
+  search_->requestInterruption();
+  search_->wait();
+  if (!searchApplied_) SearchThreadDone();
+  delete search_;
+  search_ = nullptr;
+}
+
+void TWordFrame::SearchThreadDone() {
+  if (!search_ || searchApplied_) return;
+  searchApplied_ = true;
+  bool exact = false;
+  const int row = search_->GetResult(exact);
+  if (row >= 0 && row < model_->EntryCount()) {
+    const QModelIndex index = model_->index(row, 0);
+    WordList->scrollTo(index, QAbstractItemView::EnsureVisible);
+    if (exact) {
+      // Selecting does not conjugate.
+      settingList_ = true;
+      WordList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                             QItemSelectionModel::Rows);
+      settingList_ = false;
+    }
+  }
+  WordList->setPalette(listPalette_);
 }
 
 void TWordFrame::ApplyFonts() {

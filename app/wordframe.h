@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -25,6 +26,8 @@ class QTreeView;
 namespace tamlor {
 
 class Tbrowserframe;
+class TMorphology;
+class TMyThread;
 class TWordListModel;
 struct TWordRecord;
 
@@ -50,6 +53,15 @@ class TWordFrame : public QWidget {
   void ConjugateWord(const QString& name);
   void BrowserLink(const QString& link);
 
+  // The incremental search of the verb list (see wordsearch.h). StartSearch
+  // stops the running search first; StopSearch ends it and applies its
+  // result if it had not been applied yet.
+  void StartSearch(const QString& text);
+  void StopSearch();
+  void SearchThreadDone();
+  // The running or last search thread, null when none.
+  TMyThread* SearchThread() const { return search_; }
+
   // Raised after every conjugation (and with an empty verb when a language is set).
   std::function<void(TWordFrame* sender, const QString& verb, int typeId)> OnWordConjugated;
   std::function<void(TWordFrame* sender, const QString& sil, const QString& verb)>
@@ -74,6 +86,7 @@ class TWordFrame : public QWidget {
   QPushButton* BitBtn1 = nullptr;
   QTreeView* WordList = nullptr;
   QLabel* lblVerbCount = nullptr;
+  TMorphology* Morphology1 = nullptr;
   QWidget* Panel3 = nullptr;
   QToolBar* ToolBar1 = nullptr;
   QComboBox* PartOfSpeechList = nullptr;
@@ -107,6 +120,10 @@ class TWordFrame : public QWidget {
   QLocale locale_;
   TPageWriter pageWriter_;
   TWordListModel* model_ = nullptr;
+  TMyThread* search_ = nullptr;
+  bool searchApplied_ = false;
+  quint64 searchSerial_ = 0;
+  QPalette listPalette_;
 };
 
 // The locale of a platform locale id made of a primary language, a

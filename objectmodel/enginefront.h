@@ -18,6 +18,7 @@
 #include "kernel/baseverb.h"
 #include "kernel/pstring.h"
 #include "kernel/unidefs.h"
+#include "objectmodel/basemorpho.h"
 
 namespace tamlor {
 
@@ -105,6 +106,13 @@ class TEngineFront {
   // The verb object of the word put last: type id, rows, tense cells and
   // tables, same-type and related words, the verb page.
   virtual TBaseverb& WordVerb() = 0;
+
+  // The analyser of inflected forms (reverse lookup), one per engine; by
+  // default one that implements no language.
+  virtual TBaseMorpho& Morpho() { return noMorpho_; }
+
+ private:
+  TBaseMorpho noMorpho_;
 };
 
 using EnginePtr = std::shared_ptr<TEngineFront>;

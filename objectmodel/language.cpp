@@ -3,6 +3,7 @@
 #include "objectmodel/activeword.h"
 #include "objectmodel/books.h"
 #include "objectmodel/countries.h"
+#include "objectmodel/morphology.h"
 #include "objectmodel/partsofspeech.h"
 
 namespace tamlor {
@@ -44,7 +45,7 @@ HRESULT TLanguage::get_ActiveWord(ComPtr<IActiveWord>* v) {
   return Guarded(v, [&] { return ComPtr<IActiveWord>(MakeObject<Tactiveword>(engine_)); });
 }
 HRESULT TLanguage::get_Morphology(ComPtr<IMorphology>* v) {
-  return Guarded(v, [&]() -> ComPtr<IMorphology> { NotInThisBuild("Morphology"); });
+  return Guarded(v, [&] { return ComPtr<IMorphology>(MakeObject<TMorphology>(engine_)); });
 }
 HRESULT TLanguage::get_NLSlangid(int32_t* v) {
   return Guarded(v, [&] { return static_cast<int32_t>(engine_->GetNlsLangId()); });

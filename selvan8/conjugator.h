@@ -18,6 +18,7 @@
 #include "objectmodel/bitmap.h"
 #include "objectmodel/configuration.h"
 #include "objectmodel/enginefront.h"
+#include "selvan8/morpho.h"
 
 namespace tamlor {
 
@@ -68,6 +69,7 @@ class TConjugator : public TBaseConjugator, public TEngineFront {
   void SetPartOfSpeech(int id) override { TBaseConjugator::SetPartOfSpeech(id); }
   void SetWord(const WideText& word) override { TBaseConjugator::SetWord(word); }
   TBaseverb& WordVerb() override { return Verb(); }
+  TBaseMorpho& Morpho() override { return morpho_; }
 
   void SetHtmlFolder(const Text& folder) override { TBaseConjugator::SetHtmlFolder(folder); }
   // The HTML folder (the default one beside the data folder when none was
@@ -100,6 +102,7 @@ class TConjugator : public TBaseConjugator, public TEngineFront {
   ConfigurationLocation configuration_;
   // Flag file names are drawn from it; seeded when the engine is made.
   std::mt19937 random_{std::random_device{}()};
+  TMorpho morpho_;
 };
 
 }  // namespace tamlor

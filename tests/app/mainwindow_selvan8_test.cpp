@@ -10,10 +10,15 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeView>
+#include <QTreeWidget>
+#include <QLineEdit>
+#include <QItemSelectionModel>
 #include <gtest/gtest.h>
 
 #include "app/browserframe.h"
 #include "app/languageoptionsform.h"
+#include "app/morphologyframe.h"
+#include "app/wordsearch.h"
 #include "app/optionsform.h"
 #include "app/propertygrid.h"
 #include "app/technicalinfo.h"
@@ -23,6 +28,80 @@
 
 namespace tamlor {
 namespace {
+
+// The reverse-lookup box and the incremental search as a new user meets
+// them. Screenshots are saved when TAMLOR_SCREENSHOT_LOOKUP and
+// TAMLOR_SCREENSHOT_SEARCH name PNG files.
+TEST_F(MainWindowOnSelvan8, ReverseLookupAndIncrementalSearch) {
+  TTamlor8MainForm form;
+  form.resize(900, 640);
+  form.show();
+  ASSERT_TRUE(form.LanguagesFrame1->SelectLanguageBySil("spa"));
+  emit form.LanguagesFrame1->cmbLanguages->activated(form.LanguagesFrame1->cmbLanguages->currentIndex());
+  TWordFrame* w = form.WordFrame1;
+  TMorphology* box = w->Morphology1;
+  EXPECT_TRUE(box->TntPanel2->isVisibleTo(box));
+  EXPECT_FALSE(box->TntShape1->isVisibleTo(box));
+
+  box->edtInflectedForm->setText("tuvieron");
+  ASSERT_EQ(box->MorphoTree->topLevelItemCount(), 2);
+  EXPECT_EQ(box->MorphoTree->topLevelItem(0)->text(0), "tener");
+  EXPECT_EQ(box->MorphoTree->topLevelItem(0)->data(1, Qt::UserRole).toInt(), 100);
+  EXPECT_EQ(box->Lines().back(), "ubicar");
+  QApplication::processEvents();
+  const QByteArray lookupShot = qgetenv("TAMLOR_SCREENSHOT_LOOKUP");
+  if (!lookupShot.isEmpty()) {
+    EXPECT_TRUE(form.grab().save(QString::fromLocal8Bit(lookupShot), "PNG"));
+  }
+  box->MorphoTree->setCurrentItem(box->MorphoTree->topLevelItem(0));
+  EXPECT_EQ(w->WordEdit->text(), "tener");
+  EXPECT_TRUE(ReadPage().contains("tuvieron"));
+
+  // Same name and percentage twice in a row are shown once; an empty box has no rows.
+  box->edtInflectedForm->setText("fuimos");
+  EXPECT_EQ(box->Lines(), (QStringList{"ir\t100", "ser\t100", "fulminar"}));
+  box->edtInflectedForm->clear();
+  EXPECT_EQ(box->MorphoTree->topLevelItemCount(), 0);
+
+  // Typing: each keystroke stops the previous walk; the nearest entry is
+  // shown, an exact match (case ignored) selected without conjugating.
+  for (const QString& text : {QStringLiteral("h"), QStringLiteral("ha"), QStringLiteral("habl")}) {
+    w->WordEdit->setText(text);
+    emit w->WordEdit->textEdited(text);
+  }
+  ASSERT_NE(w->SearchThread(), nullptr);
+  EXPECT_EQ(w->findChildren<TMyThread*>().size(), 1);
+  w->SearchThread()->wait();
+  QApplication::processEvents();
+  QModelIndex hablar;
+  for (int row = 0; row < w->WordListModel()->EntryCount() && !hablar.isValid(); ++row) {
+    const QModelIndex index = w->WordListModel()->index(row, 0);
+    if (w->WordListModel()->Record(index)->name == "hablar") hablar = index;
+  }
+  ASSERT_TRUE(hablar.isValid());
+  EXPECT_TRUE(w->WordList->viewport()->rect().intersects(w->WordList->visualRect(hablar)));
+  EXPECT_FALSE(w->WordList->currentIndex().isValid());  // "habl" is no exact match
+  w->WordEdit->setText("HABLAR");
+  emit w->WordEdit->textEdited("HABLAR");
+  w->SearchThread()->wait();
+  QApplication::processEvents();
+  const TWordRecord* selected = w->WordListModel()->Record(w->WordList->currentIndex());
+  ASSERT_NE(selected, nullptr);
+  EXPECT_EQ(selected->name, "hablar");
+  EXPECT_EQ(w->WordEdit->text(), "HABLAR");  // not conjugated
+  EXPECT_TRUE(w->WordList->viewport()->rect().intersects(w->WordList->visualRect(w->WordList->currentIndex())));
+  const QByteArray searchShot = qgetenv("TAMLOR_SCREENSHOT_SEARCH");
+  if (!searchShot.isEmpty()) {
+    EXPECT_TRUE(form.grab().save(QString::fromLocal8Bit(searchShot), "PNG"));
+  }
+
+  // After every verb: nothing selected, the list colour back.
+  w->WordEdit->setText("zzzz");
+  emit w->WordEdit->textEdited("zzzz");
+  w->SearchThread()->wait();
+  QApplication::processEvents();
+  EXPECT_EQ(w->WordList->palette().color(QPalette::Base), w->palette().color(QPalette::Base));
+}
 
 TEST_F(MainWindowOnSelvan8, ConjugateTenerInSpanish) {
   {

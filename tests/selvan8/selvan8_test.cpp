@@ -638,5 +638,54 @@ TEST_F(Selvan8Test, LibraryFileCarriesItsVersionAndServerName) {
   EXPECT_EQ(ServerLibrary::Load(SELVAN8_SERVER_FILE).FirstClassId(), CLSID_Languages);
 }
 
+TEST_F(Selvan8Test, MorphologyGuessesTheVerbsOfAForm) {
+  AutoObject languages = NewRoot();
+  AutoObject spanish = languages.Obj("Item", 0);
+  AutoObject morphology = spanish.Obj("Morphology");
+  EXPECT_TRUE(morphology.Get("IsImplemented").AsBool());
+  morphology.Put("PartOfSpeech", 5);  // not used by the analysis
+  morphology.Put("Inflection", std::u16string(u"comieron"));
+  EXPECT_EQ(morphology.Get("Inflection").AsString(), u"comieron");
+  AutoObject guesses = morphology.Obj("Guesses");
+  ASSERT_EQ(guesses.Get("Count").AsInt32(), 1);
+  AutoObject first = guesses.Obj("Item", 0);
+  EXPECT_EQ(first.Get("Name").AsString(), u"comer");
+  EXPECT_EQ(first.Get("info").AsString(), u"4.6");
+  EXPECT_EQ(first.Get("percentage").AsInt32(), 100);
+  EXPECT_EQ(first.Get("PartOfSpeech").AsInt32(), 0);
+  EXPECT_EQ(morphology.Get("NextWord").AsString(), u"hablar");
+  // Item(Count) is the nearest verb with 0%; beyond it and below 0, empty.
+  AutoObject next = guesses.Obj("Item", 1);
+  EXPECT_EQ(next.Get("Name").AsString(), u"hablar");
+  EXPECT_EQ(next.Get("percentage").AsInt32(), 0);
+  for (int index : {2, -1}) {
+    AutoObject none = guesses.Obj("Item", index);
+    EXPECT_EQ(none.Get("Name").AsString(), u"");
+    EXPECT_EQ(none.Get("info").AsString(), u"");
+    EXPECT_EQ(none.Get("percentage").AsInt32(), 0);
+  }
+
+  // The infinitive itself: no information part, 100%.
+  morphology.Put("Inflection", std::u16string(u"bañar"));
+  AutoObject own = morphology.Obj("Guesses").Obj("Item", 0);
+  EXPECT_EQ(own.Get("Name").AsString(), u"bañar");
+  EXPECT_EQ(own.Get("info").AsString(), u"");
+  EXPECT_EQ(own.Get("percentage").AsInt32(), 100);
+
+  // An unknown form: no guesses, the nearest verb.
+  morphology.Put("Inflection", std::u16string(u"xyz"));
+  EXPECT_EQ(morphology.Obj("Guesses").Get("Count").AsInt32(), 0);
+  EXPECT_EQ(morphology.Get("NextWord").AsString(), u"");
+
+  // Another language selected without a new Morphology: still Spanish.
+  morphology.Put("Inflection", std::u16string(u"comieron"));
+  languages.Obj("Item", 1);
+  EXPECT_EQ(morphology.Obj("Guesses").Obj("Item", 0).Get("Name").AsString(), u"comer");
+
+  // Setu has no rules.
+  AutoObject setu = languages.Obj("Item", 10).Obj("Morphology");
+  EXPECT_FALSE(setu.Get("IsImplemented").AsBool());
+}
+
 }  // namespace
 }  // namespace tamlor

@@ -128,6 +128,21 @@ TEST_F(FormsTool, RunsFromThreadsMatchOneAtATime) {
   for (const std::string& g : got) EXPECT_EQ(g, expected);
 }
 
+// --guess over the real Spanish module and the built-in rules.
+TEST(FormsToolGuess, PrintsTheGuessesWithTheNearestVerbLast) {
+  const std::string db = TAMLOR_OUT_DIR "/selvan8/verb.db";
+  std::ostringstream out, err;
+  std::istringstream none;
+  ASSERT_EQ(RunFormsTool({"--guess", "--db", db, "spa", "tuvieron"}, "", "", none, out, err), 0) << err.str();
+  EXPECT_EQ(out.str(), "tener\t4.6\t100%\nubicar\tnext word\n");
+  out.str("");
+  std::istringstream in("fuimos\n\n");
+  ASSERT_EQ(RunFormsTool({"--guess", "--db", db, "spa", "-"}, "", "", in, out, err), 0);
+  EXPECT_EQ(out.str(), "fuimos\tir\t4.4\t100%\nfuimos\tser\t4.4\t100%\nfuimos\tfulminar\tnext word\n"
+                       "\tabalanzar\tnext word\n");
+  EXPECT_EQ(RunFormsTool({"--guess", "--db", db, "spa", "a", "4"}, "", "", none, out, err), 2);
+}
+
 TEST_F(FormsTool, ReadsVerbsFromStandardInput) {
   EXPECT_EQ(Run({"--db", db_, "spa", "-", "20"}, "hablar\r\n\nxyz\ncomer\n"), 0);
   EXPECT_EQ(out_.str(), "hablar\t20\thablar/\ncomer\t20\tcomer/\n");

@@ -12,6 +12,7 @@
 #include "kernel/tamlor_unicode.h"
 #include "kernel/unidefs.h"
 #include "open_database.h"
+#include "selvan8/morpho.h"
 
 namespace tamlor {
 namespace {
@@ -20,6 +21,9 @@ constexpr int kLastCode = kFirstUnusedTenseCode - 1;
 
 const char* const kUsage =
     "usage: tamlor-forms [--pronouns] [--display] [--db FILE] LANGUAGE VERB [CODE...]\n"
+    "       tamlor-forms --guess [--db FILE] LANGUAGE FORM\n"
+    "  --guess   the verbs FORM may belong to: NAME TAB TENSE.PERSON TAB PERCENT%,\n"
+    "            the nearest verb of the database last (NAME TAB \"next word\")\n"
     "  --display as the page shows the forms: the language's own letters and scripts\n"
     "  LANGUAGE  language id, SIL code or unit code (1, SPA, esp)\n"
     "  VERB      the verb in UTF-8, or - to read verbs from standard input\n"
@@ -28,6 +32,7 @@ const char* const kUsage =
 struct Request {
   bool pronouns = false;
   bool display = false;
+  bool guess = false;
   std::string db;
   int language = 0;
   std::string verb;
@@ -48,6 +53,8 @@ bool ParseArgs(const std::vector<std::string>& args, Request& req, std::ostream&
     const std::string& a = args[i];
     if (a == "--pronouns") {
       req.pronouns = true;
+    } else if (a == "--guess") {
+      req.guess = true;
     } else if (a == "--display") {
       req.display = true;
     } else if (a == "--db") {
@@ -78,6 +85,13 @@ bool ParseArgs(const std::vector<std::string>& args, Request& req, std::ostream&
     return false;
   }
   req.verb = positional[1];
+  if (req.guess) {
+    if (positional.size() > 2 || req.pronouns || req.display) {
+      err << "tamlor-forms: --guess takes a language and one form\n" << kUsage;
+      return false;
+    }
+    return true;
+  }
   if (req.verb.empty()) {
     err << "tamlor-forms: the verb is empty\n";
     return false;
@@ -139,6 +153,21 @@ bool PrintVerb(const Request& req, const std::string& verbUtf8, const Text& verb
   return true;
 }
 
+// Prints the guesses of one form as the morphology objects serve them.
+void PrintGuesses(TMorpho& morpho, const std::string& formUtf8, const Text& form, bool withForm, std::ostream& out) {
+  morpho.Word = form;
+  const int count = morpho.GuessCount();
+  for (int i = 0; i <= count; ++i) {
+    const Text line = morpho.GetGuessLine(i);
+    if (withForm) out << formUtf8 << '\t';
+    out << Win1252ToUtf8(TBaseMorpho::GetGuessName(line)) << '\t';
+    if (i < count)
+      out << TBaseMorpho::GetGuessInfo(line) << '\t' << TBaseMorpho::GetGuessPercentage(line) << "%\n";
+    else
+      out << "next word\n";
+  }
+}
+
 }  // namespace
 
 int RunFormsTool(const std::vector<std::string>& args, const std::string& exeDir, const std::string& envDb,
@@ -159,6 +188,24 @@ int RunFormsTool(const std::vector<std::string>& args, const std::string& exeDir
     return 2;
   }
   ResetOptionsToDefaults();
+
+  if (req.guess) {
+    TMorpho morpho;
+    morpho.SetLanguage(req.language);
+    if (req.verb != "-") {
+      Text form;
+      if (!ToEightBit(req.verb, form, err)) return 2;
+      PrintGuesses(morpho, req.verb, form, false, out);
+      return 0;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      Text form;
+      if (ToEightBit(line, form, err)) PrintGuesses(morpho, line, form, true, out);
+    }
+    return 0;
+  }
 
   if (req.verb != "-") {
     Text verb;

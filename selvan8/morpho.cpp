@@ -1,0 +1,35 @@
+#include "selvan8/morpho.h"
+
+#include <vector>
+
+#include "selvan8/deconjugator_unit.h"
+
+namespace tamlor {
+
+bool HasDeconjugationRules(int id) {
+  return (id >= 1 && id <= 10) || id == 14 || id == 15 || id == 17 || (id >= 20 && id <= 28) || id == 31;
+}
+
+TMorpho::TMorpho() : TMorpho(TEvalResource::BuiltIn()) {}
+
+TMorpho::TMorpho(const TEvalResource& rules) : rules_(rules) { Implemented = 1; }
+
+void TMorpho::SetLanguage(int id) {
+  LanguageId = id;
+  Implemented = HasDeconjugationRules(id) ? 1 : 0;
+}
+
+Text TMorpho::GetGuessList() {
+  if (cached_ && cachedId_ == LanguageId && cachedForm_ == Word) return cachedList_;
+  std::vector<Text> lines;
+  GuessLemmas(rules_, LanguageId, Word, lines, true, false);
+  Text list;
+  for (const Text& line : lines) list += line + "\r\n";
+  cached_ = true;
+  cachedId_ = LanguageId;
+  cachedForm_ = Word;
+  cachedList_ = list;
+  return list;
+}
+
+}  // namespace tamlor

@@ -1,0 +1,65 @@
+// The deconjugation rule table: weighted rules that turn the ending of a word
+// form into the ending of an infinitive, kept as a string table.
+//
+// String 0 is the start table: "/"-terminated decimal numbers, item k (from
+// 1) the number of rules that precede the rules of language id k. Strings 1
+// and up hold the rules, ten per string, each followed by "/". A rule reads
+//   ending "{" tense "." person "}" ">" replacement "|" weight
+// and within one language's block the rules are sorted by ending + "{",
+// byte by byte. The texts are Windows-1252.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "kernel/pstring.h"
+
+namespace tamlor {
+
+// The built-in table, generated at build time from the verb database.
+std::span<const std::string_view> BuiltInRuleStrings();
+
+class TEvalResource {
+ public:
+  // Highest language id that has a block.
+  static constexpr int kMaxRuleLanguage = 120;
+
+  // Reads the start table (string 0) of strings; the strings must outlive
+  // the object. Items that are not numbers stay 0.
+  explicit TEvalResource(std::span<const std::string_view> strings);
+  // The built-in table, read once per process.
+  static const TEvalResource& BuiltIn();
+
+  // Number of the language's first rule (start + 1), 0 outside 1..120.
+  int FirstRule(int id) const;
+  // Number of rules of the language, 0 outside 1..120 (and for a damaged
+  // start table that would give a negative count).
+  int RuleCount(int id) const;
+  // The text of rule n, empty when the table does not have it.
+  Text GetRule(int n) const;
+  // The rule's text before its first "{"; without one before its first ">";
+  // with neither empty.
+  Text GetRuleEnding(int n) const;
+  // The lowest rule number in first .. end-1 whose ending is ending; -1.
+  int FindEnding(int first, int end, std::string_view ending) const;
+  // The rules of the language with exactly that ending, each followed by
+  // "/", in rule order.
+  Text RulesForEnding(int id, std::string_view ending) const;
+  // RulesForEnding for every ending of word, the empty one first, the whole
+  // word last; empty for an empty word.
+  Text RulesForWord(int id, std::string_view word) const;
+  // The candidates of word: candidate, information part "{t.p}", percentage
+  // and "/" for every rule of RulesForWord, in the same order.
+  Text WeighCandidates(int id, std::string_view word) const;
+
+ private:
+  std::string_view RuleView(int n) const;
+  int Start(int k) const { return k >= 1 && k <= kMaxRuleLanguage + 1 ? start_[k] : 0; }
+
+  std::span<const std::string_view> strings_;
+  std::array<int32_t, kMaxRuleLanguage + 6> start_{};
+};
+
+}  // namespace tamlor
