@@ -471,5 +471,21 @@ TEST_F(ActiveWordTest, CollectionsAnswerOnlyTheirOwnEnumerator) {
   EXPECT_TRUE(word_.Obj("TenseNames").Obj("Item", 0).get().As<IInflection>());
 }
 
+// Another language through the same objects: Italian essere, whose compound
+// tenses take essere itself.
+TEST_F(ActiveWordTest, ItalianEssereConjugatesLikeTheKernel) {
+  const int index = languages_.Get("GetIndex", std::u16string(u"ita")).AsInt32();
+  ASSERT_GE(index, 0);
+  AutoObject word = languages_.Obj("Item", index).Obj("ActiveWord");
+  word.Put("Name", std::u16string(u"essere"));
+  EXPECT_TRUE(word.Get("VerbExists").AsBool());
+  TMyVerb kernel(ShippedFolder());
+  kernel.SetWord(4, 0, "essere");
+  const std::u16string raw = word.Get("TensesRaw").AsString();
+  EXPECT_EQ(raw, kernel.GetTensesRaw());
+  EXPECT_NE(raw.find(u"sono stato"), std::u16string::npos);
+  EXPECT_NE(raw.find(u"fui"), std::u16string::npos);
+}
+
 }  // namespace
 }  // namespace tamlor
