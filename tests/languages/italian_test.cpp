@@ -85,7 +85,7 @@ TEST_F(ItalianTest, AnalyseVerb) {
   EXPECT_EQ(Analyse("soddisfare").VerbClass, 2);
 
   // Not listed: the model of the class when the guesser has none.
-  EXPECT_EQ(Analyse("xyzzre").Model, 4);
+  EXPECT_EQ(Analyse("xyzorre").Model, 4);
   const TVerbRecord x = Analyse("xyz");
   EXPECT_EQ(x.Model, 0);
   EXPECT_EQ(x.VerbClass, 0);

@@ -446,8 +446,8 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   if (s.Read("0a", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
   if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
   rec.VerbClass = static_cast<uint8_t>(Conj_ita::VerbClass(rec.Stem));
-  if (model == 0 && rec.VerbClass != 0) model = rec.VerbClass + 2;
   if (model < 0 || model > 255) model = 0;
+  if (model == 0 && rec.VerbClass != 0) model = rec.VerbClass + 2;
   rec.Model = static_cast<uint8_t>(model);
   switch (rec.Model) {
     case kFare: case kRifare: case kPorre: case kCondurre: case kSoddisfare: rec.VerbClass = 2; break;
