@@ -505,5 +505,32 @@ TEST_F(ActiveWordTest, CollectionsAnswerOnlyTheirOwnEnumerator) {
   EXPECT_TRUE(word_.Obj("TenseNames").Obj("Item", 0).get().As<IInflection>());
 }
 
+// Another language through the same objects: Italian essere, whose compound
+// tenses take essere itself.
+TEST_F(ActiveWordTest, ItalianEssereConjugatesLikeTheKernel) {
+  const int index = languages_.Get("GetIndex", std::u16string(u"itn")).AsInt32();  // Italian's SIL code
+  ASSERT_GE(index, 0);
+  AutoObject word = languages_.Obj("Item", index).Obj("ActiveWord");
+  word.Put("Name", std::u16string(u"essere"));
+  EXPECT_TRUE(word.Get("VerbExists").AsBool());
+  TMyVerb kernel(ShippedFolder());
+  kernel.SetWord(4, 0, "essere");
+  const std::u16string raw = word.Get("TensesRaw").AsString();
+  EXPECT_EQ(raw, kernel.GetTensesRaw());
+  // Every form cell of every tense, each followed by "|".
+  std::u16string cells;
+  AutoObject rows = word.Obj("TenseNames");
+  for (int i = 0; i < rows.Get("Count").AsInt32(); ++i) {
+    AutoObject tenses = rows.Obj("Item", i).Obj("Tenses");
+    for (int t = 0; t < tenses.Get("Count").AsInt32(); ++t) {
+      AutoObject tense = tenses.Obj("Item", t);
+      for (int r = 1; r <= tense.Get("Count").AsInt32(); ++r) cells += tense.Get("Col", r, 1).AsString() + u"|";
+    }
+  }
+  EXPECT_NE(cells.find(u"|*sono|*sei|*\u00E8|"), std::u16string::npos) << NarrowUtf8(cells);
+  EXPECT_NE(cells.find(u"|sono stato|sei stato|"), std::u16string::npos);
+  EXPECT_NE(cells.find(u"|*fui|*fosti|*fu|"), std::u16string::npos);
+}
+
 }  // namespace
 }  // namespace tamlor

@@ -1,10 +1,14 @@
 // Italian (language id 4): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/romance/italian/taiv_ita.h"
 
-namespace tamlor::languages {
+namespace tamlor::C_ita {
+// The rule table (c_ita.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_ita
+
+namespace tamlor::Taiv_Ita {
 namespace {
 
 using namespace prefix;  // the guesser's word helpers
@@ -61,23 +65,31 @@ int GuessModel(const Text& w) {
 
 }  // namespace
 
-void RegisterItalian() {
+const LanguageDescriptor& Descriptor() {
   using namespace marks;
   static const LanguageDescriptor kDescriptor{
       .ids = {4},
       .folder = "romance/italian",
       .unit = "Taiv_Ita",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", c), R2("Past", "PreteriteStemTenses", V0 | c), R("PreteriteStemTenses", V1 | m | c), R("FutureAndConditional", m | c), R("FutureAndConditional", m | c), _, R("Imperative", sm), R("Infinitive", c), R("Gerund", c), R("Participle"), R("SecondParticiple", c), _},
+      .cells = {R(TAMLOR_ROUTINE(Present), c), R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c), R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m | c), R(TAMLOR_ROUTINE(FutureAndConditional), m | c), R(TAMLOR_ROUTINE(FutureAndConditional), m | c), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund), c), R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple), c), _},
       .auxiliary = "avere/essere/",
       .auxiliaryMode = AuxiliaryMode::Item,
       .traits = kFutureWithoutAuxiliary | kConditionalWithoutAuxiliary | kCompoundByRoutine | kGerundCompoundByRoutine,
       .endings = kEndings,
       .pronounBase = 126,
       .guessModel = &GuessModel,
+      .ruleTable = &C_ita::GetRule,
       .compoundJoin = CompoundJoin::PluralReplacesLast,
   };
-  RegisterLanguage(kDescriptor);
+  return kDescriptor;
 }
+
+}  // namespace tamlor::Taiv_Ita
+
+namespace tamlor::languages {
+
+void RegisterItalian() { Taiv_Ita::Register(); }
 
 }  // namespace tamlor::languages

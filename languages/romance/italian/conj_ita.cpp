@@ -1,0 +1,63 @@
+#include "languages/romance/italian/conj_ita.h"
+
+#include "kernel/con_triv.h"
+#include "kernel/endings.h"
+#include "kernel/letters.h"
+#include "kernel/rule_tables.h"
+#include "kernel/verb_tamlor4.h"
+
+namespace tamlor::Conj_ita {
+
+namespace {
+
+struct EndingEntry {
+  std::string_view ending;
+  int verbClass;
+};
+constexpr EndingEntry kClassEndings[] = {{"are", 1}, {"ere", 2}, {"ire", 3}, {"rre", 2}};
+
+// One spelling change of a stem's end: the last `from` becomes `to`.
+struct StemChange {
+  std::string_view from;
+  std::string_view to;
+};
+// Class 1 before e and i; the first entry that ends the stem applies.
+constexpr StemChange kBeforeFrontVowel[] = {{"c", "ch"}, {"g", "gh"}, {"ci", "c"}, {"gi", "g"}, {"gli", "gl"}};
+
+}  // namespace
+
+Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
+
+Text GetEnding(int slot) { return ::tamlor::GetEnding(kLanguage, slot); }
+
+Text GetPronoun(int reflexive, int person) { return ::tamlor::GetPronoun(kLanguage, reflexive != 0, person); }
+
+Text JoinStem(std::string_view stem, std::string_view ending, int verbClass) {
+  const bool front = !ending.empty() && IsFrontVowel(ending.front());
+  if (verbClass == 1 && front) {
+    for (const StemChange& change : kBeforeFrontVowel)
+      if (EndsWith(stem, change.from)) return "+" + ReplaceLast(stem, change.from, change.to) + Text(ending);
+  } else if ((verbClass == 2 || verbClass == 3) && !front && EndsWith(stem, "c")) {
+    return "+" + ReplaceLast(stem, "c", "ci") + Text(ending);
+  }
+  return Text(stem) + Text(ending);
+}
+
+int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found) {
+  Text ownRule;
+  bool listed = false;
+  const int model = ::tamlor::LookUpVerb(languageId, Short30(word), "si", listed, ownRule);
+  rule = Cut(ownRule, kRuleLen);
+  found = listed;
+  return model;
+}
+
+int VerbClass(std::string_view infinitive) {
+  const Text lastThree = RightStr(infinitive, 3);
+  int verbClass = 0;
+  for (const EndingEntry& entry : kClassEndings)
+    if (lastThree == entry.ending) verbClass = entry.verbClass;
+  return verbClass;
+}
+
+}  // namespace tamlor::Conj_ita
