@@ -1,0 +1,46 @@
+#include "plugins/framework/pluginpage.h"
+
+#include <QDir>
+#include <QFile>
+#include <stdexcept>
+
+#include "app/browserframe.h"
+#include "app/sysenv.h"
+#include "app/texthelpers.h"
+
+namespace tamlor {
+namespace {
+
+constexpr char kHead[] =
+    "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">"
+    "<link rel=\"stylesheet\" href=\"style.css\"><style type=\"text/css\"><!--ul {display: "
+    "inline;font-size: 8pt}li {font-size: 8pt}.my {height: auto; width: 100%; "
+    "border-bottom-width: 1px; border-bottom-style: solid; border-bottom-color: #999999; "
+    "text-align: left; background-color: #C6DBF7;}a {text-decoration: underline; "
+    "color:#000000; }--></style></head><body>";
+
+}  // namespace
+
+TPluginPage::TPluginPage(const QString& fileName) {
+  const QString folder = GetDataFolder() + QStringLiteral("html/");
+  QDir().mkpath(folder);
+  fileName_ = folder + fileName;
+}
+
+TPluginPage::~TPluginPage() { QFile::remove(fileName_); }
+
+void TPluginPage::Write(Tbrowserframe* frame, const QString& title, const QString& verb,
+                        const QString& body, const QString& emptyBody) const {
+  const QString content = QStringLiteral("<h2>%1 : %2</h2>").arg(HtmlEscape(title), HtmlEscape(verb)) +
+                          (body.isEmpty() ? emptyBody : body);
+  QFile f(fileName_);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    throw std::runtime_error("Cannot write " + fileName_.toStdString());
+  const QByteArray bytes = QByteArray(kHead) + "\r\n" + content.toUtf8() + "\r\n</body></html>\r\n";
+  if (f.write(bytes) != bytes.size() || !f.flush())
+    throw std::runtime_error("Cannot write " + fileName_.toStdString());
+  f.close();
+  if (frame) frame->ShowFile(fileName_);
+}
+
+}  // namespace tamlor
