@@ -74,6 +74,9 @@ TTamlor8MainForm::TTamlor8MainForm(QWidget* parent) : QMainWindow(parent) {
   TabHost->OnLanguageAndVerb = [this](const QString& sil, const QString& verb) {
     RunGuarded(this, [&] { SwitchLanguageAndVerb(sil, verb); });
   };
+  TabHost->OnTranslations = [this](const std::string& message) {
+    RunGuarded(this, [&] { WordFrame1->SetTranslations(message); });
+  };
   TabHost->OnStatus = [this](const QString& line) {
     if (InitForm) InitForm->ShowStatus(line);
     statusBar()->showMessage(line);

@@ -9,10 +9,12 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 #include "app/pagewriter.h"
 #include "platform/automation/client.h"
 
+class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -25,6 +27,7 @@ class QTreeView;
 namespace tamlor {
 
 class Tbrowserframe;
+class TframeTranslations;
 class TWordListModel;
 struct TWordRecord;
 
@@ -49,6 +52,9 @@ class TWordFrame : public QWidget {
   void ApplyFonts();
   void ConjugateWord(const QString& name);
   void BrowserLink(const QString& link);
+  // A "gettranslations" message of the translations tab: fills the
+  // translations combo and selects its first item.
+  void SetTranslations(const std::string& message);
 
   // Raised after every conjugation (and with an empty verb when a language is set).
   std::function<void(TWordFrame* sender, const QString& verb, int typeId)> OnWordConjugated;
@@ -77,6 +83,8 @@ class TWordFrame : public QWidget {
   QWidget* Panel3 = nullptr;
   QToolBar* ToolBar1 = nullptr;
   QComboBox* PartOfSpeechList = nullptr;
+  TframeTranslations* Frame11 = nullptr;
+  QComboBox* cmbTranslations = nullptr;
   Tbrowserframe* browserframe1 = nullptr;
   QWidget* TntPanel2 = nullptr;
   QLabel* lblVerbType = nullptr;
@@ -86,6 +94,8 @@ class TWordFrame : public QWidget {
   void WordListInitNode(int row, TWordRecord& record);
   void WordListFocusChanged(const QModelIndex& current);
   void ShowPage();
+  void UpdateToolBar();
+  void TranslationChosen(int index);
   AutoObject ActiveWord() const;
   AutoObject PartOfSpeech() const;
 
@@ -98,6 +108,7 @@ class TWordFrame : public QWidget {
   int partOfSpeechIndex_ = -1;
   bool listError_ = false;
   bool settingList_ = false;
+  QAction* partOfSpeechAction_ = nullptr;
   AutoObject fvLanguage_;
   QLocale locale_;
   TPageWriter pageWriter_;
