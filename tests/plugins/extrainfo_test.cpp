@@ -12,7 +12,9 @@
 
 #include "app/browserframe.h"
 #include "app/databasereader.h"
+#include "app/languagexml.h"
 #include "platform/automation/automation.h"
+#include "plugins/extrainfo/translationlist.h"
 #include "plugins/framework/controlwidget.h"
 #include "plugins/framework/uaxutils.h"
 #include "tests/app/test_application.h"
@@ -119,6 +121,27 @@ TEST(AddOnHtml, DamagedFilesGiveNoFindingAndNeverCrash) {
     EXPECT_LE(html.size(), 64);
   }
   std::printf("add-on reader fuzz: %d damaged file pairs, %d still gave a finding\n", runs, found);
+}
+
+// The shipped sample files, one per encoding a user file may have.
+TEST(UserTranslations, SampleFilesInEveryEncodingAreRead) {
+  QTemporaryDir dir;
+  TLanguageXML names(dir.filePath("languages.xml"));
+  names.AddLanguage("deu", "Deutsch", "Selvan8.Languages", "");
+  TTranslationRows rows;
+  ReadUserTranslationFiles(TAMLOR_SAMPLE_TRANSLATIONS "/", "spa", "poder", names, rows);
+  rows.Sort();
+  EXPECT_EQ(rows.Rows(), (QStringList{
+                             "Deutsch\tdeu\tk\u00f6nnen\tk\u00f6nnen",  // 8-bit
+                             "Deutsch\tdeu\tdürfen\tdürfen",
+                             QString(QChar(0xFF)) + "(unknown: eng)\teng\tcan\tcan",  // UTF-8
+                             QString(QChar(0xFF)) + "(unknown: eng)\teng\tbe able to\tbe able to",
+                             QString(QChar(0xFF)) + "(unknown: fra)\tfra\tpouvoir\tpouvoir",  // UTF-16
+                         }));
+  // A code with wildcard characters names no file.
+  TTranslationRows none;
+  ReadUserTranslationFiles(TAMLOR_SAMPLE_TRANSLATIONS "/", "*", "poder", names, none);
+  EXPECT_TRUE(none.IsEmpty());
 }
 
 // A plug-in control created by ProgID from a registry of the test's own, with
