@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSplitter>
 #include <QStyledItemDelegate>
+#include <QStylePainter>
 #include <pugixml.hpp>
 #include <stdexcept>
 
@@ -45,6 +46,32 @@ class TTranslationItemDelegate : public QStyledItemDelegate {
   }
 };
 
+// Draws the chosen item in the closed box the way the list draws it: the
+// language's name at the left, the translation from the middle on.
+class TTranslationsComboBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    opt.currentText.clear();
+    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+    if (currentIndex() < 0) return;
+    const QRect r = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this)
+                        .adjusted(2, 0, -2, 0);
+    const int half = r.width() / 2;
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    const QFontMetrics fm = fontMetrics();
+    painter.drawText(QRect(r.left(), r.top(), half - 2, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
+                     fm.elidedText(currentData(kTranslationLanguageRole).toString(), Qt::ElideRight, half - 2));
+    painter.drawText(QRect(r.left() + half, r.top(), r.width() - half, r.height()),
+                     Qt::AlignVCenter | Qt::AlignLeft, fm.elidedText(currentText(), Qt::ElideRight, r.width() - half));
+  }
+};
+
 }  // namespace
 
 TframeTranslations::TframeTranslations(QWidget* parent) : QFrame(parent) {
@@ -59,10 +86,11 @@ TframeTranslations::TframeTranslations(QWidget* parent) : QFrame(parent) {
   TntPanel1->setObjectName(QStringLiteral("TntPanel1"));
   auto* left = new QHBoxLayout(TntPanel1);
   left->setContentsMargins(0, 0, 0, 0);
-  cmbTranslations = new QComboBox(TntPanel1);
+  cmbTranslations = new TTranslationsComboBox(TntPanel1);
   cmbTranslations->setObjectName(QStringLiteral("cmbTranslations"));
   cmbTranslations->setItemDelegate(new TTranslationItemDelegate(cmbTranslations));
   cmbTranslations->setMinimumWidth(185);
+  cmbTranslations->setMinimumContentsLength(24);
   cmbTranslations->setToolTip(QStringLiteral("Translations"));
   cmbTranslations->setEnabled(false);
   left->addWidget(cmbTranslations);
@@ -70,6 +98,10 @@ TframeTranslations::TframeTranslations(QWidget* parent) : QFrame(parent) {
   TntPanel2->setObjectName(QStringLiteral("TntPanel2"));
   TntSplitter1->addWidget(TntPanel1);
   TntSplitter1->addWidget(TntPanel2);
+  TntSplitter1->setSizes({185, 131});
+  TntSplitter1->setStretchFactor(0, 0);
+  TntSplitter1->setStretchFactor(1, 1);
+  setMaximumWidth(320);
   layout->addWidget(TntSplitter1);
 }
 

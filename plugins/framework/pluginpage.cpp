@@ -36,7 +36,10 @@ void TPluginPage::Write(Tbrowserframe* frame, const QString& title, const QStrin
   QFile f(fileName_);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
     throw std::runtime_error("Cannot write " + fileName_.toStdString());
-  const QByteArray bytes = QByteArray(kHead) + "\r\n" + content.toUtf8() + "\r\n</body></html>\r\n";
+  // ASCII with character references: valid UTF-8, and read alike by the
+  // built-in viewer, which takes a page's bytes as 8-bit text.
+  const std::string ascii = WideToHtmlAscii(content);
+  const QByteArray bytes = QByteArray(kHead) + "\r\n" + QByteArray::fromStdString(ascii) + "\r\n</body></html>\r\n";
   if (f.write(bytes) != bytes.size() || !f.flush())
     throw std::runtime_error("Cannot write " + fileName_.toStdString());
   f.close();

@@ -196,14 +196,14 @@ TEST_F(InfoTabTest, ExtraInfoShowsTheShippedNotesOfTheVerb) {
 
   LanguageChange(c, u"spa", u"tener");
   QString html = QString::fromUtf8(ReadFile(page));
-  EXPECT_TRUE(html.contains("<h2>Espa\u00f1ol : tener</h2><hr><p><b>Usage notes</b><br/>")) << html.toStdString();
+  EXPECT_TRUE(html.contains("<h2>Espa&ntilde;ol : tener</h2><hr><p><b>Usage notes</b><br/>")) << html.toStdString();
   EXPECT_TRUE(html.contains("<br>Tener que + infinitive: must")) << html.toStdString();
   EXPECT_TRUE(html.endsWith("</body></html>\r\n"));
   EXPECT_EQ(Frame(c)->PageFile(), page);
 
   LanguageChange(c, u"spa", u"<nada>");
   html = QString::fromUtf8(ReadFile(page));
-  EXPECT_TRUE(html.contains("<h2>Espa\u00f1ol : &lt;nada&gt;</h2><p>No additional info available for this verb.</p>"))
+  EXPECT_TRUE(html.contains("<h2>Espa&ntilde;ol : &lt;nada&gt;</h2><p>No additional info available for this verb.</p>"))
       << html.toStdString();
 
   // The same language and verb again leaves the page alone.
@@ -232,7 +232,7 @@ TEST_F(InfoTabTest, TranslationsGroupCoreAndUserTranslationsAndLinksSwitch) {
   LanguageChange(c, u"spn", u"tener");
   const QString html = QString::fromUtf8(ReadFile(dataFolder_ + "html/verbextrainfo.html"));
   EXPECT_TRUE(html.contains(
-      "<h2>Espa\u00f1ol : tener</h2>"
+      "<h2>Espa&ntilde;ol : tener</h2>"
       " <span class=\"my\">English</span><br>"
       "<a href=\"TAMLOR:{eng}say &quot;own&quot;\">say &quot;own&quot;</a>, "
       "<a href=\"TAMLOR:{eng}own\">own</a>, "
@@ -262,7 +262,7 @@ TEST_F(InfoTabTest, TranslationsGroupCoreAndUserTranslationsAndLinksSwitch) {
   // A language selvan8 does not know: no translations, nothing sent.
   LanguageChange(c, u"xyz", u"tener");
   EXPECT_TRUE(QString::fromUtf8(ReadFile(dataFolder_ + "html/verbextrainfo.html"))
-                  .contains("<h2>Espa\u00f1ol : tener</h2><p>No translations available.</p>"));
+                  .contains("<h2>Espa&ntilde;ol : tener</h2><p>No translations available.</p>"));
   EXPECT_EQ(received_.size(), 2u);
 }
 
