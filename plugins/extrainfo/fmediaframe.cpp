@@ -4,8 +4,6 @@
 // documents folder), shows them as links grouped by language and sends them
 // to the host as a "gettranslations" message. A click on a link switches the
 // main window to that language and verb.
-#include <QVBoxLayout>
-
 #include "app/browserframe.h"
 #include "app/languagexml.h"
 #include "app/sysenv.h"
@@ -20,48 +18,28 @@ QString UserTranslationFolder() {
   return GetPersonalFolder() + QStringLiteral("/Tamlor files/My Translations/");
 }
 
-class TMediaFrame : public TMediaFrameBase {
+class TMediaFrame : public TPageMediaFrame {
  public:
   explicit TMediaFrame(QWidget* parent)
-      : TMediaFrameBase(parent), page_(QStringLiteral("verbextrainfo.html")) {
-    setObjectName(QStringLiteral("MediaFrame"));
-    resize(443, 277);
+      : TPageMediaFrame(parent, QStringLiteral("verbextrainfo.html"),
+                        QStringLiteral("<p>No translations available.</p>")) {
     broker_.SenderName = "Translations";
     broker_.TabCaption = u"&Translations";
     broker_.Info = u"This plugin shows translations of the selected verb.";
     broker_.IconIndex = 2;
-    broker_.OnLanguageChange = [this](void*, const std::string& comobject, const std::string& comstring,
-                                      const std::u16string& sil, const std::u16string& verb,
-                                      const std::u16string& friendlyname) {
-      DoLanguageChange(comobject, comstring, QString::fromStdU16String(sil),
-                       QString::fromStdU16String(verb), QString::fromStdU16String(friendlyname));
-    };
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    browserframe1 = new Tbrowserframe(TBrowserFrameSettings{}, this);
-    browserframe1->setObjectName(QStringLiteral("browserframe1"));
     browserframe1->OnTamlorLink = [this](Tbrowserframe*, const QString& sil, const QString& verb) {
       DoTamlorLink(sil, verb);
     };
-    layout->addWidget(browserframe1);
   }
 
  private:
-  void DoLanguageChange(const std::string& comobject, const std::string& comstring, const QString& sil,
-                        const QString& verb, const QString& friendlyname) {
-    if (sil == silcode_ && verb == verb_) return;
-    silcode_ = sil;
-    verb_ = verb;
-    comobject_ = comobject;
-    stringdata_ = comstring;
-    languageName_ = friendlyname;
+  QString Collect() override {
     ++handling_;
     struct Done {
       int& n;
       ~Done() { --n; }
     } done{handling_};
-    page_.Write(browserframe1, languageName_, verb_, CollectTranslations(),
-                QStringLiteral("<p>No translations available.</p>"));
+    return CollectTranslations();
   }
 
   QString CollectTranslations() {
@@ -110,13 +88,6 @@ class TMediaFrame : public TMediaFrameBase {
     broker_.SendLanguageChange(comobject, stringdata, sil.toLower().toStdU16String(), verb.toStdU16String());
   }
 
-  Tbrowserframe* browserframe1;
-  QString languageName_;
-  std::string comobject_;
-  std::string stringdata_;
-  TPluginPage page_;
-  QString verb_;
-  QString silcode_ = QStringLiteral("nolanguage");
   int handling_ = 0;
 };
 

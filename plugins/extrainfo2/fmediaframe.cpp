@@ -6,13 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QVBoxLayout>
 #include <dlfcn.h>
 
-#include "app/browserframe.h"
 #include "app/databasereader.h"
 #include "app/sysenv.h"
-#include "plugins/framework/myextensionformimpl1.h"
 #include "plugins/framework/pluginpage.h"
 
 namespace tamlor {
@@ -40,56 +37,24 @@ void InstallShippedAddOnData() {
   }
 }
 
-class TMediaFrame : public TMediaFrameBase {
+class TMediaFrame : public TPageMediaFrame {
  public:
   explicit TMediaFrame(QWidget* parent)
-      : TMediaFrameBase(parent), page_(QStringLiteral("verbextrainfo2.html")) {
-    setObjectName(QStringLiteral("MediaFrame"));
-    resize(443, 277);
+      : TPageMediaFrame(parent, QStringLiteral("verbextrainfo2.html"),
+                        QStringLiteral("<p>No additional info available for this verb.</p>")) {
     broker_.SenderName = "AdditionalVerbInfo";
     broker_.TabCaption = u"&Additional verb info";
     broker_.Info = u"This plugin shows additional information of the selected verb.";
     broker_.IconIndex = 9;
-    broker_.OnLanguageChange = [this](void*, const std::string& comobject, const std::string& comstring,
-                                      const std::u16string& sil, const std::u16string& verb,
-                                      const std::u16string& friendlyname) {
-      DoLanguageChange(comobject, comstring, QString::fromStdU16String(sil),
-                       QString::fromStdU16String(verb), QString::fromStdU16String(friendlyname));
-    };
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    browserframe1 = new Tbrowserframe(TBrowserFrameSettings{}, this);
-    browserframe1->setObjectName(QStringLiteral("browserframe1"));
-    layout->addWidget(browserframe1);
     InstallShippedAddOnData();
   }
 
  private:
-  void DoLanguageChange(const std::string& comobject, const std::string& comstring, const QString& sil,
-                        const QString& verb, const QString& friendlyname) {
-    if (sil == silcode_ && verb == verb_) return;
-    silcode_ = sil;
-    verb_ = verb;
-    comobject_ = comobject;
-    stringdata_ = comstring;
-    languageName_ = friendlyname;
-    page_.Write(browserframe1, languageName_, verb_, CollectExtraInfo(),
-                QStringLiteral("<p>No additional info available for this verb.</p>"));
-  }
-
   // The catalogue is read anew for every request.
-  QString CollectExtraInfo() const {
+  QString Collect() override {
     const TExtraDataGetter getter(AddOnFolder(), TAddOnFormat::kHtml);
     return getter.GetInfo(silcode_.toUpper(), verb_);
   }
-
-  Tbrowserframe* browserframe1;
-  QString languageName_;
-  std::string comobject_;
-  std::string stringdata_;
-  TPluginPage page_;
-  QString verb_;
-  QString silcode_ = QStringLiteral("nolanguage");
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QVBoxLayout>
 #include <stdexcept>
 
 #include "app/browserframe.h"
@@ -44,6 +45,34 @@ void TPluginPage::Write(Tbrowserframe* frame, const QString& title, const QStrin
     throw std::runtime_error("Cannot write " + fileName_.toStdString());
   f.close();
   if (frame) frame->ShowFile(fileName_);
+}
+
+TPageMediaFrame::TPageMediaFrame(QWidget* parent, const QString& pageFileName, const QString& emptyBody)
+    : TMediaFrameBase(parent), page_(pageFileName), emptyBody_(emptyBody) {
+  setObjectName(QStringLiteral("MediaFrame"));
+  resize(443, 277);
+  broker_.OnLanguageChange = [this](void*, const std::string& comobject, const std::string& comstring,
+                                    const std::u16string& sil, const std::u16string& verb,
+                                    const std::u16string& friendlyname) {
+    DoLanguageChange(comobject, comstring, QString::fromStdU16String(sil), QString::fromStdU16String(verb),
+                     QString::fromStdU16String(friendlyname));
+  };
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  browserframe1 = new Tbrowserframe(TBrowserFrameSettings{}, this);
+  browserframe1->setObjectName(QStringLiteral("browserframe1"));
+  layout->addWidget(browserframe1);
+}
+
+void TPageMediaFrame::DoLanguageChange(const std::string& comobject, const std::string& comstring,
+                                       const QString& sil, const QString& verb, const QString& friendlyname) {
+  if (sil == silcode_ && verb == verb_) return;
+  silcode_ = sil;
+  verb_ = verb;
+  comobject_ = comobject;
+  stringdata_ = comstring;
+  languageName_ = friendlyname;
+  page_.Write(browserframe1, languageName_, verb_, Collect(), emptyBody_);
 }
 
 }  // namespace tamlor
