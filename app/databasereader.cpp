@@ -1,6 +1,7 @@
 #include "app/databasereader.h"
 
 #include <QDir>
+#include <algorithm>
 #include <limits>
 
 #include "app/texthelpers.h"
@@ -40,7 +41,7 @@ TDataBaseReader::TDataBaseReader(const QString& indexFile, int keyLength, const 
     : keyLength_(keyLength), index_(indexFile), data_(dataFile) {
   if (keyLength <= 0 || keyLength > kMaxKeyLength || !QFile::exists(indexFile) || !QFile::exists(dataFile)) return;
   if (!index_.open(QIODevice::ReadOnly) || !data_.open(QIODevice::ReadOnly)) return;
-  count_ = static_cast<int>(index_.size() / (keyLength + 8));
+  count_ = static_cast<int>(std::min<qint64>(index_.size() / (keyLength + 8), std::numeric_limits<int>::max()));
 }
 
 bool TDataBaseReader::ReadRecord(int i, std::string* key, uint32_t* length, uint32_t* offset) {
