@@ -1,8 +1,11 @@
 #include "app/databasereader.h"
 
+#include <QDir>
 #include <QStringDecoder>
 #include <algorithm>
 #include <limits>
+
+#include "app/texthelpers.h"
 
 namespace tamlor {
 namespace {
@@ -21,17 +24,16 @@ uint32_t Le32(const QByteArray& b, int at) {
          static_cast<uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
 }
 
-// Reads the catalogue: UTF-16 (either order) or UTF-8 with a byte-order mark,
-// else 8-bit text.
-QString DecodeCatalogue(const QByteArray& bytes) {
-  auto enc = QStringConverter::encodingForData(bytes);
-  if (enc) {
-    QStringDecoder dec(*enc, QStringDecoder::Flag::ConvertInitialBom);
-    QString s = dec.decode(bytes);
-    if (!s.isEmpty() && s[0] == QChar(0xFEFF)) s.remove(0, 1);
-    return s;
+// A decimal field read as the number its leading digits form (0 without any);
+// a number too large for the key length or the flags counts as 0.
+int LeadingNumber(const QString& text) {
+  qint64 n = 0;
+  for (QChar c : text.trimmed()) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
+    n = n * 10 + (c.unicode() - '0');
+    if (n > std::numeric_limits<int>::max()) return 0;
   }
-  return QString::fromLatin1(bytes);
+  return static_cast<int>(n);
 }
 
 }  // namespace
@@ -69,9 +71,10 @@ std::string TDataBaseReader::KeyAt(int i) {
 std::string TDataBaseReader::TextAt(int i) {
   uint32_t length = 0, offset = 0;
   if (!ReadRecord(i, nullptr, &length, &offset)) return {};
-  // A record that points past the data file gives what the file holds.
-  if (static_cast<qint64>(offset) >= data_.size() || !data_.seek(offset)) return {};
-  QByteArray b = data_.read(std::min<qint64>(length, data_.size() - offset));
+  // A record that points past the end of the data file is damaged: no text
+  // (and no allocation of the length it claims).
+  if (static_cast<qint64>(offset) + length > data_.size() || !data_.seek(offset)) return {};
+  QByteArray b = data_.read(length);
   return b.toStdString();
 }
 
@@ -91,17 +94,18 @@ QString TDataBaseReader::Find(const QString& word) {
   return {};
 }
 
-TExtraDataGetter::TExtraDataGetter(const QString& folder) : folder_(folder) {
-  QFile f(folder + QStringLiteral("wordinfo.txt"));
-  if (!f.open(QIODevice::ReadOnly)) return;
-  QString text = DecodeCatalogue(f.readAll());
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  for (const QString& line : text.split(QLatin1Char('\n'))) {
-    if (line.startsWith(QLatin1Char('#'))) continue;
-    lines_ << line;
-  }
-  // A final line break does not make an entry.
-  if (!lines_.isEmpty() && lines_.last().isEmpty()) lines_.removeLast();
+TExtraDataGetter::TExtraDataGetter(const QString& folder, TAddOnFormat format)
+    : folder_(folder), format_(format) {
+  QStringList all;
+  if (!ReadTextFileLines(folder + QStringLiteral("wordinfo.txt"), &all)) return;
+  for (const QString& line : all)
+    if (!line.startsWith(QLatin1Char('#'))) lines_ << line;
+}
+
+bool TExtraDataGetter::IsPlainBaseName(const QString& base) {
+  if (base.isEmpty() || QDir::isAbsolutePath(base) || base.startsWith(QLatin1Char('\\'))) return false;
+  const QStringList parts = QString(base).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
+  return !parts.contains(QStringLiteral(".."));
 }
 
 QString TExtraDataGetter::GetInfo(const QString& sil, const QString& word, int mask) const {
@@ -110,18 +114,24 @@ QString TExtraDataGetter::GetInfo(const QString& sil, const QString& word, int m
     const QStringList fields = line.split(QLatin1Char('\t'));
     if (fields.value(0).compare(sil, Qt::CaseInsensitive) != 0) continue;
     const QStringList parts = fields.value(1).split(QLatin1Char(';'));
-    bool okLen = false, okFlags = false;
-    const int keyLength = parts.value(1).trimmed().toInt(&okLen);
-    const int flags = parts.value(2).trimmed().toInt(&okFlags);
-    // Lines whose key length or flags are not numbers are skipped.
-    if (!okLen || !okFlags || keyLength <= 0 || keyLength > TDataBaseReader::kMaxKeyLength) continue;
+    const QString baseName = parts.value(0);
+    // The pair must lie in the add-on folder.
+    if (!IsPlainBaseName(baseName)) continue;
+    const int keyLength = LeadingNumber(parts.value(1));
+    const int flags = LeadingNumber(parts.value(2));
+    if (keyLength <= 0 || keyLength > TDataBaseReader::kMaxKeyLength) continue;
     if ((mask & flags) != mask) continue;
-    const QString base = folder_ + parts.value(0);
+    const QString base = folder_ + baseName;
     TDataBaseReader reader(base + QStringLiteral(".index"), keyLength, base + QStringLiteral(".data"));
     QString text = reader.Find(word);
     if (text.isEmpty()) continue;
-    text.replace(QLatin1Char('\t'), QStringLiteral("\r\n"));
-    result += QStringLiteral("#SEPARATOR#") + fields.value(3) + QStringLiteral("\r\n") + text;
+    if (format_ == TAddOnFormat::kHtml) {
+      result += QStringLiteral("<hr><p><b>") + HtmlEscape(fields.value(3)) + QStringLiteral("</b><br/>") +
+                HtmlEscape(text).replace(QLatin1Char('\t'), QStringLiteral("<br>")) + QStringLiteral("</p>");
+    } else {
+      text.replace(QLatin1Char('\t'), QStringLiteral("\r\n"));
+      result += QStringLiteral("#SEPARATOR#") + fields.value(3) + QStringLiteral("\r\n") + text;
+    }
   }
   return result;
 }

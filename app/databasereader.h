@@ -12,11 +12,9 @@ namespace tamlor {
 
 class TDataBaseReader {
  public:
-  // Longer keys (or none) make a reader with no records.
   static constexpr int kMaxKeyLength = 4096;
-
-  // Opens both files when both exist and the key length is in range;
-  // otherwise the reader has no records.
+  // Opens both files when both exist; otherwise the reader has no records
+  // (also for a key length outside 1..kMaxKeyLength).
   TDataBaseReader(const QString& indexFile, int keyLength, const QString& dataFile);
 
   int Count() const { return count_; }
@@ -33,16 +31,28 @@ class TDataBaseReader {
   QFile data_;
 };
 
+// How the findings are written: the program's page writer takes text parts,
+// the extra-information plug-in an HTML fragment it shows as it stands.
+enum class TAddOnFormat {
+  kText,  // "#SEPARATOR#", title, CR LF, text (TAB as CR LF)
+  kHtml,  // "<hr><p><b>", title, "</b><br/>", text (TAB as "<br>"), "</p>"; escaped
+};
+
 class TExtraDataGetter {
  public:
-  explicit TExtraDataGetter(const QString& folder);
-  // Every part of the language's files that know the word: "#SEPARATOR#",
-  // title, CR LF, text (TAB as CR LF), in catalogue order.
-  QString GetInfo(const QString& sil, const QString& word, int mask) const;
+  explicit TExtraDataGetter(const QString& folder, TAddOnFormat format = TAddOnFormat::kText);
+  // Every part of the language's files that know the word, in catalogue
+  // order; only files whose flags hold every bit of mask (0: all of them).
+  QString GetInfo(const QString& sil, const QString& word, int mask = 0) const;
   const QStringList& Lines() const { return lines_; }
+
+  // A catalogue base name may name a file of the add-on folder only: not
+  // empty, not absolute, no ".." part.
+  static bool IsPlainBaseName(const QString& base);
 
  private:
   QString folder_;
+  TAddOnFormat format_;
   QStringList lines_;
 };
 

@@ -80,6 +80,9 @@ TTamlor8MainForm::TTamlor8MainForm(QWidget* parent) : QMainWindow(parent) {
   WordFrame1->browserframe1->OnStatus = [this](const QString& line) {
     statusBar()->showMessage(line, kStatusMessageTime);
   };
+  TabHost->OnTranslations = [this](const std::string& message) {
+    RunGuarded(this, [&] { WordFrame1->SetTranslations(message); });
+  };
   TabHost->OnStatus = [this](const QString& line) {
     if (InitForm) InitForm->ShowStatus(line);
     statusBar()->showMessage(line);

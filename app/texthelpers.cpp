@@ -1,6 +1,11 @@
 #include "app/texthelpers.h"
 
 #include <QCollator>
+#include <QFile>
+#include <QStringDecoder>
+
+#include "kernel/pstring.h"
+#include "kernel/unidefs.h"
 
 namespace tamlor {
 namespace {
@@ -86,6 +91,28 @@ int CompareTextWideLocale(const QString& a, const QString& b, const QLocale& loc
 
 int CompareTextAnsiLocale(const QString& a, const QString& b, const QLocale& locale) {
   return CompareTextWideLocale(a, b, locale);
+}
+
+QString DecodeBomText(const QByteArray& bytes) {
+  if (auto enc = QStringConverter::encodingForData(bytes)) {
+    QStringDecoder dec(*enc, QStringDecoder::Flag::ConvertInitialBom);
+    QString s = dec.decode(bytes);
+    if (!s.isEmpty() && s[0] == QChar(0xFEFF)) s.remove(0, 1);
+    return s;
+  }
+  const WideText w = AnsiToUnicodeCP(1252, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  return QString::fromStdU16String(w);
+}
+
+bool ReadTextFileLines(const QString& fileName, QStringList* lines) {
+  lines->clear();
+  QFile f(fileName);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QString text = DecodeBomText(f.readAll());
+  for (const std::u16string& line : SplitLines(std::u16string_view(
+           reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size()))))
+    lines->append(QString::fromStdU16String(line));
+  return true;
 }
 
 }  // namespace tamlor

@@ -3,11 +3,21 @@
 // (stateless: the verb search thread calls them too).
 #pragma once
 
+#include <QByteArray>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <string>
 
 namespace tamlor {
+
+// A text file's contents: UTF-16 (either byte order) or UTF-8 when it starts
+// with the byte-order mark (which is dropped), else 8-bit text in the system
+// code page (Windows-1252).
+QString DecodeBomText(const QByteArray& bytes);
+// The lines of such a file (CR LF, CR or LF end a line); false when the file
+// cannot be read.
+bool ReadTextFileLines(const QString& fileName, QStringList* lines);
 
 // "&" -> "&amp;", "<" -> "&lt;", ">" -> "&gt;", '"' -> "&quot;".
 QString HtmlEscape(const QString& text);

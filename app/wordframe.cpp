@@ -23,6 +23,7 @@
 #include "app/settings.h"
 #include "app/technicalinfo.h"
 #include "app/texthelpers.h"
+#include "app/translationscombo.h"
 #include "app/wordlistmodel.h"
 #include "app/wordsearch.h"
 
@@ -161,7 +162,10 @@ TWordFrame::TWordFrame(QWidget* parent) : QWidget(parent) {
   PartOfSpeechList = new QComboBox(ToolBar1);
   PartOfSpeechList->setObjectName(QStringLiteral("PartOfSpeechList"));
   PartOfSpeechList->setMinimumWidth(145);
-  ToolBar1->addWidget(PartOfSpeechList);
+  partOfSpeechAction_ = ToolBar1->addWidget(PartOfSpeechList);
+  Frame11 = new TframeTranslations(ToolBar1);
+  cmbTranslations = Frame11->cmbTranslations;
+  ToolBar1->addWidget(Frame11);
   right->addWidget(ToolBar1);
   browserframe1 = new Tbrowserframe({AppSettings.browsertype, HelpFolder()}, Panel3);
   browserframe1->setObjectName(QStringLiteral("browserframe1"));
@@ -193,6 +197,8 @@ TWordFrame::TWordFrame(QWidget* parent) : QWidget(parent) {
   Morphology1->OnGuessSelected = [this](TMorphology*, const QString& name, const QString&) {
     ConjugateWord(name);
   };
+  connect(cmbTranslations, &QComboBox::activated, this,
+          [this](int i) { RunGuarded(this, [this, i] { TranslationChosen(i); }); });
   connect(PartOfSpeechList, &QComboBox::activated, this,
           [this](int i) { RunGuarded(this, [this, i] { PartOfSpeechListChange(i); }); });
   connect(WordList->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -241,6 +247,7 @@ void TWordFrame::SetLanguage(const QString& comobject, const QString& comstring,
     Morphology1->SetLanguage(AutoObject());
     pageWriter_.WriteNoInflectionsPage(pageFile_);
     ShowPage();
+    ClearTranslationsCombo(cmbTranslations);
     ToolBar1->setVisible(false);
     if (OnWordConjugated) OnWordConjugated(this, verb, 0);
     return;
@@ -277,7 +284,7 @@ void TWordFrame::SetLanguage(const QString& comobject, const QString& comstring,
   PartOfSpeechList->clear();
   for (int i = 0; i < partOfSpeechCount_; ++i)
     PartOfSpeechList->addItem(Str(parts.Obj("Item", static_cast<int32_t>(i)).Get("Name")));
-  ToolBar1->setVisible(partOfSpeechCount_ > 1);
+  UpdateToolBar();
 
   SetPartOfSpeechIndex(0);
 
@@ -487,6 +494,8 @@ void TWordFrame::Button1Click() {
 
 void TWordFrame::WritePage() {
   WaitCursor wait;
+  ClearTranslationsCombo(cmbTranslations);
+  UpdateToolBar();
   const AutoObject word = ActiveWord();
   if (word.Get("pageexist").AsBool()) {
     pageWriter_.pageMode = TPageWriter::kLibraryPage;
@@ -507,6 +516,26 @@ void TWordFrame::BrowserLink(const QString& link) {
     const int end = link.indexOf(QLatin1Char('$'), 1);
     if (OnAction) OnAction(this, end < 0 ? link.mid(1) : link.mid(1, end - 1));
   }
+}
+
+// The tool bar shows when there is a part of speech to choose or a
+// translation to pick.
+void TWordFrame::UpdateToolBar() {
+  partOfSpeechAction_->setVisible(partOfSpeechCount_ > 1);
+  ToolBar1->setVisible(partOfSpeechCount_ > 1 || cmbTranslations->count() > 0);
+}
+
+void TWordFrame::SetTranslations(const std::string& message) {
+  FillTranslationsCombo(cmbTranslations, message, DataFolder + QStringLiteral("languages.xml"));
+  if (cmbTranslations->count() > 0) cmbTranslations->setCurrentIndex(0);
+  UpdateToolBar();
+}
+
+void TWordFrame::TranslationChosen(int index) {
+  if (index < 0 || index >= cmbTranslations->count()) return;
+  const QString sil = cmbTranslations->itemData(index, kTranslationSilRole).toString();
+  const QString ansi = cmbTranslations->itemData(index, kTranslationAnsiRole).toString();
+  if (OnLanguageAndWordChosen) OnLanguageAndWordChosen(this, sil, ansi);
 }
 
 void TWordFrame::ConjugateWord(const QString& name) {

@@ -10,10 +10,12 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 #include "app/pagewriter.h"
 #include "platform/automation/client.h"
 
+class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -28,6 +30,7 @@ namespace tamlor {
 class Tbrowserframe;
 class TMorphology;
 class TMyThread;
+class TframeTranslations;
 class TWordListModel;
 struct TWordRecord;
 
@@ -52,6 +55,9 @@ class TWordFrame : public QWidget {
   void ApplyFonts();
   void ConjugateWord(const QString& name);
   void BrowserLink(const QString& link);
+  // A "gettranslations" message of the translations tab: fills the
+  // translations combo and selects its first item.
+  void SetTranslations(const std::string& message);
 
   // The incremental search of the verb list (see wordsearch.h). StartSearch
   // stops the running search first; StopSearch ends it and applies its
@@ -90,6 +96,8 @@ class TWordFrame : public QWidget {
   QWidget* Panel3 = nullptr;
   QToolBar* ToolBar1 = nullptr;
   QComboBox* PartOfSpeechList = nullptr;
+  TframeTranslations* Frame11 = nullptr;
+  QComboBox* cmbTranslations = nullptr;
   Tbrowserframe* browserframe1 = nullptr;
   QWidget* TntPanel2 = nullptr;
   QLabel* lblVerbType = nullptr;
@@ -99,6 +107,8 @@ class TWordFrame : public QWidget {
   void WordListInitNode(int row, TWordRecord& record);
   void WordListFocusChanged(const QModelIndex& current);
   void ShowPage();
+  void UpdateToolBar();
+  void TranslationChosen(int index);
   AutoObject ActiveWord() const;
   // Puts name into the active word; true when the library lists it.
   static bool NameIsListed(const AutoObject& word, const QString& name);
@@ -116,6 +126,7 @@ class TWordFrame : public QWidget {
   int partOfSpeechIndex_ = -1;
   bool listError_ = false;
   bool settingList_ = false;
+  QAction* partOfSpeechAction_ = nullptr;
   AutoObject fvLanguage_;
   QLocale locale_;
   TPageWriter pageWriter_;

@@ -18,7 +18,7 @@
 #if defined(__SANITIZE_ADDRESS__)
 // Fontconfig keeps a cache for the life of the process that the leak checker
 // counts as lost; the plug-in's widgets load fonts through it.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 #endif
 
 namespace tamlor {
