@@ -46,7 +46,7 @@ class BookShopView : public ::testing::Test {
   QString Search(const std::u16string& sil, const std::u16string& name) {
     frame->DoLanguageChange(nullptr, "", "", sil, u"verb", name);
     frame->DoSelectTab(nullptr);
-    EXPECT_TRUE(testing::RunUntil([&] { return !frame->Searching(); }));
+    EXPECT_TRUE(RunUntil([&] { return !frame->Searching(); }));
     QFile f(frame->PageFile());
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     return QString::fromUtf8(f.readAll());
@@ -166,7 +166,7 @@ TEST_F(BookShopView, AnUnreadableFirstReplyOrADeadServerGivesTheFailureLine) {
   t.start();
   dead.DoLanguageChange(nullptr, "", "", u"fin", u"", u"Finnish");
   dead.DoSelectTab(nullptr);
-  ASSERT_TRUE(testing::RunUntil([&] { return !dead.Searching(); }, 5000));
+  ASSERT_TRUE(RunUntil([&] { return !dead.Searching(); }, 5000));
   QFile f(dead.PageFile());
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   page = QString::fromUtf8(f.readAll());

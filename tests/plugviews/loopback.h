@@ -4,9 +4,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -14,6 +11,7 @@
 #include <vector>
 
 #include "tests/app/test_application.h"
+#include "tests/common/run_until.h"
 
 namespace tamlor::testing {
 
@@ -63,16 +61,5 @@ class LoopbackHttp : public QObject {
   Handler handler_;
   QTcpServer server_;
 };
-
-// Runs the event loop until done() or the bound passes; false on the bound.
-inline bool RunUntil(const std::function<bool()>& done, int boundMs = 10000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > boundMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
 
 }  // namespace tamlor::testing

@@ -43,7 +43,7 @@ class WikilexView : public ::testing::Test {
     frame.DoLanguageChange(nullptr, "", "", sil, verb, u"Name");
   }
   bool Loaded() {
-    return testing::RunUntil([&] { return !frame.Loading(); });
+    return RunUntil([&] { return !frame.Loading(); });
   }
 };
 
@@ -85,7 +85,7 @@ TEST_F(WikilexView, ADeadServerGivesAnErrorPageInTheTab) {
   TMediaFrame dead(nullptr, QStringLiteral("http://127.0.0.1:1"));
   dead.DoLanguageChange(nullptr, "", "", u"deu", u"gehen", u"German");
   dead.DoSelectTab(nullptr);
-  ASSERT_TRUE(testing::RunUntil([&] { return !dead.Loading(); }));
+  ASSERT_TRUE(RunUntil([&] { return !dead.Loading(); }));
   EXPECT_TRUE(dead.WebBrowserWithUI1->toPlainText().contains(QStringLiteral("The page cannot be shown")));
 }
 
