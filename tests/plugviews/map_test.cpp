@@ -89,6 +89,13 @@ TEST_F(MapView, ColoursTheCountriesAnXmlLanguageNames) {
   EXPECT_LT(finland.green(), 180);
   EXPECT_EQ(norway, QColor(Qt::white));
   frame.grab().save(QDir::temp().filePath(QStringLiteral("tamlor_langmap_close.png")));
+  // The same on the globe turned towards Finland (auto-zoom fits it first).
+  frame.mapframe1->projection1Click();
+  EXPECT_EQ(frame.mapframe1->Globe->Altitude(), 0);
+  frame.mapframe1->Globe->SetAltitude(frame.mapframe1->Globe->FitAltitude() / 8);
+  EXPECT_EQ(ColourAt(28.5, 62.5), finland);
+  EXPECT_EQ(ColourAt(8.5, 61.0), QColor(Qt::white));
+  frame.grab().save(QDir::temp().filePath(QStringLiteral("tamlor_langmap_globe.png")));
 
   // A language of the same file without places: the label, the old list stays behind it.
   Change(kXml, kFixture, u"nwh");
