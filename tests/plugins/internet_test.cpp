@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "plugins/framework/tamlor7_internet.h"
+#include "tests/common/run_until.h"
 #include "tests/app/test_application.h"
 
 namespace tamlor {
@@ -61,17 +62,6 @@ class LoopbackServer : public QObject {
   QByteArray request_;
   std::map<QByteArray, QByteArray> replies_;
 };
-
-// Runs the event loop until done() or the bound passes; false on the bound.
-bool RunUntil(const std::function<bool()>& done, int boundMs = 10000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > boundMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
 
 std::optional<bool> Probe(const QString& url, int timeoutMs = 5000) {
   std::optional<bool> answer;

@@ -1,0 +1,68 @@
+// The Wikilex tab: the selected verb's printable page of an online wiki
+// dictionary, loaded when the tab is brought to the front after the verb or
+// the language changed. The page is fetched off the window's thread (the
+// event loop's network access, with a time-out) and shown in a viewer that
+// runs no script; links inside the dictionary are followed in the tab.
+#pragma once
+
+#include <QByteArray>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <string>
+
+#include "plugins/framework/myextensionformimpl1.h"
+
+#include <QNetworkReply>
+
+class QNetworkAccessManager;
+class QTextBrowser;
+
+namespace tamlor::wikilex {
+
+// The setting "plugins/Wikilex/endpoint" (scheme and host) and its default.
+inline constexpr char kDefaultEndpoint[] = "https://en.wiktionary.org";
+
+// The verb as the lookup address carries it: UTF-8, letters, digits and
+// * @ . _ - $ ! ' ( ) unchanged, a space as "+", every other byte as "%xx"
+// with lower-case hexadecimal digits.
+QByteArray EncodeVerb(const std::u16string& verb);
+// endpoint + "/w/index.php?title=<encoded verb>&printable=yes".
+QString LookupAddress(const QString& endpoint, const std::u16string& verb);
+
+class TMediaFrame : public TMediaFrameBase {
+ public:
+  explicit TMediaFrame(QWidget* parent, const QString& endpoint);
+  ~TMediaFrame() override;
+
+  void DoLanguageChange(void* sender, const std::string& comobject, const std::string& comstring,
+                        const std::u16string& sil, const std::u16string& verb,
+                        const std::u16string& friendlyname);
+  void DoSelectTab(void* sender);
+
+  // Loads an address into the viewer; a running load is dropped.
+  void Navigate(const QUrl& url);
+
+  bool PageLoaded() const { return pageLoaded_; }
+  // The address of the page shown or being loaded.
+  const QUrl& CurrentUrl() const { return url_; }
+  bool Loading() const { return reply_ != nullptr; }
+
+  QWidget* TntPanel1 = nullptr;
+  QTextBrowser* WebBrowserWithUI1 = nullptr;
+
+ private:
+  void LoadFinished(QNetworkReply* reply);
+  void LinkClicked(const QUrl& link);
+
+  bool pageLoaded_ = false;
+  std::u16string verb_;
+  std::u16string sil_ = u"nolanguage";
+  std::u16string friendlyName_;
+  QString endpoint_;
+  QUrl url_;
+  QNetworkAccessManager* manager_ = nullptr;
+  QPointer<QNetworkReply> reply_;
+};
+
+}  // namespace tamlor::wikilex
