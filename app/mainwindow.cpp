@@ -326,6 +326,10 @@ void TTamlor8MainForm::StartUp() {
 
   InitForm->ShowStatus(QStringLiteral("Loading tabs"));
   TabHost->LoadPluginList(AppSettings.plugins);
+  // Tabs loaded after the language was reselected learn it now.
+  if (!SelectedLanguage.sil.isEmpty())
+    TabHost->SendLanguageChange(SelectedLanguage.comobject, SelectedLanguage.comstring, SelectedLanguage.sil,
+                                SelectedLanguage.verb, SelectedLanguage.name);
 }
 
 void TTamlor8MainForm::TntFormDestroy() {

@@ -275,11 +275,15 @@ TEST_F(PluginMainWindowTest, PluginTabsFollowTheProgramAndComeBackAfterARestart)
     EXPECT_TRUE(ReadPage().contains("Page of finir"));
     EXPECT_EQ(form.WordFrame1->WordEdit->text(), "finir");
   }
+  TakeLog();
   SelectedLanguage = TTamlorLanguage();
   TTamlor8MainForm again;
   ASSERT_EQ(again.pgcMediaTabs->count(), 3);
   EXPECT_EQ(again.pgcMediaTabs->tabText(1), "&Test tab");
   EXPECT_EQ(again.pgcMediaTabs->tabText(2), "Second test tab");
+  // The tabs loaded at start learn the language the program came back with.
+  EXPECT_EQ(TakeLog(), (QStringList{"TamlorTestTab languagechange frn  selvan8fakeconj.Languages French",
+                                    "TamlorTestTab2 languagechange frn  selvan8fakeconj.Languages French"}));
   EXPECT_TRUE(prompts_.empty());
 }
 
