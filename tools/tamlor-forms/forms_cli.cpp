@@ -9,6 +9,7 @@
 #include "kernel/taivuta.h"
 #include "kernel/tamlor_unicode.h"
 #include "kernel/unidefs.h"
+#include "languages/registry.h"
 #include "open_database.h"
 
 namespace tamlor {
@@ -130,6 +131,7 @@ bool PrintVerb(const Request& req, const std::string& verbUtf8, const Text& verb
 
 int RunFormsTool(const std::vector<std::string>& args, const std::string& exeDir, const std::string& envDb,
                  std::istream& in, std::ostream& out, std::ostream& err) {
+  RegisterBuiltInLanguages();
   Request req;
   if (!ParseArgs(args, req, err)) return 2;
 

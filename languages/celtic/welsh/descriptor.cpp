@@ -116,6 +116,7 @@ void RegisterWelsh() {
       .pronounBase = 7,
       .pronounRowLength = 7,
       .guessModel = &GuessModel,
+      .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -91,6 +91,7 @@ void RegisterGothic() {
       .pronounBase = 136,
       .pronounRowLength = 8,
       .guessModel = &GuessModel,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

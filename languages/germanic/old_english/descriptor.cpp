@@ -67,6 +67,7 @@ void RegisterOldEnglish() {
       .endings = kEndings,
       .pronounBase = 102,
       .guessModel = &GuessModel,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

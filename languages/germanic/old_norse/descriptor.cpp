@@ -56,6 +56,7 @@ void RegisterOldNorse() {
       .traits = kLongWords | kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms | kSecondParticipleWithoutAuxiliary | kSecondParticipleKeepsRoutineForms,
       .endings = kEndings,
       .pronounBase = 6,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

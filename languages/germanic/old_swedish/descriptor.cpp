@@ -94,6 +94,7 @@ void RegisterOldSwedish() {
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 102,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

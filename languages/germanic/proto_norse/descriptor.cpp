@@ -91,6 +91,7 @@ void RegisterProtoNorse() {
       .endings = kEndings,
       .pronounBase = 136,
       .pronounRowLength = 8,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -55,6 +55,7 @@ void RegisterRunicSwedish() {
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 6,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -85,6 +85,7 @@ void RegisterYiddish() {
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .prefixRule = &PrefixRule,
+      .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
   RegisterLanguage(kDescriptor);
 }

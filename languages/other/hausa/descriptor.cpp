@@ -43,6 +43,7 @@ void RegisterHausa() {
       .endings = kEndings,
       .pronounBase = 7,
       .pronounRowLength = 7,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -61,6 +61,7 @@ void RegisterHindi() {
       .adjustPronouns = &HindiPronouns,
       .endings = kEndings,
       .pronounBase = 6,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

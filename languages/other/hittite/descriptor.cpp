@@ -44,6 +44,7 @@ void RegisterHittite() {
       .numberedTense = &NumberedTense,
       .endings = kEndings,
       .pronounBase = 6,
+      .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
   RegisterLanguage(kDescriptor);
 }

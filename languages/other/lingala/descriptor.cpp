@@ -32,6 +32,7 @@ void RegisterLingala() {
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms,
       .endings = kEndings,
       .pronounBase = 6,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

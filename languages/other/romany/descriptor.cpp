@@ -60,6 +60,7 @@ void RegisterRomany() {
       .endings = kEndings,
       .pronounBase = 84,
       .guessModel = &GuessModel,
+      .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
   RegisterLanguage(kDescriptor);
 }

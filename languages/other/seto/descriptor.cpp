@@ -59,6 +59,7 @@ void RegisterSeto() {
       .endings = kEndings,
       .pronounBase = 6,
       .guessModel = &GuessModel,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

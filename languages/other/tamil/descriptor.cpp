@@ -39,6 +39,7 @@ void RegisterTamil() {
       .adjustPronouns = &HindiPronouns,
       .endings = kEndings,
       .pronounBase = 6,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -264,6 +264,7 @@ void RegisterTurkish() {
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 6,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

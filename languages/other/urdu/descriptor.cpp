@@ -38,6 +38,7 @@ void RegisterUrdu() {
       .adjustPronouns = &HindiPronouns,
       .endings = kEndings,
       .pronounBase = 6,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -76,6 +76,7 @@ void RegisterItalian() {
       .pronounBase = 126,
       .guessModel = &GuessModel,
       .compoundJoin = CompoundJoin::PluralReplacesLast,
+      .reflexiveSpelling = ReflexiveSpelling::ReplacesLast,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -87,6 +87,7 @@ void RegisterRomanian() {
       .codes = {CodeOwn(25, &Subjunctive), CodeOwn(26, &PerfectSubjunctive), CodeOwn(27, &Future)},
       .endings = kEndings,
       .pronounBase = 90,
+      .reflexiveSpelling = ReflexiveSpelling::PrefixedSpaced,
   };
   RegisterLanguage(kDescriptor);
 }
