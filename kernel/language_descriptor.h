@@ -26,6 +26,7 @@
 #include "kernel/rule_tables.h"
 #include "kernel/taivuta.h"
 #include "kernel/tamlor_strings.h"
+#include "kernel/transcribers.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor {
@@ -231,6 +232,11 @@ struct LanguageDescriptor {
   // elided "s'" + infinitive (else "###", which no list has).
   ReflexiveSpelling reflexiveSpelling = ReflexiveSpelling::None;
   bool elidedReflexive = false;
+  // The display converters of the language's transcription: its Latin
+  // orthography and its own script (languages/transcriptions.h); null:
+  // Windows-1252.
+  Transcriber transcribe = nullptr;
+  Transcriber transcribeScript = nullptr;
 
   bool Has(Trait t) const { return (traits & t) != 0; }
 };

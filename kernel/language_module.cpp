@@ -8,6 +8,7 @@
 #include "kernel/language_descriptor.h"
 #include "kernel/language_tables.h"
 #include "kernel/letters.h"
+#include "kernel/transcribers.h"
 
 namespace tamlor {
 namespace {
@@ -166,6 +167,7 @@ void RegisterLanguage(const LanguageDescriptor& d) {
   for (int id : d.ids) {
     if (!ValidId(id)) throw std::logic_error(std::string(d.unit) + ": language id out of range");
     Descriptors()[static_cast<size_t>(id)] = &d;
+    SetTranscribers(id, d.transcribe, d.transcribeScript);
     if (HasModule(d))
       RegisterLanguageModule(id, ModuleOf(d));
     else
@@ -177,6 +179,7 @@ void UnregisterLanguage(const LanguageDescriptor& d) {
   for (int id : d.ids) {
     if (!ValidId(id) || Descriptors()[static_cast<size_t>(id)] != &d) continue;
     Descriptors()[static_cast<size_t>(id)] = nullptr;
+    SetTranscribers(id, nullptr, nullptr);
     if (HasModule(d)) Modules()[static_cast<size_t>(id)].reset();
     Bind(id);
   }

@@ -3,6 +3,7 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/transcriptions.h"
 
 namespace tamlor::languages {
 namespace {
@@ -117,6 +118,7 @@ void RegisterWelsh() {
       .pronounRowLength = 7,
       .guessModel = &GuessModel,
       .reflexiveSpelling = ReflexiveSpelling::Appended,
+      .transcribe = &transcription::Welsh,
   };
   RegisterLanguage(kDescriptor);
 }

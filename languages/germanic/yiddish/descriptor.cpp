@@ -3,6 +3,7 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/transcriptions.h"
 
 namespace tamlor::languages {
 namespace {
@@ -86,6 +87,8 @@ void RegisterYiddish() {
       .endings = kEndings,
       .prefixRule = &PrefixRule,
       .reflexiveSpelling = ReflexiveSpelling::Appended,
+      .transcribe = &transcription::Yiddish,
+      .transcribeScript = &transcription::HebrewLetters,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -3,6 +3,7 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "languages/other/hindi/hindi.h"
+#include "languages/transcriptions.h"
 
 namespace tamlor::languages {
 namespace {
@@ -62,6 +63,8 @@ void RegisterHindi() {
       .endings = kEndings,
       .pronounBase = 6,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
+      .transcribe = &transcription::Hindi,
+      .transcribeScript = &transcription::Devanagari,
   };
   RegisterLanguage(kDescriptor);
 }

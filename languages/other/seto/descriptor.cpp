@@ -3,6 +3,7 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/transcriptions.h"
 
 namespace tamlor::languages {
 namespace {
@@ -60,6 +61,7 @@ void RegisterSeto() {
       .pronounBase = 6,
       .guessModel = &GuessModel,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
+      .transcribe = &transcription::Setu,
   };
   RegisterLanguage(kDescriptor);
 }

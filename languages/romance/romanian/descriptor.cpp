@@ -2,6 +2,7 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/transcriptions.h"
 
 namespace tamlor::languages {
 namespace {
@@ -88,6 +89,7 @@ void RegisterRomanian() {
       .endings = kEndings,
       .pronounBase = 90,
       .reflexiveSpelling = ReflexiveSpelling::PrefixedSpaced,
+      .transcribe = &transcription::Romanian,
   };
   RegisterLanguage(kDescriptor);
 }
