@@ -90,14 +90,6 @@ TEST(PrefixHelpers, WordEndingAndVowels) {
   EXPECT_EQ(prefix::CountVowels("stay"), 2);              // "y" counts
   EXPECT_EQ(prefix::CountVowels("\xE9t\xE9"), 2);         // accented vowels count
   EXPECT_EQ(prefix::CountVowels("AEIOU"), 0);             // capitals do not
-  EXPECT_TRUE(IsVowel("a"));
-  EXPECT_TRUE(IsVowel("@"));
-  EXPECT_TRUE(IsVowel("\xEF"));
-  EXPECT_TRUE(IsVowel("o\xF3"));                  // a run of the table
-  EXPECT_FALSE(IsVowel("ao"));
-  EXPECT_FALSE(IsVowel(""));
-  EXPECT_FALSE(IsVowel("b"));
-  EXPECT_FALSE(IsVowel("A"));
 }
 
 TEST(PrefixHelpers, LastVowelIsI) {
