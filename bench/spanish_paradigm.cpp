@@ -10,6 +10,7 @@
 #include "kernel/con_triv.h"
 #include "kernel/taivuta.h"
 #include "kernel/verb_tamlor4.h"
+#include "languages/registry.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ std::vector<Text> FirstVerbs(int count) {
 }
 
 void BM_SpanishParadigm(benchmark::State& state) {
+  tamlor::RegisterBuiltInLanguages();
   if (tamlor::OpenVerbDatabase(VerbDbPath()) != 0) {
     state.SkipWithError("verb.db not found: build the tree first");
     return;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kernel/verb_tamlor4.h"
+#include "languages/registry.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ const std::string& DatabaseFile() {
 }
 
 void BM_LookUpListedVerb(benchmark::State& state) {
+  tamlor::RegisterBuiltInLanguages();
   tamlor::OpenVerbDatabase(DatabaseFile());
   int i = 0;
   for (auto _ : state) {
@@ -65,6 +67,7 @@ void BM_LookUpListedVerb(benchmark::State& state) {
 BENCHMARK(BM_LookUpListedVerb);
 
 void BM_LookUpUnlistedVerb(benchmark::State& state) {
+  tamlor::RegisterBuiltInLanguages();
   tamlor::OpenVerbDatabase(DatabaseFile());
   for (auto _ : state) {
     bool found = false;

@@ -26,6 +26,7 @@
 #include "kernel/rule_tables.h"
 #include "kernel/taivuta.h"
 #include "kernel/tamlor_strings.h"
+#include "kernel/transcribers.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor {
@@ -145,6 +146,13 @@ bool StartsWithPronounVowel(std::string_view forms);
 // One entry of a language's own tense codes 0-32: either a slot with the
 // Compound and Mood flags to put, an item of the inflected infinitive, the
 // empty text, or a routine of the language folder.
+// How verb.db spells a reflexive infinitive, the second spelling the verb
+// lookup tries after the bare infinitive (the particle is the reflexive
+// pronoun the caller passes): none, infinitive + particle, particle +
+// infinitive, the infinitive's last letter replaced by the particle, particle
+// + " " + infinitive, or infinitive + "###" (a spelling no list has).
+enum class ReflexiveSpelling : uint8_t { None, Appended, Prefixed, ReplacesLast, PrefixedSpaced, Marked };
+
 enum class CodeAction : uint8_t {
   Empty,
   Slot,                     // the slot with the entry's Compound and Mood
@@ -220,6 +228,15 @@ struct LanguageDescriptor {
   // The prefix rule of an infinitive (prefix.h): "/" + rule fragment per
   // prefix, empty without one; level 1 stacks nothing.
   Text (*prefixRule)(int level, const Text& word) = nullptr;
+  // The verb lookup's second spelling, and whether its third one is the
+  // elided "s'" + infinitive (else "###", which no list has).
+  ReflexiveSpelling reflexiveSpelling = ReflexiveSpelling::None;
+  bool elidedReflexive = false;
+  // The display converters of the language's transcription: its Latin
+  // orthography and its own script (languages/transcriptions.h); null:
+  // Windows-1252.
+  Transcriber transcribe = nullptr;
+  Transcriber transcribeScript = nullptr;
 
   bool Has(Trait t) const { return (traits & t) != 0; }
 };

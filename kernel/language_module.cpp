@@ -7,6 +7,8 @@
 #include "kernel/endings.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_tables.h"
+#include "kernel/letters.h"
+#include "kernel/transcribers.h"
 
 namespace tamlor {
 namespace {
@@ -27,15 +29,6 @@ std::array<std::optional<RegisteredModule>, kMaxLanguageId + 1>& Modules() {
 std::array<const LanguageDescriptor*, kMaxLanguageId + 1>& Descriptors() {
   static std::array<const LanguageDescriptor*, kMaxLanguageId + 1> registry{};
   return registry;
-}
-
-// The engine runs on its caller's thread and is not reentrant; the flag is set
-// before the built-ins register so that their own registration calls pass.
-void EnsureBuiltIns() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  RegisterBuiltInLanguageModules();
 }
 
 bool ValidId(int id) { return id >= 1 && id <= kMaxLanguageId; }
@@ -67,19 +60,16 @@ bool HasModule(const LanguageDescriptor& d) { return d.analyse || d.tenseForms; 
 }  // namespace
 
 void RegisterLanguageModule(int languageId, LanguageModule module) {
-  EnsureBuiltIns();
   if (!ValidId(languageId)) return;
   Modules()[static_cast<size_t>(languageId)] = RegisteredModule{std::move(module), {}};
   Bind(languageId);
 }
 
 void UnregisterLanguageModule(int languageId) {
-  EnsureBuiltIns();
   if (ValidId(languageId)) Modules()[static_cast<size_t>(languageId)].reset();
 }
 
 const LanguageModule* FindLanguageModule(int languageId) {
-  EnsureBuiltIns();
   if (!ValidId(languageId)) return nullptr;
   const auto& slot = Modules()[static_cast<size_t>(languageId)];
   return slot ? &slot->module : nullptr;
@@ -160,7 +150,6 @@ std::vector<std::string> DescriptorProblems(const LanguageDescriptor& d, const L
 }
 
 void RegisterLanguage(const LanguageDescriptor& d) {
-  EnsureBuiltIns();
   if (HasModule(d)) {
     // Every cell must point at its routine: a missing one is an error now,
     // not an empty tense later.
@@ -178,6 +167,7 @@ void RegisterLanguage(const LanguageDescriptor& d) {
   for (int id : d.ids) {
     if (!ValidId(id)) throw std::logic_error(std::string(d.unit) + ": language id out of range");
     Descriptors()[static_cast<size_t>(id)] = &d;
+    SetTranscribers(id, d.transcribe, d.transcribeScript);
     if (HasModule(d))
       RegisterLanguageModule(id, ModuleOf(d));
     else
@@ -186,22 +176,20 @@ void RegisterLanguage(const LanguageDescriptor& d) {
 }
 
 void UnregisterLanguage(const LanguageDescriptor& d) {
-  EnsureBuiltIns();
   for (int id : d.ids) {
     if (!ValidId(id) || Descriptors()[static_cast<size_t>(id)] != &d) continue;
     Descriptors()[static_cast<size_t>(id)] = nullptr;
+    SetTranscribers(id, nullptr, nullptr);
     if (HasModule(d)) Modules()[static_cast<size_t>(id)].reset();
     Bind(id);
   }
 }
 
 const LanguageDescriptor* FindLanguageDescriptor(int languageId) {
-  EnsureBuiltIns();
   return ValidId(languageId) ? Descriptors()[static_cast<size_t>(languageId)] : nullptr;
 }
 
 std::vector<const LanguageDescriptor*> RegisteredDescriptors() {
-  EnsureBuiltIns();
   std::vector<const LanguageDescriptor*> out;
   for (const LanguageDescriptor* d : Descriptors())
     if (d && (out.empty() || out.back() != d)) {
@@ -213,7 +201,6 @@ std::vector<const LanguageDescriptor*> RegisteredDescriptors() {
 }
 
 TenseRoutine CellRoutine(int languageId, Slot slot, bool mood) {
-  EnsureBuiltIns();
   if (!ValidId(languageId)) return nullptr;
   const auto& m = Modules()[static_cast<size_t>(languageId)];
   if (!m) return nullptr;
@@ -234,10 +221,7 @@ Text PronounColumn::Pronoun(bool set, int i) const { return GetPronoun(rec.Langu
 bool StartsWithPronounVowel(std::string_view forms) {
   // The vowels (plain and accented) that make French "je" elide and choose the
   // pronoun set of the creoles that tell vowel-initial verbs apart.
-  constexpr std::string_view kPronounVowels =
-      "@a\xE1\xE0\xE2\xE5\xE4o\xF3\xF2\xF4\xF6u\xFA\xF9\xFB\xFCy\xFF"
-      "e\xE9\xE8\xEA\xEBi\xED\xEC\xEE\xEF";
-  return !forms.empty() && kPronounVowels.find(forms.front()) != std::string_view::npos;
+  return !forms.empty() && IsVowel(forms.front());
 }
 
 }  // namespace tamlor

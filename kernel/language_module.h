@@ -47,7 +47,9 @@ struct LanguageModule {
 void RegisterLanguageModule(int languageId, LanguageModule module);
 // Removes a registration (tests use it to put a fake module in and out).
 void UnregisterLanguageModule(int languageId);
-// The module of a language, or nullptr. Registers the built-in modules on first use.
+// The module of a language, or nullptr. The engine knows only what was
+// registered: a client that conjugates registers the built-in languages first
+// (RegisterBuiltInLanguages of languages/registry.h).
 const LanguageModule* FindLanguageModule(int languageId);
 // The named routine of a language's module, or nullptr.
 TenseRoutine FindTenseRoutine(int languageId, std::string_view name);
@@ -57,9 +59,5 @@ TenseFormsRoutine FindTenseFormsRoutine(int languageId);
 TextRoutine FindTextRoutine(int languageId, std::string_view name);
 LabelRoutine FindLabelRoutine(int languageId, std::string_view name);
 GroupedTenseRoutine FindGroupedTenseRoutine(int languageId, std::string_view name);
-
-// Defined in languages/modules.cpp: registers every built-in module. Each
-// module adds one line there.
-void RegisterBuiltInLanguageModules();
 
 }  // namespace tamlor

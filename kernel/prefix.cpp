@@ -4,20 +4,10 @@
 #include <span>
 
 #include "kernel/language_descriptor.h"
+#include "kernel/letters.h"
 
 namespace tamlor {
 namespace prefix {
-namespace {
-
-// Each plain vowel followed by its accented variants, "@" in front.
-constexpr std::string_view kVowels =
-    "@a\xE1\xE0\xE2\xE5\xE4o\xF3\xF2\xF4\xF6u\xFA\xF9\xFB\xFCy\xFF"
-    "e\xE9\xE8\xEA\xEBi\xED\xEC\xEE\xEF";
-static_assert(kVowels.size() == 29);
-
-}  // namespace
-
-bool IsVowelChar(char c) { return c != '\0' && kVowels.find(c) != std::string_view::npos; }
 
 Text WordEnding(const Text& word, int n) {
   if (n < Length(word)) return RightStr(word, n);
@@ -27,13 +17,9 @@ Text WordEnding(const Text& word, int n) {
 int CountVowels(const Text& word) {
   int count = 0;
   for (char c : word) {
-    if (IsVowelChar(c)) ++count;
+    if (IsVowel(c)) ++count;
   }
   return count & 0xFF;  // an 8-bit count
-}
-
-bool IsVowel(std::string_view text) {
-  return !text.empty() && kVowels.find(text) != std::string_view::npos;
 }
 
 bool LastVowelIsI(const Text& word) {
@@ -42,7 +28,7 @@ bool LastVowelIsI(const Text& word) {
   if (EndsWith(word, "aigh")) return false;
   for (int pos = Length(word); pos >= 1; --pos) {
     const char c = CharAt(word, pos);
-    if (IsVowelChar(c)) return c == 'i' || c == '\xED';
+    if (IsVowel(c)) return c == 'i' || c == '\xED';
   }
   return false;
 }
@@ -50,7 +36,7 @@ bool LastVowelIsI(const Text& word) {
 bool VowelBeforeLastIsA(const Text& word) {
   for (int pos = Length(word) - 1; pos >= 1; --pos) {
     const char c = CharAt(word, pos);
-    if (IsVowelChar(c)) return c == 'a';
+    if (IsVowel(c)) return c == 'a';
   }
   return false;
 }

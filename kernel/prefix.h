@@ -17,6 +17,7 @@
 #include <span>
 #include <string_view>
 
+#include "kernel/letters.h"
 #include "kernel/pstring.h"
 
 namespace tamlor {
@@ -41,32 +42,28 @@ struct PrefixEntry {
 Text DetectPrefix(int level, const Text& word, std::span<const PrefixEntry> list, bool stacks,
                   std::string_view stopBefore = {});
 
-// The detectors by language, defined in the language folders; the verb
-// lookup calls them by name.
+// The detectors by language, defined in the language folders and reached by
+// the engine through GetPrefixRule; declared here for their tests.
 Text GetGermanPrefixRule(int level, const Text& word);
 Text GetDutchPrefixRule(const Text& word);
 Text GetMiddleHighGermanPrefixRule(const Text& word);
 Text GetAfrikaansPrefixRule(int level, const Text& word);
 Text GetYiddishPrefixRule(int level, const Text& word);
 
-// The small word helpers the guesser works with. They live in their own
-// namespace: the module toolkit has an IsVowel of its own.
+// The small word helpers the guesser works with, in their own namespace.
 namespace prefix {
 
 // The last n characters of word, or word itself when it has n or fewer.
 Text WordEnding(const Text& word, int n);
-// Number of characters of word found in the vowel table.
+// Number of characters of word found in the vowel table (letters.h, whose
+// IsVowel the guessers use too).
 int CountVowels(const Text& word);
-// True when text occurs anywhere in the vowel table; false for the empty text.
-bool IsVowel(std::string_view text);
 // True when the last vowel of word is "i" or "\xED"; false for an empty word,
 // a word without either and a word ending in "aigh".
 bool LastVowelIsI(const Text& word);
 // Searching from the second-to-last character towards the start: true when
 // the first vowel met is "a".
 bool VowelBeforeLastIsA(const Text& word);
-// True when c is in the vowel table (plain or accented).
-bool IsVowelChar(char c);
 
 // One ending test of a guesser: a word ending in `ending` gets `model`.
 struct EndingTest {

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
 
 namespace tamlor {
@@ -120,44 +121,24 @@ int SearchVerb(int language, const Text& name, int& lo, TVerbDbEntry* hit) {
   return 0;
 }
 
-// Second reflexive spelling of an infinitive in a language.
+// The second and third spellings of an infinitive, as the language's
+// descriptor gives them.
 Text SecondCandidate(int language, const Text& inf, const Text& particle) {
-  switch (language) {
-    case 1: case 2: case 6: case 7: case 20: case 21: case 22: case 24: case 25: case 26:
-    case 28: case 29: case 30: case 65: case 67: case 77: case 96: case 103: case 110:
-      return inf + particle;
-    case 3: case 8: case 55:
-      return particle + inf;
-    case 4:
-      return Copy(inf, 1, Length(inf) - 1) + particle;
-    case 5:
-      return particle + " " + inf;
-    default:
-      break;
+  const LanguageDescriptor* d = FindLanguageDescriptor(language);
+  switch (d ? d->reflexiveSpelling : ReflexiveSpelling::None) {
+    case ReflexiveSpelling::Appended: return inf + particle;
+    case ReflexiveSpelling::Prefixed: return particle + inf;
+    case ReflexiveSpelling::ReplacesLast: return Copy(inf, 1, Length(inf) - 1) + particle;
+    case ReflexiveSpelling::PrefixedSpaced: return particle + " " + inf;
+    case ReflexiveSpelling::Marked: return inf + "###";
+    case ReflexiveSpelling::None: break;
   }
-  if ((language >= 10 && language <= 18) || language == 23 || language == 27 ||
-      (language >= 31 && language <= 41) || (language >= 44 && language <= 50) ||
-      language == 56 || (language >= 69 && language <= 76) || language == 83 || language == 86 ||
-      language == 87 || language == 91 || language == 97 || language == 99 || language == 108 ||
-      language == 119)
-    return inf + "###";
   return Text();
 }
 
 Text ThirdCandidate(int language, const Text& inf) {
-  return (language == 8 || language == 55) ? "s'" + inf : Text("###");
-}
-
-// The separable-prefix rule of the languages that have one; empty for others.
-Text PrefixRule(int language, const Text& inf) {
-  switch (language) {
-    case 22: return GetGermanPrefixRule(0, inf);
-    case 24: return GetDutchPrefixRule(inf);
-    case 27: return GetMiddleHighGermanPrefixRule(inf);
-    case 67: return GetAfrikaansPrefixRule(0, inf);
-    case 96: return GetYiddishPrefixRule(0, inf);
-    default: return Text();
-  }
+  const LanguageDescriptor* d = FindLanguageDescriptor(language);
+  return (d && d->elidedReflexive) ? "s'" + inf : Text("###");
 }
 
 bool HasPrefixRuleItem(const Text& rule) {
@@ -340,7 +321,7 @@ int LookUpVerb(int Language, const Text& Infinitive, const Text& Particle, bool&
     model = GuessModel(static_cast<uint32_t>(Language), inf);
   }
 
-  if (!HasPrefixRuleItem(Rule)) Rule += PrefixRule(Language, inf);
+  if (!HasPrefixRuleItem(Rule)) Rule += GetPrefixRule(Language, inf);
   Rule = Cut(Rule, kRuleLen);
   return model;
 }

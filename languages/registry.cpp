@@ -1,4 +1,4 @@
-#include "kernel/language_module.h"
+#include "languages/registry.h"
 
 namespace tamlor {
 namespace languages {
@@ -9,10 +9,12 @@ namespace languages {
 
 }  // namespace languages
 
-// Every built-in language registers its descriptor (and its module, where it
-// has one) here, one line of registry.def per language folder. Called, not
-// left to static initialisers, so that no linker drops a language.
-void RegisterBuiltInLanguageModules() {
+// One line of registry.def per language folder. Called, not left to static
+// initialisers, so that no linker drops a language.
+void RegisterBuiltInLanguages() {
+  static bool done = false;
+  if (done) return;
+  done = true;
 #define TAMLOR_LANGUAGE(name) languages::Register##name();
 #include "languages/registry.def"
 #undef TAMLOR_LANGUAGE

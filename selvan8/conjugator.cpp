@@ -9,6 +9,7 @@
 #include "kernel/language_tables.h"
 #include "kernel/tamlor_unicode.h"
 #include "kernel/verb_tamlor4.h"
+#include "languages/registry.h"
 #include "objectmodel/resources.h"
 #include "platform/versioninfo/version.h"
 #include "selvan8/accentfinder.h"
@@ -31,6 +32,7 @@ TConjugator::TConjugator(std::string dataFolder)
     : TBaseConjugator(std::move(dataFolder),
                       [](const std::string& folder) { return std::make_unique<TMyVerb>(folder); }),
       configuration_(DefaultConfigurationLocation(GetDataFolder())) {
+  RegisterBuiltInLanguages();
   LoadConfiguration();
   if (OpenVerbDatabase(GetDataFolder() + "verb.db") == 0) {
     for (int id = 1; id <= kMaxLanguageId; ++id) {

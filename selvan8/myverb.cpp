@@ -9,6 +9,7 @@
 #include "kernel/tamlor_strings.h"
 #include "kernel/tamlor_unicode.h"
 #include "kernel/verb_tamlor4.h"
+#include "languages/registry.h"
 #include "objectmodel/tamlor_tensenames.h"
 #include "selvan8/footunit.h"
 #include "selvan8/pagewrite_unit.h"
@@ -49,7 +50,8 @@ PageSources EngineSources() {
 
 }  // namespace
 
-TMyVerb::TMyVerb(std::string dataFolder) : TBaseverb(std::move(dataFolder)) {}
+// The verb object conjugates through the built-in languages.
+TMyVerb::TMyVerb(std::string dataFolder) : TBaseverb(std::move(dataFolder)) { RegisterBuiltInLanguages(); }
 
 void TMyVerb::SetWord(int languageId, int partOfSpeech, const Text& word) {
   known_ = ::tamlor::VerbExists(languageId, word);

@@ -33,6 +33,8 @@ TEST(ConTrivText, VowelTableHelpers) {
   EXPECT_TRUE(IsVowel("a\xE1"));  // a run of table characters
   EXPECT_FALSE(IsVowel(""));
   EXPECT_FALSE(IsVowel("q"));
+  EXPECT_FALSE(IsVowel("ao"));  // not a run of the table
+  EXPECT_FALSE(IsVowel("A"));   // capitals are not in it
   EXPECT_TRUE(IsVowel('\xFF'));
   EXPECT_FALSE(IsVowel('\0'));
 

@@ -90,14 +90,6 @@ TEST(PrefixHelpers, WordEndingAndVowels) {
   EXPECT_EQ(prefix::CountVowels("stay"), 2);              // "y" counts
   EXPECT_EQ(prefix::CountVowels("\xE9t\xE9"), 2);         // accented vowels count
   EXPECT_EQ(prefix::CountVowels("AEIOU"), 0);             // capitals do not
-  EXPECT_TRUE(prefix::IsVowel("a"));
-  EXPECT_TRUE(prefix::IsVowel("@"));
-  EXPECT_TRUE(prefix::IsVowel("\xEF"));
-  EXPECT_TRUE(prefix::IsVowel("o\xF3"));                  // a run of the table
-  EXPECT_FALSE(prefix::IsVowel("ao"));
-  EXPECT_FALSE(prefix::IsVowel(""));
-  EXPECT_FALSE(prefix::IsVowel("b"));
-  EXPECT_FALSE(prefix::IsVowel("A"));
 }
 
 TEST(PrefixHelpers, LastVowelIsI) {

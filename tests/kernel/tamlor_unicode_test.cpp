@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/transcribers.h"
 #include "kernel/unidefs.h"
 
 namespace tamlor {
@@ -95,6 +96,22 @@ TEST(TranscriptionToUnicode, EmptyTextAndLongText) {
   ASSERT_EQ(converted.size(), 100001u);
   EXPECT_EQ(converted.back(), u'å');
   EXPECT_EQ(TranscriptionToUnicode(5, longText).back(), u'ă');
+}
+
+TEST(TranscriptionToUnicode, FollowsTheConvertersSetForAnId) {
+  constexpr int kFreeId = 200;  // no language has it
+  EXPECT_EQ(TranscriptionToUnicode(kFreeId, "S\xE5"), u"S\u00E5");
+  SetTranscribers(
+      kFreeId, [](std::string_view text) { return u"L:" + AnsiToUnicode(kAnsiCodePageIndex, text); },
+      [](std::string_view text) { return u"S:" + AnsiToUnicode(kAnsiCodePageIndex, text); });
+  EXPECT_EQ(TranscriptionToUnicode(kFreeId, "ab"), u"L:ab");
+  EXPECT_EQ(TranscriptionToUnicodeAlt(kFreeId, "ab"), u"S:ab");
+  EXPECT_EQ(TranscriptionToUnicode(kFreeId, ""), u"");
+  SetTranscribers(kFreeId, nullptr, nullptr);
+  EXPECT_EQ(TranscriptionToUnicodeAlt(kFreeId, "ab"), u"ab");
+  SetTranscribers(-1, nullptr, nullptr);  // out of range: ignored
+  SetTranscribers(256, nullptr, nullptr);
+  EXPECT_EQ(TranscriptionToUnicode(5, "T"), u"\u0163");  // a registered language keeps its own
 }
 
 TEST(TranscriptionToUnicodeAlt, OwnScripts) {

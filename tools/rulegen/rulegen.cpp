@@ -26,6 +26,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/taivuta.h"
+#include "languages/registry.h"
 #include "kernel/verb_tamlor4.h"
 #include "objectmodel/tamlor_tensenames.h"
 
@@ -205,4 +206,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace tamlor
 
-int main(int argc, char** argv) { return tamlor::Run(argc, argv); }
+int main(int argc, char** argv) {
+  tamlor::RegisterBuiltInLanguages();
+  return tamlor::Run(argc, argv);
+}

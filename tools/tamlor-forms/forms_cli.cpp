@@ -11,6 +11,7 @@
 #include "kernel/taivuta.h"
 #include "kernel/tamlor_unicode.h"
 #include "kernel/unidefs.h"
+#include "languages/registry.h"
 #include "open_database.h"
 #include "selvan8/morpho.h"
 
@@ -176,6 +177,7 @@ int RunFormsTool(const std::vector<std::string>& args, const std::string& exeDir
   // process's: one run at a time, whichever threads call.
   static std::mutex engineLock;
   std::lock_guard<std::mutex> lock(engineLock);
+  RegisterBuiltInLanguages();
   Request req;
   if (!ParseArgs(args, req, err)) return 2;
 

@@ -78,7 +78,7 @@ void AdjustPronouns(PronounColumn& P) {
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(const Text& w) {
-  if (IsVowelChar(LastChar(w))) return 0;
+  if (IsVowel(LastChar(w))) return 0;
   const int model = FirstMatch(w, {{"aigh", 4}, {"\xE1igh", 6}, {"\xE9igh", 6}, {"\xF3igh", 6}, {"\xFAigh", 6},
                                    {"ail", 40}, {"ain", 41}, {"air", 42}, {"ais", 43}, {"igh", 5}});
   if (model >= 0) return model;
@@ -101,6 +101,7 @@ void RegisterIrish() {
       .pronounBase = 7,
       .pronounRowLength = 7,
       .guessModel = &GuessModel,
+      .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -3,6 +3,7 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/transcriptions.h"
 
 namespace tamlor::languages {
 namespace {
@@ -116,6 +117,8 @@ void RegisterWelsh() {
       .pronounBase = 7,
       .pronounRowLength = 7,
       .guessModel = &GuessModel,
+      .reflexiveSpelling = ReflexiveSpelling::Appended,
+      .transcribe = &transcription::Welsh,
   };
   RegisterLanguage(kDescriptor);
 }

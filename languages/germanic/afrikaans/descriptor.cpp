@@ -111,6 +111,7 @@ void RegisterAfrikaans() {
       .compoundJoin = CompoundJoin::AuxiliaryBehind,
       .trailingAuxiliaries = {"wees", "h\xEA"},
       .prefixRule = &PrefixRule,
+      .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
   RegisterLanguage(kDescriptor);
 }

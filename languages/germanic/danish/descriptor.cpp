@@ -66,6 +66,7 @@ void RegisterDanish() {
       .pronounBase = 48,
       .guessModel = &GuessModel,
       .compoundJoin = CompoundJoin::Plain,
+      .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
   RegisterLanguage(kDescriptor);
 }

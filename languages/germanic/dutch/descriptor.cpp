@@ -112,6 +112,7 @@ void RegisterDutch() {
       .compoundJoin = CompoundJoin::AuxiliaryBehind,
       .trailingAuxiliaries = {"zijn", "hebben"},
       .prefixRule = &PrefixRule,
+      .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
   RegisterLanguage(kDescriptor);
 }

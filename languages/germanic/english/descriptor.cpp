@@ -40,10 +40,10 @@ int GuessModel(const Text& w) {
   if (EndsIn(w, "ie")) return 9;
   if (EndsInAny(w, {"ch", "sh", "ss", "z", "x", "s", "o"})) return 98;
   if (EndsIn(w, "e")) return 1;
-  if (EndsIn(w, "y") && IsVowelChar(LetterFromEnd(w, 2))) return 2;
-  if (IsVowelChar(LastChar(w))) return Length(w) >= 2 ? 3 : 0;
+  if (EndsIn(w, "y") && IsVowel(LetterFromEnd(w, 2))) return 2;
+  if (IsVowel(LastChar(w))) return Length(w) >= 2 ? 3 : 0;
   if (EndsIn(w, "w")) return 2;
-  if (CountVowels(w) == 1 && IsVowelChar(LetterFromEnd(w, 2))) return 10;
+  if (CountVowels(w) == 1 && IsVowel(LetterFromEnd(w, 2))) return 10;
   return 2;
 }
 
@@ -65,6 +65,7 @@ void RegisterEnglish() {
       .pronounBase = 6,
       .guessModel = &GuessModel,
       .compoundJoin = CompoundJoin::Plain,
+      .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
   RegisterLanguage(kDescriptor);
 }

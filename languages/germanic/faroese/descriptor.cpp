@@ -62,6 +62,7 @@ void RegisterFaroese() {
       .endings = kEndings,
       .pronounBase = 6,
       .guessModel = &GuessModel,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -133,6 +133,7 @@ void RegisterGerman() {
       .compoundJoin = CompoundJoin::AuxiliaryBehind,
       .trailingAuxiliaries = {"sein", "haben"},
       .prefixRule = &PrefixRule,
+      .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -3,6 +3,7 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/transcriptions.h"
 
 namespace tamlor::languages {
 namespace {
@@ -91,6 +92,9 @@ void RegisterGothic() {
       .pronounBase = 136,
       .pronounRowLength = 8,
       .guessModel = &GuessModel,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
+      .transcribe = &transcription::Gothic,
+      .transcribeScript = &transcription::GothicScript,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -101,6 +101,7 @@ void RegisterIcelandic() {
       .pronounBase = 6,
       .guessModel = &GuessModel,
       .compoundJoin = CompoundJoin::Plain,
+      .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -94,6 +94,7 @@ void RegisterMiddleHighGerman() {
       .pronounBase = 102,
       .guessModel = &GuessModel,
       .prefixRule = &PrefixRule,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -39,7 +39,7 @@ constexpr const char* kEndings[] = {
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(const Text& w) {
-  if (Length(w) >= 3 && !IsVowelChar(LetterFromEnd(w, 3)) && IsVowelChar(LastChar(w))) return 5;
+  if (Length(w) >= 3 && !IsVowel(LetterFromEnd(w, 3)) && IsVowel(LastChar(w))) return 5;
   return FirstMatchOr(w, {{"la", 55}, {"ye", 7}, {"ie", 7}, {"ge", 7}, {"ve", 7}, {"o", 4}, {"\xE5", 4},
                           {"\xF8", 4}, {"y", 4}, {"e", 6}},
                       0);
@@ -62,6 +62,7 @@ void RegisterNorwegian() {
       .pronounBase = 48,
       .guessModel = &GuessModel,
       .compoundJoin = CompoundJoin::Plain,
+      .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -48,6 +48,7 @@ void RegisterNorwegianNynorsk() {
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary,
       .endings = kEndings,
       .pronounBase = 48,
+      .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
   RegisterLanguage(kDescriptor);
 }

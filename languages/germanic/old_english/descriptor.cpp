@@ -3,6 +3,7 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/transcriptions.h"
 
 namespace tamlor::languages {
 namespace {
@@ -67,6 +68,8 @@ void RegisterOldEnglish() {
       .endings = kEndings,
       .pronounBase = 102,
       .guessModel = &GuessModel,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
+      .transcribe = &transcription::ClassicalLatin,
   };
   RegisterLanguage(kDescriptor);
 }

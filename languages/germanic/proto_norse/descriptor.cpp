@@ -2,6 +2,7 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/transcriptions.h"
 
 namespace tamlor::languages {
 namespace {
@@ -91,6 +92,9 @@ void RegisterProtoNorse() {
       .endings = kEndings,
       .pronounBase = 136,
       .pronounRowLength = 8,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
+      .transcribe = &transcription::ProtoNorse,
+      .transcribeScript = &transcription::Runes,
   };
   RegisterLanguage(kDescriptor);
 }

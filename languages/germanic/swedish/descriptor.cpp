@@ -58,6 +58,7 @@ void RegisterSwedish() {
       .pronounBase = 6,
       .guessModel = &GuessModel21,
       .compoundJoin = CompoundJoin::Plain,
+      .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
   RegisterLanguage(kDescriptor19);
   RegisterLanguage(kDescriptor21);

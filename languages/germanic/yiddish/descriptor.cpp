@@ -3,6 +3,7 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/transcriptions.h"
 
 namespace tamlor::languages {
 namespace {
@@ -85,6 +86,9 @@ void RegisterYiddish() {
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .prefixRule = &PrefixRule,
+      .reflexiveSpelling = ReflexiveSpelling::Appended,
+      .transcribe = &transcription::Yiddish,
+      .transcribeScript = &transcription::HebrewLetters,
   };
   RegisterLanguage(kDescriptor);
 }

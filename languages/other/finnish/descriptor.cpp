@@ -112,6 +112,7 @@ void RegisterFinnish() {
       .endings = kEndings,
       .pronounBase = 12,
       .compoundJoin = CompoundJoin::PluralParticiple,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -2,6 +2,7 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/transcriptions.h"
 
 namespace tamlor::languages {
 namespace {
@@ -43,6 +44,8 @@ void RegisterHausa() {
       .endings = kEndings,
       .pronounBase = 7,
       .pronounRowLength = 7,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
+      .transcribe = &transcription::Hausa,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -3,6 +3,7 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "languages/other/hindi/hindi.h"
+#include "languages/transcriptions.h"
 
 namespace tamlor::languages {
 namespace {
@@ -61,6 +62,9 @@ void RegisterHindi() {
       .adjustPronouns = &HindiPronouns,
       .endings = kEndings,
       .pronounBase = 6,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
+      .transcribe = &transcription::Hindi,
+      .transcribeScript = &transcription::Devanagari,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -2,6 +2,7 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/transcriptions.h"
 
 namespace tamlor::languages {
 namespace {
@@ -44,6 +45,8 @@ void RegisterHittite() {
       .numberedTense = &NumberedTense,
       .endings = kEndings,
       .pronounBase = 6,
+      .reflexiveSpelling = ReflexiveSpelling::Appended,
+      .transcribe = &transcription::Hittite,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -3,6 +3,7 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/transcriptions.h"
 
 namespace tamlor::languages {
 namespace {
@@ -60,6 +61,8 @@ void RegisterRomany() {
       .endings = kEndings,
       .pronounBase = 84,
       .guessModel = &GuessModel,
+      .reflexiveSpelling = ReflexiveSpelling::Appended,
+      .transcribe = &transcription::Romany,
   };
   RegisterLanguage(kDescriptor);
 }

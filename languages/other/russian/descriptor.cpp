@@ -2,6 +2,7 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "kernel/cyrillic_transliteration.h"
 
 namespace tamlor::languages {
 void RegisterRussian() {
@@ -11,6 +12,7 @@ void RegisterRussian() {
       .unit = "Taiv_rus",
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kOwnTenseForms,
+      .transcribeScript = &LatinToCyrillic,
   };
   RegisterLanguage(kDescriptor);
 }

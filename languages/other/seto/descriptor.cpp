@@ -3,6 +3,7 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/transcriptions.h"
 
 namespace tamlor::languages {
 namespace {
@@ -59,6 +60,8 @@ void RegisterSeto() {
       .endings = kEndings,
       .pronounBase = 6,
       .guessModel = &GuessModel,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
+      .transcribe = &transcription::Setu,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -34,6 +34,7 @@ void RegisterTagalog() {
       .numberedTense = &NumberedTense,
       .endings = kEndings,
       .pronounBase = 6,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

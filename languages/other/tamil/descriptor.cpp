@@ -3,6 +3,7 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "languages/other/hindi/hindi.h"
+#include "languages/transcriptions.h"
 
 namespace tamlor::languages {
 namespace {
@@ -39,6 +40,9 @@ void RegisterTamil() {
       .adjustPronouns = &HindiPronouns,
       .endings = kEndings,
       .pronounBase = 6,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
+      .transcribe = &transcription::Tamil,
+      .transcribeScript = &transcription::TamilScript,
   };
   RegisterLanguage(kDescriptor);
 }

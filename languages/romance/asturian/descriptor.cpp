@@ -64,6 +64,7 @@ void RegisterAsturian() {
       .pronounBase = 84,
       .ruleTable = &C_ast::GetRule,
       .compoundJoin = CompoundJoin::Plain,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -42,6 +42,7 @@ void RegisterBatticaloaPortuguese() {
       .endings = kEndings,
       .pronounBase = 6,
       .ruleTable = &C_pcb::GetRule,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

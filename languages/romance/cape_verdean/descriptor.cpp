@@ -41,6 +41,7 @@ void RegisterCapeVerdean() {
       .endings = kEndings,
       .pronounBase = 6,
       .ruleTable = &C_cab::GetRule,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

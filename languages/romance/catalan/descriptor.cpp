@@ -52,8 +52,8 @@ int GuessModel(const Text& w) {
   const int model = FirstMatch(w, {{"guar", 41}, {"quar", 3}, {"uar", 26}, {"oar", 56}, {"ear", 30}, {"cer", 95},
                                    {"\xE7" "ar", 19}, {"gar", 55}, {"jar", 67}, {"car", 92}});
   if (model >= 0) return model;
-  if (EndsIn(w, "iar")) return IsVowelChar(LetterFromEnd(w, 4)) ? 44 : 14;
-  if (EndsIn(w, "ir") && IsVowelChar(LetterFromEnd(w, 3))) return 91;
+  if (EndsIn(w, "iar")) return IsVowel(LetterFromEnd(w, 4)) ? 44 : 14;
+  if (EndsIn(w, "ir") && IsVowel(LetterFromEnd(w, 3))) return 91;
   return FirstMatchOr(w, {{"ar", 13}, {"er", 88}, {"ir", 85}, {"re", 69}}, 0);
 }
 
@@ -74,6 +74,7 @@ void RegisterCatalan() {
       .pronounBase = 108,
       .guessModel = &GuessModel,
       .compoundJoin = CompoundJoin::Plain,
+      .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -71,6 +71,7 @@ void RegisterFrench() {
       .pronounBase = 72,
       .guessModel = &GuessModel,
       .compoundJoin = CompoundJoin::AgreeAfterSecond,
+      .reflexiveSpelling = ReflexiveSpelling::Prefixed,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -76,6 +76,7 @@ void RegisterGalician() {
       .endings = kEndings,
       .pronounBase = 84,
       .guessModel = &GuessModel,
+      .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -60,6 +60,7 @@ void RegisterHaitianCreole() {
       .endings = kEndings,
       .pronounBase = 6,
       .ruleTable = &C_hai::GetRule,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -82,6 +82,7 @@ const LanguageDescriptor& Descriptor() {
       .guessModel = &GuessModel,
       .ruleTable = &C_ita::GetRule,
       .compoundJoin = CompoundJoin::PluralReplacesLast,
+      .reflexiveSpelling = ReflexiveSpelling::ReplacesLast,
   };
   return kDescriptor;
 }

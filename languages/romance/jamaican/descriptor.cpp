@@ -41,6 +41,7 @@ void RegisterJamaican() {
       .endings = kEndings,
       .pronounBase = 6,
       .ruleTable = &C_jam::GetRule,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -42,6 +42,7 @@ void RegisterKorlaiPortuguese() {
       .endings = kEndings,
       .pronounBase = 6,
       .ruleTable = &C_pcc::GetRule,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

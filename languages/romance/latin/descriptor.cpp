@@ -3,6 +3,7 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/transcriptions.h"
 
 namespace tamlor::languages {
 namespace {
@@ -124,6 +125,7 @@ void RegisterLatin() {
       .endings = kEndings,
       .pronounBase = 240,
       .guessModel = &GuessModel,
+      .transcribe = &transcription::ClassicalLatin,
   };
   RegisterLanguage(kDescriptor);
 }

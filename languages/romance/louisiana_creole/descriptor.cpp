@@ -54,6 +54,7 @@ void RegisterLouisianaCreole() {
       .endings = kEndings,
       .pronounBase = 6,
       .ruleTable = &C_fcj::GetRule,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

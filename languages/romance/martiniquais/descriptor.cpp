@@ -48,6 +48,7 @@ void RegisterMartiniquais() {
       .endings = kEndings,
       .pronounBase = 6,
       .ruleTable = &C_mrt::GetRule,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

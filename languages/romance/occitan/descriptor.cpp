@@ -72,6 +72,8 @@ void RegisterOccitan() {
       .pronounBase = 84,
       .guessModel = &GuessModel,
       .compoundJoin = CompoundJoin::PluralAppendsS,
+      .reflexiveSpelling = ReflexiveSpelling::Prefixed,
+      .elidedReflexive = true,
   };
   RegisterLanguage(kDescriptor);
 }

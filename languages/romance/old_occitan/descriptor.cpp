@@ -69,6 +69,8 @@ void RegisterOldOccitan() {
       .pronounBase = 84,
       .guessModel = &GuessModel,
       .ruleTable = &C_ooc::GetRule,
+      .reflexiveSpelling = ReflexiveSpelling::Prefixed,
+      .elidedReflexive = true,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -42,6 +42,7 @@ void RegisterPapiaCristang() {
       .endings = kEndings,
       .pronounBase = 6,
       .ruleTable = &C_pcp::GetRule,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -49,6 +49,7 @@ void RegisterPapiamento() {
       .endings = kEndings,
       .pronounBase = 6,
       .ruleTable = &C_pap::GetRule,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -94,6 +94,7 @@ void RegisterPortuguese() {
       .guessModel = &GuessModel,
       .compoundJoin = CompoundJoin::Plain,
       .archaicCompoundPerson5 = &Options::PortugueseArcaico,
+      .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
   RegisterLanguage(kDescriptor);
 }

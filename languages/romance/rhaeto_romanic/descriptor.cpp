@@ -87,6 +87,7 @@ void RegisterRhaetoRomanic() {
       .pronounBase = 84,
       .guessModel = &GuessModel,
       .ruleTable = &C_rha::GetRule,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

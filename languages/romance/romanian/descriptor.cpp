@@ -2,6 +2,7 @@
 // Its module does not exist yet: the dispatch row names the routines the module
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/transcriptions.h"
 
 namespace tamlor::languages {
 namespace {
@@ -87,6 +88,8 @@ void RegisterRomanian() {
       .codes = {CodeOwn(25, &Subjunctive), CodeOwn(26, &PerfectSubjunctive), CodeOwn(27, &Future)},
       .endings = kEndings,
       .pronounBase = 90,
+      .reflexiveSpelling = ReflexiveSpelling::PrefixedSpaced,
+      .transcribe = &transcription::Romanian,
   };
   RegisterLanguage(kDescriptor);
 }

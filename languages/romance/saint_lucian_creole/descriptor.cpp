@@ -51,6 +51,7 @@ void RegisterSaintLucianCreole() {
       .endings = kEndings,
       .pronounBase = 6,
       .ruleTable = &C_stl::GetRule,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

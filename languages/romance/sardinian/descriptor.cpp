@@ -60,6 +60,7 @@ void RegisterSardinian() {
       .pronounBase = 84,
       .ruleTable = &C_sar::GetRule,
       .compoundJoin = CompoundJoin::Plain,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

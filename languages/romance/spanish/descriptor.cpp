@@ -118,6 +118,7 @@ const LanguageDescriptor& Descriptor() {
       .compoundJoin = CompoundJoin::Plain,
       .participlesKeepingAlternatives = {"fre\xED" "do", "imprimido", "prendido", "prove\xED" "do"},
       .firstParticipleAlternative = true,
+      .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
   return kDescriptor;
 }

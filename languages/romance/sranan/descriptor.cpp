@@ -42,6 +42,7 @@ void RegisterSranan() {
       .endings = kEndings,
       .pronounBase = 6,
       .ruleTable = &C_dcs::GetRule,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }

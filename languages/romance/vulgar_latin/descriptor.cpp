@@ -82,6 +82,7 @@ void RegisterVulgarLatin() {
       .endings = kEndings,
       .pronounBase = 84,
       .ruleTable = &C_vla::GetRule,
+      .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
 }
