@@ -28,14 +28,7 @@
 #include "app/shellopen.h"
 #include "tests/app/pagewriter_fake.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-// Fontconfig keeps a cache for the life of the process that the leak checker
-// counts as lost; the widgets here load fonts through it. The sanitizer
-// runtime looks the hook up by name, so it stays visible.
-extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
-}
-#endif
+#include "tests/common/fontconfig_leaks.h"
 
 namespace tamlor {
 namespace {

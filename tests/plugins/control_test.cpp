@@ -15,11 +15,7 @@
 #include "tests/app/test_application.h"
 #include "tests/common/test_plugins.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-// Fontconfig keeps a cache for the life of the process that the leak checker
-// counts as lost; the plug-in's widgets load fonts through it.
-extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-#endif
+#include "tests/common/fontconfig_leaks.h"
 
 namespace tamlor {
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/automation/automation.h"
 #include "plugins/map/mapframe.h"
 #include "tests/app/test_application.h"
+#include "tests/common/fontconfig_leaks.h"
 
 namespace tamlor::langmap {
 namespace {
