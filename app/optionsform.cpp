@@ -84,36 +84,36 @@ TFontDialog::TFontDialog(QWidget* parent) : QDialog(parent) {
   layout->addWidget(buttons);
 }
 
-void TFontDialog::SetFontSpec(const TFontSpec& spec) {
-  spec_ = spec;
+void TFontDialog::SetFontSpec(const TFontSpec& fontSpec) {
+  fontSpec_ = fontSpec;
   {
     QSignalBlocker block(Chooser);
-    Chooser->setCurrentFont(FontSpecToQFont(spec));
+    Chooser->setCurrentFont(FontSpecToQFont(fontSpec));
   }
   fontChanged_ = false;
   ShowColor();
 }
 
 TFontSpec TFontDialog::FontSpec() const {
-  TFontSpec spec = spec_;
-  if (!fontChanged_) return spec;
+  TFontSpec fontSpec = fontSpec_;
+  if (!fontChanged_) return fontSpec;
   const QFont f = Chooser->currentFont();
-  spec.name = f.family();
-  if (f.pointSize() > 0) spec.size = f.pointSize();
-  spec.bold = f.bold();
-  spec.italic = f.italic();
-  spec.underline = f.underline();
-  spec.strikeout = f.strikeOut();
-  return spec;
+  fontSpec.name = f.family();
+  if (f.pointSize() > 0) fontSpec.size = f.pointSize();
+  fontSpec.bold = f.bold();
+  fontSpec.italic = f.italic();
+  fontSpec.underline = f.underline();
+  fontSpec.strikeout = f.strikeOut();
+  return fontSpec;
 }
 
 void TFontDialog::SetColor(uint32_t color) {
-  spec_.color = color;
+  fontSpec_.color = color;
   ShowColor();
 }
 
 void TFontDialog::ChooseColor() {
-  const QColor shown = ShownColor(spec_.color, palette());
+  const QColor shown = ShownColor(fontSpec_.color, palette());
   const int32_t current = static_cast<int32_t>(static_cast<uint32_t>(shown.red()) |
                                                static_cast<uint32_t>(shown.green()) << 8 |
                                                static_cast<uint32_t>(shown.blue()) << 16);
@@ -122,8 +122,8 @@ void TFontDialog::ChooseColor() {
 }
 
 void TFontDialog::ShowColor() {
-  const QColor c = ShownColor(spec_.color, palette());
-  btnColor->setText(ColorToText(spec_.color));
+  const QColor c = ShownColor(fontSpec_.color, palette());
+  btnColor->setText(ColorToText(fontSpec_.color));
   btnColor->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-weight: bold; }").arg(c.name()));
 }
 

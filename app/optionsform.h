@@ -22,7 +22,7 @@ class TFontDialog : public QDialog {
  public:
   explicit TFontDialog(QWidget* parent = nullptr);
 
-  void SetFontSpec(const TFontSpec& spec);
+  void SetFontSpec(const TFontSpec& fontSpec);
   TFontSpec FontSpec() const;
   // The colour button: the colour dialog at the current colour.
   void ChooseColor();
@@ -33,7 +33,7 @@ class TFontDialog : public QDialog {
 
  private:
   void ShowColor();
-  TFontSpec spec_;
+  TFontSpec fontSpec_;
   // Whether the user changed the font in the chooser: until then the font
   // given stays whole, also when this system lacks it.
   bool fontChanged_ = false;

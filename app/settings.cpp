@@ -238,13 +238,13 @@ std::string FontToCss(const TFontSpec& f) {
   return css;
 }
 
-QFont FontSpecToQFont(const TFontSpec& spec) {
-  QFont font(spec.name);
-  font.setPointSize(spec.size > 0 ? spec.size : 10);
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
-  font.setUnderline(spec.underline);
-  font.setStrikeOut(spec.strikeout);
+QFont FontSpecToQFont(const TFontSpec& fontSpec) {
+  QFont font(fontSpec.name);
+  font.setPointSize(fontSpec.size > 0 ? fontSpec.size : 10);
+  font.setBold(fontSpec.bold);
+  font.setItalic(fontSpec.italic);
+  font.setUnderline(fontSpec.underline);
+  font.setStrikeOut(fontSpec.strikeout);
   return font;
 }
 

@@ -238,9 +238,9 @@ TEST_F(MainWindowOnSelvan8, FontsFromTheOptionsDialog) {
       dialog->FontButtons[1]->click();
       // "Font in word lists": 14 points.
       dialog->RunFontDialog = [](TFontDialog& d) {
-        TFontSpec spec = d.FontSpec();
-        spec.size = 14;
-        d.SetFontSpec(spec);
+        TFontSpec fontSpec = d.FontSpec();
+        fontSpec.size = 14;
+        d.SetFontSpec(fontSpec);
         return true;
       };
       dialog->FontButtons[7]->click();
