@@ -1,6 +1,7 @@
 #include "kernel/con_triv.h"
 
 #include "kernel/language_descriptor.h"
+#include "kernel/letters.h"
 
 #include <algorithm>
 #include <climits>
@@ -266,9 +267,11 @@ Text BuildCompoundTense(std::string_view auxForms, std::string_view extraIn, std
   switch (d->compoundJoin) {
     case CompoundJoin::Plain: {
       const bool archaic5 = d->archaicCompoundPerson5 && GlobalOptions().*d->archaicCompoundPerson5 != 0;
+      // Each alternative of the auxiliary takes the participle:
+      // "hauria;haguera" gives "hauria cantat;haguera cantat".
       for (int i = 1; i <= n; ++i) {
         if (i == 5 && archaic5) result.push_back(kArchaic);
-        result.append(auxAt(i)).append(" ").append(participle);
+        result.append(MapAlternatives(auxAt(i), [&](std::string_view a) { return Text(a) + " " + bare; })).append("/");
       }
       break;
     }

@@ -532,5 +532,41 @@ TEST_F(ActiveWordTest, ItalianEssereConjugatesLikeTheKernel) {
   EXPECT_NE(cells.find(u"|*fui|*fosti|*fu|"), std::u16string::npos);
 }
 
+// Catalan through the same objects: its layout (nominal forms with the
+// gerund at code 23, every simple tense beside its compound with haver)
+// keeps every code it names for a regular verb, and the cells of ésser come
+// from the kernel.
+TEST_F(ActiveWordTest, CatalanLayoutKeepsEveryTenseItNames) {
+  const int index = languages_.Get("GetIndex", std::u16string(u"cat")).AsInt32();  // Catalan's SIL code
+  ASSERT_GE(index, 0);
+  AutoObject word = languages_.Obj("Item", index).Obj("ActiveWord");
+  word.Put("Name", std::u16string(u"cantar"));
+  EXPECT_TRUE(word.Get("VerbExists").AsBool());
+  const std::vector<std::u16string> rows = Lines(word.Get("TensesRaw").AsString());
+  const std::vector<std::u16string> expected = {
+      u"0\tNominal forms\t5\t20|30|23|32|22|", u"0\tIndicative\t0", u"1\tPresent\t2\t0|10|",
+      u"1\tPast\t2\t2|12|", u"1\tPreterite\t2\t4|14|", u"1\tFuture\t2\t5|15|", u"0\tSubjunctive\t0",
+      u"1\tPresent\t2\t1|11|", u"1\tPast\t2\t3|13|", u"0\tConditional\t2\t7|17|", u"0\tImperative\t1\t8|"};
+  EXPECT_EQ(rows, expected);
+
+  word.Put("Name", std::u16string(u"\u00E9sser"));
+  TMyVerb kernel(ShippedFolder());
+  kernel.SetWord(7, 0, "\xE9sser");
+  EXPECT_EQ(word.Get("TensesRaw").AsString(), kernel.GetTensesRaw());
+  std::u16string cells;
+  AutoObject groups = word.Obj("TenseNames");
+  for (int i = 0; i < groups.Get("Count").AsInt32(); ++i) {
+    AutoObject tenses = groups.Obj("Item", i).Obj("Tenses");
+    for (int t = 0; t < tenses.Get("Count").AsInt32(); ++t) {
+      AutoObject tense = tenses.Obj("Item", t);
+      for (int r = 1; r <= tense.Get("Count").AsInt32(); ++r) cells += tense.Get("Col", r, 1).AsString() + u"|";
+    }
+  }
+  EXPECT_NE(cells.find(u"|*s\u00F3c;\u00BD*s\u00F3|*ets|*\u00E9s|*som|*sou|*s\u00F3n|"), std::u16string::npos)
+      << NarrowUtf8(cells);
+  EXPECT_NE(cells.find(u"|he estat|has estat|"), std::u16string::npos);
+  EXPECT_NE(cells.find(u"|sent;essent|"), std::u16string::npos);
+}
+
 }  // namespace
 }  // namespace tamlor
