@@ -47,16 +47,31 @@ TEST(ConjCat, JoinStem) {
     int cls;
     const char* joined;
   } cases[] = {
-      {"toc", "em", 1, "toqu+em"},     {"toc", "i", 1, "toqu+i"},        {"toc", "a", 1, "toca"},
-      {"pag", "i", 1, "pag+ui"},       {"menj", "es", 1, "meng+es"},     {"començ", "em", 1, "comenc+em"},
-      {"averigu", "e", 1, "averigü+e"}, {"adequ", "i", 1, "adeqü+i"},    {"fug", "o", 3, "+fujo"},
-      {"fug", "o", 5, "+fujo"},        {"fug", "i", 5, "fugi"},          {"fug", "o", 1, "fugo"},
-      {"cre", "i", 1, "cre+ï"},        {"llu", "it", 3, "llu+ït"},       {"canvi+i", "i", 1, "canvi++ï"},
-      {"vengu*", "i", 4, "vengu*i"},   {"argü", "im", 3, "argu+ïm"},        {"cre", "i", 6, "crei"},
-      {"toc", "", 1, "toc"},           {"x", "o", 0, "xo"},              {"", "i", 1, "i"},
+      {"toc", "em", 1, "toqu+em"},
+      {"toc", "i", 1, "toqu+i"},
+      {"toc", "a", 1, "toca"},
+      {"pag", "i", 1, "pag+ui"},
+      {"menj", "es", 1, "meng+es"},
+      {"començ", "em", 1, "comenc+em"},
+      {"averigu", "e", 1, "averigü+e"},
+      {"adequ", "i", 1, "adeqü+i"},
+      {"fug", "o", 3, "+fujo"},
+      {"fug", "o", 5, "+fujo"},
+      {"fug", "i", 5, "fugi"},
+      {"fug", "o", 1, "fugo"},
+      {"cre", "i", 1, "cre+ï"},
+      {"llu", "it", 3, "llu+ït"},
+      {"canvi+i", "i", 1, "canvi++ï"},
+      {"vengu*", "i", 4, "vengu*i"},
+      {"argü", "im", 3, "argu+ïm"},
+      {"cre", "i", 6, "crei"},
+      {"toc", "", 1, "toc"},
+      {"x", "o", 0, "xo"},
+      {"", "i", 1, "i"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(U(Conj_Cat::JoinStem(W(c.stem), W(c.ending), c.cls)), c.joined) << c.stem << " + " << c.ending;
+    EXPECT_EQ(U(Conj_Cat::JoinStem(W(c.stem), W(c.ending), c.cls)), c.joined)
+        << c.stem << " + " << c.ending;
 }
 
 TEST(ConjCat, AccentsClassesAndRules) {
@@ -71,8 +86,10 @@ TEST(ConjCat, AccentsClassesAndRules) {
   struct {
     const char* infinitive;
     int cls;
-  } classes[] = {{"cantar", 1}, {"témer", 2}, {"servir", 3}, {"vendre", 4}, {"dur", 6}, {"xyz", 0}, {"r", 0}, {"", 0}};
-  for (const auto& c : classes) EXPECT_EQ(Conj_Cat::VerbClass(W(c.infinitive)), c.cls) << c.infinitive;
+  } classes[] = {{"cantar", 1}, {"témer", 2}, {"servir", 3}, {"vendre", 4},
+                 {"dur", 6},    {"xyz", 0},   {"r", 0},      {"", 0}};
+  for (const auto& c : classes)
+    EXPECT_EQ(Conj_Cat::VerbClass(W(c.infinitive)), c.cls) << c.infinitive;
 
   EXPECT_EQ(GetModelRule(7, Models_Cat::kTemer), "0p");
   EXPECT_EQ(GetModelRule(7, 3), "");
@@ -157,7 +174,8 @@ TEST_F(CatalanTest, EveryExemplarFollowsItsModel) {
   for (const auto& exemplar : Models_Cat::kExemplars) {
     bool found = false;
     Text rule;
-    EXPECT_EQ(LookUpVerb(7, Text(exemplar.verb), "'s", found, rule), exemplar.model) << U(Text(exemplar.verb));
+    EXPECT_EQ(LookUpVerb(7, Text(exemplar.verb), "'s", found, rule), exemplar.model)
+        << U(Text(exemplar.verb));
     EXPECT_TRUE(found) << U(Text(exemplar.verb));
   }
 }

@@ -17,7 +17,7 @@ constexpr RuleRow kRows[] = {
     {8, "1a{d>*}/1c{o>c}/1d{e>+\xE9}/1f{d>gu*}/5a{d>*}/2a{d>gu*}/4a{end>*\xE8s}/6a{d>*ent}"},
     {9, "0p/4a{eny>*\xE8s}"},
     {10, "1h{u>*v}/1c{vo>c}/1f{u>gu*}/5a{u>*v}/2a{u>gu*}/4a{u>gut}/6a{u>*vent}"},
-    {11, "1b{b>+p}/1d{b>+p}/1t{ab>*\xE0piga/*\xE0pigues/*\xE0piga/*\xE0piguem/*\xE0pigueu/*\xE0piguen/}"},
+    {11, "1b{b>+p}/1d{b>+p}/1t{ab>*\xE0piga/*\xE0pigues/*\xE0piga/*apiguem/*apigueu/*\xE0piguen/}"},
     {12, "1a{d>*}/1c{o>c}/1f{d>gu*}/5a{d>*}/2a{d>gu*}/4a{d>gut}/6a{d>*ent}/U"},
     {14, "1g{>+i}"},
     {15, "1h{u>*i}/1c{o>c}/1f{u>igu*}/5a{cau>que*}/5b{e*\xED>*\xE8i}/2a{u>igu*}/4a{u>*igut}/6a{u>*ient}"},

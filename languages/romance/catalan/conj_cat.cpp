@@ -21,8 +21,9 @@ struct AccentEntry {
   char accented;
   char plain;
 };
-constexpr AccentEntry kAccents[] = {{'\xE1', 'a'}, {'\xE9', 'e'}, {'\xED', 'i'}, {'\xF3', 'o'}, {'\xFA', 'u'},
-                                    {'\xE0', 'a'}, {'\xE8', 'e'}, {'\xEC', 'i'}, {'\xF2', 'o'}, {'\xF9', 'u'}};
+constexpr AccentEntry kAccents[] = {{'\xE1', 'a'}, {'\xE9', 'e'}, {'\xED', 'i'}, {'\xF3', 'o'},
+                                    {'\xFA', 'u'}, {'\xE0', 'a'}, {'\xE8', 'e'}, {'\xEC', 'i'},
+                                    {'\xF2', 'o'}, {'\xF9', 'u'}};
 
 // Class 1 before e or i: the stem's last letter and what replaces it.
 struct SeamChange {

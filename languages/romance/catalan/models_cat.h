@@ -20,7 +20,7 @@ inline constexpr int kCaldre = 12;
 inline constexpr int kCanviar = 14;
 inline constexpr int kCaure = 15;
 inline constexpr int kCloure = 16;
-inline constexpr int kOferir = 17;
+inline constexpr int kCobrir = 17;
 inline constexpr int kSortir = 18;
 inline constexpr int kPlaure = 20;
 inline constexpr int kIncloure = 22;
@@ -70,6 +70,7 @@ inline constexpr int kRomandre = 83;
 inline constexpr int kSaber = 84;
 inline constexpr int kSeure = 86;
 inline constexpr int kTemer = 88;
+inline constexpr int kRevendre = 80;
 inline constexpr int kConvenir = 89;
 inline constexpr int kTossir = 90;
 inline constexpr int kTreure = 93;
@@ -93,21 +94,77 @@ struct Exemplar {
   std::string_view verb;
 };
 inline constexpr Exemplar kExemplars[] = {
-    {kMetre, "metre"}, {kAnar, "anar"}, {kAprendre, "aprendre"}, {kEncendre, "encendre"},
-    {kEmpenyer, "emp\xE8nyer"}, {kBeure, "beure"}, {kCabre, "cabre"}, {kCaldre, "caldre"}, {kCanviar, "canviar"},
-    {kCaure, "caure"}, {kCloure, "cloure"}, {kOferir, "oferir"}, {kSortir, "sortir"}, {kPlaure, "plaure"},
-    {kIncloure, "incloure"}, {kConeixer, "con\xE8ixer"}, {kConfondre, "confondre"}, {kEstrenyer, "estr\xE8nyer"},
-    {kCorrer, "c\xF3rrer"}, {kCosir, "cosir"}, {kCoure, "coure"}, {kCreixer, "cr\xE9ixer"}, {kDesfer, "desfer"},
-    {kDir, "dir"}, {kDoldre, "doldre"}, {kDonar, "donar"}, {kDormir, "dormir"}, {kDur, "dur"}, {kEixir, "eixir"},
-    {kCollir, "collir"}, {kEscriure, "escriure"}, {kEsser, "\xE9sser"}, {kReblir, "reblir"}, {kEstar, "estar"},
-    {kFer, "fer"}, {kFondre, "fondre"}, {kFugir, "fugir"}, {kHaver, "haver"}, {kImprimir, "imprimir"},
-    {kJeure, "jeure"}, {kMoldre, "moldre"}, {kMorir, "morir"}, {kNeixer, "n\xE9ixer"}, {kObrir, "obrir"},
-    {kTenir, "tenir"}, {kOmplir, "omplir"}, {kPudir, "pudir"}, {kPertanyer, "pert\xE0nyer"}, {kPoder, "poder"},
-    {kPrendre, "prendre"}, {kMantenir, "mantenir"}, {kRebre, "rebre"}, {kReeixir, "reeixir"},
-    {kRespondre, "respondre"}, {kRiure, "riure"}, {kRomandre, "romandre"}, {kSaber, "saber"},
-    {kSeure, "seure"}, {kTemer, "t\xE9mer"}, {kConvenir, "convenir"}, {kTossir, "tossir"}, {kTreure, "treure"},
-    {kValer, "valer"}, {kVencer, "v\xE8ncer"}, {kVendre, "vendre"}, {kVenir, "venir"}, {kVeure, "veure"},
-    {kViure, "viure"}, {kVoler, "voler"}, {kOir, "oir"},
+    {kMetre, "metre"},
+    {kAnar, "anar"},
+    {kAprendre, "aprendre"},
+    {kEncendre, "encendre"},
+    {kEmpenyer, "emp\xE8nyer"},
+    {kBeure, "beure"},
+    {kCabre, "cabre"},
+    {kCaldre, "caldre"},
+    {kCanviar, "canviar"},
+    {kCaure, "caure"},
+    {kCloure, "cloure"},
+    {kCobrir, "cobrir"},
+    {kSortir, "sortir"},
+    {kPlaure, "plaure"},
+    {kIncloure, "incloure"},
+    {kConeixer, "con\xE8ixer"},
+    {kConfondre, "confondre"},
+    {kEstrenyer, "estr\xE8nyer"},
+    {kCorrer, "c\xF3rrer"},
+    {kCosir, "cosir"},
+    {kCoure, "coure"},
+    {kCreixer, "cr\xE9ixer"},
+    {kDesfer, "desfer"},
+    {kDir, "dir"},
+    {kDoldre, "doldre"},
+    {kDonar, "donar"},
+    {kDormir, "dormir"},
+    {kDur, "dur"},
+    {kEixir, "eixir"},
+    {kCollir, "collir"},
+    {kEscriure, "escriure"},
+    {kEsser, "\xE9sser"},
+    {kReblir, "reblir"},
+    {kEstar, "estar"},
+    {kFer, "fer"},
+    {kFondre, "fondre"},
+    {kFugir, "fugir"},
+    {kHaver, "haver"},
+    {kImprimir, "imprimir"},
+    {kJeure, "jeure"},
+    {kMoldre, "moldre"},
+    {kMorir, "morir"},
+    {kNeixer, "n\xE9ixer"},
+    {kObrir, "obrir"},
+    {kTenir, "tenir"},
+    {kOmplir, "omplir"},
+    {kPudir, "pudir"},
+    {kPertanyer, "pert\xE0nyer"},
+    {kPoder, "poder"},
+    {kPrendre, "prendre"},
+    {kMantenir, "mantenir"},
+    {kRebre, "rebre"},
+    {kReeixir, "reeixir"},
+    {kRespondre, "respondre"},
+    {kRiure, "riure"},
+    {kRomandre, "romandre"},
+    {kSaber, "saber"},
+    {kSeure, "seure"},
+    {kTemer, "t\xE9mer"},
+    {kConvenir, "convenir"},
+    {kTossir, "tossir"},
+    {kTreure, "treure"},
+    {kValer, "valer"},
+    {kVencer, "v\xE8ncer"},
+    {kVendre, "vendre"},
+    {kRevendre, "revendre"},
+    {kVenir, "venir"},
+    {kVeure, "veure"},
+    {kViure, "viure"},
+    {kVoler, "voler"},
+    {kOir, "oir"},
 };
 
 }  // namespace tamlor::Models_Cat

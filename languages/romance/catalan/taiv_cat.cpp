@@ -51,15 +51,19 @@ constexpr int kFormLen = 36;  // a person of the present
 constexpr const char* kCompoundPresent = "he/has/ha/hem/heu/han/";
 constexpr const char* kCompoundSubjunctive = "hagi/hagis/hagi/h\xE0gim/h\xE0giu/hagin/";
 constexpr const char* kEsserConditional = "*f\xF3ra/*fores/*f\xF3ra/*f\xF3rem/*f\xF3reu/*foren/";
-constexpr const char* kHaverConditional = "*haguera/*hagueres/*haguera/*hagu\xE9rem/*hagu\xE9reu/*hagueren/";
-constexpr const char* kHaverImperative = "/*haig;heu/*haig;*hegui/*haig;*haguem/*haig;*haveu/*haig;*heguin/";
+constexpr const char* kHaverConditional =
+    "*haguera/*hagueres/*haguera/*hagu\xE9rem/*hagu\xE9reu/*hagueren/";
+constexpr const char* kHaverImperative =
+    "/*haig;heu/*haig;*hegui/*haig;*haguem/*haig;*haveu/*haig;*heguin/";
 
 bool HasItem(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, rule) >= 0; }
 
 // x -> y of the item `tag`; false when the rule lacks it.
 struct Substitution {
   Text from, to;
-  bool Read(std::string_view tag, const Text& rule) { return GetRuleTagSubstitution(tag, rule, from, to); }
+  bool Read(std::string_view tag, const Text& rule) {
+    return GetRuleTagSubstitution(tag, rule, from, to);
+  }
   Text Apply(std::string_view text) const { return ReplaceLast(text, from, to); }
   void ApplyTo(Persons& p, std::initializer_list<int> which) const {
     for (int n : which) p[n] = Apply(p[n]);
@@ -68,11 +72,14 @@ struct Substitution {
   // Entry n of the list: each of its alternatives put for `from` in the stem.
   Text List(const Text& stem, int person) const {
     std::vector<Text> forms;
-    for (const Text& a : SplitAlternatives(GetSlashItem(to, person))) forms.push_back(ReplaceLast(stem, from, a));
+    for (const Text& a : SplitAlternatives(GetSlashItem(to, person)))
+      forms.push_back(ReplaceLast(stem, from, a));
     return JoinAlternatives(forms);
   }
   // Entry n of the list taken whole (alternatives and all) for `from`.
-  Text Whole(const Text& stem, int person) const { return ReplaceLast(stem, from, GetSlashItem(to, person)); }
+  Text Whole(const Text& stem, int person) const {
+    return ReplaceLast(stem, from, GetSlashItem(to, person));
+  }
 };
 
 Text JoinPersons(const Persons& persons) {
@@ -91,7 +98,9 @@ Persons FromList(std::string_view list) {
 Text FormStem(const TVerbRecord& rec) { return Conj_Cat::RemoveAccent(rec.Stem, LastAccent(rec)); }
 
 // The ending of `slot` joined to a form with the spelling changes of its class.
-Text Join(const Text& form, int slot, int verbClass) { return JoinStem(form, GetEnding(slot), verbClass); }
+Text Join(const Text& form, int slot, int verbClass) {
+  return JoinStem(form, GetEnding(slot), verbClass);
+}
 
 // ---------------------------------------------------------------------------
 // Present indicative and subjunctive, built side by side.
@@ -106,7 +115,9 @@ struct PresentForms {
 int IndicativeBase(int verbClass) {
   switch (verbClass) {
     case 1: return 0;
-    case 2: case 4: case 6: return 6;
+    case 2:
+    case 4:
+    case 6: return 6;
     case 3: return 18;
     case 5: return 12;
     default: return -1;
@@ -114,7 +125,10 @@ int IndicativeBase(int verbClass) {
 }
 int SubjunctiveBase(int verbClass) {
   switch (verbClass) {
-    case 1: case 2: case 4: case 6: return 24;
+    case 1:
+    case 2:
+    case 4:
+    case 6: return 24;
     case 3: return 42;
     case 5: return 30;
     default: return -1;
@@ -122,7 +136,8 @@ int SubjunctiveBase(int verbClass) {
 }
 
 bool WithoutIncrement(int model) {
-  return std::find(std::begin(kWithoutIncrement), std::end(kWithoutIncrement), model) != std::end(kWithoutIncrement);
+  return std::find(std::begin(kWithoutIncrement), std::end(kWithoutIncrement), model) !=
+         std::end(kWithoutIncrement);
 }
 
 PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
@@ -182,7 +197,9 @@ PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
 int PreteriteBase(int verbClass) {
   switch (verbClass) {
     case 1: return 72;
-    case 2: case 4: case 6: return 78;
+    case 2:
+    case 4:
+    case 6: return 78;
     case 3: return 84;
     default: return -1;
   }
@@ -332,7 +349,9 @@ Text SecondParticiple(TVerbRecord rec) {
   } else {
     switch (rec.VerbClass) {
       case 1: w = stem + "ant"; break;
-      case 2: case 4: case 6: w = stem + "ent"; break;
+      case 2:
+      case 4:
+      case 6: w = stem + "ent"; break;
       case 3: w = stem + "int"; break;
       default: w = stem; break;
     }
@@ -350,7 +369,9 @@ Text Participle(TVerbRecord rec) {
   } else {
     switch (rec.VerbClass) {
       case 1: w += "at"; break;
-      case 2: case 4: case 6: w += "ut"; break;
+      case 2:
+      case 4:
+      case 6: w += "ut"; break;
       case 3: w = JoinStem(w, "it", 3); break;
       default: break;
     }
@@ -409,7 +430,9 @@ Text Imperative(TVerbRecord rec) {
   // sigueu, pugueu, sapigueu), saber also in the singular (sàpigues).
   switch (rec.Model) {
     case kSaber: p[2] = GetSlashItem(subjunctive, 2); [[fallthrough]];
-    case kDir: case kEsser: case kPoder: p[5] = GetSlashItem(subjunctive, 5); break;
+    case kDir:
+    case kEsser:
+    case kPoder: p[5] = GetSlashItem(subjunctive, 5); break;
     default: break;
   }
   return JoinPersons(p);
