@@ -13,25 +13,13 @@
 #include "languages/romance/catalan/conj_cat.h"
 #include "languages/romance/catalan/models_cat.h"
 #include "languages/romance/catalan/taiv_cat.h"
+#include "tests/common/language_forms_test.h"
 
 namespace tamlor {
 namespace {
 
-Text W(const char* utf8) { return Utf8ToWin1252(utf8); }
-std::string U(const Text& s) { return Win1252ToUtf8(s); }
-
-class CatalanTest : public ::testing::Test {
+class CatalanTest : public LanguageFormsTest<7> {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_EQ(OpenVerbDatabase(TAMLOR_OUT_DIR "/selvan8/verb.db"), 0)
-        << "verb.db is built from data/verbs/ with the rest of the tree";
-  }
-  void SetUp() override { ResetOptionsToDefaults(); }
-
-  static std::string Forms(const std::string& verb, int code) {
-    uint8_t found = 0;
-    return U(GetTenseForms(7, code, W(verb.c_str()), false, found));
-  }
   static TVerbRecord Analyse(const char* verb) {
     TVerbRecord rec;
     rec.LanguageId = 7;
@@ -150,11 +138,7 @@ TEST_F(CatalanTest, RoutineSteps) {
   cantar.Mood = 0;
   EXPECT_EQ(U(Taiv_Cat::Present(cantar)), "he/has/ha/hem/heu/han/");
 
-  struct {
-    const char* verb;
-    int code;
-    const char* forms;
-  } cases[] = {
+  const FormsCase cases[] = {
       {"haver", 8, "/*haig;heu/*haig;*hegui/*haig;*haguem/*haig;*haveu/*haig;*heguin/"},
       {"tenir", 8, "/t+é*n;t*ingues/tingui*/tinguem*/teniu;t*ingueu/tinguin*/"},
       {"veure", 8, "/ve*ges;ve*s/veg*i/veg*em/ve*geu;vei*eu/veg*in/"},
@@ -167,17 +151,11 @@ TEST_F(CatalanTest, RoutineSteps) {
       {"estar", 8, "/es+t*igues/estigu*i/estigu*em/esteu/estigu*in/"},
       {"xyz", 0, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(Forms(c.verb, c.code), c.forms) << c.verb << " " << c.code;
+  ExpectForms(cases);
 }
 
 TEST_F(CatalanTest, EveryExemplarFollowsItsModel) {
-  for (const auto& exemplar : Models_Cat::kExemplars) {
-    bool found = false;
-    Text rule;
-    EXPECT_EQ(LookUpVerb(7, Text(exemplar.verb), "'s", found, rule), exemplar.model)
-        << U(Text(exemplar.verb));
-    EXPECT_TRUE(found) << U(Text(exemplar.verb));
-  }
+  ExpectExemplarsListed(Models_Cat::kExemplars, "'s");
 }
 
 TEST_F(CatalanTest, VerbList) {

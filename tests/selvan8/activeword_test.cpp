@@ -93,6 +93,20 @@ std::vector<std::u16string> Lines(const std::u16string& text) {
   return lines;
 }
 
+// Every form cell of every tense of the word's page, each followed by "|".
+std::u16string FormCells(AutoObject& word) {
+  std::u16string cells;
+  AutoObject rows = word.Obj("TenseNames");
+  for (int i = 0; i < rows.Get("Count").AsInt32(); ++i) {
+    AutoObject tenses = rows.Obj("Item", i).Obj("Tenses");
+    for (int t = 0; t < tenses.Get("Count").AsInt32(); ++t) {
+      AutoObject tense = tenses.Obj("Item", t);
+      for (int r = 1; r <= tense.Get("Count").AsInt32(); ++r) cells += tense.Get("Col", r, 1).AsString() + u"|";
+    }
+  }
+  return cells;
+}
+
 // Every item of a collection through its enumerator, one at a time.
 std::vector<AutoObject> Enumerate(const AutoObject& collection) {
   ComPtr<IItemEnumerator> e = collection.Get("_NewEnum").AsDispatch().As<IItemEnumerator>();
@@ -517,16 +531,7 @@ TEST_F(ActiveWordTest, ItalianEssereConjugatesLikeTheKernel) {
   kernel.SetWord(4, 0, "essere");
   const std::u16string raw = word.Get("TensesRaw").AsString();
   EXPECT_EQ(raw, kernel.GetTensesRaw());
-  // Every form cell of every tense, each followed by "|".
-  std::u16string cells;
-  AutoObject rows = word.Obj("TenseNames");
-  for (int i = 0; i < rows.Get("Count").AsInt32(); ++i) {
-    AutoObject tenses = rows.Obj("Item", i).Obj("Tenses");
-    for (int t = 0; t < tenses.Get("Count").AsInt32(); ++t) {
-      AutoObject tense = tenses.Obj("Item", t);
-      for (int r = 1; r <= tense.Get("Count").AsInt32(); ++r) cells += tense.Get("Col", r, 1).AsString() + u"|";
-    }
-  }
+  const std::u16string cells = FormCells(word);
   EXPECT_NE(cells.find(u"|*sono|*sei|*\u00E8|"), std::u16string::npos) << NarrowUtf8(cells);
   EXPECT_NE(cells.find(u"|sono stato|sei stato|"), std::u16string::npos);
   EXPECT_NE(cells.find(u"|*fui|*fosti|*fu|"), std::u16string::npos);
@@ -553,15 +558,7 @@ TEST_F(ActiveWordTest, CatalanLayoutKeepsEveryTenseItNames) {
   TMyVerb kernel(ShippedFolder());
   kernel.SetWord(7, 0, "\xE9sser");
   EXPECT_EQ(word.Get("TensesRaw").AsString(), kernel.GetTensesRaw());
-  std::u16string cells;
-  AutoObject groups = word.Obj("TenseNames");
-  for (int i = 0; i < groups.Get("Count").AsInt32(); ++i) {
-    AutoObject tenses = groups.Obj("Item", i).Obj("Tenses");
-    for (int t = 0; t < tenses.Get("Count").AsInt32(); ++t) {
-      AutoObject tense = tenses.Obj("Item", t);
-      for (int r = 1; r <= tense.Get("Count").AsInt32(); ++r) cells += tense.Get("Col", r, 1).AsString() + u"|";
-    }
-  }
+  const std::u16string cells = FormCells(word);
   EXPECT_NE(cells.find(u"|*s\u00F3c;\u00BD*s\u00F3|*ets|*\u00E9s|*som|*sou|*s\u00F3n|"), std::u16string::npos)
       << NarrowUtf8(cells);
   EXPECT_NE(cells.find(u"|he estat|has estat|"), std::u16string::npos);

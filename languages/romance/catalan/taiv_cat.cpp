@@ -4,11 +4,14 @@
 #include <array>
 #include <initializer_list>
 #include <iterator>
+#include <vector>
 
 #include "kernel/con_triv.h"
+#include "kernel/letters.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/romance/catalan/conj_cat.h"
 #include "languages/romance/catalan/models_cat.h"
+#include "languages/rule_items.h"
 
 // The rule items of a model (the row of c_cat.cpp) that the routines read;
 // {x>y} replaces the last x of the stem or form by y (an empty x appends y),
@@ -44,8 +47,9 @@ using Conj_Cat::GetEnding;
 using Conj_Cat::JoinStem;
 using namespace Models_Cat;
 
-// The six persons of a tense, numbered 1..6 (index 0 unused).
-using Persons = std::array<Text, 7>;
+using rule_items::HasItem;
+using rule_items::JoinPersons;
+using rule_items::Persons;
 
 constexpr int kFormLen = 36;  // a person of the present
 constexpr const char* kCompoundPresent = "he/has/ha/hem/heu/han/";
@@ -56,18 +60,9 @@ constexpr const char* kHaverConditional =
 constexpr const char* kHaverImperative =
     "/*haig;heu/*haig;*hegui/*haig;*haguem/*haig;*haveu/*haig;*heguin/";
 
-bool HasItem(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, rule) >= 0; }
-
-// x -> y of the item `tag`; false when the rule lacks it.
-struct Substitution {
-  Text from, to;
-  bool Read(std::string_view tag, const Text& rule) {
-    return GetRuleTagSubstitution(tag, rule, from, to);
-  }
-  Text Apply(std::string_view text) const { return ReplaceLast(text, from, to); }
-  void ApplyTo(Persons& p, std::initializer_list<int> which) const {
-    for (int n : which) p[n] = Apply(p[n]);
-  }
+// x -> y of the item `tag`, and the lists of the items that give one entry
+// per person.
+struct Substitution : rule_items::Substitution {
   void ApplyToAll(Persons& p) const { ApplyTo(p, {1, 2, 3, 4, 5, 6}); }
   // Entry n of the list: each of its alternatives put for `from` in the stem.
   Text List(const Text& stem, int person) const {
@@ -81,12 +76,6 @@ struct Substitution {
     return ReplaceLast(stem, from, GetSlashItem(to, person));
   }
 };
-
-Text JoinPersons(const Persons& persons) {
-  Text joined;
-  for (int person = 1; person <= 6; ++person) joined += persons[person] + "/";
-  return joined;
-}
 
 Persons FromList(std::string_view list) {
   Persons p;
