@@ -1,7 +1,6 @@
 #include "languages/romance/catalan/taiv_cat.h"
 
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 #include <iterator>
 #include <vector>
