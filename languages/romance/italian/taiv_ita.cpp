@@ -583,10 +583,11 @@ Text FutureAndConditional(TVerbRecord rec) {
       case kGodere:
         if (!future) form = stem + GetEnding(96 + n) + ";" + form;
         break;
-      case kMorire:
+      // udrò is current Italian; morrò, corrò and torrò are literary.
       case kUdire: form += ";*" + ReplaceLast(form, "ir", "r"); break;
+      case kMorire: form += ";\xBD" + ReplaceLast(form, "ir", "r"); break;
       case kCogliere:
-      case kTogliere: form += ";*" + ReplaceLast(form, "glie", "r"); break;
+      case kTogliere: form += ";\xBD" + ReplaceLast(form, "glie", "r"); break;
       case kSedere: form += ";*" + ReplaceLast(form, "ed", "ied"); break;
       default: break;
     }
