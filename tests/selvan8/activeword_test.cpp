@@ -469,6 +469,7 @@ TEST_F(ActiveWordTest, RelatedWordsAreTranslationsThenSynonymsThenAntonyms) {
     const char16_t* meaning;
   };
   const Row rows[] = {
+      {0, u"ITN", u"avere", u""},
       {0, u"ENG", u"have", u""},
       {0, u"ENG", u"hold", u""},
       {1, u"", u"poseer", u"1. poseer algo"},
@@ -489,7 +490,7 @@ TEST_F(ActiveWordTest, RelatedWordsAreTranslationsThenSynonymsThenAntonyms) {
     EXPECT_EQ(items[i].Get("Meaning").AsString(), rows[i].meaning);
     EXPECT_EQ(items[i].Get("MeaningW").AsString(), rows[i].meaning);
   }
-  AutoObject outside = related.Obj("Item", 7);
+  AutoObject outside = related.Obj("Item", static_cast<int>(std::size(rows)));
   EXPECT_EQ(outside.Get("WordType").AsInt32(), 0);
   EXPECT_EQ(outside.Get("TargetLanguage").AsString(), u"");
   EXPECT_EQ(outside.Get("Name").AsString(), u"");
