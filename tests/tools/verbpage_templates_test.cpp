@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "kernel/language_tables.h"
+#include "kernel/tamlor_strings.h"
 #include "kernel/verb_tamlor4.h"
+#include "objectmodel/tamlor_tensenames.h"
+#include "tests/common/test_files.h"
 
 namespace tamlor {
 namespace {
@@ -100,6 +104,31 @@ TEST(VerbPageTemplate, TheCheckFindsEveryFault) {
     SCOPED_TRACE(c.page);
     EXPECT_EQ(CheckVerbPageTemplate(c.page, Answers({0, 1})), c.problems);
   }
+}
+
+// The shipped master page and words make a sound template of every layout:
+// every code of the layout, gaps left out, in the layout's order.
+TEST(VerbPageTemplate, EveryLayoutMakesASoundTemplate) {
+  const std::string master = testing::ReadFile(TAMLOR_TEMPLATES_DIR "/verbpage.html");
+  const PageLabels words = ReadPageLabels(testing::ReadFile(TAMLOR_TEMPLATES_DIR "/labels/default.txt"));
+  ASSERT_FALSE(master.empty());
+  int layouts = 0;
+  for (int id = 1; id <= kMaxLanguageId; ++id) {
+    const Text layout = TTenseNames().GetLayout(id);
+    if (layout.empty()) continue;
+    SCOPED_TRACE(id);
+    ++layouts;
+    std::vector<int> codes;
+    for (const Text& row : LayoutToTenseRows(layout, id, "", [](int, int, const Text&, bool) { return Text("/"); })) {
+      const Text kept = FieldOf(3, "\t", row);  // the row's codes, each followed by "|"
+      for (int n = 0; !FieldOf(n, "|", kept).empty(); ++n) codes.push_back(std::stoi(FieldOf(n, "|", kept)));
+    }
+    const std::string page = BuildVerbPageTemplate(master, layout, id, [](int) { return true; }, words);
+    EXPECT_EQ(PageTenseCodes(page), codes);
+    EXPECT_EQ(CheckVerbPageTemplate(page, [](int) { return true; }), std::vector<std::string>{});
+    EXPECT_NE(page.find("<h1>Conjugation of <!--conjugue=VERB--></h1>"), std::string::npos);
+  }
+  EXPECT_GE(layouts, 60);
 }
 
 // The engine decides which codes a language answers, through the first verb
