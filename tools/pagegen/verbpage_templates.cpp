@@ -1,6 +1,8 @@
 #include "tools/pagegen/verbpage_templates.h"
 
 #include <algorithm>
+#include <cctype>
+#include <set>
 #include <stdexcept>
 
 #include "kernel/taivuta.h"
