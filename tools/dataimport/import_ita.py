@@ -20,25 +20,15 @@ Run once by hand (the build reads only the text files it writes):
     tools/dataimport/import_ita.py [DATA_DIR]
 """
 import pathlib
-import subprocess
 import sys
+
+from bidix import lookup, read_verbs
 
 APERTIUM = pathlib.Path("/usr/share/apertium")
 ITA_SPA = APERTIUM / "apertium-spa-ita" / "ita-spa.autobil.bin"
 SPA_ITA = APERTIUM / "apertium-spa-ita" / "spa-ita.autobil.bin"
 SPA_ENG = APERTIUM / "apertium-eng-spa" / "spa-eng.autobil.bin"
 MAX_TRANSLATIONS = 4
-
-
-def read_verbs(path):
-    """The verbs of a list with their model numbers, in list order."""
-    verbs = []
-    for line in path.read_text(encoding="utf-8").splitlines():
-        if not line or line.startswith("#") or line.startswith("@"):
-            continue
-        fields = line.split("\t")
-        verbs.append((fields[0], int(fields[1])))
-    return verbs
 
 
 def common_first(verbs):
@@ -55,27 +45,8 @@ def hand_written(path):
     return out
 
 
-def lookup(bidix, words, tags):
-    """The verb translations of each word in the dictionary, in its order."""
-    query = "".join("^%s%s$\n" % (w, tags) for w in words)
-    out = subprocess.run(["lt-proc", "-b", str(bidix)], input=query, capture_output=True,
-                         text=True, check=True).stdout
-    answers = []
-    for line in out.splitlines():
-        line = line.strip()
-        if not line:
-            continue
-        found = []
-        for part in line[1:-1].split("/")[1:]:
-            if part.startswith("@") or "<vblex>" not in part:
-                continue
-            word = part.split("<")[0].replace("#", "").strip()
-            if word and "/" not in word and word not in found:
-                found.append(word)
-        answers.append(found)
-    if len(answers) != len(words):
-        sys.exit("lt-proc answered %d of %d lookups" % (len(answers), len(words)))
-    return dict(zip(words, answers))
+def lookup_all(bidix, words, tags):
+    return dict(zip(words, lookup(bidix, words, tags)))
 
 
 def write(path, source, target, what, rows):
@@ -94,15 +65,15 @@ def main():
     spanish = common_first(read_verbs(data / "verbs" / "esp.txt"))
     known_ita, known_spa = set(italian), set(spanish)
 
-    ita_spa = lookup(ITA_SPA, italian, "<vblex><inf>")
-    spa_ita = lookup(SPA_ITA, spanish, "<vblex><inf>")
+    ita_spa = lookup_all(ITA_SPA, italian, "<vblex><inf>")
+    spa_ita = lookup_all(SPA_ITA, spanish, "<vblex><inf>")
     ita_spa = {v: [t for t in ts if t in known_spa][:MAX_TRANSLATIONS] for v, ts in ita_spa.items()}
     spa_ita = {v: [t for t in ts if t in known_ita][:MAX_TRANSLATIONS] for v, ts in spa_ita.items()}
 
     # English through Spanish: our own list first, the dictionary for the rest.
     own = hand_written(data / "translations" / "spanish-english.txt")
     pivots = sorted({t for ts in ita_spa.values() for t in ts})
-    spa_eng = lookup(SPA_ENG, pivots, "<vblex>")
+    spa_eng = lookup_all(SPA_ENG, pivots, "<vblex>")
     ita_eng = {}
     for verb in italian:
         found = []
