@@ -26,6 +26,7 @@
 #include "objectmodel/selvan8_tlb.h"
 #include "platform/automation/automation.h"
 #include "selvan8/myverb.h"
+#include "selvan8/pagewrite_unit.h"
 
 namespace tamlor {
 namespace {
@@ -34,6 +35,7 @@ namespace fs = std::filesystem;
 
 constexpr int kSpanish = 1;       // language id
 constexpr int kSpanishIndex = 0;  // list position
+constexpr int kRomanian = 5;
 constexpr int kRomanianIndex = 4;
 
 const std::string& ShippedFolder() {
@@ -301,11 +303,13 @@ TEST_F(ActiveWordTest, AnotherLanguageEmptiesTheWordDependentMembers) {
   EXPECT_TRUE(word_.Get("pageexist").AsBool());
   EXPECT_FALSE(word_.Get("page").AsString().empty());
 
-  // Putting a word records the new language: Romanian has no page template.
+  // Putting a word records the new language: the page is Romanian's, from
+  // its template once the language conjugates (none before), never tener's.
   Put(u"tener");
   EXPECT_EQ(word_.Get("typeid").AsInt32(), -1);
-  EXPECT_FALSE(word_.Get("pageexist").AsBool());
-  EXPECT_EQ(word_.Get("page").AsString(), u"");
+  EXPECT_EQ(word_.Get("pageexist").AsBool(), PageTemplateExists(kRomanian));
+  EXPECT_EQ(word_.Get("page").AsString().empty(), !PageTemplateExists(kRomanian));
+  EXPECT_EQ(word_.Get("page").AsString().find(u"tengo"), std::u16string::npos);
 
   languages_.Get("Item", kSpanishIndex);
   Put(u"tener");
@@ -465,6 +469,7 @@ TEST_F(ActiveWordTest, RelatedWordsAreTranslationsThenSynonymsThenAntonyms) {
     const char16_t* meaning;
   };
   const Row rows[] = {
+      {0, u"ITN", u"avere", u""},
       {0, u"ENG", u"have", u""},
       {0, u"ENG", u"hold", u""},
       {1, u"", u"poseer", u"1. poseer algo"},
@@ -485,7 +490,7 @@ TEST_F(ActiveWordTest, RelatedWordsAreTranslationsThenSynonymsThenAntonyms) {
     EXPECT_EQ(items[i].Get("Meaning").AsString(), rows[i].meaning);
     EXPECT_EQ(items[i].Get("MeaningW").AsString(), rows[i].meaning);
   }
-  AutoObject outside = related.Obj("Item", 7);
+  AutoObject outside = related.Obj("Item", static_cast<int>(std::size(rows)));
   EXPECT_EQ(outside.Get("WordType").AsInt32(), 0);
   EXPECT_EQ(outside.Get("TargetLanguage").AsString(), u"");
   EXPECT_EQ(outside.Get("Name").AsString(), u"");
@@ -530,6 +535,16 @@ TEST_F(ActiveWordTest, ItalianEssereConjugatesLikeTheKernel) {
   EXPECT_NE(cells.find(u"|*sono|*sei|*\u00E8|"), std::u16string::npos) << NarrowUtf8(cells);
   EXPECT_NE(cells.find(u"|sono stato|sei stato|"), std::u16string::npos);
   EXPECT_NE(cells.find(u"|*fui|*fosti|*fu|"), std::u16string::npos);
+
+  // The page comes from the template made from the Italian layout, with its
+  // Italian headings and a table per tense.
+  EXPECT_TRUE(word.Get("pageexist").AsBool());
+  const std::u16string page = word.Get("page").AsString();
+  EXPECT_EQ(page, kernel.GetPage());
+  for (const std::u16string& text : {u"<h2>Modi indefiniti</h2>", u"<h3>Passato prossimo</h3>",
+                                     u"<h2>Congiuntivo</h2>", u">sono stato<", u">saremmo stati<"})
+    EXPECT_NE(page.find(text), std::u16string::npos) << NarrowUtf8(text);
+  EXPECT_EQ(page.find(u"conjugue"), std::u16string::npos);
 }
 
 }  // namespace
