@@ -541,8 +541,8 @@ TEST_F(ActiveWordTest, ItalianEssereConjugatesLikeTheKernel) {
   EXPECT_TRUE(word.Get("pageexist").AsBool());
   const std::u16string page = word.Get("page").AsString();
   EXPECT_EQ(page, kernel.GetPage());
-  for (const std::u16string& text : {u"<h2>Modi indefiniti</h2>", u"<h3>Passato prossimo</h3>",
-                                     u"<h2>Congiuntivo</h2>", u">sono stato<", u">saremmo stati<"})
+  for (const std::u16string text : {u"<h2>Modi indefiniti</h2>", u"<h3>Passato prossimo</h3>",
+                                    u"<h2>Congiuntivo</h2>", u">sono stato<", u">saremmo stati<"})
     EXPECT_NE(page.find(text), std::u16string::npos) << NarrowUtf8(text);
   EXPECT_EQ(page.find(u"conjugue"), std::u16string::npos);
 }
