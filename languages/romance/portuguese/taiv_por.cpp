@@ -349,7 +349,10 @@ PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
   ModelPresent(rec, f);
   if (rec.Stem == "par" && rec.VerbClass == 1) ind[3] = "+p\xE1ra";
   if (HasItem("1g", rule)) ind[3] = "*" + rec.Stem;
-  sub[1] = sub[3];
+  // Persons 1 and 3 of the subjunctive are one form (person 1 took the
+  // ending of the indicative above); a pronoun that a model put on person 3
+  // already is taken off, person 1 gets its own below.
+  sub[1] = rec.Reflexive != 0 ? ReplaceInAlternatives(sub[3], Conj_Por::GetPronoun(1, 3), "") : sub[3];
   if (Archaic()) {
     ind[5] = "\xBD" + ind[5];
     sub[5] = "\xBD" + sub[5];
@@ -642,7 +645,8 @@ Text Imperative(TVerbRecord rec) {
   Persons p;
   for (int n : {3, 4, 6}) p[n] = f.sub[n];
   p[2] = f.ind[3];
-  p[5] = model == kIr ? GetAlternative(f.ind[5], 1) : f.ind[5];
+  // ir: ide, not is; haver: havei, not the short heis.
+  p[5] = model == kIr ? GetAlternative(f.ind[5], 1) : model == kHaver ? GetAlternative(f.ind[5], 2) : f.ind[5];
   const bool refl = rec.Reflexive != 0;
   p[5] = MapAlternatives(p[5], [refl](std::string_view alternative) {
     Text form(alternative);
