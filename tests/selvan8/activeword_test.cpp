@@ -506,6 +506,20 @@ TEST_F(ActiveWordTest, CollectionsAnswerOnlyTheirOwnEnumerator) {
   EXPECT_TRUE(word_.Obj("TenseNames").Obj("Item", 0).get().As<IInflection>());
 }
 
+// Every form cell of every tense of the active word, each followed by "|".
+std::u16string FormCells(const AutoObject& word) {
+  std::u16string cells;
+  AutoObject rows = word.Obj("TenseNames");
+  for (int i = 0; i < rows.Get("Count").AsInt32(); ++i) {
+    AutoObject tenses = rows.Obj("Item", i).Obj("Tenses");
+    for (int t = 0; t < tenses.Get("Count").AsInt32(); ++t) {
+      AutoObject tense = tenses.Obj("Item", t);
+      for (int r = 1; r <= tense.Get("Count").AsInt32(); ++r) cells += tense.Get("Col", r, 1).AsString() + u"|";
+    }
+  }
+  return cells;
+}
+
 // Another language through the same objects: Italian essere, whose compound
 // tenses take essere itself.
 TEST_F(ActiveWordTest, ItalianEssereConjugatesLikeTheKernel) {
@@ -518,16 +532,7 @@ TEST_F(ActiveWordTest, ItalianEssereConjugatesLikeTheKernel) {
   kernel.SetWord(4, 0, "essere");
   const std::u16string raw = word.Get("TensesRaw").AsString();
   EXPECT_EQ(raw, kernel.GetTensesRaw());
-  // Every form cell of every tense, each followed by "|".
-  std::u16string cells;
-  AutoObject rows = word.Obj("TenseNames");
-  for (int i = 0; i < rows.Get("Count").AsInt32(); ++i) {
-    AutoObject tenses = rows.Obj("Item", i).Obj("Tenses");
-    for (int t = 0; t < tenses.Get("Count").AsInt32(); ++t) {
-      AutoObject tense = tenses.Obj("Item", t);
-      for (int r = 1; r <= tense.Get("Count").AsInt32(); ++r) cells += tense.Get("Col", r, 1).AsString() + u"|";
-    }
-  }
+  const std::u16string cells = FormCells(word);
   EXPECT_NE(cells.find(u"|*sono|*sei|*\u00E8|"), std::u16string::npos) << NarrowUtf8(cells);
   EXPECT_NE(cells.find(u"|sono stato|sei stato|"), std::u16string::npos);
   EXPECT_NE(cells.find(u"|*fui|*fosti|*fu|"), std::u16string::npos);
@@ -578,15 +583,7 @@ TEST_F(ActiveWordTest, PortugueseFalarFillsEveryRowOfItsLayout) {
   EXPECT_EQ(NarrowUtf8(raw), NarrowUtf8(expected));
 
   word.Put("Name", std::u16string(u"lavar-se"));
-  std::u16string cells;
-  AutoObject rows = word.Obj("TenseNames");
-  for (int i = 0; i < rows.Get("Count").AsInt32(); ++i) {
-    AutoObject tenses = rows.Obj("Item", i).Obj("Tenses");
-    for (int t = 0; t < tenses.Get("Count").AsInt32(); ++t) {
-      AutoObject tense = tenses.Obj("Item", t);
-      for (int r = 1; r <= tense.Get("Count").AsInt32(); ++r) cells += tense.Get("Col", r, 1).AsString() + u"|";
-    }
-  }
+  const std::u16string cells = FormCells(word);
   EXPECT_NE(cells.find(u"|lavo-me|lavas-te|lava-se|lavamo-nos|"), std::u16string::npos) << NarrowUtf8(cells);
   EXPECT_NE(cells.find(u"|lavar-me-ei|lavar-te-\u00E1s|"), std::u16string::npos);
   EXPECT_NE(cells.find(u"|tenho-me lavado|"), std::u16string::npos);

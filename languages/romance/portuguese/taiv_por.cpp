@@ -5,6 +5,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/letters.h"
+#include "languages/romance/rule_items.h"
 #include "languages/romance/portuguese/conj_por.h"
 #include "languages/romance/portuguese/models_por.h"
 
@@ -30,32 +31,12 @@ namespace {
 
 using Conj_Por::GetEnding;
 using namespace Models_Por;
-
-// The six persons of a tense, numbered 1..6 (index 0 unused).
-using Persons = std::array<Text, 7>;
+using namespace romance;
 
 constexpr int kStressedPersons[] = {1, 2, 3, 6};  // the persons stressed on the stem
 // The suffixes that tell which standard a second alternative belongs to.
 constexpr std::string_view kBrazilian = " (B)";
 constexpr std::string_view kEuropean = " (P)";
-
-bool HasItem(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, rule) >= 0; }
-
-// x -> y of the item `tag`; false when the rule lacks it.
-struct Substitution {
-  Text from, to;
-  bool Read(std::string_view tag, const Text& rule) { return GetRuleTagSubstitution(tag, rule, from, to); }
-  Text Apply(std::string_view text) const { return ReplaceLast(text, from, to); }
-};
-
-// Value n (1-6) of a list "f1,f2,...,f6,".
-Text ListValue(std::string_view list, int person) { return FieldOf(person - 1, ",", list); }
-
-Text JoinPersons(const Persons& persons) {
-  Text joined;
-  for (int person = 1; person <= 6; ++person) joined += persons[person] + "/";
-  return joined;
-}
 
 bool IsOneOf(int model, std::initializer_list<int> models) {
   for (int m : models)
