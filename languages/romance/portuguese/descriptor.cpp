@@ -72,7 +72,7 @@ void AdjustPronouns(PronounColumn& P) {
 // The model guessed from the infinitive's ending; 0 when there is no guess
 // (the analysis then takes the regular model of the class). The -uar verbs
 // are regular (atuo, atuas); the -uir verbs after any letter but g and q
-// stress their i (atribuis, atribui, atribuímos).
+// stress their i (atribuis, atribui, atribu\xEDmos).
 int GuessModel(const Text& w) {
   return FirstMatchOr(w, {{"guar", 10}, {"guir", 23}, {"guer", 30}, {"quar", 45}, {"ear", 50}, {"cer", 2},
                           {"car", 34}, {"gar", 40}, {"ger", 27}, {"zer", 38}, {"cir", 99}, {"zir", 73},

@@ -53,7 +53,7 @@ Text StemMark(const Text& from, const Text& to) {
   return Length(from) == 1 && IsVowel(from[0]) && to == AccentVowel(from[0]) ? "+" : "*";
 }
 
-// The ending with its last i stressed (imos -> ímos, is -> ís).
+// The ending with its last i stressed (imos -> \xEDmos, is -> \xEDs).
 Text StressedI(int slot) { return ReplaceLast(GetEnding(slot), "i", "\xED"); }
 
 // The enclitic pronoun joined to every alternative of a person that lacks it,
@@ -156,7 +156,7 @@ void AddIndicativeEndings(const TVerbRecord& rec, const Text& rule, Persons& ind
           else if (p == 4 || p == 5) form = join(form, StressedI(12 + p), 3);
           else form += GetEnding(12 + p);
         } else if (rec.SubClass == 1) {
-          // -uir: atribuis, atribui, atribuímos, atribuís.
+          // -uir: atribuis, atribui, atribu\xEDmos, atribu\xEDs.
           if (second) form += GetEnding(24 + p);
           else if (p == 4 || p == 5) form = join(form, StressedI(12 + p), 3);
           else form = join(form, GetEnding(12 + p), 3);
@@ -198,7 +198,7 @@ void ModelPresent(const TVerbRecord& rec, PresentForms& f) {
   auto attach = [refl](const Text& form, int p) { return Conj_Por::AttachPronoun(form, refl, p); };
   switch (rec.Model) {
     case kApoiar:
-      // European apoio, Brazilian apóio.
+      // European apoio, Brazilian ap\xF3io.
       if (brazil < 1 || brazil > 3) break;
       for (int p : kStressedPersons)
         for (Text* form : {&ind[p], &sub[p]}) {
