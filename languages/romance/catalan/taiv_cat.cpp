@@ -10,7 +10,7 @@
 #include "kernel/tamlor_strings.h"
 #include "languages/romance/catalan/conj_cat.h"
 #include "languages/romance/catalan/models_cat.h"
-#include "languages/rule_items.h"
+#include "languages/romance/rule_items.h"
 
 // The rule items of a model (the row of c_cat.cpp) that the routines read;
 // {x>y} replaces the last x of the stem or form by y (an empty x appends y),
@@ -46,9 +46,9 @@ using Conj_Cat::GetEnding;
 using Conj_Cat::JoinStem;
 using namespace Models_Cat;
 
-using rule_items::HasItem;
-using rule_items::JoinPersons;
-using rule_items::Persons;
+using romance::HasItem;
+using romance::JoinPersons;
+using romance::Persons;
 
 constexpr int kFormLen = 36;  // a person of the present
 constexpr const char* kCompoundPresent = "he/has/ha/hem/heu/han/";
@@ -61,7 +61,10 @@ constexpr const char* kHaverImperative =
 
 // x -> y of the item `tag`, and the lists of the items that give one entry
 // per person.
-struct Substitution : rule_items::Substitution {
+struct Substitution : romance::Substitution {
+  void ApplyTo(Persons& p, std::initializer_list<int> which) const {
+    for (int n : which) p[n] = Apply(p[n]);
+  }
   void ApplyToAll(Persons& p) const { ApplyTo(p, {1, 2, 3, 4, 5, 6}); }
   // Entry n of the list: each of its alternatives put for `from` in the stem.
   Text List(const Text& stem, int person) const {

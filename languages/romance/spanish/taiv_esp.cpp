@@ -7,7 +7,6 @@
 #include "kernel/letters.h"
 #include "languages/romance/spanish/conj_esp.h"
 #include "languages/romance/spanish/models_esp.h"
-#include "languages/rule_items.h"
 
 // The rule items of a model (the row of c_esp.cpp) that the routines read:
 //   c0{x>y}  the stressed persons of the present take y for x (accent)
@@ -31,9 +30,8 @@ using Conj_Esp::GetEnding;
 using Conj_Esp::JoinStem;
 using namespace Models_Esp;
 
-using rule_items::HasItem;
-using rule_items::JoinPersons;
-using rule_items::Persons;
+// The six persons of a tense, numbered 1..6 (index 0 unused).
+using Persons = std::array<Text, 7>;
 
 // The persons whose stem carries the stress in the present.
 constexpr int kStressedPersons[] = {1, 2, 3, 6};
@@ -52,6 +50,7 @@ constexpr Replacement kFirstPersonChanges[] = {{"", ""},   {"c", "zc"}, {"n", "n
 constexpr Replacement kImperativeChanges[] = {{"", ""}, {"a", "e"}, {"ce", "z"}, {"ce", ""}, {"es", "s\xE9"}};
 
 int ItemNumber(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, rule); }
+bool HasItem(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, rule) >= 0; }
 
 Text ReplaceLastOf(std::string_view text, std::string_view from, std::string_view to) {
   return ReplaceLast(text, from, to);
@@ -59,6 +58,12 @@ Text ReplaceLastOf(std::string_view text, std::string_view from, std::string_vie
 
 // Item (1-based) of a "/"-terminated list.
 Text ListItem(std::string_view list, int index) { return GetSlashItem(list, index); }
+
+Text JoinPersons(const Persons& persons) {
+  Text joined;
+  for (int person = 1; person <= 6; ++person) joined += persons[person] + "/";
+  return joined;
+}
 
 Persons EveryPerson(const Text& text) {
   Persons persons;
