@@ -14,22 +14,13 @@
 #include "languages/romance/portuguese/conj_por.h"
 #include "languages/romance/portuguese/models_por.h"
 #include "languages/romance/portuguese/taiv_por.h"
+#include "tests/common/language_forms_test.h"
 
 namespace tamlor {
 namespace {
 
-Text W(const char* utf8) { return Utf8ToWin1252(utf8); }
-std::string U(const Text& s) { return Win1252ToUtf8(s); }
-
-class PortugueseTest : public ::testing::Test {
+class PortugueseTest : public LanguageFormsTest<2> {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_EQ(OpenVerbDatabase(TAMLOR_OUT_DIR "/selvan8/verb.db"), 0)
-        << "verb.db is built from data/verbs/ with the rest of the tree";
-  }
-  void SetUp() override { ResetOptionsToDefaults(); }
-  void TearDown() override { ResetOptionsToDefaults(); }
-
   static TVerbRecord Analyse(const char* verb) {
     TVerbRecord rec;
     rec.LanguageId = 2;
