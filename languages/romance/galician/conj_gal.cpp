@@ -36,9 +36,12 @@ bool SoftensStem(std::string_view ending) {
   return !ending.empty() && kFront.find(ending.front()) != std::string_view::npos;
 }
 
-// The own rule keeps a final gu or qu: it holds an item P whose new part is "ü".
+// The own rule keeps a final gu or qu (and the diaeresis of gü, qü: argüo):
+// it holds an item P whose new part is "ü".
 bool KeepsU(std::string_view stem, std::string_view ownRule) {
-  if (!EndsWith(stem, "qu") && !EndsWith(stem, "gu")) return false;
+  if (!EndsWith(stem, "qu") && !EndsWith(stem, "gu") && !EndsWith(stem, "q\xFC") &&
+      !EndsWith(stem, "g\xFC"))
+    return false;
   Text from, to;
   return GetRuleTagSubstitution("P", ownRule, from, to) && to == "\xFC";
 }
@@ -80,7 +83,7 @@ Text JoinStem(std::string_view stem, std::string_view ending, int verbClass,
     const bool keepU = KeepsU(stem, ownRule);
     for (const StemChange& change : kBeforeBackVowel) {
       if (!EndsWith(stem, change.from)) continue;
-      if (keepU && (change.from == "gu" || change.from == "qu")) break;
+      if (keepU && (change.from.size() == 2)) break;
       joined = "+" + ReplaceLast(stem, change.from, change.to);
       break;
     }

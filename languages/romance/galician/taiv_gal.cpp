@@ -84,6 +84,54 @@ struct Joiner {
   }
 };
 
+// The stem length of the simple verb of the models whose compounds write an
+// accent on the persons the simple verb says in one syllable (fas, desfás).
+int SimpleStemLength(int model) {
+  switch (model) {
+    case kDicir:
+    case kFacer: return 3;  // dic, fac
+    case kTer:
+    case kVer:
+    case kVir:
+    case kRir: return 1;  // t, v, r
+    default: return 0;
+  }
+}
+
+// A compound's form stressed on its last syllable: the part after the prefix
+// is one syllable with one plain vowel, ending in that vowel, s or n; the
+// vowel gets its acute accent (bendí, contén, prevés). Falling diphthongs
+// (desfai) and forms already accented stay.
+Text AccentCompound(const Text& form, int prefixLength) {
+  return MapAlternatives(form, [prefixLength](std::string_view alt) {
+    Text tail;
+    int skipped = 0;
+    for (char c : alt) {
+      if (c == '*' || c == '+' || c == '_' || c == '\xBD') continue;
+      if (++skipped > prefixLength) tail += c;
+    }
+    int vowels = 0;
+    for (char c : tail) vowels += IsVowel(c) ? 1 : 0;
+    const bool endsRight = !tail.empty() && (IsVowel(tail.back()) ||
+                                             ((tail.back() == 's' || tail.back() == 'n') &&
+                                              tail.size() >= 2 && IsVowel(tail[tail.size() - 2])));
+    if (vowels != 1 || !endsRight || HasAcuteVowel(tail)) return Text(alt);
+    const size_t at = Text(alt).find_last_of("aeiou");
+    Text accented(alt);
+    accented.replace(at, 1, AccentVowel(accented[at]));
+    return accented;
+  });
+}
+
+// The persons of a compound of dicir, facer, ter, ver, vir or rir with the
+// accent AccentCompound gives.
+void AccentCompoundPersons(const TVerbRecord& rec, Persons& p) {
+  const int simple = SimpleStemLength(rec.Model);
+  const int prefixLength = Length(rec.Stem) - simple;
+  if (simple == 0 || prefixLength <= 0) return;
+  for (int n = 1; n <= 6; ++n) p[n] = AccentCompound(p[n], prefixLength);
+}
+
 // ---------------------------------------------------------------------------
 // Present indicative and subjunctive, built side by side.
 
@@ -130,6 +178,7 @@ PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
       sub[n] = join(sub[n], GetEnding((rec.VerbClass == 1 ? 18 : 24) + n));
   }
   // The stressed i of -ímos, -ídes (saímos); -er verbs have no i there.
+  AccentCompoundPersons(rec, ind);
   if (stressedI && rec.VerbClass == 3 && rec.Model != kOuvir)
     for (int n : {4, 5}) ind[n] = ReplaceLast(ind[n], "i", "+\xED");
   for (int n = 1; n <= 6; ++n) {
@@ -423,6 +472,14 @@ Text Imperative(TVerbRecord rec) {
   const PresentForms f = BothMoodsOfPresent(plain);
   Persons p;
   p[2] = f.ind[3];
+  // An -ir verb whose present opens its stem vowel in persons 2, 3 and 6
+  // keeps the closed vowel of person 1 here (sobe but sube, sente but sinte).
+  const Text rule = Conj_Gal::GetRule(rec.Model);
+  Substitution s;
+  if (rec.VerbClass == 3 && !HasItem("1s", rule) && (HasItem("1a", rule) || HasItem("1d", rule))) {
+    const Text stem = s.Read("1a", rule) ? "*" + s.Apply(rec.Stem) : rec.Stem;
+    p[2] = Conj_Gal::JoinStem(stem, GetEnding(15), rec.VerbClass, rec.Rule);
+  }
   p[3] = f.sub[3];
   p[4] = f.sub[4];
   p[5] = f.ind[5];
