@@ -84,17 +84,18 @@ struct Joiner {
   }
 };
 
-// The stem length of the simple verb of the models whose compounds write an
-// accent on the persons the simple verb says in one syllable (fas, desfás).
-int SimpleStemLength(int model) {
+// The stem of the simple verb of the models whose compounds write an accent
+// on the persons the simple verb says in one syllable (fas, desfás).
+std::string_view SimpleStem(int model) {
   switch (model) {
-    case kDicir:
-    case kFacer: return 3;  // dic, fac
-    case kTer:
+    case kDicir: return "dic";
+    case kFacer: return "fac";
+    case kTer: return "t";
     case kVer:
-    case kVir:
-    case kRir: return 1;  // t, v, r
-    default: return 0;
+    case kVir: return "v";
+    case kRir: return "r";
+    case kLer: return "l";
+    default: return {};
   }
 }
 
@@ -123,12 +124,14 @@ Text AccentCompound(const Text& form, int prefixLength) {
   });
 }
 
-// The persons of a compound of dicir, facer, ter, ver, vir or rir with the
+// The persons of a compound of dicir, facer, ter, ver, vir, rir or ler with the
 // accent AccentCompound gives.
 void AccentCompoundPersons(const TVerbRecord& rec, Persons& p) {
-  const int simple = SimpleStemLength(rec.Model);
-  const int prefixLength = Length(rec.Stem) - simple;
-  if (simple == 0 || prefixLength <= 0) return;
+  // A compound is the simple verb's stem behind a prefix (crer is no
+  // compound of ler).
+  const std::string_view simple = SimpleStem(rec.Model);
+  const int prefixLength = Length(rec.Stem) - static_cast<int>(simple.size());
+  if (simple.empty() || prefixLength <= 0 || !EndsWith(rec.Stem, simple)) return;
   for (int n = 1; n <= 6; ++n) p[n] = AccentCompound(p[n], prefixLength);
 }
 
@@ -177,8 +180,8 @@ PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
     for (int n = 1; n <= 6; ++n)
       sub[n] = join(sub[n], GetEnding((rec.VerbClass == 1 ? 18 : 24) + n));
   }
-  // The stressed i of -ímos, -ídes (saímos); -er verbs have no i there.
   AccentCompoundPersons(rec, ind);
+  // The stressed i of -ímos, -ídes (saímos); -er verbs have no i there.
   if (stressedI && rec.VerbClass == 3 && rec.Model != kOuvir)
     for (int n : {4, 5}) ind[n] = ReplaceLast(ind[n], "i", "+\xED");
   for (int n = 1; n <= 6; ++n) {
@@ -214,6 +217,7 @@ Persons PlainPreterite(const TVerbRecord& rec, const Text& rule) {
     for (int n = 1; n <= 6; ++n)
       p[n] = join(stem, GetEnding(6 * (rec.VerbClass + 6) + n), joinClass);
   }
+  AccentCompoundPersons(rec, p);
   return p;
 }
 
