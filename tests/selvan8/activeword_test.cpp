@@ -505,6 +505,20 @@ TEST_F(ActiveWordTest, CollectionsAnswerOnlyTheirOwnEnumerator) {
   EXPECT_TRUE(word_.Obj("TenseNames").Obj("Item", 0).get().As<IInflection>());
 }
 
+// Every form cell of every tense of the active word, each followed by "|".
+std::u16string EveryCell(const AutoObject& word) {
+  std::u16string cells;
+  AutoObject rows = word.Obj("TenseNames");
+  for (int i = 0; i < rows.Get("Count").AsInt32(); ++i) {
+    AutoObject tenses = rows.Obj("Item", i).Obj("Tenses");
+    for (int t = 0; t < tenses.Get("Count").AsInt32(); ++t) {
+      AutoObject tense = tenses.Obj("Item", t);
+      for (int r = 1; r <= tense.Get("Count").AsInt32(); ++r) cells += tense.Get("Col", r, 1).AsString() + u"|";
+    }
+  }
+  return cells;
+}
+
 // Another language through the same objects: Italian essere, whose compound
 // tenses take essere itself.
 TEST_F(ActiveWordTest, ItalianEssereConjugatesLikeTheKernel) {
@@ -517,16 +531,7 @@ TEST_F(ActiveWordTest, ItalianEssereConjugatesLikeTheKernel) {
   kernel.SetWord(4, 0, "essere");
   const std::u16string raw = word.Get("TensesRaw").AsString();
   EXPECT_EQ(raw, kernel.GetTensesRaw());
-  // Every form cell of every tense, each followed by "|".
-  std::u16string cells;
-  AutoObject rows = word.Obj("TenseNames");
-  for (int i = 0; i < rows.Get("Count").AsInt32(); ++i) {
-    AutoObject tenses = rows.Obj("Item", i).Obj("Tenses");
-    for (int t = 0; t < tenses.Get("Count").AsInt32(); ++t) {
-      AutoObject tense = tenses.Obj("Item", t);
-      for (int r = 1; r <= tense.Get("Count").AsInt32(); ++r) cells += tense.Get("Col", r, 1).AsString() + u"|";
-    }
-  }
+  const std::u16string cells = EveryCell(word);
   EXPECT_NE(cells.find(u"|*sono|*sei|*\u00E8|"), std::u16string::npos) << NarrowUtf8(cells);
   EXPECT_NE(cells.find(u"|sono stato|sei stato|"), std::u16string::npos);
   EXPECT_NE(cells.find(u"|*fui|*fosti|*fu|"), std::u16string::npos);
@@ -542,22 +547,16 @@ TEST_F(ActiveWordTest, GalicianSerFollowsItsLayout) {
   word.Put("Name", std::u16string(u"ser"));
   EXPECT_TRUE(word.Get("VerbExists").AsBool());
   const std::vector<std::u16string> layout = {
-      u"Nominal forms\t20|21|22|", u"Indicative\t",   u"Present\t0|",     u"Past\t2|",
-      u"Preterite\t4|",           u"Future\t5|",      u"Pluperfect\t9|",  u"Subjunctive\t",
-      u"Present\t1|",             u"Past\t3|",        u"Future\t6|",      u"Conditional\t7|",
-      u"Imperative\t8|",          u"Inflected infinitive\t18|"};
+      u"Nominal forms\t20|21|22|", u"Indicative\t", u"Present\t0|",  u"Past\t2|",        u"Preterite\t4|",
+      u"Future\t5|",              u"Pluperfect\t9|", u"Subjunctive\t", u"Present\t1|",     u"Past\t3|",
+      u"Future\t6|",              u"Conditional\t7|", u"Imperative\t8|", u"Inflected infinitive\t18|"};
   AutoObject rows = word.Obj("TenseNames");
   ASSERT_EQ(rows.Get("Count").AsInt32(), static_cast<int>(layout.size()));
-  std::u16string cells;
   for (int i = 0; i < rows.Get("Count").AsInt32(); ++i) {
     AutoObject row = rows.Obj("Item", i);
     EXPECT_EQ(row.Get("Name").AsString() + u"\t" + row.Get("Inflections").AsString(), layout[i]);
-    AutoObject tenses = row.Obj("Tenses");
-    for (int t = 0; t < tenses.Get("Count").AsInt32(); ++t) {
-      AutoObject tense = tenses.Obj("Item", t);
-      for (int r = 1; r <= tense.Get("Count").AsInt32(); ++r) cells += tense.Get("Col", r, 1).AsString() + u"|";
-    }
   }
+  const std::u16string cells = EveryCell(word);
   EXPECT_NE(cells.find(u"|*son|*es|*\u00E9|*somos|*sodes|*son|"), std::u16string::npos) << NarrowUtf8(cells);
   EXPECT_NE(cells.find(u"|*fun|*fuche|*foi|"), std::u16string::npos);
   EXPECT_NE(cells.find(u"|**s\u00E9|*s*exa|*s*examos|*sede|*s*exan|"), std::u16string::npos);
