@@ -61,9 +61,9 @@ constexpr const char* kEndings[] = {
 // clang-format on
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
+// An -ear verb (pasear: pasee, paseemos) takes the plain endings of its class.
 int GuessModel(const Text& w) {
-  return FirstMatchOr(
-      w, {{"guar", 10}, {"quar", 45}, {"zar", 16}, {"ear", 50}, {"iar", 7}, {"uar", 18}}, 0);
+  return FirstMatchOr(w, {{"guar", 10}, {"quar", 45}, {"zar", 16}, {"iar", 7}, {"uar", 18}}, 0);
 }
 
 }  // namespace
