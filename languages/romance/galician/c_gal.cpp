@@ -88,7 +88,7 @@ constexpr RuleRow kRows[] = {
     // ler: an e before the endings of person 1 and the subjunctive.
     {96, "1a{>e}/2s{>*in/iche/eu/emos/estes/eron/}"},
     // The compounds of p\xF3r (compor): the accent on the short persons.
-    {97, "0b{\xF1" "e>}/1s{o\xF1>o\xF1o/*\xF3s/*\xF3n/o\xF1" "emos;omos/o\xF1" "edes;*ondes/o\xF1" "en;*\xF3n/}/2s{o\xF1>*uxen/*uxeche/*uxo/*uxemos/*uxestes/*uxeron/}/4a{\xF1>*sto}/5s{\xF1>\xF1" "endo;ndo/}/6s{\xF1>\xF1" "er;r/}/7s{o\xF1>*u\xF1" "a/*u\xF1" "as/*u\xF1" "a/*u\xF1" "amos/*u\xF1" "ades/*u\xF1" "an/}"},
+    {97, "0b{\xF1" "e>}/1s{o\xF1>o\xF1o/*\xF3s/*\xF3n/o\xF1" "emos;omos/o\xF1" "edes;*ondes/o\xF1" "en/}/2s{o\xF1>*uxen/*uxeche/*uxo/*uxemos/*uxestes/*uxeron/}/4a{\xF1>*sto}/5s{\xF1>\xF1" "endo;ndo/}/6s{\xF1>\xF1" "er;r/}/7s{o\xF1>*u\xF1" "a/*u\xF1" "as/*u\xF1" "a/*u\xF1" "amos/*u\xF1" "ades/*u\xF1" "an/}"},
     {99, "ei k\xE4yt\xF6ss\xE4"},
     {100, "1b{m>*dim}"},
     {101, "1d{un>*on}"},
