@@ -3,8 +3,8 @@
 // follow the regular endings of their class. The items are read by the
 // analysis and the tense routines (taiv_gal.cpp, whose header comment lists
 // each tag); 1e to 1j are kept in the rows but change no form. Texts are
-// Windows-1252. Rows 93 and 94 hold the verbs whose stem vowel alternates
-// in ways no other row gives.
+// Windows-1252. Rows 93 to 98 hold verbs whose stems change in ways no
+// other row gives.
 #include "kernel/rule_tables.h"
 
 namespace tamlor::C_gal {
@@ -89,6 +89,8 @@ constexpr RuleRow kRows[] = {
     {96, "1a{>e}/2s{>*in/iche/eu/emos/estes/eron/}"},
     // The compounds of p\xF3r (compor): the accent on the short persons.
     {97, "0b{\xF1" "e>}/1s{o\xF1>o\xF1o/*\xF3s/*\xF3n/o\xF1" "emos;omos/o\xF1" "edes;*ondes/o\xF1" "en/}/2s{o\xF1>*uxen/*uxeche/*uxo/*uxemos/*uxestes/*uxeron/}/4a{\xF1>*sto}/5s{\xF1>\xF1" "endo;ndo/}/6s{\xF1>\xF1" "er;r/}/7s{o\xF1>*u\xF1" "a/*u\xF1" "as/*u\xF1" "a/*u\xF1" "amos/*u\xF1" "ades/*u\xF1" "an/}"},
+    // parir: an i before the r of person 1 and the subjunctive (pairo, paira).
+    {98, "1a{r>ir}"},
     {99, "ei k\xE4yt\xF6ss\xE4"},
     {100, "1b{m>*dim}"},
     {101, "1d{un>*on}"},

@@ -39,6 +39,7 @@ inline constexpr int kEnviar = 94;
 inline constexpr int kCaer = 95;
 inline constexpr int kLer = 96;
 inline constexpr int kCompor = 97;
+inline constexpr int kParir = 98;
 
 // The exemplar verb of each named model.
 struct Exemplar {
@@ -56,7 +57,7 @@ inline constexpr Exemplar kExemplars[] = {
     {kTraer, "traer"},   {kValer, "valer"},   {kBeber, "beber"},
     {kVer, "ver"},       {kVir, "vir"},       {kPedir, "pedir"},
     {kEnviar, "enviar"}, {kCaer, "caer"},     {kLer, "ler"},
-    {kCompor, "compor"},
+    {kCompor, "compor"}, {kParir, "parir"},
 };
 
 }  // namespace tamlor::Models_Gal

@@ -478,10 +478,12 @@ Text Imperative(TVerbRecord rec) {
   p[2] = f.ind[3];
   // An -ir verb whose present opens its stem vowel in persons 2, 3 and 6
   // keeps the closed vowel of person 1 here (sobe but sube, sente but sinte).
+  // Only a change of the stem vowel counts (parir: pairo, but pare).
   const Text rule = Conj_Gal::GetRule(rec.Model);
   Substitution s;
-  if (rec.VerbClass == 3 && !HasItem("1s", rule) && (HasItem("1a", rule) || HasItem("1d", rule))) {
-    const Text stem = s.Read("1a", rule) ? "*" + s.Apply(rec.Stem) : rec.Stem;
+  const bool closedFirst = s.Read("1a", rule) && (s.from == "e" || s.from == "o");
+  if (rec.VerbClass == 3 && !HasItem("1s", rule) && (closedFirst || HasItem("1d", rule))) {
+    const Text stem = closedFirst ? "*" + s.Apply(rec.Stem) : rec.Stem;
     p[2] = Conj_Gal::JoinStem(stem, GetEnding(15), rec.VerbClass, rec.Rule);
   }
   p[3] = f.sub[3];
