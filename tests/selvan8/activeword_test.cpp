@@ -532,5 +532,29 @@ TEST_F(ActiveWordTest, ItalianEssereConjugatesLikeTheKernel) {
   EXPECT_NE(cells.find(u"|*fui|*fosti|*fu|"), std::u16string::npos);
 }
 
+// Occitan mòure: its irregular forms, its compounds with aver, its gerund.
+TEST_F(ActiveWordTest, OccitanMoureConjugatesLikeTheKernel) {
+  const int index = languages_.Get("GetIndex", std::u16string(u"lnc")).AsInt32();  // Occitan's SIL code
+  ASSERT_GE(index, 0);
+  AutoObject word = languages_.Obj("Item", index).Obj("ActiveWord");
+  word.Put("Name", std::u16string(u"m\u00F2ure"));
+  EXPECT_TRUE(word.Get("VerbExists").AsBool());
+  TMyVerb kernel(ShippedFolder());
+  kernel.SetWord(8, 0, "m\xF2ure");
+  EXPECT_EQ(word.Get("TensesRaw").AsString(), kernel.GetTensesRaw());
+  std::u16string cells;
+  AutoObject rows = word.Obj("TenseNames");
+  for (int i = 0; i < rows.Get("Count").AsInt32(); ++i) {
+    AutoObject tenses = rows.Obj("Item", i).Obj("Tenses");
+    for (int t = 0; t < tenses.Get("Count").AsInt32(); ++t) {
+      AutoObject tense = tenses.Obj("Item", t);
+      for (int r = 1; r <= tense.Get("Count").AsInt32(); ++r) cells += tense.Get("Col", r, 1).AsString() + u"|";
+    }
+  }
+  EXPECT_NE(cells.find(u"|m+\u00F2*vi|m+\u00F2*ves|m+\u00F2u|"), std::u16string::npos) << NarrowUtf8(cells);
+  EXPECT_NE(cells.find(u"|ai mogut|as mogut|"), std::u16string::npos);
+  EXPECT_NE(cells.find(u"|mo*vent|"), std::u16string::npos);
+}
+
 }  // namespace
 }  // namespace tamlor
