@@ -146,7 +146,7 @@ TEST_F(OccitanTest, OwnRuleIGivesBothAuxiliaries) {
     EXPECT_NE(forms.find(" passats/"), std::string::npos) << code << ": " << forms;
   }
   EXPECT_EQ(Forms("passar", 30), "aver passat;èsser passat/");
-  EXPECT_EQ(Forms("passar", 31), "avent passat;èssent passat/");
+  EXPECT_EQ(Forms("passar", 31), "avent passat;essent passat/");
   for (int code : {0, 1, 2, 3, 4, 5, 7, 8}) {
     const std::string forms = Forms("passar", code);
     EXPECT_EQ(forms.find('_'), std::string::npos) << code << ": " << forms;

@@ -1,5 +1,6 @@
 // Rule table of Occitan (language id 8): the rule string of each model
-// number. Models not listed here have no rule items: their verbs follow the
+// number (èsser's row also names its gerund, essent, without the accent of
+// its stem). Models not listed here have no rule items: their verbs follow the
 // regular endings of their class. The items are read by the analysis and the
 // tense routines (taiv_occ.cpp), which describe each tag. Texts are
 // Windows-1252.
@@ -10,7 +11,7 @@ namespace {
 
 // clang-format off
 constexpr RuleRow kRows[] = {
-    {1, "E/1s{\xE8ss>*soi/*\xE8s;*s\xE8s/*es/*s\xE8m/*s\xE8tz/*son/}/1t{\xE8ss>*si\xE1/*si\xE1s/*si\xE1/*siam/*siatz/*si\xE1n/}/2a{\xE8ss>*fogu}/5s{ss>*ri/*ras/*ra/*rem/*retz/*ran/}/3a{\xE8ss>*ser}/4a{\xE8ss>*estat}/7a"},
+    {1, "E/1s{\xE8ss>*soi/*\xE8s;*s\xE8s/*es/*s\xE8m/*s\xE8tz/*son/}/1t{\xE8ss>*si\xE1/*si\xE1s/*si\xE1/*siam/*siatz/*si\xE1n/}/2a{\xE8ss>*fogu}/5s{ss>*ri/*ras/*ra/*rem/*retz/*ran/}/3a{\xE8ss>*ser}/4a{\xE8ss>*estat}/7a/6a{\xE8ss>*essent}"},
     {2, "1s{v>*i/*s/*/v\xE8m/v\xE8tz/*n/}/1t{v>*ja/*jas/*ja/*jam/*jatz/*jan/}/2a{v>*gu}/4a{v>*gut}/3a{v>*ur}/7a"},
     {4, "1a{o>+\xF2}"},
     {5, "1a{o>+\xF2}"},
