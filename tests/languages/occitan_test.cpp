@@ -210,13 +210,14 @@ TEST_F(OccitanTest, VerbList) {
   EXPECT_TRUE(found);
   EXPECT_EQ(LookUpVerb(8, "aver", "se", found, rule), 2);
   EXPECT_TRUE(found);
-  // Every -er verb is listed (the guesser has nothing for them), and no -ir
-  // verb is listed with the inchoative model without being inchoative.
+  // Every -er verb of the list has its model (the guesser has nothing for them).
   for (int i = 1; i <= VerbCount(8); ++i) {
     Text own;
     int32_t model = 0;
     const Text verb = GetVerbEntry(8, i, own, model);
-    if (EndsWith(verb, "er")) EXPECT_NE(model, 0) << U(verb);
+    if (EndsWith(verb, "er")) {
+      EXPECT_NE(model, 0) << U(verb);
+    }
   }
   EXPECT_EQ(AnalyseVerb(8, "xyz"), 0);
 }

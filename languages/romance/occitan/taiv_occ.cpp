@@ -43,7 +43,6 @@ using Conj_Occ::JoinStem;
 using Persons = std::array<Text, 7>;
 
 constexpr int kFormLen = 36;  // a person of the present
-constexpr int kStressedPersons[] = {1, 2, 3, 6};
 
 bool HasItem(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, rule) >= 0; }
 
@@ -275,7 +274,10 @@ Text Past(TVerbRecord rec) {
     const Text base = stemItem ? s.Apply(stem) : stem;
     p[n] = JoinStem(base, ClassEnding(verbClass, Base(kImperfectBase, verbClass), n), verbClass);
   }
-  if (s.Read("5b", rule)) p[4] = s.Apply(p[4]), p[5] = s.Apply(p[5]);
+  if (s.Read("5b", rule)) {
+    p[4] = s.Apply(p[4]);
+    p[5] = s.Apply(p[5]);
+  }
   if (s.Read("5s", rule)) WholeTense(stem, s, p);
   if (s.Read("5d", rule)) SelfAlternatives(s, p, {1, 2, 3, 4, 5, 6});
   if (s.Read("8a", rule))
@@ -307,7 +309,10 @@ Text PreteriteStemTenses(TVerbRecord rec) {
     const int keep = static_cast<int>(Length(p[1])) - 3;
     const Text base = LeftStr(p[6], keep < 0 ? 0 : keep);
     for (int n = 1; n <= 6; ++n) p[n] = base + GetEnding(66 + n);
-    if (s.Read("2c", rule)) p[1] = s.Apply(p[1]), p[3] = s.Apply(p[3]);
+    if (s.Read("2c", rule)) {
+      p[1] = s.Apply(p[1]);
+      p[3] = s.Apply(p[3]);
+    }
     if (s.Read("2t", rule)) WholeTense(stem, s, p);
     if (s.Read("2v", rule)) StemAlternatives(stem, s, p);
   }
