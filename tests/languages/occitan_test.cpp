@@ -14,25 +14,13 @@
 #include "languages/romance/occitan/conj_occ.h"
 #include "languages/romance/occitan/models_occ.h"
 #include "languages/romance/occitan/taiv_occ.h"
+#include "tests/common/language_forms_test.h"
 
 namespace tamlor {
 namespace {
 
-Text W(const char* utf8) { return Utf8ToWin1252(utf8); }
-std::string U(const Text& s) { return Win1252ToUtf8(s); }
-
-class OccitanTest : public ::testing::Test {
+class OccitanTest : public LanguageFormsTest<8> {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_EQ(OpenVerbDatabase(TAMLOR_OUT_DIR "/selvan8/verb.db"), 0)
-        << "verb.db is built from data/verbs/ with the rest of the tree";
-  }
-  void SetUp() override { ResetOptionsToDefaults(); }
-
-  static std::string Forms(const std::string& verb, int code) {
-    uint8_t found = 0;
-    return U(GetTenseForms(8, code, W(verb.c_str()), false, found));
-  }
   static TVerbRecord Analyse(const char* verb) {
     TVerbRecord rec;
     rec.LanguageId = 8;
@@ -193,14 +181,7 @@ TEST_F(OccitanTest, ModelSteps) {
   EXPECT_EQ(Forms("lavar", 22), "lavat/");
 }
 
-TEST_F(OccitanTest, EveryExemplarFollowsItsModel) {
-  for (const auto& exemplar : Models_Occ::kExemplars) {
-    bool found = false;
-    Text rule;
-    EXPECT_EQ(LookUpVerb(8, Text(exemplar.verb), "se", found, rule), exemplar.model) << exemplar.verb;
-    EXPECT_TRUE(found) << exemplar.verb;
-  }
-}
+TEST_F(OccitanTest, EveryExemplarFollowsItsModel) { ExpectExemplarsListed(Models_Occ::kExemplars, "se"); }
 
 TEST_F(OccitanTest, VerbList) {
   EXPECT_GE(VerbCount(8), 2000);

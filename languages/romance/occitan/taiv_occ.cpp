@@ -1,10 +1,10 @@
 #include "languages/romance/occitan/taiv_occ.h"
 
-#include <array>
 #include <initializer_list>
 
 #include "kernel/con_triv.h"
 #include "kernel/letters.h"
+#include "languages/romance/rule_items.h"
 #include "languages/romance/occitan/conj_occ.h"
 #include "languages/romance/occitan/models_occ.h"
 
@@ -39,25 +39,12 @@ namespace {
 using Conj_Occ::GetEnding;
 using Conj_Occ::JoinStem;
 
-// The six persons of a tense, numbered 1..6 (index 0 unused).
-using Persons = std::array<Text, 7>;
+using romance::HasItem;
+using romance::JoinPersons;
+using romance::Persons;
+using romance::Substitution;
 
 constexpr int kFormLen = 36;  // a person of the present
-
-bool HasItem(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, rule) >= 0; }
-
-// x -> y of the item `tag`; false when the rule lacks it.
-struct Substitution {
-  Text from, to;
-  bool Read(std::string_view tag, const Text& rule) { return GetRuleTagSubstitution(tag, rule, from, to); }
-  Text Apply(std::string_view text) const { return ReplaceLast(text, from, to); }
-};
-
-Text JoinPersons(const Persons& persons) {
-  Text joined;
-  for (int person = 1; person <= 6; ++person) joined += persons[person] + "/";
-  return joined;
-}
 
 // form + ";" + alternative (no leading ";" for an empty form).
 void AddAlternative(Text& form, const Text& alternative) { form = form.empty() ? alternative : form + ";" + alternative; }
