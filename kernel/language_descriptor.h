@@ -91,6 +91,8 @@ enum Trait : uint32_t {
   kInflectedInfinitiveFiltered = 1u << 17,        // inflected infinitive: archaic forms filtered
   kCompoundAuxiliaryChoice = 1u << 18,            // compound path P: the verb's auxiliary choice passes on
   kOwnTenseForms = 1u << 19,                      // the module answers whole tense requests (tenseForms)
+  kOwnRuleIBothAuxiliaries = 1u << 20,            // an own rule's "I" chooses both auxiliaries: it marks
+                                                  // no person unused (MarkUnusedPersons)
 };
 
 // Which part of the auxiliary entry LoadAuxiliary analyses.

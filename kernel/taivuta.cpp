@@ -37,15 +37,16 @@ Text ModelRuleOf(const TVerbRecord& rec) { return GetModelRule(rec.LanguageId, s
 struct SlotRules {
   Text verb;
   Text model;
+  int language = 0;
 };
 SlotRules RulesOf(const TVerbRecord& rec, bool withModelRule) {
-  return {rec.Rule, withModelRule ? ModelRuleOf(rec) : Text()};
+  return {rec.Rule, withModelRule ? ModelRuleOf(rec) : Text(), rec.LanguageId};
 }
 
 // The person filters in their fixed order; a negative mask number skips the mask.
 Text PersonFilters(Text forms, const SlotRules& rules, int maskNumber, bool markUnused) {
   if (maskNumber >= 0) forms = ApplyDefectiveMask(rules.verb, maskNumber, forms);
-  if (markUnused) forms = MarkUnusedPersons(rules.model, rules.verb, forms);
+  if (markUnused) forms = MarkUnusedPersons(rules.model, rules.verb, forms, rules.language);
   return FilterArchaicForms(forms);
 }
 
@@ -93,7 +94,7 @@ Text RunCompoundPath(Slot slot, const DispatchCell& cell, TVerbRecord rec, const
     case CellPath::F36: {
       Text participle = BuildParticiple(rec, 2);
       LoadAuxiliary(rec);
-      Text forms = MarkUnusedPersons(rules.model, rules.verb, Call(routine, rec));
+      Text forms = MarkUnusedPersons(rules.model, rules.verb, Call(routine, rec), rules.language);
       return BuildCompoundTense(forms, "36", participle, lang, rec.Auxiliary, rec.Mood);
     }
     case CellPath::G: {
@@ -104,6 +105,7 @@ Text RunCompoundPath(Slot slot, const DispatchCell& cell, TVerbRecord rec, const
     }
     case CellPath::P: {
       const int choice = Has(lang, kCompoundAuxiliaryChoice) ? rec.Auxiliary : 0;
+      if (choice == 3) return ConjugateCompound(rec, routine, "");  // the forms of both auxiliaries
       Text participle = BuildParticiple(rec, 0);
       LoadAuxiliary(rec);
       return BuildCompoundTense(Call(routine, rec), "", participle, lang, choice, rec.Mood);
@@ -145,7 +147,7 @@ Text RunCell(Slot slot, TVerbRecord rec, const SlotRules& rules, bool compoundIn
     case CellPath::T:  // any flags
       return Call(CellRoutine(lang, slot, false), rec);
     case CellPath::F36:  // the simple imperative passes the unused-person marks here
-      return MarkUnusedPersons(rules.model, rules.verb, Call(CellRoutine(lang, slot, false), rec));
+      return MarkUnusedPersons(rules.model, rules.verb, Call(CellRoutine(lang, slot, false), rec), rules.language);
     default:
       break;
   }
@@ -179,6 +181,13 @@ Text RunCell(Slot slot, TVerbRecord rec, const SlotRules& rules, bool compoundIn
       forms = MarkFormsArchaic(forms);
   }
   return forms;
+}
+
+// A compound form of a verb that takes both auxiliaries, in a language whose
+// compound tenses follow the verb's choice: ConjugateCompound joins the forms
+// of both.
+bool TakesBothAuxiliaries(const TVerbRecord& rec) {
+  return rec.Compound != 0 && rec.Auxiliary == 3 && Has(rec.LanguageId, kCompoundAuxiliaryChoice);
 }
 
 CellPath PathOf(int languageId, Slot slot) {
@@ -315,6 +324,10 @@ Text BuildFuture(TVerbRecord rec) {
   const SlotRules rules = RulesOf(rec, true);
   const int lang = rec.LanguageId;
   const int verbAuxiliary = rec.Auxiliary;
+  if (TakesBothAuxiliaries(rec)) {
+    rec.TenseVariant = 1;
+    return PersonFilters(ConjugateCompound(rec, CellRoutine(lang, Slot::Future, false), ""), rules, MaskBy(rec, 6), true);
+  }
   Text participle;
   if (rec.Compound != 0 && !Has(lang, kFutureWithoutAuxiliary)) {
     participle = BuildParticiple(rec, 2);
@@ -341,6 +354,10 @@ Text BuildConditional(TVerbRecord rec) {
   const SlotRules rules = RulesOf(rec, true);
   const int lang = rec.LanguageId;
   const int verbAuxiliary = rec.Auxiliary;
+  if (TakesBothAuxiliaries(rec) && rec.Mood == 0) {
+    rec.TenseVariant = 0;
+    return PersonFilters(ConjugateCompound(rec, CellRoutine(lang, Slot::Conditional, false), ""), rules, 18, true);
+  }
   Text participle;
   if (rec.Compound != 0 && !Has(lang, kConditionalWithoutAuxiliary)) {
     participle = BuildParticiple(rec, 2);
@@ -380,12 +397,12 @@ Text BuildImperative(TVerbRecord rec) {
   Text forms = RunCell(Slot::Imperative, rec, rules, true);
   const CellPath path = PathOf(rec.LanguageId, Slot::Imperative);
   if (path == CellPath::T) {
-    forms = MarkUnusedPersons(rules.model, rules.verb, forms);
+    forms = MarkUnusedPersons(rules.model, rules.verb, forms, rules.language);
     forms = ApplyDefectiveMask(rules.verb, rec.Compound != 0 ? 19 : 9, forms);
     return FilterArchaicForms(forms);
   }
   // The Finnish path marks the unused persons of the routine's own forms.
-  if (path != CellPath::F36) forms = MarkUnusedPersons(rules.model, rules.verb, forms);
+  if (path != CellPath::F36) forms = MarkUnusedPersons(rules.model, rules.verb, forms, rules.language);
   return PersonFilters(forms, rules, 9, false);
 }
 
@@ -398,6 +415,8 @@ Text BuildInfinitive(TVerbRecord rec) {
 Text BuildGerund(TVerbRecord rec) {
   const SlotRules rules = RulesOf(rec, false);
   const int lang = rec.LanguageId;
+  if (TakesBothAuxiliaries(rec) && !Has(lang, kGerundCompoundByRoutine))
+    return PersonFilters(ConjugateCompound(rec, CellRoutine(lang, Slot::Gerund, false), ""), rules, 32, false);
   Text participle;
   if (!Has(lang, kGerundCompoundByRoutine) && !Has(lang, kGerundWithoutAuxiliary) && rec.Compound != 0) {
     participle = BuildParticiple(rec, 2);
@@ -451,7 +470,7 @@ Text BuildInflectedInfinitive(TVerbRecord rec) {
   const int lang = rec.LanguageId;
   Text forms = RunCell(Slot::InflectedInfinitive, rec, rules, true);
   if (Has(lang, kInflectedInfinitiveMasked)) {
-    forms = MarkUnusedPersons(rules.model, rules.verb, forms);
+    forms = MarkUnusedPersons(rules.model, rules.verb, forms, rules.language);
     forms = ApplyDefectiveMask(rules.verb, 19, forms);
   }
   if (Has(lang, kInflectedInfinitiveFiltered)) forms = FilterArchaicForms(forms);
