@@ -7,6 +7,9 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <new>
+#include <string_view>
+#include <vector>
 
 #include "kernel/con_triv.h"
 #include "kernel/language_descriptor.h"
@@ -21,9 +24,11 @@ namespace layout = verbdb_layout;
 // character and the joined text is cut to kDbRuleLen anyway.
 constexpr int kMaxContinuationRecords = kDbRuleLen + 1;
 
-// The unit's process-wide state: the open file and the per-language index.
+// The unit's process-wide state: the file's bytes, read once at opening, and
+// the per-language index.
 struct VerbDb {
-  int fd = -1;
+  std::vector<unsigned char> bytes;  // whole records only
+  bool open = false;
   Text fileName;
   Text openError;
   int textWidth = 0;       // L
@@ -47,31 +52,40 @@ struct RawRecord {
 };
 
 // Reads exactly n bytes at offset; false on a short read or an error.
-bool ReadAt(int fd, int64_t offset, unsigned char* buf, int n) {
-  int done = 0;
+bool ReadAt(int fd, int64_t offset, unsigned char* buf, int64_t n) {
+  int64_t done = 0;
   while (done < n) {
     ssize_t got = pread(fd, buf + done, static_cast<size_t>(n - done), offset + done);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) return false;
-    done += static_cast<int>(got);
+    done += got;
   }
   return true;
 }
 
-// Reads record n (counted from 0). A text length above L reads L characters.
+// The bytes of record n (counted from 0), or null outside the file.
+const unsigned char* RecordAt(int64_t n) {
+  const VerbDb& db = Db();
+  if (!db.open || n < 0 || n >= db.recordCount) return nullptr;
+  return db.bytes.data() + n * db.recordLength;
+}
+
+// The text of a record in place. A text length above L gives L characters.
+std::string_view RecordText(const unsigned char* r) {
+  const int L = Db().textWidth;
+  const int stored = r[layout::kTextLengthOffset];
+  return {reinterpret_cast<const char*>(r + layout::kTextOffset), static_cast<size_t>(stored < L ? stored : L)};
+}
+
+// Reads record n (counted from 0).
 bool ReadRecord(int64_t n, RawRecord& rec) {
-  VerbDb& db = Db();
-  if (db.fd < 0 || n < 0 || n >= db.recordCount) return false;
-  const int L = db.textWidth;
-  std::array<unsigned char, layout::kMaxRecordLength> buf;
-  if (!ReadAt(db.fd, n * db.recordLength, buf.data(), db.recordLength)) return false;
-  const int stored = buf[layout::kTextLengthOffset];
-  const int len = stored < L ? stored : L;
-  rec.text.assign(reinterpret_cast<const char*>(buf.data() + layout::kTextOffset),
-                  static_cast<size_t>(len));
-  rec.a = layout::Int16At(&buf[static_cast<size_t>(layout::ModelOffset(L))]);
-  rec.d = layout::Int16At(&buf[static_cast<size_t>(layout::CountOffset(L))]);
-  rec.p = layout::Int32At(&buf[static_cast<size_t>(layout::PointerOffset(L))]);
+  const unsigned char* r = RecordAt(n);
+  if (!r) return false;
+  const int L = Db().textWidth;
+  rec.text.assign(RecordText(r));
+  rec.a = layout::Int16At(r + layout::ModelOffset(L));
+  rec.d = layout::Int16At(r + layout::CountOffset(L));
+  rec.p = layout::Int32At(r + layout::PointerOffset(L));
   return true;
 }
 
@@ -91,7 +105,7 @@ Text ReadContinuedRule(int32_t first) {
 bool ValidLanguage(int language) { return language >= 1 && language <= kMaxLanguageId; }
 
 // Unsigned byte order, a prefix sorting first.
-int CompareBytes(const Text& a, const Text& b) {
+int CompareBytes(std::string_view a, std::string_view b) {
   int c = a.compare(b);  // char_traits<char> compares as unsigned char
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
@@ -102,18 +116,21 @@ int CompareBytes(const Text& a, const Text& b) {
 int SearchVerb(int language, const Text& name, int& lo, TVerbDbEntry* hit) {
   lo = 0;
   if (!ValidLanguage(language)) return 0;
-  int hi = VerbCount(language) + 1;
+  const int count = Db().verbCount[static_cast<size_t>(language)];
+  const int32_t first = Db().firstRecord[static_cast<size_t>(language)];
+  int hi = count + 1;
   do {
     int mid = (lo + hi) / 2;
-    TVerbDbEntry entry;
-    bool read = ReadVerbDbRecord(Db().verbCount[static_cast<size_t>(language)],
-                                 Db().firstRecord[static_cast<size_t>(language)], mid, entry);
-    if (!read) entry.Name.clear();
-    if (read && !name.empty() && entry.Name == name) {
-      if (hit) *hit = entry;
+    // The probe compares the name in place; a position outside the list (or
+    // the file) reads as the empty name.
+    const unsigned char* r =
+        (mid >= 1 && mid <= count && first > 0) ? RecordAt(static_cast<int64_t>(first) + mid - 2) : nullptr;
+    const std::string_view probe = r ? RecordText(r) : std::string_view();
+    if (r && !name.empty() && probe == name) {
+      if (hit) ReadVerbDbRecord(count, first, mid, *hit);
       return mid;
     }
-    if (CompareBytes(name, entry.Name) < 0)
+    if (CompareBytes(name, probe) < 0)
       hi = mid;
     else
       lo = mid;
@@ -149,8 +166,9 @@ bool HasPrefixRuleItem(const Text& rule) {
 
 void ClearVerbDbIndex() {
   VerbDb& db = Db();
-  if (db.fd >= 0) close(db.fd);
-  db.fd = -1;
+  db.bytes.clear();
+  db.bytes.shrink_to_fit();
+  db.open = false;
   db.textWidth = 0;
   db.recordLength = 0;
   db.recordCount = 0;
@@ -190,10 +208,28 @@ bool LoadVerbDbIndex(const Text& FileName) {
     close(fd);
     return false;
   }
-  db.fd = fd;
+  // The whole records of the file, read once: every lookup searches memory.
+  const int recordLength = layout::RecordLength(L);
+  const int64_t recordCount = static_cast<int64_t>(st.st_size) / recordLength;
+  try {
+    db.bytes.resize(static_cast<size_t>(recordCount * recordLength));
+  } catch (const std::bad_alloc&) {
+    db.openError = FileName + ": too large to be read";
+    db.bytes.clear();
+    close(fd);
+    return false;
+  }
+  const bool read = ReadAt(fd, 0, db.bytes.data(), static_cast<int64_t>(db.bytes.size()));
+  close(fd);
+  if (!read) {
+    db.openError = FileName + ": the file could not be read whole";
+    ClearVerbDbIndex();
+    return false;
+  }
+  db.open = true;
   db.textWidth = L;
-  db.recordLength = layout::RecordLength(L);
-  db.recordCount = static_cast<int64_t>(st.st_size) / db.recordLength;
+  db.recordLength = recordLength;
+  db.recordCount = recordCount;
   RawRecord rec;
   if (!ReadRecord(0, rec)) {
     db.openError = FileName + ": file too short for its header record";

@@ -1,7 +1,8 @@
 // The verb database "verb.db" and the per-language verb lists it holds.
 //
-// The byte layout is in kernel/verb_db_layout.h. Only the index is kept in
-// memory; every lookup reads records from the file.
+// The byte layout is in kernel/verb_db_layout.h. The file is read whole when
+// it is opened (a few hundred kilobytes) and closed again; every lookup
+// searches the copy in memory.
 //
 // The reader survives any file: a bad header fails the opening, index records
 // with ids outside 1..kMaxLanguageId are skipped, aliases are followed through chains (a
@@ -36,9 +37,9 @@ struct TVerbDbEntry {
 int OpenVerbDatabase(const Text& FileName);
 // Why the last opening failed; empty after a successful one.
 const Text& VerbDbOpenError();
-// Empties the per-language tables and closes the file.
+// Empties the per-language tables and drops the copy of the file.
 void ClearVerbDbIndex();
-// Opens the file and reads its index into the process-wide tables; True when
+// Reads the file and its index into the process-wide tables; True when
 // the file was opened and its header was valid.
 bool LoadVerbDbIndex(const Text& FileName);
 // Reads verb Position (from 1) of a list with Count verbs whose first record

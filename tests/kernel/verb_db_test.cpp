@@ -84,6 +84,28 @@ TEST_F(VerbDb, AliasIndexRecordSharesAnotherLanguagesList) {
   EXPECT_TRUE(VerbExists(19, "leka"));
 }
 
+TEST_F(VerbDb, TheFileIsReadWholeAtOpening) {
+  // Lookups answer from memory: the file may go (or change) after opening.
+  RawDb db;
+  db.Index(1, 3, 3);
+  db.EndOfIndex();
+  db.Verb("amar", 4);
+  const int withRule = db.Verb("comer", 5);
+  db.Verb("vivir", 6);
+  db.SetPointer(withRule, db.Piece("1a{>x}", false) + 1);
+  const std::string file = db.Save(dir_, "gone.db");
+  ASSERT_EQ(OpenVerbDatabase(file), 0);
+  std::filesystem::remove(file);
+  EXPECT_EQ(Names(1), (std::vector<std::string>{"amar", "comer", "vivir"}));
+  bool found = false;
+  Text rule;
+  EXPECT_EQ(LookUpVerb(1, "comer", "se", found, rule), 5);
+  EXPECT_TRUE(found);
+  EXPECT_EQ(rule, "1a{>x}");
+  EXPECT_EQ(FindNearestVerb(1, "b"), "comer");
+  EXPECT_FALSE(VerbExists(1, "beber"));
+}
+
 TEST_F(VerbDb, RulePointersAndContinuationRecords) {
   RawDb db;
   db.Index(1, 3, 3);
