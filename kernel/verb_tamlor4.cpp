@@ -9,6 +9,7 @@
 #include <cstring>
 #include <new>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "kernel/con_triv.h"
@@ -29,6 +30,7 @@ constexpr int kMaxContinuationRecords = kDbRuleLen + 1;
 struct VerbDb {
   std::vector<unsigned char> bytes;  // whole records only
   bool open = false;
+  uint64_t generation = 0;           // changes with every opening and emptying
   Text fileName;
   Text openError;
   int textWidth = 0;       // L
@@ -158,6 +160,45 @@ Text ThirdCandidate(int language, const Text& inf) {
   return (d && d->elidedReflexive) ? "s'" + inf : Text("###");
 }
 
+// What LookUpVerb answered, per language, infinitive and particle; forgotten
+// when the database or the registered languages change (the guessed model and
+// the reflexive spellings come from the descriptors).
+struct LookUpAnswer {
+  int model = 0;
+  bool found = false;
+  Text rule;
+};
+struct LookUpMemo {
+  uint64_t dbGeneration = 0;
+  uint64_t registryGeneration = 0;
+  std::unordered_map<Text, LookUpAnswer> answers;
+};
+// Enough for every verb of a page and its auxiliaries many times over; a
+// batch run over a whole list starts afresh now and then.
+constexpr size_t kMaxRememberedLookUps = 4096;
+
+LookUpMemo& Memo() {
+  static LookUpMemo memo;
+  const uint64_t db = Db().generation, registry = RegistryGeneration();
+  if (memo.dbGeneration != db || memo.registryGeneration != registry || memo.answers.size() >= kMaxRememberedLookUps) {
+    memo.answers.clear();
+    memo.dbGeneration = db;
+    memo.registryGeneration = registry;
+  }
+  return memo;
+}
+
+// The memo's key: the language, then the infinitive's length, so that no two
+// (infinitive, particle) pairs share a key.
+Text LookUpKey(int language, const Text& inf, const Text& particle) {
+  Text key;
+  key.reserve(inf.size() + particle.size() + 8);
+  key.append(IntToStr(language)).push_back(':');
+  key.append(IntToStr(static_cast<int>(inf.size()))).push_back(':');
+  key.append(inf).append(particle);
+  return key;
+}
+
 bool HasPrefixRuleItem(const Text& rule) {
   return Pos("N", rule) > 0 || Pos("0c", rule) > 0 || Pos("0d", rule) > 0 || Pos("0e", rule) > 0;
 }
@@ -166,6 +207,7 @@ bool HasPrefixRuleItem(const Text& rule) {
 
 void ClearVerbDbIndex() {
   VerbDb& db = Db();
+  ++db.generation;
   db.bytes.clear();
   db.bytes.shrink_to_fit();
   db.open = false;
@@ -177,6 +219,8 @@ void ClearVerbDbIndex() {
 }
 
 const Text& VerbDbOpenError() { return Db().openError; }
+
+uint64_t VerbDbGeneration() { return Db().generation; }
 
 bool LoadVerbDbIndex(const Text& FileName) {
   ClearVerbDbIndex();
@@ -331,6 +375,13 @@ int LookUpVerb(int Language, const Text& Infinitive, const Text& Particle, bool&
   const Text inf = Short30(Infinitive);
   const Text particle = Short30(Particle);
   CurrentLanguage = static_cast<uint8_t>(Language);
+  LookUpMemo& memo = Memo();
+  const Text key = LookUpKey(Language, inf, particle);
+  if (auto known = memo.answers.find(key); known != memo.answers.end()) {
+    Found = known->second.found;
+    Rule = known->second.rule;
+    return known->second.model;
+  }
 
   // Each spelling is searched on its own, the infinitive first.
   const Text candidates[] = {inf, SecondCandidate(Language, inf, particle),
@@ -359,6 +410,7 @@ int LookUpVerb(int Language, const Text& Infinitive, const Text& Particle, bool&
 
   if (!HasPrefixRuleItem(Rule)) Rule += GetPrefixRule(Language, inf);
   Rule = Cut(Rule, kRuleLen);
+  memo.answers.emplace(key, LookUpAnswer{model, Found, Rule});
   return model;
 }
 

@@ -37,6 +37,9 @@ struct TVerbDbEntry {
 int OpenVerbDatabase(const Text& FileName);
 // Why the last opening failed; empty after a successful one.
 const Text& VerbDbOpenError();
+// A number that changes whenever the database is opened or emptied: caches
+// of what the lists said are keyed by it.
+uint64_t VerbDbGeneration();
 // Empties the per-language tables and drops the copy of the file.
 void ClearVerbDbIndex();
 // Reads the file and its index into the process-wide tables; True when
@@ -61,7 +64,8 @@ int16_t VerbCount(int Language);
 // Particle) and gives its model number; Found tells whether the list has it,
 // Rule receives its own rule (plus the separable-prefix rule for the Germanic
 // languages that have one). An unlisted verb, or one listed without a model,
-// gets the guessed model. Sets CurrentLanguage.
+// gets the guessed model. Sets CurrentLanguage. The answers are remembered
+// until the database is opened again or a language is registered.
 int LookUpVerb(int Language, const Text& Infinitive, const Text& Particle, bool& Found,
                Text& Rule);
 // Name when listed, else the first infinitive after it in sort order; empty

@@ -11,7 +11,9 @@
 #include "kernel/con_triv.h"
 #include "kernel/prefix.h"
 #include "kernel/rule_tables.h"
+#include "kernel/taivuta.h"
 #include "kernel/verb_tamlor4.h"
+#include "tests/common/scoped_language.h"
 #include "tests/kernel/verb_db_test_util.h"
 
 namespace tamlor {
@@ -104,6 +106,49 @@ TEST_F(VerbDb, TheFileIsReadWholeAtOpening) {
   EXPECT_EQ(rule, "1a{>x}");
   EXPECT_EQ(FindNearestVerb(1, "b"), "comer");
   EXPECT_FALSE(VerbExists(1, "beber"));
+}
+
+TEST_F(VerbDb, RememberedAnswersFollowTheDatabaseAndTheLanguages) {
+  RawDb first;
+  first.Index(1, 2, 3);
+  first.EndOfIndex();
+  first.Verb("amar", 4);
+  first.Verb("zampar", 5);
+  RawDb second;
+  second.Index(1, 1, 3);
+  second.EndOfIndex();
+  second.Verb("amar", 9);
+  const std::string firstFile = first.Save(dir_, "first.db"), secondFile = second.Save(dir_, "second.db");
+
+  bool found = false;
+  Text rule;
+  ASSERT_EQ(OpenVerbDatabase(firstFile), 0);
+  EXPECT_EQ(LookUpVerb(1, "amar", "se", found, rule), 4);
+  EXPECT_EQ(LookUpVerb(1, "amar", "se", found, rule), 4);
+  ASSERT_EQ(OpenVerbDatabase(secondFile), 0);
+  EXPECT_EQ(LookUpVerb(1, "amar", "se", found, rule), 9);
+
+  // A language registered anew: its guess answers for the unlisted verbs.
+  const int guessed = LookUpVerb(1, "zzzar", "se", found, rule);
+  EXPECT_FALSE(found);
+  LanguageDescriptor own = *FindLanguageDescriptor(1);
+  own.guessModel = [](const Text&) { return 42; };
+  {
+    ScopedLanguage swap(own);
+    EXPECT_EQ(LookUpVerb(1, "zzzar", "se", found, rule), 42);
+  }
+  EXPECT_EQ(LookUpVerb(1, "zzzar", "se", found, rule), guessed);
+
+  // The entry points inside one request see the database opened last.
+  RequestScope scope;
+  ASSERT_EQ(OpenVerbDatabase(firstFile), 0);
+  uint8_t listed = 0;
+  const Text forms = GetTenseForms(1, 0, "zampar", false, listed);
+  EXPECT_EQ(listed, 1);
+  EXPECT_FALSE(forms.empty());
+  ASSERT_EQ(OpenVerbDatabase(secondFile), 0);
+  GetTenseForms(1, 0, "zampar", false, listed);
+  EXPECT_EQ(listed, 0);
 }
 
 TEST_F(VerbDb, RulePointersAndContinuationRecords) {
