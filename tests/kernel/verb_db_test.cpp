@@ -527,6 +527,17 @@ TEST(RuleTables, GetModelRuleAnswersFromEachTable) {
     EXPECT_EQ(GetModelRule(36, model), GetModelRule(35, model)) << model;
   EXPECT_EQ(FindRuleTable(19), nullptr);
   EXPECT_EQ(FindRuleTable(60), nullptr);
+
+  // The rules read are remembered only until a language is registered.
+  const Text before = GetModelRule(12, 1);
+  LanguageDescriptor other = *FindLanguageDescriptor(12);
+  other.ruleTable = [](int model) { return model == 1 ? Text("9z") : Text(); };
+  {
+    ScopedLanguage swap(other);
+    EXPECT_EQ(GetModelRule(12, 1), "9z");
+    EXPECT_EQ(GetModelRule(12, 10), "");
+  }
+  EXPECT_EQ(GetModelRule(12, 1), before);
 }
 
 }  // namespace
