@@ -235,6 +235,12 @@ Text DropArchaicAlternatives(std::string_view form) {
 
 Text FilterArchaicForms(std::string_view forms) {
   const bool showArchaic = GlobalOptions().ShowArchaic != 0;
+  // Keeping every alternative rebuilds the persons as they were: only a
+  // trailing text without "/" (no person) goes.
+  if (showArchaic || forms.find(kArchaic) == std::string_view::npos) {
+    const size_t last = forms.rfind('/');
+    return last == std::string_view::npos ? Text() : Text(forms.substr(0, last + 1));
+  }
   return RebuildAlternatives(
       forms, [showArchaic](const Text& a) { return showArchaic || !HasArchaicMarker(a); }, "");
 }
@@ -376,6 +382,7 @@ Text MarkUnusedPersons(std::string_view modelRule, std::string_view verbRule, st
 }
 
 Text ApplyDefectiveMask(std::string_view verbRuleIn, int tense, std::string_view formsIn) {
+  if (verbRuleIn.empty()) return Text(formsIn);  // no item: no mask
   // Own copies: the caller may hand in RuleFrom or RuleTo, which change below.
   const Text verbRule(verbRuleIn);
   const Text forms(formsIn);

@@ -94,6 +94,8 @@ struct Options {
   uint8_t Galego2Pl2 = 0;
   uint8_t JiwarliSuffix = 0;
   uint8_t JiwarliHyphen = 0;
+
+  bool operator==(const Options&) const = default;
 };
 
 // The one set of option flags of the process.

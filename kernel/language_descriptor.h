@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "kernel/con_triv.h"
@@ -35,9 +36,9 @@ namespace tamlor {
 template <auto F>
 Text AdaptTenseRoutine(TVerbRecord rec, int arg) {
   if constexpr (std::is_invocable_v<decltype(F), TVerbRecord, int>)
-    return F(rec, arg);
+    return F(std::move(rec), arg);
   else
-    return F(rec);
+    return F(std::move(rec));
 }
 
 // A typed reference to a module routine: TAMLOR_ROUTINE(Present) inside the

@@ -5,7 +5,9 @@
 #include "kernel/language_descriptor.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
+#include "kernel/verb_tamlor4.h"
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -229,7 +231,109 @@ TVerbRecord FreshRecord(int languageId, const Text& word) {
   return rec;
 }
 
+// The last verb analysed inside a RequestScope, with the forms strings built
+// for it so far. Each stored result keeps the current language the work left
+// behind, so that a remembered answer leaves the same state as a fresh one.
+struct RequestCache {
+  struct Forms {
+    bool built = false;
+    bool withPronouns = false;
+    Text forms;
+    Text pronouns;
+    uint8_t languageAfterForms = 0;
+    uint8_t languageAfterPronouns = 0;
+  };
+  bool valid = false;
+  uint64_t serial = 0;  // changes with every fresh analysis
+  int languageId = 0;
+  Text word;
+  Options options;
+  uint64_t dbGeneration = 0;
+  uint64_t registryGeneration = 0;
+  TVerbRecord rec;
+  int extra = 0;
+  uint8_t languageAfter = 0;
+  std::array<Forms, kFirstUnusedTenseCode> codes;
+};
+
+RequestCache& Cache() {
+  static RequestCache cache;
+  return cache;
+}
+
+int g_requestScopes = 0;
+
+// The analysed record of word: the remembered one when the key is the same
+// as last time, else analysed afresh (and remembered once the analysis
+// returns).
+RequestCache& AnalysedRequest(int languageId, const Text& word) {
+  RequestCache& c = Cache();
+  if (c.valid && c.languageId == languageId && c.word == word && c.options == Opt() &&
+      c.dbGeneration == VerbDbGeneration() && c.registryGeneration == RegistryGeneration()) {
+    CurrentLanguage = c.languageAfter;
+    return c;
+  }
+  c.valid = false;
+  ++c.serial;
+  TVerbRecord rec = FreshRecord(languageId, word);
+  const int extra = AnalyseVerbForLanguage(rec.Stem, rec);
+  c.languageId = languageId;
+  c.word = word;
+  c.options = Opt();
+  c.dbGeneration = VerbDbGeneration();
+  c.registryGeneration = RegistryGeneration();
+  c.rec = std::move(rec);
+  c.extra = extra;
+  c.languageAfter = CurrentLanguage;
+  for (RequestCache::Forms& f : c.codes) f.built = f.withPronouns = false;
+  c.valid = true;
+  return c;
+}
+
+// The forms string (or pronoun column) of a code for the remembered verb.
+Text RememberedTenseForms(int languageId, int tenseCode, const Text& verb, bool pronouns, uint8_t& found) {
+  RequestCache& c = AnalysedRequest(languageId, verb);
+  // Own copies: a routine that asks the entry points for another verb
+  // replaces the remembered one.
+  const TVerbRecord rec = c.rec;
+  const uint64_t serial = c.serial;
+  found = rec.FoundInDatabase;
+  if (rec.Model == 0) {
+    found = 0;
+    return {};
+  }
+  if (tenseCode < 0 || tenseCode >= kFirstUnusedTenseCode) return BuildTenseForms(rec, tenseCode);
+  const auto code = static_cast<size_t>(tenseCode);
+  Text forms;
+  if (c.codes[code].built) {
+    forms = c.codes[code].forms;
+    CurrentLanguage = c.codes[code].languageAfterForms;
+  } else {
+    forms = BuildTenseForms(rec, tenseCode);
+    if (c.serial == serial) c.codes[code] = {true, false, forms, {}, CurrentLanguage, 0};
+  }
+  if (!pronouns) return forms;
+  if (c.serial == serial && c.codes[code].withPronouns) {
+    CurrentLanguage = c.codes[code].languageAfterPronouns;
+    return c.codes[code].pronouns;
+  }
+  Text column = BuildPronouns(rec, tenseCode, forms);
+  if (c.serial == serial && c.codes[code].built) {
+    c.codes[code].pronouns = column;
+    c.codes[code].languageAfterPronouns = CurrentLanguage;
+    c.codes[code].withPronouns = true;
+  }
+  return column;
+}
+
 }  // namespace
+
+RequestScope::RequestScope() { ++g_requestScopes; }
+
+RequestScope::~RequestScope() {
+  // The texts stay allocated for the next request; only the key goes.
+  if (--g_requestScopes == 0) Cache().valid = false;
+}
 
 void CheckVerbWord(const Text& word) {
   if (word.size() > kMaxVerbWordLength) {
@@ -251,6 +355,7 @@ void CheckVerbWord(const Text& word) {
 
 int AnalyseVerb(int languageId, const Text& word) {
   CheckVerbWord(word);
+  if (g_requestScopes > 0 && DescriptorOf(languageId)) return AnalysedRequest(languageId, word).rec.Model;
   TVerbRecord rec = FreshRecord(languageId, word);
   if (!DescriptorOf(languageId)) return 0;
   AnalyseVerbForLanguage(rec.Stem, rec);
@@ -259,6 +364,7 @@ int AnalyseVerb(int languageId, const Text& word) {
 
 int GetExtraInfoNumber(int languageId, const Text& word) {
   CheckVerbWord(word);
+  if (g_requestScopes > 0) return AnalysedRequest(languageId, word).extra;
   TVerbRecord rec = FreshRecord(languageId, word);
   return AnalyseVerbForLanguage(rec.Stem, rec);
 }
@@ -273,6 +379,7 @@ Text GetTenseForms(int languageId, int tenseCode, const Text& verb, bool pronoun
     }
     return own(verb, tenseCode, pronouns, found);
   }
+  if (g_requestScopes > 0) return RememberedTenseForms(languageId, tenseCode, verb, pronouns, found);
   TVerbRecord rec = FreshRecord(languageId, verb);
   AnalyseVerbForLanguage(rec.Stem, rec);
   found = rec.FoundInDatabase;
