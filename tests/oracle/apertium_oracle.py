@@ -13,6 +13,7 @@ dictionary the check says so and exits 0 (or --skip-status).
 
 Usage: apertium_oracle.py --language spa
            --dictionary /usr/share/apertium/apertium-spa-cat/spa-cat.automorf.bin
+           [--dictionary ANOTHER.automorf.bin ...]
            --tag-map tests/oracle/spa.tagmap
            --forms build/out/tamlor-forms --verbs data/verbs/esp.txt
            [--report FILE] [--min 98.0] [--skip-status N]
@@ -87,11 +88,12 @@ def read_verbs(path):
     return verbs
 
 
-def source_paradigms(dictionary, tag_map, verbs):
-    """verb -> {tags: set of forms} from lt-paradigm."""
+def source_paradigms(dictionaries, tag_map, verbs):
+    """verb -> {tags: set of forms} from lt-paradigm; the forms of several
+    dictionaries are joined cell by cell."""
     queries = "".join(f"{v}<{t}><*>\n" for v in verbs for t in tag_map.verb_tags)
-    out = subprocess.run(["lt-paradigm", "-a", dictionary], input=queries, capture_output=True,
-                         text=True, check=True).stdout
+    out = "".join(subprocess.run(["lt-paradigm", "-a", dictionary], input=queries, capture_output=True,
+                                 text=True, check=True).stdout for dictionary in dictionaries)
     cells = collections.defaultdict(lambda: collections.defaultdict(set))
     skipped = tuple(f"<{t}>" for t in tag_map.skip_tags)
     for line in out.splitlines():
@@ -123,7 +125,8 @@ def our_forms(forms_path, language, codes, verbs, name):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--language", required=True, help="our language code, as tamlor-forms takes it")
-    ap.add_argument("--dictionary", required=True, help="the Apertium analyser (.automorf.bin)")
+    ap.add_argument("--dictionary", required=True, action="append",
+                    help="an Apertium analyser (.automorf.bin); may be given more than once")
     ap.add_argument("--tag-map", required=True, help="the language's tag map file")
     ap.add_argument("--forms", required=True, help="the tamlor-forms binary")
     ap.add_argument("--verbs", required=True, help="our verb list of the language")
@@ -138,8 +141,9 @@ def main():
     except (OSError, ValueError) as e:
         print(f"{name}: {e}", file=sys.stderr)
         return 2
-    if not shutil.which("lt-paradigm") or not os.path.exists(args.dictionary):
-        print(f"{name}: skipped: lt-paradigm (lttoolbox) or the dictionary {args.dictionary} "
+    missing = [d for d in args.dictionary if not os.path.exists(d)]
+    if not shutil.which("lt-paradigm") or missing:
+        print(f"{name}: skipped: lt-paradigm (lttoolbox) or the dictionary {' '.join(missing)} "
               "is not installed")
         return args.skip_status
     if not os.path.exists(args.forms):

@@ -532,5 +532,35 @@ TEST_F(ActiveWordTest, ItalianEssereConjugatesLikeTheKernel) {
   EXPECT_NE(cells.find(u"|*fui|*fosti|*fu|"), std::u16string::npos);
 }
 
+// French through the same objects: venir, whose compound tenses take être
+// with the participle's agreement; every tense of the French layout has
+// forms, so each of its twenty codes gives a tense.
+TEST_F(ActiveWordTest, FrenchVenirConjugatesLikeTheKernel) {
+  const int index = languages_.Get("GetIndex", std::u16string(u"fra")).AsInt32();  // French's SIL code
+  ASSERT_GE(index, 0);
+  AutoObject word = languages_.Obj("Item", index).Obj("ActiveWord");
+  word.Put("Name", std::u16string(u"venir"));
+  EXPECT_TRUE(word.Get("VerbExists").AsBool());
+  TMyVerb kernel(ShippedFolder());
+  kernel.SetWord(3, 0, "venir");
+  EXPECT_EQ(word.Get("TensesRaw").AsString(), kernel.GetTensesRaw());
+  std::u16string cells;
+  int tenseCount = 0;
+  AutoObject rows = word.Obj("TenseNames");
+  for (int i = 0; i < rows.Get("Count").AsInt32(); ++i) {
+    AutoObject tenses = rows.Obj("Item", i).Obj("Tenses");
+    tenseCount += tenses.Get("Count").AsInt32();
+    for (int t = 0; t < tenses.Get("Count").AsInt32(); ++t) {
+      AutoObject tense = tenses.Obj("Item", t);
+      for (int r = 1; r <= tense.Get("Count").AsInt32(); ++r) cells += tense.Get("Col", r, 1).AsString() + u"|";
+    }
+  }
+  EXPECT_EQ(tenseCount, 20);
+  EXPECT_NE(cells.find(u"|vie*ns|vie*ns|vie*nt|venons|venez|vien*nent|"), std::u16string::npos)
+      << NarrowUtf8(cells);
+  EXPECT_NE(cells.find(u"|suis venu(e)|es venu(e)|est venu(e)|sommes venu(e)s|"), std::u16string::npos);
+  EXPECT_NE(cells.find(u"|*v*ins|*v*ins|*v*int|*v*\u00EEnmes|"), std::u16string::npos);
+}
+
 }  // namespace
 }  // namespace tamlor
