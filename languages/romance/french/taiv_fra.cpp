@@ -1,12 +1,12 @@
 #include "languages/romance/french/taiv_fra.h"
 
-#include <array>
 #include <initializer_list>
 
 #include "kernel/con_triv.h"
 #include "kernel/letters.h"
 #include "languages/romance/french/conj_fra.h"
 #include "languages/romance/french/models_fra.h"
+#include "languages/romance/rule_items.h"
 
 // The rule items of a model (the row of c_fra.cpp) that the routines read;
 // {x>y} replaces the last x of the stem or form by y, a list f1,...,f6, gives
@@ -28,28 +28,11 @@ namespace {
 using Conj_Fra::GetEnding;
 using Conj_Fra::JoinStem;
 using namespace Models_Fra;
-
-// The six persons of a tense, numbered 1..6 (index 0 unused).
-using Persons = std::array<Text, 7>;
+using namespace romance;
 
 constexpr int kFormLen = 36;     // a person of the present
 constexpr int kEndingLen = 10;   // an ending of the passé simple
 constexpr int kStressed[] = {1, 2, 3, 6};
-
-bool HasItem(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, rule) >= 0; }
-
-// x -> y of the item `tag`; false when the rule lacks it.
-struct Substitution {
-  Text from, to;
-  bool Read(std::string_view tag, const Text& rule) { return GetRuleTagSubstitution(tag, rule, from, to); }
-  Text Apply(std::string_view text) const { return ReplaceLast(text, from, to); }
-};
-
-Text JoinPersons(const Persons& persons) {
-  Text joined;
-  for (int person = 1; person <= 6; ++person) joined += persons[person] + "/";
-  return joined;
-}
 
 bool InRange(int model, int first, int last) { return model >= first && model <= last; }
 
@@ -107,33 +90,17 @@ Text ParticipleVowel(int model) {
 // ---------------------------------------------------------------------------
 // Present indicative and subjunctive, built side by side.
 
-struct PresentForms {
-  Persons ind;
-  Persons sub;
-};
-
-// The persons a present stem item changes: digits of the indicative and of
-// the subjunctive persons, in the order the items apply.
-struct StemItem {
-  std::string_view tag;
-  std::string_view indicative;
-  std::string_view subjunctive;
-};
+// The persons each present stem item changes, in the order the items apply.
 constexpr StemItem kStemItems[] = {
     {"1a", "1236", "1236"}, {"1b", "4", ""},  {"1c", "1236", ""}, {"1d", "", "1236"}, {"1e", "45", "45"},
     {"1f", "123", ""},      {"1g", "", "123"}, {"1h", "6", "6"},   {"1j", "6", ""},    {"1k", "", "123456"},
 };
 
-// Value n (1-6) of a list "f1,f2,...,f6,".
-Text ListValue(std::string_view list, int person) { return FieldOf(person - 1, ",", list); }
-
-void ApplyStemItems(const Text& rule, PresentForms& f) {
+// The stem items, then 1s and 1t: each person of the whole tense from its
+// value of the list, marked irregular after the form.
+void ApplyPresentItems(const Text& rule, PresentForms& f) {
+  ApplyStemItems(rule, kStemItems, f);
   Substitution s;
-  for (const StemItem& item : kStemItems) {
-    if (!s.Read(item.tag, rule)) continue;
-    for (char p : item.indicative) f.ind[p - '0'] = s.Apply(f.ind[p - '0']);
-    for (char p : item.subjunctive) f.sub[p - '0'] = s.Apply(f.sub[p - '0']);
-  }
   if (s.Read("1s", rule))
     for (int n = 1; n <= 6; ++n) f.ind[n] = ReplaceLast(f.ind[n], s.from, ListValue(s.to, n)) + "*";
   if (s.Read("1t", rule))
@@ -261,7 +228,7 @@ PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
   const Text stem = StemOf(rec);
   PresentForms f;
   for (int n = 1; n <= 6; ++n) f.ind[n] = f.sub[n] = stem;
-  if (HasItem("1", rule)) ApplyStemItems(rule, f);
+  if (HasItem("1", rule)) ApplyPresentItems(rule, f);
 
   const int group = rec.VerbClass;
   // Model 3 appends its endings plainly; a stem in -gu takes the diaeresis

@@ -7,6 +7,7 @@
 #include "kernel/letters.h"
 #include "languages/romance/italian/conj_ita.h"
 #include "languages/romance/italian/models_ita.h"
+#include "languages/romance/rule_items.h"
 
 // The rule items of a model (the row of c_ita.cpp) that the routines read;
 // {x>y} replaces the last x of the stem or form by y, a list f1,...,f6, gives
@@ -29,31 +30,11 @@ namespace {
 using Conj_ita::GetEnding;
 using Conj_ita::JoinStem;
 using namespace Models_Ita;
-
-// The six persons of a tense, numbered 1..6 (index 0 unused).
-using Persons = std::array<Text, 7>;
+using namespace romance;
 
 constexpr int kFormLen = 36;                       // a person of the present
 constexpr int kStrongPersons[] = {1, 3, 6};        // the persons of a strong passato remoto
 constexpr int kStressedPersons[] = {1, 2, 3, 6};  // the persons stressed on the stem
-
-bool HasItem(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, rule) >= 0; }
-
-// x -> y of the item `tag`; false when the rule lacks it.
-struct Substitution {
-  Text from, to;
-  bool Read(std::string_view tag, const Text& rule) { return GetRuleTagSubstitution(tag, rule, from, to); }
-  Text Apply(std::string_view text) const { return ReplaceLast(text, from, to); }
-};
-
-// Value n (1-6) of a list "f1,f2,...,f6,".
-Text ListValue(std::string_view list, int person) { return FieldOf(person - 1, ",", list); }
-
-Text JoinPersons(const Persons& persons) {
-  Text joined;
-  for (int person = 1; person <= 6; ++person) joined += persons[person] + "/";
-  return joined;
-}
 
 // An ending of the class (class 0 has none).
 Text ClassEnding(int verbClass, int slot) { return verbClass == 0 ? Text() : GetEnding(slot); }
@@ -61,31 +42,16 @@ Text ClassEnding(int verbClass, int slot) { return verbClass == 0 ? Text() : Get
 // ---------------------------------------------------------------------------
 // Present indicative and subjunctive, built side by side.
 
-struct PresentForms {
-  Persons ind;
-  Persons sub;
-};
-
-// The persons a present stem item changes: digits of the indicative and of
-// the subjunctive persons.
-struct StemItem {
-  std::string_view tag;
-  std::string_view indicative;
-  std::string_view subjunctive;
-};
+// The persons each present stem item changes.
 constexpr StemItem kStemItems[] = {
     {"1a", "1236", "1236"}, {"1c", "6", "6"},       {"1e", "4", "45"},       {"1f", "16", ""},
     {"1g", "", "1236"},     {"1j", "146", "123456"}, {"1i", "45", "45"},     {"1k", "16", "1236"},
     {"1m", "23", ""},       {"1n", "24", "123456"},
 };
 
-void ApplyStemItems(const Text& rule, PresentForms& f) {
+void ApplyPresentItems(const Text& rule, PresentForms& f) {
+  ApplyStemItems(rule, kStemItems, f);
   Substitution s;
-  for (const StemItem& item : kStemItems) {
-    if (!s.Read(item.tag, rule)) continue;
-    for (char p : item.indicative) f.ind[p - '0'] = s.Apply(f.ind[p - '0']);
-    for (char p : item.subjunctive) f.sub[p - '0'] = s.Apply(f.sub[p - '0']);
-  }
   // 1s and 1t: the whole tense, one value per person.
   if (s.Read("1s", rule))
     for (int n = 1; n <= 6; ++n) f.ind[n] = "*" + ReplaceLast(f.ind[n], s.from, ListValue(s.to, n));
@@ -275,7 +241,7 @@ PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
   if (s.Read("1h", rule)) stem = Short30(s.Apply(stem));
   PresentForms f;
   for (int n = 1; n <= 6; ++n) f.ind[n] = f.sub[n] = stem;
-  if (HasItem("1", rule)) ApplyStemItems(rule, f);
+  if (HasItem("1", rule)) ApplyPresentItems(rule, f);
 
   const bool plain = HasItem("1d", rule);
   auto addEnding = [&](const Text& form, int slot) {

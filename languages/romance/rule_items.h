@@ -1,0 +1,64 @@
+// What the Romance tense routines share in reading their rule items and
+// building their persons: the six persons of a tense, the presence of an
+// item, the x -> y of a braced item, the per-person values of a list item,
+// and the present stem items that change some persons of the indicative and
+// of the subjunctive. Texts are Windows-1252.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "kernel/pstring.h"
+#include "kernel/tamlor_strings.h"
+
+namespace tamlor::romance {
+
+// The six persons of a tense, numbered 1..6 (index 0 unused).
+using Persons = std::array<Text, 7>;
+
+// The present indicative and subjunctive, built side by side.
+struct PresentForms {
+  Persons ind;
+  Persons sub;
+};
+
+inline bool HasItem(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, rule) >= 0; }
+
+// x -> y of the item `tag`; false when the rule lacks it.
+struct Substitution {
+  Text from, to;
+  bool Read(std::string_view tag, const Text& rule) { return GetRuleTagSubstitution(tag, rule, from, to); }
+  Text Apply(std::string_view text) const { return ReplaceLast(text, from, to); }
+};
+
+// Value n (1-6) of a list "f1,f2,...,f6,".
+inline Text ListValue(std::string_view list, int person) { return FieldOf(person - 1, ",", list); }
+
+// The persons, each followed by "/".
+inline Text JoinPersons(const Persons& persons) {
+  Text joined;
+  for (int person = 1; person <= 6; ++person) joined += persons[person] + "/";
+  return joined;
+}
+
+// A present stem item and the persons it changes: digits of the indicative
+// and of the subjunctive persons.
+struct StemItem {
+  std::string_view tag;
+  std::string_view indicative;
+  std::string_view subjunctive;
+};
+
+// Each item of the rule, in the order of the list, applied as x -> y to the
+// persons it names.
+template <std::size_t N>
+void ApplyStemItems(const Text& rule, const StemItem (&items)[N], PresentForms& f) {
+  Substitution s;
+  for (const StemItem& item : items) {
+    if (!s.Read(item.tag, rule)) continue;
+    for (char p : item.indicative) f.ind[p - '0'] = s.Apply(f.ind[p - '0']);
+    for (char p : item.subjunctive) f.sub[p - '0'] = s.Apply(f.sub[p - '0']);
+  }
+}
+
+}  // namespace tamlor::romance
