@@ -505,28 +505,42 @@ TEST_F(ActiveWordTest, CollectionsAnswerOnlyTheirOwnEnumerator) {
   EXPECT_TRUE(word_.Obj("TenseNames").Obj("Item", 0).get().As<IInflection>());
 }
 
-// Another language through the same objects: Italian essere, whose compound
-// tenses take essere itself.
-TEST_F(ActiveWordTest, ItalianEssereConjugatesLikeTheKernel) {
-  const int index = languages_.Get("GetIndex", std::u16string(u"itn")).AsInt32();  // Italian's SIL code
-  ASSERT_GE(index, 0);
-  AutoObject word = languages_.Obj("Item", index).Obj("ActiveWord");
-  word.Put("Name", std::u16string(u"essere"));
-  EXPECT_TRUE(word.Get("VerbExists").AsBool());
-  TMyVerb kernel(ShippedFolder());
-  kernel.SetWord(4, 0, "essere");
-  const std::u16string raw = word.Get("TensesRaw").AsString();
-  EXPECT_EQ(raw, kernel.GetTensesRaw());
-  // Every form cell of every tense, each followed by "|".
+// The verb set on the active word of another language (by its SIL code),
+// whose tense rows must be the kernel verb object's: the form cells of every
+// tense, each followed by "|", and the number of tenses.
+struct LanguageCells {
   std::u16string cells;
+  int tenses = 0;
+};
+LanguageCells CellsThroughActiveWord(AutoObject& languages, const std::u16string& sil, int languageId,
+                                     const char* verb) {
+  LanguageCells result;
+  const int index = languages.Get("GetIndex", sil).AsInt32();
+  EXPECT_GE(index, 0) << NarrowUtf8(sil);
+  if (index < 0) return result;
+  AutoObject word = languages.Obj("Item", index).Obj("ActiveWord");
+  word.Put("Name", WidenUtf8(verb));
+  EXPECT_TRUE(word.Get("VerbExists").AsBool()) << verb;
+  TMyVerb kernel(ShippedFolder());
+  kernel.SetWord(languageId, 0, verb);
+  EXPECT_EQ(word.Get("TensesRaw").AsString(), kernel.GetTensesRaw()) << verb;
   AutoObject rows = word.Obj("TenseNames");
   for (int i = 0; i < rows.Get("Count").AsInt32(); ++i) {
     AutoObject tenses = rows.Obj("Item", i).Obj("Tenses");
+    result.tenses += tenses.Get("Count").AsInt32();
     for (int t = 0; t < tenses.Get("Count").AsInt32(); ++t) {
       AutoObject tense = tenses.Obj("Item", t);
-      for (int r = 1; r <= tense.Get("Count").AsInt32(); ++r) cells += tense.Get("Col", r, 1).AsString() + u"|";
+      for (int r = 1; r <= tense.Get("Count").AsInt32(); ++r)
+        result.cells += tense.Get("Col", r, 1).AsString() + u"|";
     }
   }
+  return result;
+}
+
+// Another language through the same objects: Italian essere, whose compound
+// tenses take essere itself.
+TEST_F(ActiveWordTest, ItalianEssereConjugatesLikeTheKernel) {
+  const std::u16string cells = CellsThroughActiveWord(languages_, u"itn", 4, "essere").cells;  // Italian
   EXPECT_NE(cells.find(u"|*sono|*sei|*\u00E8|"), std::u16string::npos) << NarrowUtf8(cells);
   EXPECT_NE(cells.find(u"|sono stato|sei stato|"), std::u16string::npos);
   EXPECT_NE(cells.find(u"|*fui|*fosti|*fu|"), std::u16string::npos);
@@ -536,30 +550,12 @@ TEST_F(ActiveWordTest, ItalianEssereConjugatesLikeTheKernel) {
 // with the participle's agreement; every tense of the French layout has
 // forms, so each of its twenty codes gives a tense.
 TEST_F(ActiveWordTest, FrenchVenirConjugatesLikeTheKernel) {
-  const int index = languages_.Get("GetIndex", std::u16string(u"fra")).AsInt32();  // French's SIL code
-  ASSERT_GE(index, 0);
-  AutoObject word = languages_.Obj("Item", index).Obj("ActiveWord");
-  word.Put("Name", std::u16string(u"venir"));
-  EXPECT_TRUE(word.Get("VerbExists").AsBool());
-  TMyVerb kernel(ShippedFolder());
-  kernel.SetWord(3, 0, "venir");
-  EXPECT_EQ(word.Get("TensesRaw").AsString(), kernel.GetTensesRaw());
-  std::u16string cells;
-  int tenseCount = 0;
-  AutoObject rows = word.Obj("TenseNames");
-  for (int i = 0; i < rows.Get("Count").AsInt32(); ++i) {
-    AutoObject tenses = rows.Obj("Item", i).Obj("Tenses");
-    tenseCount += tenses.Get("Count").AsInt32();
-    for (int t = 0; t < tenses.Get("Count").AsInt32(); ++t) {
-      AutoObject tense = tenses.Obj("Item", t);
-      for (int r = 1; r <= tense.Get("Count").AsInt32(); ++r) cells += tense.Get("Col", r, 1).AsString() + u"|";
-    }
-  }
-  EXPECT_EQ(tenseCount, 20);
-  EXPECT_NE(cells.find(u"|vie*ns|vie*ns|vie*nt|venons|venez|vien*nent|"), std::u16string::npos)
-      << NarrowUtf8(cells);
-  EXPECT_NE(cells.find(u"|suis venu(e)|es venu(e)|est venu(e)|sommes venu(e)s|"), std::u16string::npos);
-  EXPECT_NE(cells.find(u"|*v*ins|*v*ins|*v*int|*v*\u00EEnmes|"), std::u16string::npos);
+  const LanguageCells venir = CellsThroughActiveWord(languages_, u"fra", 3, "venir");  // French
+  EXPECT_EQ(venir.tenses, 20);
+  EXPECT_NE(venir.cells.find(u"|vie*ns|vie*ns|vie*nt|venons|venez|vien*nent|"), std::u16string::npos)
+      << NarrowUtf8(venir.cells);
+  EXPECT_NE(venir.cells.find(u"|suis venu(e)|es venu(e)|est venu(e)|sommes venu(e)s|"), std::u16string::npos);
+  EXPECT_NE(venir.cells.find(u"|*v*ins|*v*ins|*v*int|*v*\u00EEnmes|"), std::u16string::npos);
 }
 
 }  // namespace
