@@ -460,6 +460,12 @@ Text Imperative(TVerbRecord rec) {
   }
   if (rec.Model == kSavoir)
     for (int n : {4, 5}) p[n] = ReplaceLast(p[n], "i", "");
+  // A reflexive verb's imperative carries its pronoun: lève-toi, levons-nous.
+  if (rec.Reflexive == 1) {
+    static constexpr std::string_view kPronouns[] = {"", "", "-toi", "", "-nous", "-vous", ""};
+    for (int n : {2, 4, 5})
+      p[n] = MapAlternatives(p[n], [n](std::string_view alt) { return Text(alt) + Text(kPronouns[n]); });
+  }
   return JoinPersons(p);
 }
 
