@@ -1,27 +1,21 @@
-// What the Romance tense routines share in reading their rule items and
-// building their persons: the six persons of a tense, the presence of an
-// item, the x -> y of a braced item, the per-person values of a list item,
-// and the present stem items that change some persons of the indicative and
-// of the subjunctive. Texts are Windows-1252.
+// What the Romance tense routines share to read their rule items and to hold
+// the persons of a tense: the presence of an item, the {x>y} substitution of
+// an item, the value of a person in a list "f1,...,f6," and the six persons
+// joined into a forms string; the present stem items, each changing some
+// persons of the indicative and of the subjunctive built side by side.
 #pragma once
 
 #include <array>
 #include <string_view>
 
-#include "kernel/pstring.h"
-#include "kernel/tamlor_strings.h"
+#include "kernel/con_triv.h"
 
 namespace tamlor::romance {
 
 // The six persons of a tense, numbered 1..6 (index 0 unused).
 using Persons = std::array<Text, 7>;
 
-// The present indicative and subjunctive, built side by side.
-struct PresentForms {
-  Persons ind;
-  Persons sub;
-};
-
+// True when an item of the rule begins with the tag.
 inline bool HasItem(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, rule) >= 0; }
 
 // x -> y of the item `tag`; false when the rule lacks it.
@@ -34,12 +28,18 @@ struct Substitution {
 // Value n (1-6) of a list "f1,f2,...,f6,".
 inline Text ListValue(std::string_view list, int person) { return FieldOf(person - 1, ",", list); }
 
-// The persons, each followed by "/".
+// The six persons, each followed by "/".
 inline Text JoinPersons(const Persons& persons) {
   Text joined;
   for (int person = 1; person <= 6; ++person) joined += persons[person] + "/";
   return joined;
 }
+
+// The present indicative and subjunctive, built side by side.
+struct PresentForms {
+  Persons ind;
+  Persons sub;
+};
 
 // A present stem item and the persons it changes: digits of the indicative
 // and of the subjunctive persons.

@@ -15,26 +15,19 @@
 #include "languages/romance/french/conj_fra.h"
 #include "languages/romance/french/models_fra.h"
 #include "languages/romance/french/taiv_fra.h"
+#include "tests/common/language_forms_test.h"
 
 namespace tamlor {
 namespace {
 
 constexpr int kFrench = 3;
 
-Text W(const char* utf8) { return Utf8ToWin1252(utf8); }
-std::string U(const Text& s) { return Win1252ToUtf8(s); }
-
-class FrenchTest : public ::testing::Test {
+class FrenchTest : public LanguageFormsTest<kFrench> {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_EQ(OpenVerbDatabase(TAMLOR_OUT_DIR "/selvan8/verb.db"), 0)
-        << "verb.db is built from data/verbs/ with the rest of the tree";
-  }
-  void SetUp() override { ResetOptionsToDefaults(); }
-
-  static std::string Forms(const char* verb, int code, bool pronouns = false) {
+  // The pronoun column beside tense `code` of a verb.
+  static std::string Pronouns(const char* verb, int code) {
     uint8_t found = 0;
-    return U(GetTenseForms(kFrench, code, W(verb), pronouns, found));
+    return U(GetTenseForms(kFrench, code, W(verb), true, found));
   }
   static TVerbRecord Analyse(const char* verb) {
     TVerbRecord rec;
@@ -143,7 +136,7 @@ TEST_F(FrenchTest, PronounColumn) {
       {"parler", 0, "je/tu/il;elle/ns/vs/ils;elles/"},
       {"parler", 22, "/"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Forms(c.verb, c.code, true), c.pronouns) << c.verb << " " << c.code;
+  for (const auto& c : cases) EXPECT_EQ(Pronouns(c.verb, c.code), c.pronouns) << c.verb << " " << c.code;
 }
 
 // The tenses the French page lays out have forms; the other codes have none.
@@ -187,14 +180,7 @@ TEST_F(FrenchTest, OwnRuleItems) {
   EXPECT_EQ(Forms("pleuvoir", 2), "_pleuvais/_pleuvais/pleuvait/_pleuvions/_pleuviez/pleuvaient/");
 }
 
-TEST_F(FrenchTest, EveryExemplarFollowsItsModel) {
-  for (const auto& exemplar : Models_Fra::kExemplars) {
-    bool found = false;
-    Text rule;
-    EXPECT_EQ(LookUpVerb(kFrench, Text(exemplar.verb), "se ", found, rule), exemplar.model) << exemplar.verb;
-    EXPECT_TRUE(found) << exemplar.verb;
-  }
-}
+TEST_F(FrenchTest, EveryExemplarFollowsItsModel) { ExpectExemplarsListed(Models_Fra::kExemplars, "se "); }
 
 TEST_F(FrenchTest, VerbList) {
   EXPECT_GE(VerbCount(kFrench), 6000);
