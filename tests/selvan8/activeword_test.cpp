@@ -525,26 +525,68 @@ std::u16string FormCells(const AutoObject& word) {
   return cells;
 }
 
-// Another language through the same objects: Italian essere, whose compound
-// tenses take essere itself.
-TEST_F(ActiveWordTest, ItalianEssereConjugatesLikeTheKernel) {
-  const int index = languages_.Get("GetIndex", std::u16string(u"itn")).AsInt32();  // Italian's SIL code
-  ASSERT_GE(index, 0);
-  AutoObject word = languages_.Obj("Item", index).Obj("ActiveWord");
-  word.Put("Name", std::u16string(u"essere"));
-  EXPECT_TRUE(word.Get("VerbExists").AsBool());
+// The active word of another language, found by its SIL code, set to a verb.
+class OtherLanguageTest : public ActiveWordTest {
+ protected:
+  AutoObject WordOf(const char16_t* sil, const char16_t* verb) {
+    const int index = languages_.Get("GetIndex", std::u16string(sil)).AsInt32();
+    if (index < 0) return AutoObject();
+    AutoObject word = languages_.Obj("Item", index).Obj("ActiveWord");
+    word.Put("Name", std::u16string(verb));
+    return word;
+  }
+};
+
+// Each language that conjugates, through the same objects: the verb is known,
+// its tense rows are the kernel's, and its cells hold the runs of forms the
+// grammar gives, markers inside the forms and compounds with the language's
+// auxiliary included.
+TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
+  struct Case {
+    const char16_t* sil;
+    int id;
+    const char16_t* verb;
+    const char* ansiVerb;  // the kernel's spelling (Windows-1252)
+    std::vector<std::u16string> runs;
+    bool listed = true;  // false: the list holds the plain verb, not this reflexive spelling
+  };
+  const Case cases[] = {
+      {u"itn", 4, u"essere", "essere", {u"|*sono|*sei|*\u00E8|", u"|sono stato|sei stato|", u"|*fui|*fosti|*fu|"}},
+      {u"por", 2, u"lavar-se", "lavar-se",
+       {u"|lavo-me|lavas-te|lava-se|lavamo-nos|", u"|lavar-me-ei|lavar-te-\u00E1s|", u"|tenho-me lavado|"},
+       false},
+      {u"cat", 7, u"\u00E9sser", "\xE9sser",
+       {u"|*s\u00F3c;\u00BD*s\u00F3|*ets|*\u00E9s|*som|*sou|*s\u00F3n|", u"|he estat|has estat|", u"|sent;essent|"}},
+      {u"glg", 6, u"ser", "ser",
+       {u"|*son|*es|*\u00E9|*somos|*sodes|*son|", u"|*fun|*fuche|*foi|", u"|**s\u00E9|*s*exa|*s*examos|*sede|*s*exan|",
+        u"|ser|seres|ser|sermos|serdes|seren|"}},
+      {u"lnc", 8, u"m\u00F2ure", "m\xF2ure",
+       {u"|m+\u00F2*vi|m+\u00F2*ves|m+\u00F2u|", u"|ai mogut|as mogut|", u"|mo*vent|"}},
+      {u"fra", 3, u"venir", "venir",
+       {u"|vie*ns|vie*ns|vie*nt|venons|venez|vien*nent|", u"|suis venu(e)|es venu(e)|est venu(e)|sommes venu(e)s|",
+        u"|*v*ins|*v*ins|*v*int|*v*\u00EEnmes|"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ansiVerb);
+    AutoObject word = WordOf(c.sil, c.verb);
+    ASSERT_TRUE(word) << "no language " << NarrowUtf8(c.sil);
+    EXPECT_EQ(word.Get("VerbExists").AsBool(), c.listed);
+    TMyVerb kernel(ShippedFolder());
+    kernel.SetWord(c.id, 0, c.ansiVerb);
+    EXPECT_EQ(word.Get("TensesRaw").AsString(), kernel.GetTensesRaw());
+    const std::u16string cells = FormCells(word);
+    for (const std::u16string& run : c.runs) EXPECT_NE(cells.find(run), std::u16string::npos) << NarrowUtf8(run);
+  }
+}
+
+// Italian's page comes from the template made from its layout, with its
+// Italian headings and a table per tense.
+TEST_F(OtherLanguageTest, ItalianPageHasItsOwnHeadings) {
+  AutoObject word = WordOf(u"itn", u"essere");
+  ASSERT_TRUE(word);
+  EXPECT_TRUE(word.Get("pageexist").AsBool());
   TMyVerb kernel(ShippedFolder());
   kernel.SetWord(4, 0, "essere");
-  const std::u16string raw = word.Get("TensesRaw").AsString();
-  EXPECT_EQ(raw, kernel.GetTensesRaw());
-  const std::u16string cells = FormCells(word);
-  EXPECT_NE(cells.find(u"|*sono|*sei|*\u00E8|"), std::u16string::npos) << NarrowUtf8(cells);
-  EXPECT_NE(cells.find(u"|sono stato|sei stato|"), std::u16string::npos);
-  EXPECT_NE(cells.find(u"|*fui|*fosti|*fu|"), std::u16string::npos);
-
-  // The page comes from the template made from the Italian layout, with its
-  // Italian headings and a table per tense.
-  EXPECT_TRUE(word.Get("pageexist").AsBool());
   const std::u16string page = word.Get("page").AsString();
   EXPECT_EQ(page, kernel.GetPage());
   for (const std::u16string text : {u"<h2>Modi indefiniti</h2>", u"<h3>Passato prossimo</h3>",
@@ -556,17 +598,11 @@ TEST_F(ActiveWordTest, ItalianEssereConjugatesLikeTheKernel) {
 // Portuguese falar: every row of the Portuguese layout is on the page with the
 // tenses the layout lists, the pluperfect (9|19) and the inflected infinitive
 // (18|28) included; only code 32, a second participle Portuguese lacks,
-// never fills. A reflexive verb carries its pronouns inside the cells.
-TEST_F(ActiveWordTest, PortugueseFalarFillsEveryRowOfItsLayout) {
-  const int index = languages_.Get("GetIndex", std::u16string(u"por")).AsInt32();
-  ASSERT_GE(index, 0);
-  AutoObject word = languages_.Obj("Item", index).Obj("ActiveWord");
-  word.Put("Name", std::u16string(u"falar"));
-  EXPECT_TRUE(word.Get("VerbExists").AsBool());
-  TMyVerb kernel(ShippedFolder());
-  kernel.SetWord(2, 0, "falar");
+// never fills.
+TEST_F(OtherLanguageTest, PortugueseFalarFillsEveryRowOfItsLayout) {
+  AutoObject word = WordOf(u"por", u"falar");
+  ASSERT_TRUE(word);
   const std::u16string raw = word.Get("TensesRaw").AsString();
-  EXPECT_EQ(raw, kernel.GetTensesRaw());
 
   // The codes of every group of the layout, 32 left out, against the rows.
   const Text layout = TTenseNames().GetLayout(2);
@@ -596,51 +632,28 @@ TEST_F(ActiveWordTest, PortugueseFalarFillsEveryRowOfItsLayout) {
   EXPECT_NE(raw.find(u"Pluperfect\t2\t9|19|"), std::u16string::npos) << NarrowUtf8(raw);
   EXPECT_NE(raw.find(u"Inflected infinitive\t2\t18|28|"), std::u16string::npos) << NarrowUtf8(raw);
   EXPECT_EQ(NarrowUtf8(raw), NarrowUtf8(expected));
-
-  word.Put("Name", std::u16string(u"lavar-se"));
-  const std::u16string cells = FormCells(word);
-  EXPECT_NE(cells.find(u"|lavo-me|lavas-te|lava-se|lavamo-nos|"), std::u16string::npos) << NarrowUtf8(cells);
-  EXPECT_NE(cells.find(u"|lavar-me-ei|lavar-te-\u00E1s|"), std::u16string::npos);
-  EXPECT_NE(cells.find(u"|tenho-me lavado|"), std::u16string::npos);
 }
 
-// Catalan through the same objects: its layout (nominal forms with the
-// gerund at code 23, every simple tense beside its compound with haver)
-// keeps every code it names for a regular verb, and the cells of ésser come
-// from the kernel.
-TEST_F(ActiveWordTest, CatalanLayoutKeepsEveryTenseItNames) {
-  const int index = languages_.Get("GetIndex", std::u16string(u"cat")).AsInt32();  // Catalan's SIL code
-  ASSERT_GE(index, 0);
-  AutoObject word = languages_.Obj("Item", index).Obj("ActiveWord");
-  word.Put("Name", std::u16string(u"cantar"));
-  EXPECT_TRUE(word.Get("VerbExists").AsBool());
-  const std::vector<std::u16string> rows = Lines(word.Get("TensesRaw").AsString());
+// Catalan and French share a layout: nominal forms with the gerund at code
+// 23, every simple tense beside its compound; a verb with every tense keeps
+// every code it names.
+TEST_F(OtherLanguageTest, CatalanAndFrenchLayoutsKeepEveryTenseTheyName) {
   const std::vector<std::u16string> expected = {
       u"0\tNominal forms\t5\t20|30|23|32|22|", u"0\tIndicative\t0", u"1\tPresent\t2\t0|10|",
       u"1\tPast\t2\t2|12|", u"1\tPreterite\t2\t4|14|", u"1\tFuture\t2\t5|15|", u"0\tSubjunctive\t0",
       u"1\tPresent\t2\t1|11|", u"1\tPast\t2\t3|13|", u"0\tConditional\t2\t7|17|", u"0\tImperative\t1\t8|"};
-  EXPECT_EQ(rows, expected);
-
-  word.Put("Name", std::u16string(u"\u00E9sser"));
-  TMyVerb kernel(ShippedFolder());
-  kernel.SetWord(7, 0, "\xE9sser");
-  EXPECT_EQ(word.Get("TensesRaw").AsString(), kernel.GetTensesRaw());
-  const std::u16string cells = FormCells(word);
-  EXPECT_NE(cells.find(u"|*s\u00F3c;\u00BD*s\u00F3|*ets|*\u00E9s|*som|*sou|*s\u00F3n|"), std::u16string::npos)
-      << NarrowUtf8(cells);
-  EXPECT_NE(cells.find(u"|he estat|has estat|"), std::u16string::npos);
-  EXPECT_NE(cells.find(u"|sent;essent|"), std::u16string::npos);
+  for (const auto& [sil, verb] : {std::pair{u"cat", u"cantar"}, std::pair{u"fra", u"venir"}}) {
+    AutoObject word = WordOf(sil, verb);
+    ASSERT_TRUE(word) << NarrowUtf8(sil);
+    EXPECT_EQ(Lines(word.Get("TensesRaw").AsString()), expected) << NarrowUtf8(sil);
+  }
 }
 
-// Galician ser through the same objects: the page follows the Galician
-// layout (no compound tenses, the inflected infinitive last), every group
-// keeps the tenses the module builds, and the cells are the kernel's.
-TEST_F(ActiveWordTest, GalicianSerFollowsItsLayout) {
-  const int index = languages_.Get("GetIndex", std::u16string(u"glg")).AsInt32();  // Galician's SIL code
-  ASSERT_GE(index, 0);
-  AutoObject word = languages_.Obj("Item", index).Obj("ActiveWord");
-  word.Put("Name", std::u16string(u"ser"));
-  EXPECT_TRUE(word.Get("VerbExists").AsBool());
+// Galician ser: the page follows the Galician layout (no compound tenses, the
+// inflected infinitive last), every group keeping the tenses the module builds.
+TEST_F(OtherLanguageTest, GalicianSerFollowsItsLayout) {
+  AutoObject word = WordOf(u"glg", u"ser");
+  ASSERT_TRUE(word);
   const std::vector<std::u16string> layout = {
       u"Nominal forms\t20|21|22|", u"Indicative\t", u"Present\t0|",  u"Past\t2|",        u"Preterite\t4|",
       u"Future\t5|",              u"Pluperfect\t9|", u"Subjunctive\t", u"Present\t1|",     u"Past\t3|",
@@ -651,52 +664,6 @@ TEST_F(ActiveWordTest, GalicianSerFollowsItsLayout) {
     AutoObject row = rows.Obj("Item", i);
     EXPECT_EQ(row.Get("Name").AsString() + u"\t" + row.Get("Inflections").AsString(), layout[i]);
   }
-  const std::u16string cells = FormCells(word);
-  EXPECT_NE(cells.find(u"|*son|*es|*\u00E9|*somos|*sodes|*son|"), std::u16string::npos) << NarrowUtf8(cells);
-  EXPECT_NE(cells.find(u"|*fun|*fuche|*foi|"), std::u16string::npos);
-  EXPECT_NE(cells.find(u"|**s\u00E9|*s*exa|*s*examos|*sede|*s*exan|"), std::u16string::npos);
-  EXPECT_NE(cells.find(u"|ser|seres|ser|sermos|serdes|seren|"), std::u16string::npos);
-}
-
-// Occitan mòure: its irregular forms, its compounds with aver, its gerund.
-TEST_F(ActiveWordTest, OccitanMoureConjugatesLikeTheKernel) {
-  const int index = languages_.Get("GetIndex", std::u16string(u"lnc")).AsInt32();  // Occitan's SIL code
-  ASSERT_GE(index, 0);
-  AutoObject word = languages_.Obj("Item", index).Obj("ActiveWord");
-  word.Put("Name", std::u16string(u"m\u00F2ure"));
-  EXPECT_TRUE(word.Get("VerbExists").AsBool());
-  TMyVerb kernel(ShippedFolder());
-  kernel.SetWord(8, 0, "m\xF2ure");
-  EXPECT_EQ(word.Get("TensesRaw").AsString(), kernel.GetTensesRaw());
-  const std::u16string cells = FormCells(word);
-  EXPECT_NE(cells.find(u"|m+\u00F2*vi|m+\u00F2*ves|m+\u00F2u|"), std::u16string::npos) << NarrowUtf8(cells);
-  EXPECT_NE(cells.find(u"|ai mogut|as mogut|"), std::u16string::npos);
-  EXPECT_NE(cells.find(u"|mo*vent|"), std::u16string::npos);
-}
-
-// French venir through the same objects: the French layout keeps every code
-// it names (venir has every tense, its compounds with être), and the cells
-// come from the kernel, markers inside the forms included.
-TEST_F(ActiveWordTest, FrenchVenirFillsEveryTenseOfItsLayout) {
-  const int index = languages_.Get("GetIndex", std::u16string(u"fra")).AsInt32();  // French's SIL code
-  ASSERT_GE(index, 0);
-  AutoObject word = languages_.Obj("Item", index).Obj("ActiveWord");
-  word.Put("Name", std::u16string(u"venir"));
-  EXPECT_TRUE(word.Get("VerbExists").AsBool());
-  const std::vector<std::u16string> rows = Lines(word.Get("TensesRaw").AsString());
-  const std::vector<std::u16string> expected = {
-      u"0\tNominal forms\t5\t20|30|23|32|22|", u"0\tIndicative\t0", u"1\tPresent\t2\t0|10|",
-      u"1\tPast\t2\t2|12|", u"1\tPreterite\t2\t4|14|", u"1\tFuture\t2\t5|15|", u"0\tSubjunctive\t0",
-      u"1\tPresent\t2\t1|11|", u"1\tPast\t2\t3|13|", u"0\tConditional\t2\t7|17|", u"0\tImperative\t1\t8|"};
-  EXPECT_EQ(rows, expected);
-  TMyVerb kernel(ShippedFolder());
-  kernel.SetWord(3, 0, "venir");
-  EXPECT_EQ(word.Get("TensesRaw").AsString(), kernel.GetTensesRaw());
-  const std::u16string cells = FormCells(word);
-  EXPECT_NE(cells.find(u"|vie*ns|vie*ns|vie*nt|venons|venez|vien*nent|"), std::u16string::npos)
-      << NarrowUtf8(cells);
-  EXPECT_NE(cells.find(u"|suis venu(e)|es venu(e)|est venu(e)|sommes venu(e)s|"), std::u16string::npos);
-  EXPECT_NE(cells.find(u"|*v*ins|*v*ins|*v*int|*v*\u00EEnmes|"), std::u16string::npos);
 }
 
 }  // namespace
