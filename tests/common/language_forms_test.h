@@ -19,9 +19,21 @@ namespace tamlor {
 inline Text W(const char* utf8) { return Utf8ToWin1252(utf8); }
 inline std::string U(const Text& text) { return Win1252ToUtf8(text); }
 
-template <int LanguageId>
+// A language's analysis routine (its module's AnalyseVerb).
+using AnalyseRoutine = void (*)(int languageId, const Text& word, TVerbRecord& rec);
+
+template <int LanguageId, AnalyseRoutine Analyser = nullptr>
 class LanguageFormsTest : public ::testing::Test {
  protected:
+  // The record the module's analysis makes of an infinitive (UTF-8).
+  static TVerbRecord Analyse(const char* verb) {
+    static_assert(Analyser != nullptr, "name the module's AnalyseVerb as the second template argument");
+    TVerbRecord rec;
+    rec.LanguageId = LanguageId;
+    Analyser(LanguageId, W(verb), rec);
+    return rec;
+  }
+
   static void SetUpTestSuite() {
     ASSERT_EQ(OpenVerbDatabase(TAMLOR_OUT_DIR "/selvan8/verb.db"), 0)
         << "verb.db is built from data/verbs/ with the rest of the tree";

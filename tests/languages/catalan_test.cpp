@@ -18,15 +18,7 @@
 namespace tamlor {
 namespace {
 
-class CatalanTest : public LanguageFormsTest<7> {
- protected:
-  static TVerbRecord Analyse(const char* verb) {
-    TVerbRecord rec;
-    rec.LanguageId = 7;
-    Taiv_Cat::AnalyseVerb(7, W(verb), rec);
-    return rec;
-  }
-};
+class CatalanTest : public LanguageFormsTest<7, &Taiv_Cat::AnalyseVerb> {};
 
 TEST(ConjCat, JoinStem) {
   struct {

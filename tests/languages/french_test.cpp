@@ -22,18 +22,12 @@ namespace {
 
 constexpr int kFrench = 3;
 
-class FrenchTest : public LanguageFormsTest<kFrench> {
+class FrenchTest : public LanguageFormsTest<kFrench, &Taiv_Fra::AnalyseVerb> {
  protected:
   // The pronoun column beside tense `code` of a verb.
   static std::string Pronouns(const char* verb, int code) {
     uint8_t found = 0;
     return U(GetTenseForms(kFrench, code, W(verb), true, found));
-  }
-  static TVerbRecord Analyse(const char* verb) {
-    TVerbRecord rec;
-    rec.LanguageId = kFrench;
-    Taiv_Fra::AnalyseVerb(kFrench, W(verb), rec);
-    return rec;
   }
 };
 

@@ -18,14 +18,7 @@
 namespace tamlor {
 namespace {
 
-class ItalianTest : public LanguageFormsTest<4> {
- protected:
-  static TVerbRecord Analyse(const char* verb) {
-    TVerbRecord rec;
-    Taiv_Ita::AnalyseVerb(4, W(verb), rec);
-    return rec;
-  }
-};
+class ItalianTest : public LanguageFormsTest<4, &Taiv_Ita::AnalyseVerb> {};
 
 TEST(ConjIta, JoinStem) {
   struct {

@@ -19,15 +19,7 @@
 namespace tamlor {
 namespace {
 
-class OccitanTest : public LanguageFormsTest<8> {
- protected:
-  static TVerbRecord Analyse(const char* verb) {
-    TVerbRecord rec;
-    rec.LanguageId = 8;
-    Taiv_Occ::AnalyseVerb(8, W(verb), rec);
-    return rec;
-  }
-};
+class OccitanTest : public LanguageFormsTest<8, &Taiv_Occ::AnalyseVerb> {};
 
 TEST(ConjOcc, JoinStem) {
   struct {

@@ -19,15 +19,7 @@
 namespace tamlor {
 namespace {
 
-class PortugueseTest : public LanguageFormsTest<2> {
- protected:
-  static TVerbRecord Analyse(const char* verb) {
-    TVerbRecord rec;
-    rec.LanguageId = 2;
-    Taiv_Por::AnalyseVerb(2, W(verb), rec);
-    return rec;
-  }
-};
+class PortugueseTest : public LanguageFormsTest<2, &Taiv_Por::AnalyseVerb> {};
 
 TEST_F(PortugueseTest, JoinStem) {
   struct {
