@@ -532,5 +532,31 @@ TEST_F(ActiveWordTest, ItalianEssereConjugatesLikeTheKernel) {
   EXPECT_NE(cells.find(u"|*fui|*fosti|*fu|"), std::u16string::npos);
 }
 
+// Romanian through the same objects: the cells show the language's letters
+// (\u0103, \u015F, \u0163), the compound tenses their fixed auxiliaries.
+TEST_F(ActiveWordTest, RomanianConjugatesInItsOwnLetters) {
+  const int index = languages_.Get("GetIndex", std::u16string(u"ron")).AsInt32();
+  ASSERT_GE(index, 0);
+  AutoObject word = languages_.Obj("Item", index).Obj("ActiveWord");
+  word.Put("Name", std::u16string(u"lucra"));
+  EXPECT_TRUE(word.Get("VerbExists").AsBool());
+  EXPECT_GT(word.Get("typeid").AsInt32(), 0);
+  std::u16string cells;
+  AutoObject rows = word.Obj("TenseNames");
+  for (int i = 0; i < rows.Get("Count").AsInt32(); ++i) {
+    AutoObject tenses = rows.Obj("Item", i).Obj("Tenses");
+    for (int t = 0; t < tenses.Get("Count").AsInt32(); ++t) {
+      AutoObject tense = tenses.Obj("Item", t);
+      for (int r = 1; r <= tense.Get("Count").AsInt32(); ++r) cells += tense.Get("Col", r, 1).AsString() + u"|";
+    }
+  }
+  EXPECT_NE(cells.find(u"|lucrez|lucrezi|lucreaz\u0103|lucr\u0103m|lucra\u0163i|lucreaz\u0103|"), std::u16string::npos)
+      << NarrowUtf8(cells);
+  EXPECT_NE(cells.find(u"|am lucrat|ai lucrat|a lucrat|"), std::u16string::npos);
+  EXPECT_NE(cells.find(u"|lucrai|lucra\u015Fi|lucr\u0103|"), std::u16string::npos);
+  EXPECT_NE(cells.find(u"|o s\u0103 lucrez|"), std::u16string::npos);
+  EXPECT_NE(cells.find(u"|am s\u0103 fi lucrat|"), std::u16string::npos);
+}
+
 }  // namespace
 }  // namespace tamlor
