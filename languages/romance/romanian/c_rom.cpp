@@ -23,7 +23,7 @@ constexpr RuleRow kRows[] = {
     {11, "1z/1q{eaz\xE5>+az\xE5}/1v{\xE5>*e}"},
     {12, "1b{\xE5>+a}/1c{d>*z}/4a{d>*zut}/5a{d>*z}"},
     {13, "1b{\xE5>+a}"},
-    {14, "4a{at>+\xE5tut}/5a{at>+\xE5t}"},
+    {14, "4a{at>+\xE5tut}/5a{at>+\xE5t}/3c{at>+\xE5t}"},
     {15, "4c{>is}/1e{>*u}/1h{>*e}/3d{e>*}"},
     {17, "1f{e>*\xE5}/1h{>*e}"},
     {18, "1h{>*e}"},
