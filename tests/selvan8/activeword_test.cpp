@@ -505,6 +505,20 @@ TEST_F(ActiveWordTest, CollectionsAnswerOnlyTheirOwnEnumerator) {
   EXPECT_TRUE(word_.Obj("TenseNames").Obj("Item", 0).get().As<IInflection>());
 }
 
+// Every form cell of every tense of the word, each followed by "|".
+std::u16string FormCells(AutoObject& word) {
+  std::u16string cells;
+  AutoObject rows = word.Obj("TenseNames");
+  for (int i = 0; i < rows.Get("Count").AsInt32(); ++i) {
+    AutoObject tenses = rows.Obj("Item", i).Obj("Tenses");
+    for (int t = 0; t < tenses.Get("Count").AsInt32(); ++t) {
+      AutoObject tense = tenses.Obj("Item", t);
+      for (int r = 1; r <= tense.Get("Count").AsInt32(); ++r) cells += tense.Get("Col", r, 1).AsString() + u"|";
+    }
+  }
+  return cells;
+}
+
 // Another language through the same objects: Italian essere, whose compound
 // tenses take essere itself.
 TEST_F(ActiveWordTest, ItalianEssereConjugatesLikeTheKernel) {
@@ -517,16 +531,7 @@ TEST_F(ActiveWordTest, ItalianEssereConjugatesLikeTheKernel) {
   kernel.SetWord(4, 0, "essere");
   const std::u16string raw = word.Get("TensesRaw").AsString();
   EXPECT_EQ(raw, kernel.GetTensesRaw());
-  // Every form cell of every tense, each followed by "|".
-  std::u16string cells;
-  AutoObject rows = word.Obj("TenseNames");
-  for (int i = 0; i < rows.Get("Count").AsInt32(); ++i) {
-    AutoObject tenses = rows.Obj("Item", i).Obj("Tenses");
-    for (int t = 0; t < tenses.Get("Count").AsInt32(); ++t) {
-      AutoObject tense = tenses.Obj("Item", t);
-      for (int r = 1; r <= tense.Get("Count").AsInt32(); ++r) cells += tense.Get("Col", r, 1).AsString() + u"|";
-    }
-  }
+  const std::u16string cells = FormCells(word);
   EXPECT_NE(cells.find(u"|*sono|*sei|*\u00E8|"), std::u16string::npos) << NarrowUtf8(cells);
   EXPECT_NE(cells.find(u"|sono stato|sei stato|"), std::u16string::npos);
   EXPECT_NE(cells.find(u"|*fui|*fosti|*fu|"), std::u16string::npos);
@@ -541,15 +546,7 @@ TEST_F(ActiveWordTest, RomanianConjugatesInItsOwnLetters) {
   word.Put("Name", std::u16string(u"lucra"));
   EXPECT_TRUE(word.Get("VerbExists").AsBool());
   EXPECT_GT(word.Get("typeid").AsInt32(), 0);
-  std::u16string cells;
-  AutoObject rows = word.Obj("TenseNames");
-  for (int i = 0; i < rows.Get("Count").AsInt32(); ++i) {
-    AutoObject tenses = rows.Obj("Item", i).Obj("Tenses");
-    for (int t = 0; t < tenses.Get("Count").AsInt32(); ++t) {
-      AutoObject tense = tenses.Obj("Item", t);
-      for (int r = 1; r <= tense.Get("Count").AsInt32(); ++r) cells += tense.Get("Col", r, 1).AsString() + u"|";
-    }
-  }
+  const std::u16string cells = FormCells(word);
   EXPECT_NE(cells.find(u"|lucrez|lucrezi|lucreaz\u0103|lucr\u0103m|lucra\u0163i|lucreaz\u0103|"), std::u16string::npos)
       << NarrowUtf8(cells);
   EXPECT_NE(cells.find(u"|am lucrat|ai lucrat|a lucrat|"), std::u16string::npos);

@@ -5,6 +5,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/letters.h"
+#include "languages/module_toolkit.h"
 #include "languages/romance/italian/conj_ita.h"
 #include "languages/romance/italian/models_ita.h"
 
@@ -29,31 +30,15 @@ namespace {
 using Conj_ita::GetEnding;
 using Conj_ita::JoinStem;
 using namespace Models_Ita;
-
-// The six persons of a tense, numbered 1..6 (index 0 unused).
-using Persons = std::array<Text, 7>;
+using module::HasItem;
+using module::JoinPersons;
+using module::ListValue;
+using module::Persons;
+using module::Substitution;
 
 constexpr int kFormLen = 36;                       // a person of the present
 constexpr int kStrongPersons[] = {1, 3, 6};        // the persons of a strong passato remoto
 constexpr int kStressedPersons[] = {1, 2, 3, 6};  // the persons stressed on the stem
-
-bool HasItem(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, rule) >= 0; }
-
-// x -> y of the item `tag`; false when the rule lacks it.
-struct Substitution {
-  Text from, to;
-  bool Read(std::string_view tag, const Text& rule) { return GetRuleTagSubstitution(tag, rule, from, to); }
-  Text Apply(std::string_view text) const { return ReplaceLast(text, from, to); }
-};
-
-// Value n (1-6) of a list "f1,f2,...,f6,".
-Text ListValue(std::string_view list, int person) { return FieldOf(person - 1, ",", list); }
-
-Text JoinPersons(const Persons& persons) {
-  Text joined;
-  for (int person = 1; person <= 6; ++person) joined += persons[person] + "/";
-  return joined;
-}
 
 // An ending of the class (class 0 has none).
 Text ClassEnding(int verbClass, int slot) { return verbClass == 0 ? Text() : GetEnding(slot); }

@@ -1,11 +1,11 @@
 #include "languages/romance/romanian/taiv_rom.h"
 
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 
 #include "kernel/con_triv.h"
 #include "kernel/letters.h"
+#include "languages/module_toolkit.h"
 #include "languages/romance/romanian/conj_rom.h"
 #include "languages/romance/romanian/models_rom.h"
 
@@ -43,29 +43,13 @@ namespace {
 using Conj_Rom::GetEnding;
 using Conj_Rom::JoinStem;
 using namespace Models_Rom;
-
-// The six persons of a tense, numbered 1..6 (index 0 unused).
-using Persons = std::array<Text, 7>;
+using module::HasItem;
+using module::JoinPersons;
+using module::ListValue;
+using module::Persons;
+using module::Substitution;
 
 constexpr int kMaxSuffix = 10;  // letters item 1w may keep out of the stem
-
-bool HasItem(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, rule) >= 0; }
-
-// x -> y of the item `tag`; false when the rule lacks it.
-struct Substitution {
-  Text from, to;
-  bool Read(std::string_view tag, const Text& rule) { return GetRuleTagSubstitution(tag, rule, from, to); }
-  Text Apply(std::string_view text) const { return ReplaceLast(text, from, to); }
-};
-
-// Value n (1-6) of a list "f1,f2,...,f6,".
-Text ListValue(std::string_view list, int person) { return FieldOf(person - 1, ",", list); }
-
-Text JoinPersons(const Persons& persons) {
-  Text joined;
-  for (int person = 1; person <= 6; ++person) joined += persons[person] + "/";
-  return joined;
-}
 
 void Replace(Persons& p, std::initializer_list<int> which, const Substitution& s) {
   for (int n : which) p[n] = s.Apply(p[n]);
