@@ -267,8 +267,18 @@ Text BuildCompoundTense(std::string_view auxForms, std::string_view extraIn, std
     case CompoundJoin::Plain: {
       const bool archaic5 = d->archaicCompoundPerson5 && GlobalOptions().*d->archaicCompoundPerson5 != 0;
       for (int i = 1; i <= n; ++i) {
-        if (i == 5 && archaic5) result.push_back(kArchaic);
-        result.append(auxAt(i)).append(" ").append(participle);
+        const std::vector<Text> alternatives = SplitAlternatives(auxAt(i));
+        if (alternatives.size() < 2) {
+          if (i == 5 && archaic5) result.push_back(kArchaic);
+          result.append(auxAt(i)).append(" ").append(participle);
+          continue;
+        }
+        // Every alternative of the auxiliary gets the participle (hemos
+        // falado;havemos falado), and the archaic mark.
+        std::vector<Text> joined;
+        for (const Text& alternative : alternatives)
+          joined.push_back((i == 5 && archaic5 ? Text(1, kArchaic) : Text()) + alternative + " " + bare);
+        result.append(JoinAlternatives(joined)).append("/");
       }
       break;
     }

@@ -1,5 +1,6 @@
-// The verb-page templates built into the library: data/templates/webpage_<id>.html
-// as byte arrays, generated at build time (embed_templates.cmake).
+// The verb-page templates built into the library as byte arrays: the
+// hand-made ones of data/templates and those tools/pagegen makes, embedded at
+// build time (embed_templates.cmake).
 #pragma once
 
 #include <cstddef>

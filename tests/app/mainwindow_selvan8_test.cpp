@@ -151,6 +151,29 @@ void SaveScreenshot(QWidget* w, const QString& name) {
   EXPECT_TRUE(w->grab().save(dir + "/" + name + ".png", "PNG"));
 }
 
+// Portuguese: a reflexive verb typed, its page with the pronouns inside the
+// forms, the future with the pronoun in the middle and the compound tenses.
+TEST_F(MainWindowOnSelvan8, ConjugateLavarSeInPortuguese) {
+  TTamlor8MainForm form;
+  form.resize(900, 640);
+  form.show();
+  ASSERT_TRUE(form.LanguagesFrame1->SelectLanguageBySil("por"));
+  emit form.LanguagesFrame1->cmbLanguages->activated(form.LanguagesFrame1->cmbLanguages->currentIndex());
+  TWordFrame* w = form.WordFrame1;
+  ASSERT_EQ(w->Sil(), "por");
+  EXPECT_GT(w->WordListModel()->EntryCount(), 4000);
+  // The list holds lavar, not the reflexive spelling: the program asks first.
+  answers_.push_back(PromptAnswer::Yes);
+  TypeAndEnter(form, QString::fromUtf8("lavar-se"));
+  ASSERT_EQ(prompts_.size(), 1u);
+  EXPECT_TRUE(prompts_[0].text.contains("lavar-se"));
+  const QString page = ReadPage();
+  for (const char* text : {"lavo-me", "lavamo-nos", "lavar-me-ei", "tenho-me lavado", "lavai-vos"})
+    EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text;
+  EXPECT_TRUE(page.contains(QString::fromUtf8("Inflected infinitive")));
+  SaveScreenshot(&form, "portuguese-lavar-se");
+}
+
 QString ReadAll(const QString& file) {
   QFile f(file);
   return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();

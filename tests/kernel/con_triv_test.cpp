@@ -152,6 +152,16 @@ TEST_F(ConTriv, CompoundTensePortugueseArchaicSecondPlural) {
   EXPECT_EQ(BuildCompoundTense(aux, "", "falado/", 2, 1, 0).find('\xBD'), std::string::npos);
 }
 
+// An auxiliary person with alternatives: each one gets the participle and the
+// archaic mark, none is left bare.
+TEST_F(ConTriv, CompoundTenseJoinsEveryAlternativeOfTheAuxiliary) {
+  GlobalOptions().PortugueseArcaico = 1;
+  EXPECT_EQ(BuildCompoundTense("hei/h\xE1s/h\xE1/hemos;havemos/heis;haveis/h\xE3o/", "", "falado/", 2, 1, 0),
+            "hei falado/h\xE1s falado/h\xE1 falado/hemos falado;havemos falado/"
+            "\xBDheis falado;\xBDhaveis falado/h\xE3o falado/");
+  GlobalOptions().PortugueseArcaico = 0;
+}
+
 TEST_F(ConTriv, CompoundTenseGermanicMovesTheAuxiliaryBehindTheParticiple) {
   EXPECT_EQ(BuildCompoundTense("werde sein/wirst sein/", "x", "gegangen/", 22, 2, 0),
             "werde gegangen sein/wirst gegangen sein/");

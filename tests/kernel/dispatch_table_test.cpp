@@ -231,7 +231,7 @@ TEST(DispatchTableRows, UnitsAndCells) {
   const DispatchCell* cell = FindDispatchCell(2, Slot::Preterite);
   ASSERT_NE(cell, nullptr);
   EXPECT_STREQ(cell->routine.name, "PreteriteStemTenses");
-  EXPECT_EQ(cell->routine.routine, nullptr);  // the Portuguese module does not exist yet
+  EXPECT_NE(cell->routine.routine, nullptr);  // the Portuguese module points at its routine
   EXPECT_EQ(cell->path, CellPath::G);
   EXPECT_TRUE(cell->Has(kMarkV1) && cell->Has(kMarkM));
   EXPECT_EQ(FindDispatchCell(1, Slot::Pluperfect)->routine.name, nullptr);

@@ -13,25 +13,13 @@
 #include "languages/romance/italian/conj_ita.h"
 #include "languages/romance/italian/models_ita.h"
 #include "languages/romance/italian/taiv_ita.h"
+#include "tests/common/language_forms_test.h"
 
 namespace tamlor {
 namespace {
 
-Text W(const char* utf8) { return Utf8ToWin1252(utf8); }
-std::string U(const Text& s) { return Win1252ToUtf8(s); }
-
-class ItalianTest : public ::testing::Test {
+class ItalianTest : public LanguageFormsTest<4> {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_EQ(OpenVerbDatabase(TAMLOR_OUT_DIR "/selvan8/verb.db"), 0)
-        << "verb.db is built from data/verbs/ with the rest of the tree";
-  }
-  void SetUp() override { ResetOptionsToDefaults(); }
-
-  static std::string Forms(const std::string& verb, int code) {
-    uint8_t found = 0;
-    return U(GetTenseForms(4, code, W(verb.c_str()), false, found));
-  }
   static TVerbRecord Analyse(const char* verb) {
     TVerbRecord rec;
     Taiv_Ita::AnalyseVerb(4, W(verb), rec);
@@ -105,11 +93,7 @@ TEST_F(ItalianTest, Auxiliary) {
 
 // Model steps the golden table does not hold.
 TEST_F(ItalianTest, ModelSteps) {
-  struct {
-    const char* verb;
-    int code;
-    const char* forms;
-  } cases[] = {
+  const FormsCase cases[] = {
       {"dare", 4, "**diedi;*detti/*desti/**diede;*dette;*d*ètte/*demmo/*deste/**diedero;*dettero/"},
       {"bere", 4, "b*e*vvi;b*evetti/b*evesti/b*e*vve;b*evette/b*evemmo/b*eveste/b*e*vvero;b*evettero/"},
       {"bere", 22, "b*evuto/"},
@@ -125,16 +109,11 @@ TEST_F(ItalianTest, ModelSteps) {
       {"condurre", 4, "condu**ssi/condu*cesti/condu**sse/condu*cemmo/condu*ceste/condu**ssero/"},
       {"stare", 0, "sto/st*ai/sta/stiamo/state/sta*nno/"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Forms(c.verb, c.code), c.forms) << c.verb << " " << c.code;
+  ExpectForms(cases);
 }
 
 TEST_F(ItalianTest, EveryExemplarFollowsItsModel) {
-  for (const auto& exemplar : Models_Ita::kExemplars) {
-    bool found = false;
-    Text rule;
-    EXPECT_EQ(LookUpVerb(4, Text(exemplar.verb), "si", found, rule), exemplar.model) << exemplar.verb;
-    EXPECT_TRUE(found) << exemplar.verb;
-  }
+  ExpectExemplarsListed(Models_Ita::kExemplars, "si");
 }
 
 TEST_F(ItalianTest, VerbList) {

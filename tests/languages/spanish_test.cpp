@@ -9,24 +9,12 @@
 #include "kernel/unidefs.h"
 #include "kernel/verb_tamlor4.h"
 #include "languages/romance/spanish/models_esp.h"
+#include "tests/common/language_forms_test.h"
 
 namespace tamlor {
 namespace {
 
-class SpanishTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    ASSERT_EQ(OpenVerbDatabase(TAMLOR_OUT_DIR "/selvan8/verb.db"), 0)
-        << "verb.db is built from data/verbs/ with the rest of the tree";
-  }
-  void SetUp() override { ResetOptionsToDefaults(); }
-  void TearDown() override { ResetOptionsToDefaults(); }
-
-  static std::string Forms(const std::string& verb, int code) {
-    uint8_t found = 0;
-    return Win1252ToUtf8(GetTenseForms(1, code, Utf8ToWin1252(verb), false, found));
-  }
-};
+class SpanishTest : public LanguageFormsTest<1> {};
 
 // The paradigm cells and the options that change them are the golden table
 // spa.txt (golden_tables_test.cpp).

@@ -3,19 +3,22 @@
 
 Compares, cell by cell, what `tamlor-forms LANGUAGE -` prints for every verb
 of a verb list with the paradigms that lt-paradigm (Debian package
-lttoolbox) draws from an Apertium analyser. The tag map file of the language
-says which cells are compared and how our tense codes and persons are tagged
-in the dictionary (see spa.tagmap). Only the verbs both know are compared. A
-cell agrees when each of our forms (markers stripped, alternatives split at
-";") is among the source's forms, or the source's are among ours; case and
-apostrophes are normalised, and so are the letters the tag map declares
-the same (fold). A language whose list is written in a notation of its own
-names how its verbs are spelt in the dictionary (letters) and has its forms
-printed as the page shows them (display). Nothing is installed: without lt-paradigm or the
-dictionary the check says so and exits 0 (or --skip-status).
+lttoolbox) draws from one or more Apertium analysers (their forms joined). The
+tag map file of the language says which cells are compared, how our tense
+codes and persons are tagged in the dictionary and which suffixes of ours name
+a spelling standard (see spa.tagmap, por.tagmap). Only the verbs both know are
+compared. A cell agrees when each of our forms (markers and standard suffixes
+stripped, alternatives split at ";") is among the source's forms, or the
+source's are among ours; case and apostrophes are normalised, and so are the
+letters the tag map declares the same (fold). A language whose list is
+written in a notation of its own names how its verbs are spelt in the
+dictionary (letters) and has its forms printed as the page shows them
+(display). Nothing is installed: without lt-paradigm or the dictionary the
+check says so and exits 0 (or --skip-status).
 
 Usage: apertium_oracle.py --language spa
            --dictionary /usr/share/apertium/apertium-spa-cat/spa-cat.automorf.bin
+           [--dictionary SECOND.automorf.bin ...]
            --tag-map tests/oracle/spa.tagmap
            --forms build/out/tamlor-forms --verbs data/verbs/esp.txt
            [--report FILE] [--min 98.0] [--skip-status N]
@@ -39,7 +42,9 @@ class TagMap:
         self.verb_tags = []
         self.persons = []
         self.skip_tags = []
+        self.suffixes = []  # " (B)" ...: our marks of a spelling standard
         self.cells = {}  # code -> (tags, "persons" or "single", first person)
+        self.skipped_persons = {}  # code -> persons not compared
         self.display = False  # compare the forms as the page shows them (tamlor-forms --display)
         self.letters = {}  # our verb list's letters -> the dictionary's, for the lemma
         self.fold = {}  # letters read as one on both sides
@@ -63,20 +68,38 @@ class TagMap:
                     (self.letters if words[0] == "letters" else self.fold).update(pairs)
                 elif words[0] == "strip-word" and len(words) == 3 and words[1].isdigit():
                     self.strip_word[int(words[1])] = words[2] + " "
-                elif words[0] == "cell" and len(words) in (4, 5) and words[1].isdigit() \
-                        and words[3] in ("persons", "single"):
-                    first = int(words[4]) if len(words) == 5 and words[4].isdigit() else 1
-                    self.cells[int(words[1])] = (words[2], words[3], first)
+                elif words[0] == "form-suffixes":
+                    self.suffixes = [" " + w for w in words[1:]]
+                elif words[0] == "cell" and len(words) >= 4 and words[1].isdigit() \
+                        and words[3] in ("persons", "single") and self._cell_tail_ok(words[4:]):
+                    tail = words[4:]
+                    first = int(tail.pop(0)) if tail and tail[0].isdigit() else 1
+                    code = int(words[1])
+                    self.cells[code] = (words[2], words[3], first)
+                    self.skipped_persons[code] = {int(p) for p in tail[1:]}
                 else:
                     raise ValueError(f"{path}:{number}: not a tag map line: {line.strip()}")
         if not self.verb_tags or not self.cells or \
                 any(kind == "persons" for _, kind, _ in self.cells.values()) and not self.persons:
             raise ValueError(f"{path}: needs verb-tags, cell lines and (for personal cells) persons")
 
+    @staticmethod
+    def _cell_tail_ok(tail):
+        """[FIRST] [skip P...] after the kind of a cell line."""
+        if tail and tail[0].isdigit():
+            tail = tail[1:]
+        return not tail or (tail[0] == "skip" and len(tail) > 1 and all(p.isdigit() for p in tail[1:]))
+
+    def strip_suffix(self, form):
+        for suffix in self.suffixes:
+            if form.endswith(suffix):
+                return form[:-len(suffix)]
+        return form
+
     def source_cell(self, forms, code, person):
         """The source's forms of one of our cells, or None when it has none."""
         tags, kind, first = self.cells[code]
-        if kind == "persons" and person < first:
+        if kind == "persons" and (person < first or person in self.skipped_persons.get(code, ())):
             return None
         for verb_tag in self.verb_tags:
             key = f"<{verb_tag}><{tags}>"
@@ -112,11 +135,11 @@ def read_verbs(path):
     return verbs
 
 
-def source_paradigms(dictionary, tag_map):
-    """folded lemma -> {tags: set of forms} from lt-paradigm, every verb of the dictionary."""
+def source_paradigms(dictionaries, tag_map):
+    """folded lemma -> {tags: set of forms} from lt-paradigm: every verb of every dictionary."""
     queries = "".join(f"*<{t}><*>\n" for t in tag_map.verb_tags)
-    out = subprocess.run(["lt-paradigm", "-a", dictionary], input=queries, capture_output=True,
-                         text=True, check=True).stdout
+    out = "".join(subprocess.run(["lt-paradigm", "-a", dictionary], input=queries, capture_output=True,
+                                 text=True, check=True).stdout for dictionary in dictionaries)
     cells = collections.defaultdict(lambda: collections.defaultdict(set))
     skipped = tuple(f"<{t}>" for t in tag_map.skip_tags)
     for line in out.splitlines():
@@ -149,7 +172,8 @@ def our_forms(forms_path, language, codes, verbs, name, display):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--language", required=True, help="our language code, as tamlor-forms takes it")
-    ap.add_argument("--dictionary", required=True, help="the Apertium analyser (.automorf.bin)")
+    ap.add_argument("--dictionary", required=True, action="append",
+                    help="an Apertium analyser (.automorf.bin); several are joined")
     ap.add_argument("--tag-map", required=True, help="the language's tag map file")
     ap.add_argument("--forms", required=True, help="the tamlor-forms binary")
     ap.add_argument("--verbs", required=True, help="our verb list of the language")
@@ -164,8 +188,9 @@ def main():
     except (OSError, ValueError) as e:
         print(f"{name}: {e}", file=sys.stderr)
         return 2
-    if not shutil.which("lt-paradigm") or not os.path.exists(args.dictionary):
-        print(f"{name}: skipped: lt-paradigm (lttoolbox) or the dictionary {args.dictionary} "
+    missing = [d for d in args.dictionary if not os.path.exists(d)]
+    if not shutil.which("lt-paradigm") or missing:
+        print(f"{name}: skipped: lt-paradigm (lttoolbox) or the dictionary {' '.join(missing)} "
               "is not installed")
         return args.skip_status
     if not os.path.exists(args.forms):
@@ -191,7 +216,7 @@ def main():
                                              person if len(items) > 1 else 1)
                 if theirs is None:
                     continue
-                alternatives = [a.translate(MARKERS) for a in item.split(";")]
+                alternatives = [tag_map.strip_suffix(a.translate(MARKERS)) for a in item.split(";")]
                 word = tag_map.strip_word.get(code)
                 if word:
                     alternatives = [a[len(word):] if a.startswith(word) else a for a in alternatives]

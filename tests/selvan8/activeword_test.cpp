@@ -24,8 +24,10 @@
 #include "kernel/verb_tamlor4.h"
 #include "objectmodel/configuration.h"
 #include "objectmodel/selvan8_tlb.h"
+#include "objectmodel/tamlor_tensenames.h"
 #include "platform/automation/automation.h"
 #include "selvan8/myverb.h"
+#include "selvan8/pagewrite_unit.h"
 
 namespace tamlor {
 namespace {
@@ -34,6 +36,7 @@ namespace fs = std::filesystem;
 
 constexpr int kSpanish = 1;       // language id
 constexpr int kSpanishIndex = 0;  // list position
+constexpr int kRomanian = 5;
 constexpr int kRomanianIndex = 4;
 
 const std::string& ShippedFolder() {
@@ -301,11 +304,13 @@ TEST_F(ActiveWordTest, AnotherLanguageEmptiesTheWordDependentMembers) {
   EXPECT_TRUE(word_.Get("pageexist").AsBool());
   EXPECT_FALSE(word_.Get("page").AsString().empty());
 
-  // Putting a word records the new language: Romanian has no page template.
+  // Putting a word records the new language: the page is Romanian's, from
+  // its template once the language conjugates (none before), never tener's.
   Put(u"tener");
   EXPECT_EQ(word_.Get("typeid").AsInt32(), -1);
-  EXPECT_FALSE(word_.Get("pageexist").AsBool());
-  EXPECT_EQ(word_.Get("page").AsString(), u"");
+  EXPECT_EQ(word_.Get("pageexist").AsBool(), PageTemplateExists(kRomanian));
+  EXPECT_EQ(word_.Get("page").AsString().empty(), !PageTemplateExists(kRomanian));
+  EXPECT_EQ(word_.Get("page").AsString().find(u"tengo"), std::u16string::npos);
 
   languages_.Get("Item", kSpanishIndex);
   Put(u"tener");
@@ -465,6 +470,7 @@ TEST_F(ActiveWordTest, RelatedWordsAreTranslationsThenSynonymsThenAntonyms) {
     const char16_t* meaning;
   };
   const Row rows[] = {
+      {0, u"ITN", u"avere", u""},
       {0, u"ENG", u"have", u""},
       {0, u"ENG", u"hold", u""},
       {1, u"", u"poseer", u"1. poseer algo"},
@@ -485,7 +491,7 @@ TEST_F(ActiveWordTest, RelatedWordsAreTranslationsThenSynonymsThenAntonyms) {
     EXPECT_EQ(items[i].Get("Meaning").AsString(), rows[i].meaning);
     EXPECT_EQ(items[i].Get("MeaningW").AsString(), rows[i].meaning);
   }
-  AutoObject outside = related.Obj("Item", 7);
+  AutoObject outside = related.Obj("Item", static_cast<int>(std::size(rows)));
   EXPECT_EQ(outside.Get("WordType").AsInt32(), 0);
   EXPECT_EQ(outside.Get("TargetLanguage").AsString(), u"");
   EXPECT_EQ(outside.Get("Name").AsString(), u"");
@@ -505,8 +511,8 @@ TEST_F(ActiveWordTest, CollectionsAnswerOnlyTheirOwnEnumerator) {
   EXPECT_TRUE(word_.Obj("TenseNames").Obj("Item", 0).get().As<IInflection>());
 }
 
-// Every form cell of every tense of the word, each followed by "|".
-std::u16string FormCells(AutoObject& word) {
+// Every form cell of every tense of the active word, each followed by "|".
+std::u16string FormCells(const AutoObject& word) {
   std::u16string cells;
   AutoObject rows = word.Obj("TenseNames");
   for (int i = 0; i < rows.Get("Count").AsInt32(); ++i) {
@@ -535,6 +541,95 @@ TEST_F(ActiveWordTest, ItalianEssereConjugatesLikeTheKernel) {
   EXPECT_NE(cells.find(u"|*sono|*sei|*\u00E8|"), std::u16string::npos) << NarrowUtf8(cells);
   EXPECT_NE(cells.find(u"|sono stato|sei stato|"), std::u16string::npos);
   EXPECT_NE(cells.find(u"|*fui|*fosti|*fu|"), std::u16string::npos);
+
+  // The page comes from the template made from the Italian layout, with its
+  // Italian headings and a table per tense.
+  EXPECT_TRUE(word.Get("pageexist").AsBool());
+  const std::u16string page = word.Get("page").AsString();
+  EXPECT_EQ(page, kernel.GetPage());
+  for (const std::u16string text : {u"<h2>Modi indefiniti</h2>", u"<h3>Passato prossimo</h3>",
+                                    u"<h2>Congiuntivo</h2>", u">sono stato<", u">saremmo stati<"})
+    EXPECT_NE(page.find(text), std::u16string::npos) << NarrowUtf8(text);
+  EXPECT_EQ(page.find(u"conjugue"), std::u16string::npos);
+}
+
+// Portuguese falar: every row of the Portuguese layout is on the page with the
+// tenses the layout lists, the pluperfect (9|19) and the inflected infinitive
+// (18|28) included; only code 32, a second participle Portuguese lacks,
+// never fills. A reflexive verb carries its pronouns inside the cells.
+TEST_F(ActiveWordTest, PortugueseFalarFillsEveryRowOfItsLayout) {
+  const int index = languages_.Get("GetIndex", std::u16string(u"por")).AsInt32();
+  ASSERT_GE(index, 0);
+  AutoObject word = languages_.Obj("Item", index).Obj("ActiveWord");
+  word.Put("Name", std::u16string(u"falar"));
+  EXPECT_TRUE(word.Get("VerbExists").AsBool());
+  TMyVerb kernel(ShippedFolder());
+  kernel.SetWord(2, 0, "falar");
+  const std::u16string raw = word.Get("TensesRaw").AsString();
+  EXPECT_EQ(raw, kernel.GetTensesRaw());
+
+  // The codes of every group of the layout, 32 left out, against the rows.
+  const Text layout = TTenseNames().GetLayout(2);
+  ASSERT_FALSE(layout.empty());
+  std::u16string expected;
+  int level = 0;
+  for (int i = 1; i <= CountSlashItems(layout); ++i) {
+    Text item = GetSlashItem(layout, i);
+    while (!item.empty() && (item[0] == '+' || item[0] == '-')) {
+      level += item[0] == '+' ? 1 : -1;
+      item.erase(0, 1);
+    }
+    Text codes;
+    const bool group = GetBracketed(item, "(", ")", codes);
+    const Text label = group ? LeftStr(item, Pos('(', item) - 1) : item;
+    Text filled;
+    int count = 0;
+    for (int k = 0; group && !FieldOf(k, "|", codes).empty(); ++k) {
+      const Text code = FieldOf(k, "|", codes);
+      if (code == "32") continue;
+      filled += code + "|";
+      ++count;
+    }
+    const Text row = IntToStr(level) + "\t" + label + "\t" + IntToStr(count) + (group ? "\t" + filled : Text());
+    expected += AnsiToUnicode(kAnsiCodePageIndex, row + "\r\n");
+  }
+  EXPECT_NE(raw.find(u"Pluperfect\t2\t9|19|"), std::u16string::npos) << NarrowUtf8(raw);
+  EXPECT_NE(raw.find(u"Inflected infinitive\t2\t18|28|"), std::u16string::npos) << NarrowUtf8(raw);
+  EXPECT_EQ(NarrowUtf8(raw), NarrowUtf8(expected));
+
+  word.Put("Name", std::u16string(u"lavar-se"));
+  const std::u16string cells = FormCells(word);
+  EXPECT_NE(cells.find(u"|lavo-me|lavas-te|lava-se|lavamo-nos|"), std::u16string::npos) << NarrowUtf8(cells);
+  EXPECT_NE(cells.find(u"|lavar-me-ei|lavar-te-\u00E1s|"), std::u16string::npos);
+  EXPECT_NE(cells.find(u"|tenho-me lavado|"), std::u16string::npos);
+}
+
+// Catalan through the same objects: its layout (nominal forms with the
+// gerund at code 23, every simple tense beside its compound with haver)
+// keeps every code it names for a regular verb, and the cells of ésser come
+// from the kernel.
+TEST_F(ActiveWordTest, CatalanLayoutKeepsEveryTenseItNames) {
+  const int index = languages_.Get("GetIndex", std::u16string(u"cat")).AsInt32();  // Catalan's SIL code
+  ASSERT_GE(index, 0);
+  AutoObject word = languages_.Obj("Item", index).Obj("ActiveWord");
+  word.Put("Name", std::u16string(u"cantar"));
+  EXPECT_TRUE(word.Get("VerbExists").AsBool());
+  const std::vector<std::u16string> rows = Lines(word.Get("TensesRaw").AsString());
+  const std::vector<std::u16string> expected = {
+      u"0\tNominal forms\t5\t20|30|23|32|22|", u"0\tIndicative\t0", u"1\tPresent\t2\t0|10|",
+      u"1\tPast\t2\t2|12|", u"1\tPreterite\t2\t4|14|", u"1\tFuture\t2\t5|15|", u"0\tSubjunctive\t0",
+      u"1\tPresent\t2\t1|11|", u"1\tPast\t2\t3|13|", u"0\tConditional\t2\t7|17|", u"0\tImperative\t1\t8|"};
+  EXPECT_EQ(rows, expected);
+
+  word.Put("Name", std::u16string(u"\u00E9sser"));
+  TMyVerb kernel(ShippedFolder());
+  kernel.SetWord(7, 0, "\xE9sser");
+  EXPECT_EQ(word.Get("TensesRaw").AsString(), kernel.GetTensesRaw());
+  const std::u16string cells = FormCells(word);
+  EXPECT_NE(cells.find(u"|*s\u00F3c;\u00BD*s\u00F3|*ets|*\u00E9s|*som|*sou|*s\u00F3n|"), std::u16string::npos)
+      << NarrowUtf8(cells);
+  EXPECT_NE(cells.find(u"|he estat|has estat|"), std::u16string::npos);
+  EXPECT_NE(cells.find(u"|sent;essent|"), std::u16string::npos);
 }
 
 // Romanian through the same objects: the cells show the language's letters

@@ -22,7 +22,8 @@ add_custom_target(selvan8_test_data DEPENDS ${SELVAN8_TEST_DATA_FOLDER}/verb.db
 add_dependencies(selvan8_tests selvan8 selvan8_test_data)
 target_compile_definitions(selvan8_tests PRIVATE
   SELVAN8_SERVER_FILE="$<TARGET_FILE:selvan8>"
-  SELVAN8_TEST_DATA_FOLDER="${SELVAN8_TEST_DATA_FOLDER}/")
+  SELVAN8_TEST_DATA_FOLDER="${SELVAN8_TEST_DATA_FOLDER}/"
+  TAMLOR_TRANSLATION_SOURCES="${PROJECT_SOURCE_DIR}/data/translations")
 
 # The library exports its entry points and nothing else.
 add_test(NAME Selvan8Exports.OnlyTheEntryPoints

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "kernel/language_tables.h"
+#include "kernel/verb_tamlor4.h"
+#include "objectmodel/tamlor_tensenames.h"
+#include "selvan8/page_templates.h"
+#include "tools/pagegen/verbpage_templates.h"
 
 namespace tamlor {
 namespace {
@@ -129,6 +136,30 @@ TEST(PageTemplate, TheSpanishTemplateIsBuiltIn) {
   EXPECT_EQ(page.find(u"conjugue"), std::u16string::npos);
   EXPECT_EQ(page.find(u"<html"), std::u16string::npos);
   EXPECT_GE(tables, 20);
+}
+
+// Every template the library carries has its conjugation region and asks
+// only for tenses its language gives forms for; every language with a tense
+// layout that conjugates has one.
+TEST(PageTemplate, EveryBuiltInTemplatePasses) {
+  ASSERT_EQ(OpenVerbDatabase(TAMLOR_OUT_DIR "/selvan8/verb.db"), 0);
+  std::set<int> ids;
+  for (size_t i = 0; i < kEmbeddedPageTemplateCount; ++i) {
+    const EmbeddedPageTemplate& t = kEmbeddedPageTemplates[i];
+    SCOPED_TRACE(t.languageId);
+    ids.insert(t.languageId);
+    const std::string_view page(reinterpret_cast<const char*>(t.data), t.size);
+    AnsweredTenseCodes answered(t.languageId);
+    EXPECT_EQ(CheckVerbPageTemplate(page, std::ref(answered)), std::vector<std::string>{});
+    EXPECT_FALSE(PageTenseCodes(page).empty());
+    EXPECT_FALSE(TemplateConjugationArea(page).empty());
+  }
+  for (int id = 1; id <= kMaxLanguageId; ++id) {
+    if (TTenseNames().GetLayout(id).empty()) continue;
+    AnsweredTenseCodes answered(id);
+    EXPECT_EQ(ids.count(id) > 0, answered.HasExemplars()) << id;
+  }
+  EXPECT_TRUE(ids.count(1) && ids.count(4));  // Spanish by hand, Italian made
 }
 
 }  // namespace

@@ -2,11 +2,17 @@
 // tool that builds them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "kernel/con_triv.h"
+#include "kernel/pstring.h"
+#include "kernel/tamlor_strings.h"
+#include "kernel/unidefs.h"
 #include "objectmodel/configuration.h"
 #include "objectmodel/readini.h"
 #include "selvan8/accentfinder.h"
@@ -47,7 +53,7 @@ TEST(ShippedData, SpanishTranslationsSynonymsAndAntonyms) {
   ASSERT_TRUE(reader.Usable());
   std::vector<Text> list;
   reader.ListTranslations(1, "hablar", list);
-  EXPECT_EQ(list, (std::vector<Text>{"\x14speak", "\x14talk"}));
+  EXPECT_EQ(list, (std::vector<Text>{"\x04parlare", "\x14speak", "\x14talk"}));
   reader.ListMeaningItems(1, "hablar", true, list);
   EXPECT_EQ(list, (std::vector<Text>{"<b>1. expresarse con palabras</b>", "decir", "conversar",
                                      "charlar"}));
@@ -55,12 +61,12 @@ TEST(ShippedData, SpanishTranslationsSynonymsAndAntonyms) {
   EXPECT_EQ(list, (std::vector<Text>{"<b>1. separar lo que est\xE1 cerrado</b>", "cerrar", "tapar",
                                      "<b>2. empezar una actividad</b>", "clausurar"}));
   reader.ListTranslations(1, "re\xEDr", list);
-  EXPECT_EQ(list, (std::vector<Text>{"\x14laugh"}));
-  EXPECT_EQ(reader.GetTranslationRecord(1, "comer"), "comer\r\nENG:eat\r\n");
+  EXPECT_EQ(list, (std::vector<Text>{"\x04ridere", "\x14laugh"}));
+  EXPECT_EQ(reader.GetTranslationRecord(1, "comer"), "comer\r\nITN:mangiare\r\nENG:eat\r\n");
 
   // The dictionary import adds the verbs the hand-written list lacks.
   reader.ListTranslations(1, "abolir", list);
-  EXPECT_EQ(list, (std::vector<Text>{"\x14" "abolish"}));
+  EXPECT_EQ(list, (std::vector<Text>{"\x04" "abolire", "\x14" "abolish"}));
 
   const int count = reader.ListWords(1);
   EXPECT_GE(count, 1000);
@@ -68,6 +74,43 @@ TEST(ShippedData, SpanishTranslationsSynonymsAndAntonyms) {
   EXPECT_TRUE(std::is_sorted(words.begin(), words.end()));
   EXPECT_EQ(std::set<Text>(words.begin(), words.end()).size(), words.size());
   EXPECT_EQ(words[static_cast<size_t>(reader.IndexOfWord("vivir"))], "vivir");
+}
+
+TEST(ShippedData, ItalianTranslationsBothWays) {
+  TTranslationReader reader(kDataFolder);
+  ASSERT_TRUE(reader.Usable());
+  std::vector<Text> list;
+  reader.ListTranslations(4, "parlare", list);
+  EXPECT_EQ(list, (std::vector<Text>{"\x01hablar", "\x14speak", "\x14talk"}));
+  reader.ListTranslations(1, "comer", list);
+  EXPECT_NE(std::find(list.begin(), list.end(), "\x04mangiare"), list.end());
+  reader.ListTranslations(20, "eat", list);
+  EXPECT_EQ(list, (std::vector<Text>{"\x04mangiare"}));
+  for (int language : {4, 20}) EXPECT_GE(reader.ListWords(language), 1000) << language;
+}
+
+// Every line of every translation source reads back from the built files as
+// it was written: the word of its source language, for its target, gives
+// exactly its translations.
+TEST(ShippedData, EveryTranslationSourceLineReadsBack) {
+  TTranslationReader reader(kDataFolder);
+  ASSERT_TRUE(reader.Usable());
+  int lines = 0;
+  for (const auto& file : std::filesystem::directory_iterator(TAMLOR_TRANSLATION_SOURCES)) {
+    if (file.path().extension() != ".txt") continue;
+    int source = 0, target = 0;
+    for (const std::string& line : SplitLines(ReadFile(file.path().string()))) {
+      if (line.empty() || line[0] == '#') continue;
+      if (line.rfind("@source ", 0) == 0) source = std::stoi(line.substr(8));
+      if (line.rfind("@target ", 0) == 0) target = std::stoi(line.substr(8));
+      if (line[0] == '@') continue;
+      const Text word = Utf8ToWin1252(FieldOf(0, "\t", line));
+      const Text translations = Utf8ToWin1252(FieldOf(1, "\t", line));
+      ASSERT_EQ(reader.FindEntry(source, target, true, word), translations) << file.path() << ": " << line;
+      ++lines;
+    }
+  }
+  EXPECT_GE(lines, 7000);
 }
 
 TEST(ShippedData, ExtraInformation) {

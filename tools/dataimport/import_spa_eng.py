@@ -14,21 +14,12 @@ reflexive infinitive ("bañarse") is looked up without its pronoun and gets
 first in the dictionary's answer order; at most four translations are kept.
 """
 import pathlib
-import subprocess
 import sys
+
+from bidix import lookup, read_verbs
 
 BIDIX = "/usr/share/apertium/apertium-eng-spa/spa-eng.autobil.bin"
 MAX_TRANSLATIONS = 4
-
-
-def read_verbs(path):
-    verbs = []
-    for line in path.read_text(encoding="utf-8").splitlines():
-        if not line or line.startswith("#") or line.startswith("@"):
-            continue
-        fields = line.split("\t")
-        verbs.append((fields[0], int(fields[1])))
-    return verbs
 
 
 def known_words(path):
@@ -39,37 +30,14 @@ def known_words(path):
     return words
 
 
-def lookup(stems):
-    query = "".join("^%s<vblex>$\n" % s for s in stems)
-    out = subprocess.run(["lt-proc", "-b", BIDIX], input=query, capture_output=True,
-                         text=True, check=True).stdout
-    answers = []
-    for line in out.splitlines():
-        line = line.strip()
-        if not line:
-            continue
-        body = line[1:-1]  # ^...$
-        parts = body.split("/")[1:]
-        found = []
-        for p in parts:
-            if p.startswith("@") or "<vblex>" not in p:
-                continue
-            word = p.split("<")[0].replace("#", "").strip()
-            if word and all(ch.isascii() for ch in word) and "/" not in word and word not in found:
-                found.append(word)
-        answers.append(found[:MAX_TRANSLATIONS])
-    return answers
-
-
 def main():
     data = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "data")
     verbs = read_verbs(data / "verbs" / "esp.txt")
     have = known_words(data / "translations" / "spanish-english.txt")
     todo = [(v, m) for v, m in verbs if v not in have]
     stems = [v[:-2] if v.endswith("se") else v for v, _ in todo]
-    answers = lookup(stems)
-    if len(answers) != len(stems):
-        sys.exit("lt-proc answered %d of %d lookups" % (len(answers), len(stems)))
+    answers = [[w for w in found if w.isascii()][:MAX_TRANSLATIONS]
+               for found in lookup(BIDIX, stems, "<vblex>")]
     rows = []
     for (verb, model), found in zip(todo, answers):
         if not found:

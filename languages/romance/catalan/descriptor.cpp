@@ -1,10 +1,14 @@
 // Catalan (language id 7): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/romance/catalan/taiv_cat.h"
 
-namespace tamlor::languages {
+namespace tamlor::C_cat {
+// The rule table (c_cat.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_cat
+
+namespace tamlor::Taiv_Cat {
 namespace {
 
 using namespace prefix;  // the guesser's word helpers
@@ -34,9 +38,9 @@ constexpr const char* kEndings[] = {
     "\xED" "s,\xED" "ssim,\xED" "ssiu,issin,",  // 69
     "\xED" ",ares,\xE0" ",\xE0" "rem,",  // 73
     "\xE0" "reu,aren,\xED" ",eres,",  // 77
-    "\xE9" ",\xE9" "rem,\xE9" "reu,\xE9" "ren,",  // 81
+    "\xE9" ",\xE9" "rem,\xE9" "reu,eren,",  // 81
     "\xED" ",ires,\xED" ",\xED" "rem,",  // 85
-    "\xED" "reu,\xED" "ren,\xE9" ",\xE0" "s,",  // 89
+    "\xED" "reu,iren,\xE9" ",\xE0" "s,",  // 89
     "\xE0" ",em,eu,an,",  // 93
     "ia,ies,ia,\xED" "em,",  // 97
     "\xED" "eu,ien,gui,gueres,",  // 101
@@ -59,24 +63,32 @@ int GuessModel(const Text& w) {
 
 }  // namespace
 
-void RegisterCatalan() {
+const LanguageDescriptor& Descriptor() {
   using namespace marks;
   using P = CellPath;
   static const LanguageDescriptor kDescriptor{
       .ids = {7},
       .folder = "romance/catalan",
       .unit = "Taiv_Cat",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", c), R2("Past", "PreteriteStemTenses", V0 | c), R("PreteriteStemTenses", V1 | m, P::P), R("FutureAndConditional", m), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", c), _, R("Participle"), R("SecondParticiple"), _},
+      .cells = {R(TAMLOR_ROUTINE(Present), c), R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c), R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m, P::P), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), _, R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},
       .auxiliary = "haver",
       .traits = kCompoundAuxiliaryChoice,
       .endings = kEndings,
       .pronounBase = 108,
       .guessModel = &GuessModel,
+      .ruleTable = &C_cat::GetRule,
       .compoundJoin = CompoundJoin::Plain,
       .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
-  RegisterLanguage(kDescriptor);
+  return kDescriptor;
 }
+
+}  // namespace tamlor::Taiv_Cat
+
+namespace tamlor::languages {
+
+void RegisterCatalan() { Taiv_Cat::Register(); }
 
 }  // namespace tamlor::languages

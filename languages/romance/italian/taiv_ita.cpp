@@ -5,7 +5,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/letters.h"
-#include "languages/module_toolkit.h"
+#include "languages/romance/rule_items.h"
 #include "languages/romance/italian/conj_ita.h"
 #include "languages/romance/italian/models_ita.h"
 
@@ -30,15 +30,18 @@ namespace {
 using Conj_ita::GetEnding;
 using Conj_ita::JoinStem;
 using namespace Models_Ita;
-using module::HasItem;
-using module::JoinPersons;
-using module::ListValue;
-using module::Persons;
-using module::Substitution;
+using namespace romance;
 
 constexpr int kFormLen = 36;                       // a person of the present
 constexpr int kStrongPersons[] = {1, 3, 6};        // the persons of a strong passato remoto
 constexpr int kStressedPersons[] = {1, 2, 3, 6};  // the persons stressed on the stem
+
+// Model 77 serves compiere and adempiere, which mix the forms of their -ere
+// and -ire twins (compisco, compievo beside compio, compivo, the -ire forms
+// marked), and empire and riempire, listed on the same stem (0a{ire>iere}),
+// whose -ire forms are their own regular ones.
+bool MixesTwoConjugations(const Text& stem) { return stem != "empi" && !EndsWith(stem, "riempi"); }
+Text CompiereIreStem(const Text& stem) { return ReplaceLast(stem, "i", MixesTwoConjugations(stem) ? "*" : ""); }
 
 // An ending of the class (class 0 has none).
 Text ClassEnding(int verbClass, int slot) { return verbClass == 0 ? Text() : GetEnding(slot); }
@@ -140,11 +143,14 @@ void ModelPresent(int model, const Text& stem, PresentForms& f) {
           for (int n = 1; n <= 6; ++n) (*persons)[n] = ReplaceLast(StripFormMarkers((*persons)[n]), "ve", "");
       break;
     case kCompiere:
-      for (int n : kStressedPersons) {
-        ind[n] += ";*" + ReplaceLast(ind[n], "pi", "pisc");
-        sub[n] += ";*" + ReplaceLast(sub[n], "pi", "pisc");
-      }
+      if (MixesTwoConjugations(stem))
+        for (int n : kStressedPersons) {
+          ind[n] += ";*" + ReplaceLast(ind[n], "pi", "pisc");
+          sub[n] += ";*" + ReplaceLast(sub[n], "pi", "pisc");
+        }
       Replace(ind, {2, 4}, "ii", "i");
+      Replace(sub, {4, 5}, "ii", "i");
+      ind[5] = ReplaceLast(ind[5], "iete", "ite");  // voi compite
       break;
     case kDare:
       ind[2] = ReplaceLast(ind[2], "i", "*ai");
@@ -378,7 +384,7 @@ Text Imperfect(const TVerbRecord& rec) {
   int verbClass = rec.VerbClass;
   switch (rec.Model) {
     case kFare: case kRifare: case kSoddisfare: verbClass = 2; break;
-    case kCompiere: stem = ReplaceLast(stem, "i", "*"); verbClass = 3; break;
+    case kCompiere: stem = CompiereIreStem(stem); verbClass = 3; break;
     case kDire: case kBenedire: stem += "*ic"; verbClass = 2; break;
     case kModel93: stem = ReplaceLast(stem, "g", "*ig"); break;
     default: break;
@@ -393,7 +399,8 @@ Text Imperfect(const TVerbRecord& rec) {
       p[n] = stem + ending + ";*" + ReplaceLast(stem, "d", "dic") + GetEnding(36 + n);
     else
       p[n] = stem + ending;
-    if (rec.Model == kCompiere) p[n] += ";" + ReplaceLast(p[n], "pi", "pie");
+    if (rec.Model == kCompiere && MixesTwoConjugations(rec.Stem))
+      p[n] += ";" + ReplaceLast(StripFormMarkers(p[n]), "pi", "p*ie");
   }
   return JoinPersons(p);
 }
@@ -403,7 +410,7 @@ int FutureStemAndClass(const TVerbRecord& rec, Text& stem) {
   int verbClass = rec.VerbClass;
   switch (rec.Model) {
     case kBere: stem = stem == "b" ? stem + "*er" : ReplaceLast(stem, "ev", "*er"); break;
-    case kCompiere: stem = ReplaceLast(stem, "i", "*"); verbClass = 3; break;
+    case kCompiere: stem = CompiereIreStem(stem); verbClass = 3; break;
     case kModel93: stem = ReplaceLast(stem, "g", "*ig"); break;
     default: break;
   }
@@ -483,7 +490,7 @@ Text PreteriteStemTenses(TVerbRecord rec) {
   int verbClass = rec.VerbClass;
   switch (rec.Model) {
     case kCompiere:
-      for (int n = 1; n <= 6; ++n) p[n] = ReplaceLast(p[n], "i", "*");
+      for (int n = 1; n <= 6; ++n) p[n] = CompiereIreStem(p[n]);
       verbClass = 3;
       break;
     case kDare: case kDire: case kBenedire: case kStare: verbClass = 2; break;
@@ -557,10 +564,11 @@ Text FutureAndConditional(TVerbRecord rec) {
       case kGodere:
         if (!future) form = stem + GetEnding(96 + n) + ";" + form;
         break;
-      case kMorire:
+      // udrò is current Italian; morrò, corrò and torrò are literary.
       case kUdire: form += ";*" + ReplaceLast(form, "ir", "r"); break;
+      case kMorire: form += ";\xBD" + ReplaceLast(form, "ir", "r"); break;
       case kCogliere:
-      case kTogliere: form += ";*" + ReplaceLast(form, "glie", "r"); break;
+      case kTogliere: form += ";\xBD" + ReplaceLast(form, "glie", "r"); break;
       case kSedere: form += ";*" + ReplaceLast(form, "ed", "ied"); break;
       default: break;
     }
@@ -625,7 +633,10 @@ Text Participle(TVerbRecord rec) {
       default: break;
     }
   }
-  if (s.Read("4b", rule)) form += ";" + s.Apply(form);
+  if (s.Read("4b", rule)) {
+    const Text second = s.Apply(form);
+    if (second != form) form += ";" + second;  // a verb's own participle may lack what 4b changes
+  }
   if (s.Read("4b", rec.Rule)) form += ";*" + s.to;
   if (rec.Reflexive == 1) form = "_" + form;
   return form + "/";

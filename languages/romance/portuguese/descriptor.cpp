@@ -1,10 +1,14 @@
 // Portuguese (language id 2): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/romance/portuguese/taiv_por.h"
 
-namespace tamlor::languages {
+namespace tamlor::C_por {
+// The rule table (c_por.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_por
+
+namespace tamlor::Taiv_Por {
 namespace {
 
 using namespace prefix;  // the guesser's word helpers
@@ -65,25 +69,29 @@ void AdjustPronouns(PronounColumn& P) {
   if (opt.PortugueseShowPronoun == 0 || refl) P.Clear();
 }
 
-// The model guessed from the infinitive's ending; 0 when there is no guess.
+// The model guessed from the infinitive's ending; 0 when there is no guess
+// (the analysis then takes the regular model of the class). The -uar verbs
+// are regular (atuo, atuas); the -uir verbs after any letter but g and q
+// stress their i (atribuis, atribui, atribu\xEDmos).
 int GuessModel(const Text& w) {
   return FirstMatchOr(w, {{"guar", 10}, {"guir", 23}, {"guer", 30}, {"quar", 45}, {"ear", 50}, {"cer", 2},
                           {"car", 34}, {"gar", 40}, {"ger", 27}, {"zer", 38}, {"cir", 99}, {"zir", 73},
-                          {"gir", 22}, {"\xE7" "ar", 16}, {"iar", 7}, {"uar", 8}},
+                          {"gir", 22}, {"\xE7" "ar", 16}, {"iar", 7}, {"quir", 0}, {"uir", 56}},
                       0);
 }
 
 }  // namespace
 
-void RegisterPortuguese() {
+const LanguageDescriptor& Descriptor() {
   using namespace marks;
   using P = CellPath;
   static const LanguageDescriptor kDescriptor{
       .ids = {2},
       .folder = "romance/portuguese",
       .unit = "Taiv_Por",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", s), R2("Past", "PreteriteStemTenses", V0 | c), R("PreteriteStemTenses", V1 | m, P::G), R2("FutureAndConditional", "PreteriteStemTenses"), R("FutureAndConditional", m), R("PreteriteStemTenses", V0 | m, P::L), R("Imperative", sm), R("Infinitive", c), R("Gerund"), R("Participle"), _, R("InflectedInfinitive", m, P::P)},
+      .cells = {R(TAMLOR_ROUTINE(Present), s), R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c), R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m, P::G), R2(TAMLOR_ROUTINE(FutureAndConditional), TAMLOR_ROUTINE(PreteriteStemTenses)), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(PreteriteStemTenses), V0 | m, P::L), R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, R(TAMLOR_ROUTINE(InflectedInfinitive), m, P::P)},
       .auxiliaryMode = AuxiliaryMode::Own,
       .auxiliaryVerb = &AuxiliaryVerb,
       .traits = kPluperfectMasked | kPluperfectVariant0 | kInflectedInfinitiveMasked | kInflectedInfinitiveFiltered,
@@ -92,11 +100,19 @@ void RegisterPortuguese() {
       .endings = kEndings,
       .pronounBase = 138,
       .guessModel = &GuessModel,
+      .ruleTable = &C_por::GetRule,
       .compoundJoin = CompoundJoin::Plain,
       .archaicCompoundPerson5 = &Options::PortugueseArcaico,
+      .firstParticipleAlternative = true,
       .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
-  RegisterLanguage(kDescriptor);
+  return kDescriptor;
 }
+
+}  // namespace tamlor::Taiv_Por
+
+namespace tamlor::languages {
+
+void RegisterPortuguese() { Taiv_Por::Register(); }
 
 }  // namespace tamlor::languages

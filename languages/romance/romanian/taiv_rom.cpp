@@ -5,7 +5,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/letters.h"
-#include "languages/module_toolkit.h"
+#include "languages/romance/rule_items.h"
 #include "languages/romance/romanian/conj_rom.h"
 #include "languages/romance/romanian/models_rom.h"
 
@@ -43,11 +43,7 @@ namespace {
 using Conj_Rom::GetEnding;
 using Conj_Rom::JoinStem;
 using namespace Models_Rom;
-using module::HasItem;
-using module::JoinPersons;
-using module::ListValue;
-using module::Persons;
-using module::Substitution;
+using namespace romance;
 
 constexpr int kMaxSuffix = 10;  // letters item 1w may keep out of the stem
 

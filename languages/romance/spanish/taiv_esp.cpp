@@ -5,7 +5,6 @@
 #include "kernel/con_triv.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/letters.h"
-#include "languages/module_toolkit.h"
 #include "languages/romance/spanish/conj_esp.h"
 #include "languages/romance/spanish/models_esp.h"
 
@@ -31,9 +30,8 @@ using Conj_Esp::GetEnding;
 using Conj_Esp::JoinStem;
 using namespace Models_Esp;
 
-using module::HasItem;
-using module::JoinPersons;
-using module::Persons;
+// The six persons of a tense, numbered 1..6 (index 0 unused).
+using Persons = std::array<Text, 7>;
 
 // The persons whose stem carries the stress in the present.
 constexpr int kStressedPersons[] = {1, 2, 3, 6};
@@ -52,6 +50,7 @@ constexpr Replacement kFirstPersonChanges[] = {{"", ""},   {"c", "zc"}, {"n", "n
 constexpr Replacement kImperativeChanges[] = {{"", ""}, {"a", "e"}, {"ce", "z"}, {"ce", ""}, {"es", "s\xE9"}};
 
 int ItemNumber(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, rule); }
+bool HasItem(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, rule) >= 0; }
 
 Text ReplaceLastOf(std::string_view text, std::string_view from, std::string_view to) {
   return ReplaceLast(text, from, to);
@@ -59,6 +58,12 @@ Text ReplaceLastOf(std::string_view text, std::string_view from, std::string_vie
 
 // Item (1-based) of a "/"-terminated list.
 Text ListItem(std::string_view list, int index) { return GetSlashItem(list, index); }
+
+Text JoinPersons(const Persons& persons) {
+  Text joined;
+  for (int person = 1; person <= 6; ++person) joined += persons[person] + "/";
+  return joined;
+}
 
 Persons EveryPerson(const Text& text) {
   Persons persons;

@@ -1,0 +1,103 @@
+// Rule table of Catalan (language id 7): the rule string of each model
+// number. Models not listed here have no rule items: their verbs follow the
+// regular endings of their class. The items are read by the Catalan tense
+// routines (taiv_cat.cpp), which describe each tag. Texts are Windows-1252.
+#include "kernel/rule_tables.h"
+
+namespace tamlor::C_cat {
+namespace {
+
+// clang-format off
+constexpr RuleRow kRows[] = {
+    {1, "1a{d>*}/1c{o>c}/1f{d>gu*}/5a{d>*}/2a{d>gu*}/4a{d>*t}/6a{d>*ent}"},
+    {2, "1i{>}/1b{d>+t}/1d{d>+t}"},
+    {4, "4a{et>*\xE8s}"},
+    {5, "1s{an>*vaig/*vas/*va/anem/aneu/*van/}/1t{an>*vagi/*vagis/*vagi/anem/aneu/*vagin/}/3a{>*ir}/3b{an*>*}"},
+    {6, "1a{d>*}/1c{o>c}/1d{e>+\xE8}/1f{d>gu*}/5a{d>*}/2a{d>gu*}/4a{end>*\xE8s}/6a{d>*ent}"},
+    {8, "1a{d>*}/1c{o>c}/1d{e>+\xE9}/1f{d>gu*}/5a{d>*}/2a{d>gu*}/4a{end>*\xE8s}/6a{d>*ent}"},
+    {9, "0p/4a{eny>*\xE8s}"},
+    {10, "1h{u>*v}/1c{vo>c}/1f{u>gu*}/5a{u>*v}/2a{u>gu*}/4a{u>gut}/6a{u>*vent}"},
+    {11, "1b{b>+p}/1d{b>+p}/1t{ab>*\xE0piga/*\xE0pigues/*\xE0piga/*apiguem/*apigueu/*\xE0piguen/}"},
+    {12, "1a{d>*}/1c{o>c}/1f{d>gu*}/5a{d>*}/2a{d>gu*}/4a{d>gut}/6a{d>*ent}/U"},
+    {14, "1g{>+i}"},
+    {15, "1h{u>*i}/1c{o>c}/1f{u>igu*}/5a{cau>que*}/5b{e*\xED>*\xE8i}/2a{u>igu*}/4a{u>*igut}/6a{u>*ient}"},
+    {16, "1h{u>*}/1c{o>c}/1f{u>gu*}/5a{ou>*o}/2a{u>gu*}/4a{ou>*os}/6a{u>*ent}"},
+    {17, "4a{r>*ert}"},
+    {18, "1e{o>*u}/1g{o>*u}"},
+    {20, "1h{u>*}/1c{o>c}/1f{u>gu*}/5a{au>*a}/2a{u>gu*}/4a{u>gut}/6a{u>*ent}"},
+    {21, "4b{it>*ert}"},
+    {22, "1h{u>*}/1c{o>c}/1f{u>gu*}/5a{ou>*o}/2a{u>gu*}/4a{ou>*\xF2s}/6a{u>*ent}"},
+    {23, "0p/1c{ixo>*c}/1b{s>+es}/1f{ix>gu*}/2a{ix>gu*}/4a{ix>*gut}"},
+    {24, "1a{d>*}/1c{o>c}/1f{d>gu*}/5a{d>*}/2a{d>gu*}/4a{ond>*\xF3s}/6a{d>*ent}"},
+    {25, "0p/4a{ny>*t}"},
+    {27, "0p/1b{s>+es}/1d{>+e}/1t{>i/is/i/em;\xBD" "eguem/eu;\xBD" "egueu/in/}/2a{>egu*}/4a{>*egut}"},
+    {28, "1e{o>*u}/1g{o>*u}/1b{us>use}"},
+    {29, "1h{u>*}/1c{o>c}/1f{u>gu*}/5a{ou>*o}/2a{u>gu*}/4a{ou>*uit}/6a{u>*ent}"},
+    {31, "0p/1b{s>+es}/1t{ix>ixi/ixis/ixi/ixem;\xBD*squem/ixeu;\xBD*squeu/ixin/}/2d{ix>*squ}/4a{ix>*scut}"},
+    {32, "1b{s>+es}"},
+    {33, "1e{o>*u}/1g{o>*u}/1d{u>\xFA}/1b{s>es}"},
+    {34, "1s{>aig*/*\xE0s/*\xE0/em/eu/*an/}/1t{>*aci/*acis/*aci/em/eu/*acin/}/5a{>e*}/5b{e*\xED>*\xE8i}/2s{>*iu/*eres/*\xE9u/*\xE9rem/*\xE9reu/*eren/}/4a{>*et}/3a{>*ar}"},
+    {35, "1s{>*ic/*ius/*iu/*iem/*ieu/*iuen/}/1t{>igui*/iguis*/igui*/iguem*/igueu*/iguin*/}/2s{>igu\xED*/igueres*/igu\xE9*/igu\xE9rem*/igu\xE9reu*/igueren*/}/2t{>igu\xE9s*/iguessis*/igu\xE9s*/igu\xE9ssim*/igu\xE9ssiu*/iguessin*/}/5a{>e*}/5b{e*\xED>*\xE8i}/6a{>*ient}"},
+    {36, "1a{d>*}/1c{o>c}/1f{d>gu*}/5a{d>*}/2a{d>gu*}/4a{d>gut}/6a{d>*ent}"},
+    {37, "1s{on>ono/+\xF3nes/+\xF3na/onem;em/oneu;eu/onen/}/1t{on>oni/onis/oni/onem;em/oneu;eu/onin/}/5d{on>}/3b{on>}/2u{on>+i/ares/+a/\xE0rem/\xE0reu/aren/}/2v{on>+es/essis/+es/\xE9ssim/\xE9ssiu/essin/}/4b{on>at}/3b{on>}"},
+    {39, "1s{>uc*/*uus;\xBD*us/*uu;\xBD*u/uem/ueu/*uen/}/1f{>ugu*}/5a{>u*}/5b{u*\xED>*\xFAi}/2a{>ugu*}/6a{>*uent}"},
+    {40, "1e{ei>*i}/1g{ei>*i}/1b{s>+es}"},
+    {42, "1e{o>*u}/1g{o>*u}"},
+    {43, "1s{u>*c/us/u/*vim/*viu/uen/}/1f{u>gu*}/5a{u>v*}/2s{u>*v\xED;*gu\xED/*vires;*gueres/*v\xED;*gu\xE9/*v\xEDrem;*gu\xE9rem/*v\xEDreu;*gu\xE9reu/*viren;*gueren/}/2t{u>*v\xEDs;*gu\xE9s/*vissis;*guessis/*v\xEDs;*gu\xE9s/*v\xEDssim;*gu\xE9ssim/*v\xEDssiu;*gu\xE9ssiu/*vissin;*guessin/}/4a{u>*t}/6a{u>*vint}"},
+    {45, "1s{s>*s\xF3" "c;\xBD*s\xF3/*ets/*\xE9s/*som/*sou/*s\xF3n/}/1f{>igu*}/2s{s>*fui/*fores/*fou/*f\xF3rem/*f\xF3reu/*foren/}/2t{s>*fos/*fossis/*fos/*f\xF3ssim/*f\xF3ssiu/*fossin/}/5s{s>*era/*eres/*era/*\xE9rem/*\xE9reu/*eren/}/4a{s>*estat}/"},
+    {46, "4a{>*ert}"},
+    {47, "1s{t>*tic/*t\xE0s/+t\xE0/tem/teu/*tan;\xBD*t\xE0n/}/1f{>igu*}/2a{>igu*}"},
+    {48, "1s{>aig*/*as/*a/em/eu/*an/}/1t{>*aci/*acis/*aci/em/eu/*acin/}/5a{>e*}/5b{e*\xED>*\xE8i}/2s{>*iu/*eres/*\xE9u/*\xE9rem/*\xE9reu/*eren/}/2c{\xE9>+e}/4a{>*et}/3a{>*ar}"},
+    {49, "1a{d>*}/1c{o>c}/1f{d>gu*}/5a{d>*}/2a{d>gu*}/4a{ond>*os}/6a{d>*ent}"},
+    {50, "1s{g>+jo/+ges/*ig/gim/giu/gen/}"},
+    {51, "1s{av>*e;*ec/*as;*eus/*a;*eu/*em;*avem/*eu;*aveu/*an;*euen/}/1t{av>*agi;*egui/*agis;*eguis/*agi;*egui/*\xE0gim;*aguem/*\xE0giu;*agueu/*agin;*eguin/}/2a{v>*gu}/4a{v>*gut}/3a{v>*ur}"},
+    {53, "4a{im>*\xE8s}"},
+    {54, "1s{eu>*ec/eus;\xBD*aus/eu;\xBD*au/*aiem/*aieu/euen;\xBD*auen/}/1t{eu>egu*i/egu*is/egu*i/agu*em/agu*eu/egu*in/}/5a{u>*}/5b{e*\xED>*\xE8i}/2a{eu>agu*}/4a{eu>*agut}/6a{eu>*aient}/3a{eu>*aur}"},
+    {57, "1i{>}/1b{u>*uu}/1d{u>*uu}"},
+    {58, "1i{>}"},
+    {59, "4a{t>*s}"},
+    {60, "1a{d>*}/1c{o>c}/1f{d>gu*}/5a{d>*}/2a{d>gu*}/4a{old>*\xF2lt}/6a{d>*ent}"},
+    {61, "4a{>*t}"},
+    {62, "0p/1s{eix>eixo;*aixo/eixes;*aixes/eix;*aix/*aixem/*aixeu/eixen;*aixen/}/1t{eix>eixi;*aixi/eixis;*aixis/eixi;*aixi/*aixem/*aixeu/eixin;*aixin/}/2a{e>*a}/2d{ix>*squ}/4a{eix>*ascut}/5a{e>*a}/3a{eix>*aixer}/6a{eix>*aixent}"},
+    {63, "1b{s>+es}/1d{>+e}/4a{r>*ert}"},
+    {64, "1c{eno>*inc}/1d{en>+\xE9}/1t{en>ingui*/inguis*/ingui*/inguem*/ingueu*/inguin*/}/2s{en>ingu\xED*/ingueres*/ingu\xE9*/ingu\xE9rem*/ingu\xE9reu*/ingueren*/}/2t{en>ingu\xE9s*/inguessis*/ingu\xE9s*/ingu\xE9ssim*/ingu\xE9ssiu*/inguessin*/}/4a{en>*ingut}/3a{en>*indr}"},
+    {65, "1a{d>*}/1c{o>c}/1d{e>+\xE8}/1f{d>gu*}/5a{d>*}/2a{d>gu*}/4a{end>*\xE8s}/6a{d>*ent}"},
+    {66, "1b{s>+es}/1d{>+e}/4a{>*ert}"},
+    {68, "1s{d>do;deixo/+ts;deixes/+t;deix/dim/diu/den;deixen/}/1t{>i;eixi/is;eixis/i;eixi/im/iu/in;eixin/}"},
+    {70, "0p/2a{y>gu*}/4a{y>*gut}"},
+    {71, "1c{odo>*uc}/1b{d>+t}/1d{d>+t}/1f{od>ugu*}/2a{d>gu*}/4a{d>gut}/3a{d>*dr}"},
+    {72, "1a{d>*}/1c{o>c}/1f{d>gu*}/5a{d>*}/2a{d>gu*}/4a{end>*es}/6a{d>*ent}"},
+    {73, "1c{eno>*inc}/1d{en>+\xE9}/1t{en>ingui*/inguis*/ingui*/inguem*/ingueu*/inguin*/}/2s{en>ingu\xED*/ingueres*/ingu\xE9*/ingu\xE9rem*/ingu\xE9reu*/ingueren*/}/2t{en>ingu\xE9s*/inguessis*/ingu\xE9s*/ingu\xE9ssim*/ingu\xE9ssiu*/inguessin*/}/4a{en>*ingut}/3a{en>*indr}"},
+    {74, "1b{s>*us}/1d{>*u}"},
+    {75, "1b{d>+t}/1d{d>+t}"},
+    {76, "1s{b>bo/+ps;\xBD" "bs/+p;\xBD" "b/bem/beu/ben/}"},
+    {77, "1e{ei>*\xEF}/1g{ei>*\xEF}/1b{s>+es}"},
+    {78, "1a{d>*}/1c{o>c}/1f{d>gu*}/5a{d>*}/2a{d>gu*}/4a{ond>*ost}/6a{d>*ent}"},
+    {79, "1i{>}"},
+    {80, "1a{d>*}/1c{o>c}/1d{e>+\xE8}/1f{d>gu*}/5a{d>*}/2a{d>gu*}/4a{d>*ut}/6a{d>*ent}"},
+    {81, "1e{e>+\xE9}/1c{\xE9no>*inc}/1d{n>*}/1t{en>ingui*/inguis*/ingui*/inguem*/ingueu*/inguin*/}/2s{en>ingu\xED*/ingueres*/ingu\xE9*/ingu\xE9rem*/ingu\xE9reu*/ingueren*/}/2t{en>ingu\xE9s*/inguessis*/ingu\xE9s*/ingu\xE9ssim*/ingu\xE9ssiu*/inguessin*/}/4a{en>*ingut}/3a{en>*indr}"},
+    {82, "1h{iu>i*}/1c{o>*c}/1f{u>gu*}/5a{iu>e*}/5b{e*\xED>*\xE8i}/2a{u>gu*}/4a{u>gut}/6a{u>*ent}"},
+    {83, "1a{d>*}/1c{o>c}/1f{d>gu*}/5a{d>*}/2a{d>gu*}/4a{and>*\xE0s}/6a{d>*ent}"},
+    {84, "1s{ab>*\xE9/+aps;\xBD" "abs/+ap;\xBD" "ab/abem/abeu/aben/}/1t{ab>*\xE0piga/*\xE0pigues/*\xE0piga/*apiguem/*apigueu/*\xE0piguen/}/3a{>*r}"},
+    {86, "1h{eu>ei*}/1c{i*o>*c}/1f{u>gu*}/5a{u>*}/5b{e*\xED>*\xE8i}/2a{u>gu*}/4a{u>gut}/6a{eu>*eient}"},
+    {87, "1e{o>*u}/1g{o>*u}"},
+    {88, "0p"},
+    {89, "1c{eno>*inc}/1d{en>+\xE9}/1t{en>ingui*/inguis*/ingui*/inguem*/ingueu*/inguin*/}/2s{en>ingu\xED*/ingueres*/ingu\xE9*/ingu\xE9rem*/ingu\xE9reu*/ingueren*/}/2t{en>ingu\xE9s*/inguessis*/ingu\xE9s*/ingu\xE9ssim*/ingu\xE9ssiu*/inguessin*/}/4a{en>*ingut}/3a{en>*indr}"},
+    {90, "1e{o>*u}/1g{o>*u}/1b{s>+es}/1d{s>*}"},
+    {93, "1s{eu>*ec/eus;\xBD*aus/eu;\xBD*au/*aiem/*aieu/euen;\xBD*auen/}/1t{eu>egu*i/egu*is/egu*i/agu*em/agu*eu/egu*in/}/5a{u>*}/5b{e*\xED>*\xE8i}/2a{eu>agu*}/4a{eu>*et}/6a{eu>*aient}/3a{eu>au*r}"},
+    {94, "1c{o>*c}/1f{>gu*}/2a{>gu*}/4a{>*gut}/3a{>*dr}"},
+    {95, "0p/1s{c>+\xE7o;\xBD+\xE7/+ces/+\xE7/cem/ceu/cen/}/4a{c>+\xE7ut}"},
+    {96, "1a{d>*}/1c{o>c}/1f{d>gu*}/5a{d>*}/2a{d>gu*}/4a{d>*ut}/6a{d>*ent}"},
+    {97, "1e{e>+\xE9}/1c{\xE9no>*inc}/1d{\xE9n>e*}/1t{en>ingui*/inguis*/ingui*/inguem*/ingueu*/inguin*/}/2s{en>ingu\xED*/ingueres*/ingu\xE9*/ingu\xE9rem*/ingu\xE9reu*/ingueren*/}/2t{en>ingu\xE9s*/inguessis*/ingu\xE9s*/ingu\xE9ssim*/ingu\xE9ssiu*/inguessin*/}/4a{en>*ingut}/3a{en>*indr}"},
+    {98, "1h{eu>ei*}/1c{o>*g}/1f{u>g*}/5a{u>*}/5b{e*\xED>*\xE8i}/2a{u>i*}/2s{eu>*iu/*eres;\xBD*eieres/*\xE9u;\xBD*ei\xE9/*\xE9rem;\xBD*ei\xE9rem/*\xE9reu;\xBD*ei\xE9reu/*eren;\xBD*eieren/}/4a{eu>*ist}/6a{eu>*eient}"},
+    {99, "1s{u>*sc/us/u/*vim/*viu/uen/}/1f{u>squ*}/5a{u>v*}/2a{u>squ*}/4a{u>*scut}/6a{u>*vint}"},
+    {100, "1c{olo>*ull}/1f{ol>ulgu*}/2a{>gu*}/4a{>*gut}/3a{>*dr}"},
+    {101, "1s{o>oeixo;*\xBDoig;*\xBD\xF2ig/oeixes;*ous/oeix;*\xBDou/+o\xEFm/+o\xEFu/oeixen;\xBD*ouen/}/1t{>eixi;\xBD*ja/eixis;\xBD*jes;\xBD*ges/eixi;\xBD*ja/+\xEFm;\xBD*jam;\xBD*gem/+\xEFu;\xBD*jau;*\xBDgeu/eixin;\xBD*jen;\xBD*gen/}"},
+};
+// clang-format on
+
+}  // namespace
+
+Text GetRule(int Model) { return FindRuleRow(kRows, Model); }
+
+}  // namespace tamlor::C_cat

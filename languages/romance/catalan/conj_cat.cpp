@@ -1,0 +1,118 @@
+#include "languages/romance/catalan/conj_cat.h"
+
+#include "kernel/con_triv.h"
+#include "kernel/endings.h"
+#include "kernel/letters.h"
+#include "kernel/rule_tables.h"
+#include "kernel/verb_tamlor4.h"
+
+namespace tamlor::Conj_Cat {
+
+namespace {
+
+struct EndingEntry {
+  std::string_view ending;
+  int verbClass;
+};
+constexpr EndingEntry kClassEndings[] = {{"ar", 1}, {"er", 2}, {"ur", 6}, {"ir", 3}, {"re", 4}};
+
+// The accented vowels and the plain vowel each one loses its accent to.
+struct AccentEntry {
+  char accented;
+  char plain;
+};
+constexpr AccentEntry kAccents[] = {{'\xE1', 'a'}, {'\xE9', 'e'}, {'\xED', 'i'}, {'\xF3', 'o'},
+                                    {'\xFA', 'u'}, {'\xE0', 'a'}, {'\xE8', 'e'}, {'\xEC', 'i'},
+                                    {'\xF2', 'o'}, {'\xF9', 'u'}};
+
+// Class 1 before e or i: the stem's last letter and what replaces it.
+struct SeamChange {
+  char last;
+  std::string_view to;
+};
+constexpr SeamChange kFirstClassSeam[] = {{'c', "qu+"}, {'g', "g+u"}, {'j', "g+"}, {'\xE7', "c+"}};
+
+constexpr char kDiaeresisI = '\xEF';
+constexpr char kDiaeresisU = '\xFC';
+
+Text WithoutLast(const Text& text) { return LeftStr(text, Length(text) - 1); }
+
+}  // namespace
+
+Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
+
+Text GetEnding(int slot) { return ::tamlor::GetEnding(kLanguage, slot); }
+
+Text LastAccentedVowel(std::string_view text) {
+  for (auto it = text.rbegin(); it != text.rend(); ++it)
+    for (const AccentEntry& a : kAccents)
+      if (*it == a.accented) return Text(1, a.accented);
+  return {};
+}
+
+Text RemoveAccent(std::string_view text, std::string_view accent) {
+  if (accent.size() != 1) return Text(text);
+  for (const AccentEntry& a : kAccents)
+    if (accent[0] == a.accented) return ReplaceLast(text, accent, std::string_view(&a.plain, 1));
+  return Text(text);
+}
+
+Text JoinStem(std::string_view stemIn, std::string_view endingIn, int verbClass) {
+  if (verbClass < 1 || verbClass > 5) return Text(stemIn) + Text(endingIn);
+  Text stem(stemIn);
+  Text ending(endingIn);
+  const char s = LastChar(stem);
+  const char e = ending.empty() ? '\0' : ending.front();
+  const bool vowel = e != '\0' && IsVowel(e);
+  const bool front = IsFrontVowel(e);
+
+  if (verbClass == 1) {
+    if (vowel && front) {
+      for (const SeamChange& change : kFirstClassSeam)
+        if (s == change.last) {
+          stem = WithoutLast(stem) + Text(change.to);
+          break;
+        }
+    }
+    if (front && (EndsWith(stem, "gu") || EndsWith(stem, "qu"))) {
+      stem = WithoutLast(stem);
+      stem.push_back(kDiaeresisU);
+      stem += "+";
+    }
+  } else if (vowel && !front && s == 'g') {
+    stem = "+" + WithoutLast(stem) + "j";
+  }
+
+  // A stem that ends in a sounded vowel turns the ending's i into ï. A stem
+  // that got its last letter at this seam (pag -> pag+u) keeps the plain i,
+  // and so does the silent u of gu and qu (segu + im gives seguim). After ü
+  // the diaeresis moves to the i (argü + im gives argu+ïm).
+  if (e == 'i' && verbClass != 1 && s == kDiaeresisU)
+    return WithoutLast(stem) + "u+" + kDiaeresisI + ending.substr(1);
+  const bool vowelEnd = IsVowel(LastChar(stem)) && IsVowel(s);
+  const bool silentU = EndsWith(stem, "gu") || EndsWith(stem, "qu");
+  if (vowelEnd && !silentU && s != 'y' && s != kDiaeresisU && e == 'i') {
+    ending[0] = kDiaeresisI;
+    stem = s == 'i' ? WithoutLast(stem) + "+" : stem + "+";
+  }
+  return stem + ending;
+}
+
+int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found) {
+  Text ownRule;
+  bool listed = false;
+  const int model = ::tamlor::LookUpVerb(languageId, Short30(word), "'s", listed, ownRule);
+  rule = Cut(ownRule, kRuleLen);
+  found = listed;
+  return model;
+}
+
+int VerbClass(std::string_view infinitive) {
+  const Text lastTwo = RightStr(infinitive, 2);
+  if (Length(infinitive) < 2) return 0;
+  for (const EndingEntry& entry : kClassEndings)
+    if (lastTwo == entry.ending) return entry.verbClass;
+  return 0;
+}
+
+}  // namespace tamlor::Conj_Cat

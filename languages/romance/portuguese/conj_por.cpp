@@ -1,0 +1,134 @@
+#include "languages/romance/portuguese/conj_por.h"
+
+#include "kernel/con_triv.h"
+#include "kernel/endings.h"
+#include "kernel/letters.h"
+#include "kernel/rule_tables.h"
+#include "kernel/verb_tamlor4.h"
+
+namespace tamlor::Conj_Por {
+
+namespace {
+
+struct EndingEntry {
+  std::string_view ending;
+  int verbClass;
+};
+// The last entry that ends the word gives the class.
+constexpr EndingEntry kClassEndings[] = {{"ar", 1}, {"er", 2}, {"ir", 3}, {"\xF4r", 2}, {"or", 2}};
+
+constexpr int kAccentedModels[] = {17, 25, 44, 56, 66, 70};
+
+// One spelling change of a stem's end: the last `from` becomes `to`.
+struct StemChange {
+  std::string_view from;
+  std::string_view to;
+};
+// Class 1 before e and i.
+constexpr StemChange kBeforeFrontVowel[] = {{"\xE7", "c"}, {"g", "gu"}, {"c", "qu"}, {"gu", "g\xFC"}};
+// Classes 2 and 3 before a and o; gu and qu only when the u is not kept.
+constexpr StemChange kBeforeBackVowel[] = {{"c", "\xE7"}, {"g", "j"}, {"gu", "g"}, {"qu", "c"}, {"q\xFC", "qu"}, {"g\xFC", "gu"}};
+
+// The person forms of the pronoun that model 92 writes in place of "nsi".
+constexpr std::string_view kNsiPersons[] = {"", "mmim", "nti", "nsi", "nnos", "nvos", "nsi"};
+
+// True when the own rule's P item turns the u of -gu/-qu into u-diaeresis:
+// the u is heard and stays before a and o.
+bool KeepsU(std::string_view ownRule) {
+  Text from, to;
+  return GetRuleTagSubstitution("P", ownRule, from, to) && to == "\xFC";
+}
+
+}  // namespace
+
+Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
+
+Text GetEnding(int slot) { return ::tamlor::GetEnding(kLanguage, slot); }
+
+Text GetPronoun(int reflexive, int person) { return ::tamlor::GetPronoun(kLanguage, reflexive != 0, person); }
+
+Text ReflexivePronoun(int reflexive, int person) { return reflexive != 0 ? GetPronoun(reflexive, person) : Text(); }
+
+Text AttachPronoun(std::string_view form, int reflexive, int person) {
+  if (reflexive == 0) return Text(form);
+  Text base(form);
+  if (person == 4) base = LeftStr(base, Length(base) - 1);
+  return base + ReflexivePronoun(reflexive, person);
+}
+
+Text JoinStem(std::string_view stemIn, std::string_view ending, int verbClass, std::string_view ownRule) {
+  const Text stem(stemIn);
+  const Text lastTwo = RightStr(stem, 2);
+  const char first = FirstChar(ending);
+  const bool keepU = (lastTwo == "qu" || lastTwo == "gu") && KeepsU(ownRule);
+  Text joined = stem;
+  auto change = [&](const StemChange& c) {
+    if (!EndsWith(stem, c.from)) return false;
+    joined = "+" + ReplaceLast(stem, c.from, c.to);
+    return true;
+  };
+  if (verbClass == 1 && IsFrontVowel(first)) {
+    for (const StemChange& c : kBeforeFrontVowel)
+      if (change(c)) break;
+  } else if ((verbClass == 2 || verbClass == 3) && !ending.empty() && !IsFrontVowel(first)) {
+    for (const StemChange& c : kBeforeBackVowel) {
+      if (keepU && (c.from == "gu" || c.from == "qu")) continue;
+      if (change(c)) break;
+    }
+  }
+  if (LastChar(stem) == 'o' && ending == "o") {
+    const Text plain = stem + "o";
+    const Text circumflex = ReplaceLast(stem, "o", "\xF4") + "o";
+    switch (GlobalOptions().PortugueseBrazil) {
+      case 0: return plain;
+      case 1: return plain + ";" + circumflex + " (B)";
+      case 2: return circumflex + ";" + plain + " (P)";
+      case 3: return circumflex;
+      default: return stem;
+    }
+  }
+  return joined + Text(ending);
+}
+
+int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found) {
+  Text ownRule;
+  bool listed = false;
+  const int model = ::tamlor::LookUpVerb(languageId, Short30(word), "-se", listed, ownRule);
+  rule = Cut(ownRule, kRuleLen);
+  found = listed;
+  return model;
+}
+
+int EndingClass(std::string_view word) {
+  int verbClass = 0;
+  for (const EndingEntry& entry : kClassEndings)
+    if (EndsWith(word, entry.ending)) verbClass = entry.verbClass;
+  return verbClass;
+}
+
+Text ClassEnding(int verbClass) {
+  switch (verbClass) {
+    case 1: return "ar";
+    case 2: return "er";
+    case 3: return "ir";
+    default: return {};
+  }
+}
+
+bool AccentedModel(int model) {
+  for (int m : kAccentedModels)
+    if (m == model) return true;
+  return false;
+}
+
+Text RewriteNsi(std::string_view forms, int first) {
+  Text out;
+  for (int person = 1; person <= 6; ++person) {
+    if (person >= first)
+      out += "*" + ReplaceLast(GetSlashItem(forms, person), "nsi", kNsiPersons[person]);
+    out += "/";
+  }
+  return out;
+}
+
+}  // namespace tamlor::Conj_Por

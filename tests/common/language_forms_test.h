@@ -1,0 +1,63 @@
+// The base of a language's tests beyond its golden table: the shipped verb
+// database opened once, the options at their defaults around each test, and
+// the forms strings of a verb in UTF-8.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+#include "kernel/con_triv.h"
+#include "kernel/taivuta.h"
+#include "kernel/unidefs.h"
+#include "kernel/verb_tamlor4.h"
+
+namespace tamlor {
+
+// UTF-8 to the engine's Windows-1252 and back.
+inline Text W(const char* utf8) { return Utf8ToWin1252(utf8); }
+inline std::string U(const Text& text) { return Win1252ToUtf8(text); }
+
+template <int LanguageId>
+class LanguageFormsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_EQ(OpenVerbDatabase(TAMLOR_OUT_DIR "/selvan8/verb.db"), 0)
+        << "verb.db is built from data/verbs/ with the rest of the tree";
+  }
+  void SetUp() override { ResetOptionsToDefaults(); }
+  void TearDown() override { ResetOptionsToDefaults(); }
+
+  // The forms string of tense `code` of a verb, without pronouns.
+  static std::string Forms(const std::string& verb, int code) {
+    uint8_t found = 0;
+    return U(GetTenseForms(LanguageId, code, Utf8ToWin1252(verb), false, found));
+  }
+
+  // A table of verbs, codes and the forms strings they must give.
+  struct FormsCase {
+    const char* verb;
+    int code;
+    const char* forms;
+  };
+  static void ExpectForms(std::span<const FormsCase> cases) {
+    for (const FormsCase& c : cases)
+      EXPECT_EQ(Forms(c.verb, c.code), c.forms) << c.verb << " " << c.code;
+  }
+
+  // Every exemplar of a model table ({model, verb} in Windows-1252) is listed
+  // with its model; particle is the language's reflexive particle.
+  template <class Exemplars>
+  static void ExpectExemplarsListed(const Exemplars& exemplars, const char* particle) {
+    for (const auto& exemplar : exemplars) {
+      bool found = false;
+      Text rule;
+      const Text verb(exemplar.verb);
+      EXPECT_EQ(LookUpVerb(LanguageId, verb, particle, found, rule), exemplar.model) << U(verb);
+      EXPECT_TRUE(found) << U(verb);
+    }
+  }
+};
+
+}  // namespace tamlor

@@ -1,0 +1,124 @@
+// tamlor-pagegen --db VERB.DB --master PAGE --labels DIR --handmade DIR --output DIR
+//
+// Writes the verb-page template webpage_<id>.html into DIR for every language
+// that has a tense layout and answers at least one of its codes, from the
+// master page and the language's labels (DIR/<id>.txt over DIR/default.txt).
+// A language with a hand-made template in the --handmade folder keeps it and
+// gets none here. Each template written is checked first (region present,
+// only answered codes); files of languages that no longer get one are
+// removed, and unchanged files are left untouched.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "kernel/con_triv.h"
+#include "kernel/language_tables.h"
+#include "kernel/verb_tamlor4.h"
+#include "languages/registry.h"
+#include "objectmodel/tamlor_tensenames.h"
+#include "tools/pagegen/verbpage_templates.h"
+
+namespace fs = std::filesystem;
+
+namespace tamlor {
+namespace {
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error(path.string() + ": cannot read");
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+PageLabels LabelsFile(const fs::path& path) {
+  try {
+    return ReadPageLabels(ReadAll(path));
+  } catch (const std::runtime_error& e) {
+    throw std::runtime_error(path.string() + ": " + e.what());
+  }
+}
+
+// Writes the file when its content differs, through a temporary file.
+void WriteIfChanged(const fs::path& path, const std::string& text) {
+  std::error_code ec;
+  if (fs::exists(path, ec) && ReadAll(path) == text) return;
+  const fs::path temp = path.string() + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary);
+    out << text;
+    if (!out) throw std::runtime_error(temp.string() + ": cannot write");
+  }
+  fs::rename(temp, path);
+}
+
+int Run(int argc, char** argv) {
+  std::string db, master, labelsDir, handmade, output;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string option = argv[i];
+    if (option == "--db") db = argv[i + 1];
+    else if (option == "--master") master = argv[i + 1];
+    else if (option == "--labels") labelsDir = argv[i + 1];
+    else if (option == "--handmade") handmade = argv[i + 1];
+    else if (option == "--output") output = argv[i + 1];
+  }
+  if (db.empty() || master.empty() || labelsDir.empty() || handmade.empty() || output.empty()) {
+    std::cerr << "usage: tamlor-pagegen --db VERB.DB --master PAGE --labels DIR --handmade DIR --output DIR\n";
+    return 2;
+  }
+  if (OpenVerbDatabase(db) != 0) {
+    std::cerr << "tamlor-pagegen: " << db << ": " << VerbDbOpenError() << "\n";
+    return 1;
+  }
+  // The forms as the engine gives them without an options file.
+  ResetOptionsToDefaults();
+  const std::string page = ReadAll(master);
+  const PageLabels defaults = LabelsFile(fs::path(labelsDir) / "default.txt");
+  fs::create_directories(output);
+
+  std::set<std::string> written;
+  bool failed = false;
+  for (int id = 1; id <= kMaxLanguageId; ++id) {
+    const Text layout = TTenseNames().GetLayout(id);
+    const std::string name = "webpage_" + std::to_string(id) + ".html";
+    if (layout.empty() || fs::exists(fs::path(handmade) / name)) continue;
+    AnsweredTenseCodes answered(id);
+    if (!answered.HasExemplars()) continue;
+    const fs::path own = fs::path(labelsDir) / (std::to_string(id) + ".txt");
+    const PageLabels labels = fs::exists(own) ? MergePageLabels(defaults, LabelsFile(own)) : defaults;
+    const TenseCodeAnswered ask = std::ref(answered);
+    const std::string text = BuildVerbPageTemplate(page, layout, id, ask, labels);
+    if (PageTenseCodes(text).empty()) continue;
+    const std::vector<std::string> problems = CheckVerbPageTemplate(text, ask);
+    for (const std::string& problem : problems) std::cerr << "tamlor-pagegen: " << name << ": " << problem << "\n";
+    if (!problems.empty()) {
+      failed = true;
+      continue;
+    }
+    WriteIfChanged(fs::path(output) / name, text);
+    written.insert(name);
+  }
+  // Templates of languages that no longer get one.
+  const std::regex generated("webpage_[0-9]+\\.html");
+  for (const fs::directory_entry& entry : fs::directory_iterator(output)) {
+    const std::string name = entry.path().filename().string();
+    if (std::regex_match(name, generated) && !written.count(name)) fs::remove(entry.path());
+  }
+  std::cerr << "tamlor-pagegen: " << written.size() << " verb-page templates\n";
+  return failed ? 1 : 0;
+}
+
+}  // namespace
+}  // namespace tamlor
+
+int main(int argc, char** argv) {
+  tamlor::RegisterBuiltInLanguages();
+  try {
+    return tamlor::Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "tamlor-pagegen: " << e.what() << "\n";
+    return 1;
+  }
+}
