@@ -49,6 +49,7 @@ class TagMap:
         self.letters = {}  # our verb list's letters -> the dictionary's, for the lemma
         self.fold = {}  # letters read as one on both sides
         self.strip_word = {}  # code -> a word our forms begin with that the source lacks
+        self.variants = []  # (class name, code, person, our ending, source ending)
         with open(path, encoding="utf-8") as f:
             for number, line in enumerate(f, start=1):
                 words = line.split()
@@ -77,6 +78,9 @@ class TagMap:
                     code = int(words[1])
                     self.cells[code] = (words[2], words[3], first)
                     self.skipped_persons[code] = {int(p) for p in tail[1:]}
+                elif words[0] == "variant" and len(words) == 6 and words[2].isdigit() \
+                        and words[3].isdigit():
+                    self.variants.append((words[1], int(words[2]), int(words[3]), words[4], words[5]))
                 else:
                     raise ValueError(f"{path}:{number}: not a tag map line: {line.strip()}")
         if not self.verb_tags or not self.cells or \
@@ -107,6 +111,16 @@ class TagMap:
                 key += f"<{self.persons[person - 1]}>"
             if key in forms:
                 return forms[key]
+        return None
+
+    def variant_class(self, code, person, mine, theirs):
+        """The named variant class that explains a disagreeing cell, or None."""
+        for name, v_code, v_person, ours, source in self.variants:
+            if (v_code, v_person) != (code, person):
+                continue
+            changed = {f[:-len(ours)] + source if f.endswith(ours) else f for f in mine}
+            if changed <= theirs or theirs <= changed:
+                return name
         return None
 
 
@@ -205,6 +219,7 @@ def main():
 
     total = agree = skipped = 0
     per_code = collections.Counter()
+    variants = collections.Counter()
     lines = []
     for verb in known:
         for code in codes:
@@ -227,13 +242,20 @@ def main():
                 total += 1
                 if mine <= theirs or theirs <= mine:
                     agree += 1
+                elif variant := tag_map.variant_class(code, person, mine, theirs):
+                    variants[variant] += 1
                 else:
                     per_code[code] += 1
                     lines.append(f"{verb}\t{code}\t{person}\tours={';'.join(sorted(mine))}"
                                  f"\tsource={';'.join(sorted(theirs))}")
-    share = 100.0 * agree / total if total else 0.0
+    strict = 100.0 * agree / total if total else 0.0
+    share = 100.0 * (agree + sum(variants.values())) / total if total else 0.0
     print(f"{name}: {len(known)} verbs known to both, {total} cells compared, "
-          f"{agree} agree ({share:.2f}%), {skipped} cells without a form of ours")
+          f"{agree} agree ({strict:.2f}%), {skipped} cells without a form of ours")
+    for variant_name, count in sorted(variants.items()):
+        print(f"{name}: {count} cells differ only as the variant class {variant_name}")
+    if variants:
+        print(f"{name}: {share:.2f}% agree with the variant classes counted")
     print(f"{name}: disagreements by tense code: " +
           ", ".join(f"{c}: {n}" for c, n in sorted(per_code.items())))
     if args.report:

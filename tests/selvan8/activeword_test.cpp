@@ -632,6 +632,32 @@ TEST_F(ActiveWordTest, CatalanLayoutKeepsEveryTenseItNames) {
   EXPECT_NE(cells.find(u"|sent;essent|"), std::u16string::npos);
 }
 
+// Galician ser through the same objects: the page follows the Galician
+// layout (no compound tenses, the inflected infinitive last), every group
+// keeps the tenses the module builds, and the cells are the kernel's.
+TEST_F(ActiveWordTest, GalicianSerFollowsItsLayout) {
+  const int index = languages_.Get("GetIndex", std::u16string(u"glg")).AsInt32();  // Galician's SIL code
+  ASSERT_GE(index, 0);
+  AutoObject word = languages_.Obj("Item", index).Obj("ActiveWord");
+  word.Put("Name", std::u16string(u"ser"));
+  EXPECT_TRUE(word.Get("VerbExists").AsBool());
+  const std::vector<std::u16string> layout = {
+      u"Nominal forms\t20|21|22|", u"Indicative\t", u"Present\t0|",  u"Past\t2|",        u"Preterite\t4|",
+      u"Future\t5|",              u"Pluperfect\t9|", u"Subjunctive\t", u"Present\t1|",     u"Past\t3|",
+      u"Future\t6|",              u"Conditional\t7|", u"Imperative\t8|", u"Inflected infinitive\t18|"};
+  AutoObject rows = word.Obj("TenseNames");
+  ASSERT_EQ(rows.Get("Count").AsInt32(), static_cast<int>(layout.size()));
+  for (int i = 0; i < rows.Get("Count").AsInt32(); ++i) {
+    AutoObject row = rows.Obj("Item", i);
+    EXPECT_EQ(row.Get("Name").AsString() + u"\t" + row.Get("Inflections").AsString(), layout[i]);
+  }
+  const std::u16string cells = FormCells(word);
+  EXPECT_NE(cells.find(u"|*son|*es|*\u00E9|*somos|*sodes|*son|"), std::u16string::npos) << NarrowUtf8(cells);
+  EXPECT_NE(cells.find(u"|*fun|*fuche|*foi|"), std::u16string::npos);
+  EXPECT_NE(cells.find(u"|**s\u00E9|*s*exa|*s*examos|*sede|*s*exan|"), std::u16string::npos);
+  EXPECT_NE(cells.find(u"|ser|seres|ser|sermos|serdes|seren|"), std::u16string::npos);
+}
+
 // Romanian through the same objects: the cells show the language's letters
 // (\u0103, \u015F, \u0163), the compound tenses their fixed auxiliaries.
 TEST_F(ActiveWordTest, RomanianConjugatesInItsOwnLetters) {

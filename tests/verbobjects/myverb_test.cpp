@@ -212,8 +212,10 @@ TEST_F(MyVerb, SameTypesListAtMostAHundredVerbsOfTheModelInDatabaseOrder) {
   EXPECT_EQ(verb_.SameTypeCount(), 0);
 }
 
+// Yiddish has a layout but no module yet, so the library carries no
+// template for it.
 TEST_F(MyVerb, ALanguageWithoutATemplateHasNoPage) {
-  verb_.SetWord(kGalician, 0, "falar");
+  verb_.SetWord(kYiddish, 0, "falar");
   EXPECT_FALSE(verb_.PageExists(0));
   EXPECT_EQ(verb_.GetPage(), u"");
 }

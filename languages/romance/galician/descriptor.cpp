@@ -1,10 +1,14 @@
 // Galician (language id 6): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/romance/galician/taiv_gal.h"
 
-namespace tamlor::languages {
+namespace tamlor::C_gal {
+// The rule table (c_gal.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_gal
+
+namespace tamlor::Taiv_Gal {
 namespace {
 
 using namespace prefix;  // the guesser's word helpers
@@ -57,28 +61,45 @@ constexpr const char* kEndings[] = {
 // clang-format on
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
+// An -ear verb (pasear: pasee, paseemos) takes the plain endings of its class.
 int GuessModel(const Text& w) {
-  return FirstMatchOr(w, {{"guar", 10}, {"quar", 45}, {"zar", 16}, {"ear", 50}, {"iar", 7}, {"uar", 18}}, 0);
+  return FirstMatchOr(w, {{"guar", 10}, {"quar", 45}, {"zar", 16}, {"iar", 7}, {"uar", 18}}, 0);
 }
 
 }  // namespace
 
-void RegisterGalician() {
+const LanguageDescriptor& Descriptor() {
   using namespace marks;
   static const LanguageDescriptor kDescriptor{
       .ids = {6},
       .folder = "romance/galician",
       .unit = "Taiv_Gal",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", s), R2("Past", "PreteriteStemTenses", V0 | s), R("PreteriteStemTenses", V1 | sm), R2("FutureAndConditional", "PreteriteStemTenses", s), R("FutureAndConditional", m | s), R("PreteriteStemTenses", V0 | sm), R("Imperative", sm), R("Infinitive", s), R("Gerund"), R("Participle"), _, R("InflectedInfinitive", m)},
+      .cells = {R(TAMLOR_ROUTINE(Present), s),
+                R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | s),
+                R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | sm),
+                R2(TAMLOR_ROUTINE(FutureAndConditional), TAMLOR_ROUTINE(PreteriteStemTenses), s),
+                R(TAMLOR_ROUTINE(FutureAndConditional), m | s),
+                R(TAMLOR_ROUTINE(PreteriteStemTenses), V0 | sm), R(TAMLOR_ROUTINE(Imperative), sm),
+                R(TAMLOR_ROUTINE(Infinitive), s), R(TAMLOR_ROUTINE(Gerund)),
+                R(TAMLOR_ROUTINE(Participle)), _, R(TAMLOR_ROUTINE(InflectedInfinitive), m)},
       .auxiliary = "haber",
-      .traits = kPluperfectMasked | kPluperfectVariant0 | kInflectedInfinitiveMasked | kInflectedInfinitiveFiltered,
+      .traits = kPluperfectMasked | kPluperfectVariant0 | kInflectedInfinitiveMasked |
+                kInflectedInfinitiveFiltered,
       .endings = kEndings,
       .pronounBase = 84,
       .guessModel = &GuessModel,
+      .ruleTable = &C_gal::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
-  RegisterLanguage(kDescriptor);
+  return kDescriptor;
 }
+
+}  // namespace tamlor::Taiv_Gal
+
+namespace tamlor::languages {
+
+void RegisterGalician() { Taiv_Gal::Register(); }
 
 }  // namespace tamlor::languages
