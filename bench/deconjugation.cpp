@@ -12,6 +12,7 @@
 #include "kernel/con_triv.h"
 #include "kernel/unidefs.h"
 #include "kernel/verb_tamlor4.h"
+#include "languages/registry.h"
 #include "platform/automation/automation.h"
 #include "selvan8/morpho.h"
 #include "tests/common/sample_forms.h"
@@ -24,6 +25,7 @@ constexpr int kForms = 10000;
 const std::vector<SampleForm>& Forms() {
   static const std::vector<SampleForm> forms = [] {
     std::vector<SampleForm> all;
+    RegisterBuiltInLanguages();  // the sample forms are conjugated here
     if (OpenVerbDatabase(TAMLOR_OUT_DIR "/selvan8/verb.db") != 0) return all;
     ResetOptionsToDefaults();
     all = SimpleTenseForms(1, 250);

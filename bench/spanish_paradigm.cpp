@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "kernel/con_triv.h"
@@ -37,7 +38,10 @@ std::vector<Text> FirstVerbs(int count) {
   return verbs;
 }
 
-void BM_SpanishParadigm(benchmark::State& state) {
+// Every code of every verb, each verb one request (a RequestScope) when
+// oneRequestPerVerb is set, as the page and tamlor-forms ask; else each code
+// a call of its own.
+void Paradigm(benchmark::State& state, bool oneRequestPerVerb) {
   tamlor::RegisterBuiltInLanguages();
   if (tamlor::OpenVerbDatabase(VerbDbPath()) != 0) {
     state.SkipWithError("verb.db not found: build the tree first");
@@ -47,6 +51,8 @@ void BM_SpanishParadigm(benchmark::State& state) {
   const std::vector<Text> verbs = FirstVerbs(1000);
   for (auto _ : state) {
     for (const Text& verb : verbs) {
+      std::optional<tamlor::RequestScope> request;
+      if (oneRequestPerVerb) request.emplace();
       for (int code : kCodes) {
         uint8_t found = 0;
         const Text forms = tamlor::GetTenseForms(1, code, verb, false, found);
@@ -59,6 +65,11 @@ void BM_SpanishParadigm(benchmark::State& state) {
       static_cast<double>(state.iterations()) * static_cast<double>(verbs.size()), benchmark::Counter::kIsRate);
   state.counters["verbs"] = static_cast<double>(verbs.size());
 }
+
+void BM_SpanishParadigm(benchmark::State& state) { Paradigm(state, false); }
 BENCHMARK(BM_SpanishParadigm)->Unit(benchmark::kMillisecond);
+
+void BM_SpanishParadigmOneRequestPerVerb(benchmark::State& state) { Paradigm(state, true); }
+BENCHMARK(BM_SpanishParadigmOneRequestPerVerb)->Unit(benchmark::kMillisecond);
 
 }  // namespace

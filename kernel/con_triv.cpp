@@ -235,6 +235,12 @@ Text DropArchaicAlternatives(std::string_view form) {
 
 Text FilterArchaicForms(std::string_view forms) {
   const bool showArchaic = GlobalOptions().ShowArchaic != 0;
+  // Keeping every alternative rebuilds the persons as they were: only a
+  // trailing text without "/" (no person) goes.
+  if (showArchaic || forms.find(kArchaic) == std::string_view::npos) {
+    const size_t last = forms.rfind('/');
+    return last == std::string_view::npos ? Text() : Text(forms.substr(0, last + 1));
+  }
   return RebuildAlternatives(
       forms, [showArchaic](const Text& a) { return showArchaic || !HasArchaicMarker(a); }, "");
 }
@@ -303,18 +309,20 @@ Text BuildCompoundTense(std::string_view auxForms, std::string_view extraIn, std
 
     case CompoundJoin::PluralReplacesLast:  // plural agreement replaces the last letter by "i"
     case CompoundJoin::PluralAppendsS: {    // plural agreement appends "s"
-      auto plural = [&] {
+      auto plural = [&](Text form) {
         if (d->compoundJoin == CompoundJoin::PluralReplacesLast)
-          SetCharAt(result, Length(result), 'i');
+          SetCharAt(form, Length(form), 'i');
         else
-          result.append("s");
+          form.append("s");
+        return form;
       };
       for (int i = 1; i <= n; ++i) {
-        result.append(auxAt(i)).append(" ").append(bare);
-        if (auxiliary == 2 && i > 3) plural();
+        // Each alternative of the auxiliary gets the participle (es anat;ses anat).
+        const Text form = auxiliary == 2 && i > 3 ? plural(bare) : bare;
+        result.append(MapAlternatives(auxAt(i), [&form](std::string_view a) { return Text(a) + " " + form; }));
         if (!extra.empty()) {
-          result.append(";").append(GetSlashItem(extra, i));
-          if (i > 3) plural();
+          result.append(";");
+          result.append(i > 3 ? plural(GetSlashItem(extra, i)) : GetSlashItem(extra, i));
         }
         result.append("/");
       }
@@ -353,12 +361,17 @@ Text BuildCompoundTense(std::string_view auxForms, std::string_view extraIn, std
   return result;
 }
 
-Text MarkUnusedPersons(std::string_view modelRule, std::string_view verbRule, std::string_view forms) {
+Text MarkUnusedPersons(std::string_view modelRule, std::string_view verbRule, std::string_view forms,
+                       int languageId) {
   auto has = [&](std::string_view tag) {
     return GetRuleTagNumber(tag, modelRule) >= 0 || GetRuleTagNumber(tag, verbRule) >= 0;
   };
+  const LanguageDescriptor* d = languageId != 0 ? FindLanguageDescriptor(languageId) : nullptr;
+  const bool ownIChoosesAuxiliaries = d && d->Has(kOwnRuleIBothAuxiliaries);
+  const bool thirdSingularOnly =
+      ownIChoosesAuxiliaries ? GetRuleTagNumber("I", modelRule) >= 0 : has("I");  // person 3 stays
   const bool thirdPersonsOnly = has("U");   // persons 3 and 6 stay
-  if (!thirdPersonsOnly && !has("I")) return Text(forms);  // "I": person 3 stays
+  if (!thirdPersonsOnly && !thirdSingularOnly) return Text(forms);
   std::vector<Text> persons = SplitPersons(forms);
   for (size_t i = 0; i < persons.size(); ++i) {
     const int person = static_cast<int>(i) + 1;
@@ -369,6 +382,7 @@ Text MarkUnusedPersons(std::string_view modelRule, std::string_view verbRule, st
 }
 
 Text ApplyDefectiveMask(std::string_view verbRuleIn, int tense, std::string_view formsIn) {
+  if (verbRuleIn.empty()) return Text(formsIn);  // no item: no mask
   // Own copies: the caller may hand in RuleFrom or RuleTo, which change below.
   const Text verbRule(verbRuleIn);
   const Text forms(formsIn);

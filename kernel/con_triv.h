@@ -94,6 +94,8 @@ struct Options {
   uint8_t Galego2Pl2 = 0;
   uint8_t JiwarliSuffix = 0;
   uint8_t JiwarliHyphen = 0;
+
+  bool operator==(const Options&) const = default;
 };
 
 // The one set of option flags of the process.
@@ -170,8 +172,11 @@ Text BuildCompoundTense(std::string_view auxForms, std::string_view extra, std::
                         int languageId, int auxiliary, int mood);
 
 // Marks with "_" the persons a third-person-only verb lacks: with an item "U"
-// in either rule all but persons 3 and 6, else with "I" all but person 3.
-Text MarkUnusedPersons(std::string_view modelRule, std::string_view verbRule, std::string_view forms);
+// in either rule all but persons 3 and 6, else with "I" all but person 3. In a
+// language whose descriptor has kOwnRuleIBothAuxiliaries the verb rule's "I"
+// chooses the auxiliaries and marks nothing; languageId 0 names no language.
+Text MarkUnusedPersons(std::string_view modelRule, std::string_view verbRule, std::string_view forms,
+                       int languageId = 0);
 
 // Marks with "_" the persons the verb lacks in the tense (a two-digit code NN):
 // "yNN" the whole tense, "zNN{>mask}" the persons whose mask character is "0",

@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "kernel/con_triv.h"
@@ -35,9 +36,9 @@ namespace tamlor {
 template <auto F>
 Text AdaptTenseRoutine(TVerbRecord rec, int arg) {
   if constexpr (std::is_invocable_v<decltype(F), TVerbRecord, int>)
-    return F(rec, arg);
+    return F(std::move(rec), arg);
   else
-    return F(rec);
+    return F(std::move(rec));
 }
 
 // A typed reference to a module routine: TAMLOR_ROUTINE(Present) inside the
@@ -91,6 +92,8 @@ enum Trait : uint32_t {
   kInflectedInfinitiveFiltered = 1u << 17,        // inflected infinitive: archaic forms filtered
   kCompoundAuxiliaryChoice = 1u << 18,            // compound path P: the verb's auxiliary choice passes on
   kOwnTenseForms = 1u << 19,                      // the module answers whole tense requests (tenseForms)
+  kOwnRuleIBothAuxiliaries = 1u << 20,            // an own rule's "I" chooses both auxiliaries: it marks
+                                                  // no person unused (MarkUnusedPersons)
 };
 
 // Which part of the auxiliary entry LoadAuxiliary analyses.

@@ -33,6 +33,8 @@ std::array<const LanguageDescriptor*, kMaxLanguageId + 1>& Descriptors() {
 
 bool ValidId(int id) { return id >= 1 && id <= kMaxLanguageId; }
 
+uint64_t g_registryGeneration = 0;
+
 template <typename Routine>
 Routine FindNamed(const std::vector<std::pair<std::string, Routine>>& list, std::string_view name) {
   for (const auto& [n, r] : list)
@@ -59,14 +61,19 @@ bool HasModule(const LanguageDescriptor& d) { return d.analyse || d.tenseForms; 
 
 }  // namespace
 
+uint64_t RegistryGeneration() { return g_registryGeneration; }
+
 void RegisterLanguageModule(int languageId, LanguageModule module) {
   if (!ValidId(languageId)) return;
+  ++g_registryGeneration;
   Modules()[static_cast<size_t>(languageId)] = RegisteredModule{std::move(module), {}};
   Bind(languageId);
 }
 
 void UnregisterLanguageModule(int languageId) {
-  if (ValidId(languageId)) Modules()[static_cast<size_t>(languageId)].reset();
+  if (!ValidId(languageId)) return;
+  ++g_registryGeneration;
+  Modules()[static_cast<size_t>(languageId)].reset();
 }
 
 const LanguageModule* FindLanguageModule(int languageId) {
@@ -164,6 +171,7 @@ void RegisterLanguage(const LanguageDescriptor& d) {
         missing(cell.moodRoutine);
       }
   }
+  ++g_registryGeneration;
   for (int id : d.ids) {
     if (!ValidId(id)) throw std::logic_error(std::string(d.unit) + ": language id out of range");
     Descriptors()[static_cast<size_t>(id)] = &d;
@@ -176,6 +184,7 @@ void RegisterLanguage(const LanguageDescriptor& d) {
 }
 
 void UnregisterLanguage(const LanguageDescriptor& d) {
+  ++g_registryGeneration;
   for (int id : d.ids) {
     if (!ValidId(id) || Descriptors()[static_cast<size_t>(id)] != &d) continue;
     Descriptors()[static_cast<size_t>(id)] = nullptr;

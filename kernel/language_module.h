@@ -47,6 +47,9 @@ struct LanguageModule {
 void RegisterLanguageModule(int languageId, LanguageModule module);
 // Removes a registration (tests use it to put a fake module in and out).
 void UnregisterLanguageModule(int languageId);
+// A number that changes whenever a module or a descriptor is registered or
+// removed: the engine's caches keyed by it forget what the old modules said.
+uint64_t RegistryGeneration();
 // The module of a language, or nullptr. The engine knows only what was
 // registered: a client that conjugates registers the built-in languages first
 // (RegisterBuiltInLanguages of languages/registry.h).

@@ -5,7 +5,9 @@
 #include "kernel/language_descriptor.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
+#include "kernel/verb_tamlor4.h"
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -37,15 +39,16 @@ Text ModelRuleOf(const TVerbRecord& rec) { return GetModelRule(rec.LanguageId, s
 struct SlotRules {
   Text verb;
   Text model;
+  int language = 0;
 };
 SlotRules RulesOf(const TVerbRecord& rec, bool withModelRule) {
-  return {rec.Rule, withModelRule ? ModelRuleOf(rec) : Text()};
+  return {rec.Rule, withModelRule ? ModelRuleOf(rec) : Text(), rec.LanguageId};
 }
 
 // The person filters in their fixed order; a negative mask number skips the mask.
 Text PersonFilters(Text forms, const SlotRules& rules, int maskNumber, bool markUnused) {
   if (maskNumber >= 0) forms = ApplyDefectiveMask(rules.verb, maskNumber, forms);
-  if (markUnused) forms = MarkUnusedPersons(rules.model, rules.verb, forms);
+  if (markUnused) forms = MarkUnusedPersons(rules.model, rules.verb, forms, rules.language);
   return FilterArchaicForms(forms);
 }
 
@@ -93,7 +96,7 @@ Text RunCompoundPath(Slot slot, const DispatchCell& cell, TVerbRecord rec, const
     case CellPath::F36: {
       Text participle = BuildParticiple(rec, 2);
       LoadAuxiliary(rec);
-      Text forms = MarkUnusedPersons(rules.model, rules.verb, Call(routine, rec));
+      Text forms = MarkUnusedPersons(rules.model, rules.verb, Call(routine, rec), rules.language);
       return BuildCompoundTense(forms, "36", participle, lang, rec.Auxiliary, rec.Mood);
     }
     case CellPath::G: {
@@ -104,6 +107,7 @@ Text RunCompoundPath(Slot slot, const DispatchCell& cell, TVerbRecord rec, const
     }
     case CellPath::P: {
       const int choice = Has(lang, kCompoundAuxiliaryChoice) ? rec.Auxiliary : 0;
+      if (choice == 3) return ConjugateCompound(rec, routine, "");  // the forms of both auxiliaries
       Text participle = BuildParticiple(rec, 0);
       LoadAuxiliary(rec);
       return BuildCompoundTense(Call(routine, rec), "", participle, lang, choice, rec.Mood);
@@ -145,7 +149,7 @@ Text RunCell(Slot slot, TVerbRecord rec, const SlotRules& rules, bool compoundIn
     case CellPath::T:  // any flags
       return Call(CellRoutine(lang, slot, false), rec);
     case CellPath::F36:  // the simple imperative passes the unused-person marks here
-      return MarkUnusedPersons(rules.model, rules.verb, Call(CellRoutine(lang, slot, false), rec));
+      return MarkUnusedPersons(rules.model, rules.verb, Call(CellRoutine(lang, slot, false), rec), rules.language);
     default:
       break;
   }
@@ -179,6 +183,13 @@ Text RunCell(Slot slot, TVerbRecord rec, const SlotRules& rules, bool compoundIn
       forms = MarkFormsArchaic(forms);
   }
   return forms;
+}
+
+// A compound form of a verb that takes both auxiliaries, in a language whose
+// compound tenses follow the verb's choice: ConjugateCompound joins the forms
+// of both.
+bool TakesBothAuxiliaries(const TVerbRecord& rec) {
+  return rec.Compound != 0 && rec.Auxiliary == 3 && Has(rec.LanguageId, kCompoundAuxiliaryChoice);
 }
 
 CellPath PathOf(int languageId, Slot slot) {
@@ -220,7 +231,109 @@ TVerbRecord FreshRecord(int languageId, const Text& word) {
   return rec;
 }
 
+// The last verb analysed inside a RequestScope, with the forms strings built
+// for it so far. Each stored result keeps the current language the work left
+// behind, so that a remembered answer leaves the same state as a fresh one.
+struct RequestCache {
+  struct Forms {
+    bool built = false;
+    bool withPronouns = false;
+    Text forms;
+    Text pronouns;
+    uint8_t languageAfterForms = 0;
+    uint8_t languageAfterPronouns = 0;
+  };
+  bool valid = false;
+  uint64_t serial = 0;  // changes with every fresh analysis
+  int languageId = 0;
+  Text word;
+  Options options;
+  uint64_t dbGeneration = 0;
+  uint64_t registryGeneration = 0;
+  TVerbRecord rec;
+  int extra = 0;
+  uint8_t languageAfter = 0;
+  std::array<Forms, kFirstUnusedTenseCode> codes;
+};
+
+RequestCache& Cache() {
+  static RequestCache cache;
+  return cache;
+}
+
+int g_requestScopes = 0;
+
+// The analysed record of word: the remembered one when the key is the same
+// as last time, else analysed afresh (and remembered once the analysis
+// returns).
+RequestCache& AnalysedRequest(int languageId, const Text& word) {
+  RequestCache& c = Cache();
+  if (c.valid && c.languageId == languageId && c.word == word && c.options == Opt() &&
+      c.dbGeneration == VerbDbGeneration() && c.registryGeneration == RegistryGeneration()) {
+    CurrentLanguage = c.languageAfter;
+    return c;
+  }
+  c.valid = false;
+  ++c.serial;
+  TVerbRecord rec = FreshRecord(languageId, word);
+  const int extra = AnalyseVerbForLanguage(rec.Stem, rec);
+  c.languageId = languageId;
+  c.word = word;
+  c.options = Opt();
+  c.dbGeneration = VerbDbGeneration();
+  c.registryGeneration = RegistryGeneration();
+  c.rec = std::move(rec);
+  c.extra = extra;
+  c.languageAfter = CurrentLanguage;
+  for (RequestCache::Forms& f : c.codes) f.built = f.withPronouns = false;
+  c.valid = true;
+  return c;
+}
+
+// The forms string (or pronoun column) of a code for the remembered verb.
+Text RememberedTenseForms(int languageId, int tenseCode, const Text& verb, bool pronouns, uint8_t& found) {
+  RequestCache& c = AnalysedRequest(languageId, verb);
+  // Own copies: a routine that asks the entry points for another verb
+  // replaces the remembered one.
+  const TVerbRecord rec = c.rec;
+  const uint64_t serial = c.serial;
+  found = rec.FoundInDatabase;
+  if (rec.Model == 0) {
+    found = 0;
+    return {};
+  }
+  if (tenseCode < 0 || tenseCode >= kFirstUnusedTenseCode) return BuildTenseForms(rec, tenseCode);
+  const auto code = static_cast<size_t>(tenseCode);
+  Text forms;
+  if (c.codes[code].built) {
+    forms = c.codes[code].forms;
+    CurrentLanguage = c.codes[code].languageAfterForms;
+  } else {
+    forms = BuildTenseForms(rec, tenseCode);
+    if (c.serial == serial) c.codes[code] = {true, false, forms, {}, CurrentLanguage, 0};
+  }
+  if (!pronouns) return forms;
+  if (c.serial == serial && c.codes[code].withPronouns) {
+    CurrentLanguage = c.codes[code].languageAfterPronouns;
+    return c.codes[code].pronouns;
+  }
+  Text column = BuildPronouns(rec, tenseCode, forms);
+  if (c.serial == serial && c.codes[code].built) {
+    c.codes[code].pronouns = column;
+    c.codes[code].languageAfterPronouns = CurrentLanguage;
+    c.codes[code].withPronouns = true;
+  }
+  return column;
+}
+
 }  // namespace
+
+RequestScope::RequestScope() { ++g_requestScopes; }
+
+RequestScope::~RequestScope() {
+  // The texts stay allocated for the next request; only the key goes.
+  if (--g_requestScopes == 0) Cache().valid = false;
+}
 
 void CheckVerbWord(const Text& word) {
   if (word.size() > kMaxVerbWordLength) {
@@ -242,6 +355,7 @@ void CheckVerbWord(const Text& word) {
 
 int AnalyseVerb(int languageId, const Text& word) {
   CheckVerbWord(word);
+  if (g_requestScopes > 0 && DescriptorOf(languageId)) return AnalysedRequest(languageId, word).rec.Model;
   TVerbRecord rec = FreshRecord(languageId, word);
   if (!DescriptorOf(languageId)) return 0;
   AnalyseVerbForLanguage(rec.Stem, rec);
@@ -250,6 +364,7 @@ int AnalyseVerb(int languageId, const Text& word) {
 
 int GetExtraInfoNumber(int languageId, const Text& word) {
   CheckVerbWord(word);
+  if (g_requestScopes > 0) return AnalysedRequest(languageId, word).extra;
   TVerbRecord rec = FreshRecord(languageId, word);
   return AnalyseVerbForLanguage(rec.Stem, rec);
 }
@@ -264,6 +379,7 @@ Text GetTenseForms(int languageId, int tenseCode, const Text& verb, bool pronoun
     }
     return own(verb, tenseCode, pronouns, found);
   }
+  if (g_requestScopes > 0) return RememberedTenseForms(languageId, tenseCode, verb, pronouns, found);
   TVerbRecord rec = FreshRecord(languageId, verb);
   AnalyseVerbForLanguage(rec.Stem, rec);
   found = rec.FoundInDatabase;
@@ -315,6 +431,10 @@ Text BuildFuture(TVerbRecord rec) {
   const SlotRules rules = RulesOf(rec, true);
   const int lang = rec.LanguageId;
   const int verbAuxiliary = rec.Auxiliary;
+  if (TakesBothAuxiliaries(rec)) {
+    rec.TenseVariant = 1;
+    return PersonFilters(ConjugateCompound(rec, CellRoutine(lang, Slot::Future, false), ""), rules, MaskBy(rec, 6), true);
+  }
   Text participle;
   if (rec.Compound != 0 && !Has(lang, kFutureWithoutAuxiliary)) {
     participle = BuildParticiple(rec, 2);
@@ -341,6 +461,10 @@ Text BuildConditional(TVerbRecord rec) {
   const SlotRules rules = RulesOf(rec, true);
   const int lang = rec.LanguageId;
   const int verbAuxiliary = rec.Auxiliary;
+  if (TakesBothAuxiliaries(rec) && rec.Mood == 0) {
+    rec.TenseVariant = 0;
+    return PersonFilters(ConjugateCompound(rec, CellRoutine(lang, Slot::Conditional, false), ""), rules, 18, true);
+  }
   Text participle;
   if (rec.Compound != 0 && !Has(lang, kConditionalWithoutAuxiliary)) {
     participle = BuildParticiple(rec, 2);
@@ -380,12 +504,12 @@ Text BuildImperative(TVerbRecord rec) {
   Text forms = RunCell(Slot::Imperative, rec, rules, true);
   const CellPath path = PathOf(rec.LanguageId, Slot::Imperative);
   if (path == CellPath::T) {
-    forms = MarkUnusedPersons(rules.model, rules.verb, forms);
+    forms = MarkUnusedPersons(rules.model, rules.verb, forms, rules.language);
     forms = ApplyDefectiveMask(rules.verb, rec.Compound != 0 ? 19 : 9, forms);
     return FilterArchaicForms(forms);
   }
   // The Finnish path marks the unused persons of the routine's own forms.
-  if (path != CellPath::F36) forms = MarkUnusedPersons(rules.model, rules.verb, forms);
+  if (path != CellPath::F36) forms = MarkUnusedPersons(rules.model, rules.verb, forms, rules.language);
   return PersonFilters(forms, rules, 9, false);
 }
 
@@ -398,6 +522,8 @@ Text BuildInfinitive(TVerbRecord rec) {
 Text BuildGerund(TVerbRecord rec) {
   const SlotRules rules = RulesOf(rec, false);
   const int lang = rec.LanguageId;
+  if (TakesBothAuxiliaries(rec) && !Has(lang, kGerundCompoundByRoutine))
+    return PersonFilters(ConjugateCompound(rec, CellRoutine(lang, Slot::Gerund, false), ""), rules, 32, false);
   Text participle;
   if (!Has(lang, kGerundCompoundByRoutine) && !Has(lang, kGerundWithoutAuxiliary) && rec.Compound != 0) {
     participle = BuildParticiple(rec, 2);
@@ -451,7 +577,7 @@ Text BuildInflectedInfinitive(TVerbRecord rec) {
   const int lang = rec.LanguageId;
   Text forms = RunCell(Slot::InflectedInfinitive, rec, rules, true);
   if (Has(lang, kInflectedInfinitiveMasked)) {
-    forms = MarkUnusedPersons(rules.model, rules.verb, forms);
+    forms = MarkUnusedPersons(rules.model, rules.verb, forms, rules.language);
     forms = ApplyDefectiveMask(rules.verb, 19, forms);
   }
   if (Has(lang, kInflectedInfinitiveFiltered)) forms = FilterArchaicForms(forms);

@@ -15,6 +15,14 @@
 // Nothing here is reentrant: the calls share the process-wide current
 // language, work texts and option flags, and change some option flags for
 // the length of one call.
+//
+// While a RequestScope lives, the entry points remember the last verb they
+// analysed and the forms strings already built for it, so that the many
+// requests of one page or one batch line analyse the verb once. What is
+// remembered is keyed by everything it depends on: the language and the word,
+// every option flag, the verb database opened (VerbDbGeneration) and the
+// registered languages (RegistryGeneration); a change of any of them starts
+// afresh. Outside a scope every call works from scratch.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +35,17 @@ namespace tamlor {
 
 // Codes from this one up yield an empty forms string.
 inline constexpr int kFirstUnusedTenseCode = 245;
+
+// Keeps the entry points' memory of the last verb (see above) for the life of
+// the object. Scopes nest; when the last one ends the memory goes. A client
+// that asks many tense codes of one verb holds one while it asks.
+class RequestScope {
+ public:
+  RequestScope();
+  ~RequestScope();
+  RequestScope(const RequestScope&) = delete;
+  RequestScope& operator=(const RequestScope&) = delete;
+};
 
 // Analyses word into rec (whose LanguageId is set) through the language's
 // module. Returns 0 when no model was found, else the verb's extra-information

@@ -47,9 +47,11 @@ int GetRuleTagNumber(std::string_view tag, std::string_view rule) {
   if (!tag.empty() && StartsWith(rule, tag)) {
     end = tag.size();
   } else {
-    int p = Pos("/" + Text(tag), rule);
-    if (p == 0) return -1;
-    end = static_cast<size_t>(p) + tag.size();
+    // The first "/" followed by the tag.
+    size_t p = rule.find('/');
+    while (p != std::string_view::npos && rule.substr(p + 1, tag.size()) != tag) p = rule.find('/', p + 1);
+    if (p == std::string_view::npos) return -1;
+    end = p + 1 + tag.size();
   }
   std::string_view rest = rule.substr(end);
   rest = rest.substr(0, rest.find('/'));

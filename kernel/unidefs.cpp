@@ -4,6 +4,7 @@
 
 #include <unicode/ucnv.h>
 
+#include <array>
 #include <cstdio>
 #include <memory>
 
@@ -17,6 +18,30 @@ constexpr char16_t kHighControls[32] = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
+
+// The UTF-8 bytes of each Windows-1252 byte: length, then up to three bytes.
+struct Utf8Bytes {
+  unsigned char length;
+  char bytes[3];
+};
+constexpr std::array<Utf8Bytes, 256> MakeUtf8Table() {
+  std::array<Utf8Bytes, 256> table{};
+  for (int b = 0; b < 256; ++b) {
+    const char32_t cp = (b >= 0x80 && b <= 0x9F) ? kHighControls[b - 0x80] : static_cast<char32_t>(b);
+    Utf8Bytes& e = table[static_cast<size_t>(b)];
+    if (cp < 0x80) {
+      e = {1, {static_cast<char>(cp), 0, 0}};
+    } else if (cp < 0x800) {
+      e = {2, {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F)), 0}};
+    } else {
+      e = {3,
+           {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (cp & 0x3F))}};
+    }
+  }
+  return table;
+}
+constexpr std::array<Utf8Bytes, 256> kUtf8Of = MakeUtf8Table();
 
 std::string Hex(char32_t cp) {
   char buf[16];
@@ -188,8 +213,18 @@ Text Utf8ToWin1252(std::string_view utf8) {
 
 std::string Win1252ToUtf8(std::string_view text) {
   std::string out;
-  out.reserve(text.size());
-  for (char c : text) AppendUtf8(out, Win1252ToChar(static_cast<unsigned char>(c)));
+  out.reserve(text.size() + text.size() / 4);
+  size_t i = 0;
+  while (i < text.size()) {
+    // A run of ASCII goes in one piece.
+    size_t run = i;
+    while (run < text.size() && static_cast<unsigned char>(text[run]) < 0x80) ++run;
+    out.append(text.data() + i, run - i);
+    if (run == text.size()) break;
+    const Utf8Bytes& e = kUtf8Of[static_cast<unsigned char>(text[run])];
+    out.append(e.bytes, e.length);
+    i = run + 1;
+  }
   return out;
 }
 

@@ -7,6 +7,10 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <new>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "kernel/con_triv.h"
 #include "kernel/language_descriptor.h"
@@ -21,9 +25,12 @@ namespace layout = verbdb_layout;
 // character and the joined text is cut to kDbRuleLen anyway.
 constexpr int kMaxContinuationRecords = kDbRuleLen + 1;
 
-// The unit's process-wide state: the open file and the per-language index.
+// The unit's process-wide state: the file's bytes, read once at opening, and
+// the per-language index.
 struct VerbDb {
-  int fd = -1;
+  std::vector<unsigned char> bytes;  // whole records only
+  bool open = false;
+  uint64_t generation = 0;           // changes with every opening and emptying
   Text fileName;
   Text openError;
   int textWidth = 0;       // L
@@ -47,31 +54,40 @@ struct RawRecord {
 };
 
 // Reads exactly n bytes at offset; false on a short read or an error.
-bool ReadAt(int fd, int64_t offset, unsigned char* buf, int n) {
-  int done = 0;
+bool ReadAt(int fd, int64_t offset, unsigned char* buf, int64_t n) {
+  int64_t done = 0;
   while (done < n) {
     ssize_t got = pread(fd, buf + done, static_cast<size_t>(n - done), offset + done);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) return false;
-    done += static_cast<int>(got);
+    done += got;
   }
   return true;
 }
 
-// Reads record n (counted from 0). A text length above L reads L characters.
+// The bytes of record n (counted from 0), or null outside the file.
+const unsigned char* RecordAt(int64_t n) {
+  const VerbDb& db = Db();
+  if (!db.open || n < 0 || n >= db.recordCount) return nullptr;
+  return db.bytes.data() + n * db.recordLength;
+}
+
+// The text of a record in place. A text length above L gives L characters.
+std::string_view RecordText(const unsigned char* r) {
+  const int L = Db().textWidth;
+  const int stored = r[layout::kTextLengthOffset];
+  return {reinterpret_cast<const char*>(r + layout::kTextOffset), static_cast<size_t>(stored < L ? stored : L)};
+}
+
+// Reads record n (counted from 0).
 bool ReadRecord(int64_t n, RawRecord& rec) {
-  VerbDb& db = Db();
-  if (db.fd < 0 || n < 0 || n >= db.recordCount) return false;
-  const int L = db.textWidth;
-  std::array<unsigned char, layout::kMaxRecordLength> buf;
-  if (!ReadAt(db.fd, n * db.recordLength, buf.data(), db.recordLength)) return false;
-  const int stored = buf[layout::kTextLengthOffset];
-  const int len = stored < L ? stored : L;
-  rec.text.assign(reinterpret_cast<const char*>(buf.data() + layout::kTextOffset),
-                  static_cast<size_t>(len));
-  rec.a = layout::Int16At(&buf[static_cast<size_t>(layout::ModelOffset(L))]);
-  rec.d = layout::Int16At(&buf[static_cast<size_t>(layout::CountOffset(L))]);
-  rec.p = layout::Int32At(&buf[static_cast<size_t>(layout::PointerOffset(L))]);
+  const unsigned char* r = RecordAt(n);
+  if (!r) return false;
+  const int L = Db().textWidth;
+  rec.text.assign(RecordText(r));
+  rec.a = layout::Int16At(r + layout::ModelOffset(L));
+  rec.d = layout::Int16At(r + layout::CountOffset(L));
+  rec.p = layout::Int32At(r + layout::PointerOffset(L));
   return true;
 }
 
@@ -91,7 +107,7 @@ Text ReadContinuedRule(int32_t first) {
 bool ValidLanguage(int language) { return language >= 1 && language <= kMaxLanguageId; }
 
 // Unsigned byte order, a prefix sorting first.
-int CompareBytes(const Text& a, const Text& b) {
+int CompareBytes(std::string_view a, std::string_view b) {
   int c = a.compare(b);  // char_traits<char> compares as unsigned char
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
@@ -102,18 +118,21 @@ int CompareBytes(const Text& a, const Text& b) {
 int SearchVerb(int language, const Text& name, int& lo, TVerbDbEntry* hit) {
   lo = 0;
   if (!ValidLanguage(language)) return 0;
-  int hi = VerbCount(language) + 1;
+  const int count = Db().verbCount[static_cast<size_t>(language)];
+  const int32_t first = Db().firstRecord[static_cast<size_t>(language)];
+  int hi = count + 1;
   do {
     int mid = (lo + hi) / 2;
-    TVerbDbEntry entry;
-    bool read = ReadVerbDbRecord(Db().verbCount[static_cast<size_t>(language)],
-                                 Db().firstRecord[static_cast<size_t>(language)], mid, entry);
-    if (!read) entry.Name.clear();
-    if (read && !name.empty() && entry.Name == name) {
-      if (hit) *hit = entry;
+    // The probe compares the name in place; a position outside the list (or
+    // the file) reads as the empty name.
+    const unsigned char* r =
+        (mid >= 1 && mid <= count && first > 0) ? RecordAt(static_cast<int64_t>(first) + mid - 2) : nullptr;
+    const std::string_view probe = r ? RecordText(r) : std::string_view();
+    if (r && !name.empty() && probe == name) {
+      if (hit) ReadVerbDbRecord(count, first, mid, *hit);
       return mid;
     }
-    if (CompareBytes(name, entry.Name) < 0)
+    if (CompareBytes(name, probe) < 0)
       hi = mid;
     else
       lo = mid;
@@ -141,6 +160,45 @@ Text ThirdCandidate(int language, const Text& inf) {
   return (d && d->elidedReflexive) ? "s'" + inf : Text("###");
 }
 
+// What LookUpVerb answered, per language, infinitive and particle; forgotten
+// when the database or the registered languages change (the guessed model and
+// the reflexive spellings come from the descriptors).
+struct LookUpAnswer {
+  int model = 0;
+  bool found = false;
+  Text rule;
+};
+struct LookUpMemo {
+  uint64_t dbGeneration = 0;
+  uint64_t registryGeneration = 0;
+  std::unordered_map<Text, LookUpAnswer> answers;
+};
+// Enough for every verb of a page and its auxiliaries many times over; a
+// batch run over a whole list starts afresh now and then.
+constexpr size_t kMaxRememberedLookUps = 4096;
+
+LookUpMemo& Memo() {
+  static LookUpMemo memo;
+  const uint64_t db = Db().generation, registry = RegistryGeneration();
+  if (memo.dbGeneration != db || memo.registryGeneration != registry || memo.answers.size() >= kMaxRememberedLookUps) {
+    memo.answers.clear();
+    memo.dbGeneration = db;
+    memo.registryGeneration = registry;
+  }
+  return memo;
+}
+
+// The memo's key: the language, then the infinitive's length, so that no two
+// (infinitive, particle) pairs share a key.
+Text LookUpKey(int language, const Text& inf, const Text& particle) {
+  Text key;
+  key.reserve(inf.size() + particle.size() + 8);
+  key.append(IntToStr(language)).push_back(':');
+  key.append(IntToStr(static_cast<int>(inf.size()))).push_back(':');
+  key.append(inf).append(particle);
+  return key;
+}
+
 bool HasPrefixRuleItem(const Text& rule) {
   return Pos("N", rule) > 0 || Pos("0c", rule) > 0 || Pos("0d", rule) > 0 || Pos("0e", rule) > 0;
 }
@@ -149,8 +207,10 @@ bool HasPrefixRuleItem(const Text& rule) {
 
 void ClearVerbDbIndex() {
   VerbDb& db = Db();
-  if (db.fd >= 0) close(db.fd);
-  db.fd = -1;
+  ++db.generation;
+  db.bytes.clear();
+  db.bytes.shrink_to_fit();
+  db.open = false;
   db.textWidth = 0;
   db.recordLength = 0;
   db.recordCount = 0;
@@ -159,6 +219,8 @@ void ClearVerbDbIndex() {
 }
 
 const Text& VerbDbOpenError() { return Db().openError; }
+
+uint64_t VerbDbGeneration() { return Db().generation; }
 
 bool LoadVerbDbIndex(const Text& FileName) {
   ClearVerbDbIndex();
@@ -190,10 +252,28 @@ bool LoadVerbDbIndex(const Text& FileName) {
     close(fd);
     return false;
   }
-  db.fd = fd;
+  // The whole records of the file, read once: every lookup searches memory.
+  const int recordLength = layout::RecordLength(L);
+  const int64_t recordCount = static_cast<int64_t>(st.st_size) / recordLength;
+  try {
+    db.bytes.resize(static_cast<size_t>(recordCount * recordLength));
+  } catch (const std::bad_alloc&) {
+    db.openError = FileName + ": too large to be read";
+    db.bytes.clear();
+    close(fd);
+    return false;
+  }
+  const bool read = ReadAt(fd, 0, db.bytes.data(), static_cast<int64_t>(db.bytes.size()));
+  close(fd);
+  if (!read) {
+    db.openError = FileName + ": the file could not be read whole";
+    ClearVerbDbIndex();
+    return false;
+  }
+  db.open = true;
   db.textWidth = L;
-  db.recordLength = layout::RecordLength(L);
-  db.recordCount = static_cast<int64_t>(st.st_size) / db.recordLength;
+  db.recordLength = recordLength;
+  db.recordCount = recordCount;
   RawRecord rec;
   if (!ReadRecord(0, rec)) {
     db.openError = FileName + ": file too short for its header record";
@@ -295,6 +375,13 @@ int LookUpVerb(int Language, const Text& Infinitive, const Text& Particle, bool&
   const Text inf = Short30(Infinitive);
   const Text particle = Short30(Particle);
   CurrentLanguage = static_cast<uint8_t>(Language);
+  LookUpMemo& memo = Memo();
+  const Text key = LookUpKey(Language, inf, particle);
+  if (auto known = memo.answers.find(key); known != memo.answers.end()) {
+    Found = known->second.found;
+    Rule = known->second.rule;
+    return known->second.model;
+  }
 
   // Each spelling is searched on its own, the infinitive first.
   const Text candidates[] = {inf, SecondCandidate(Language, inf, particle),
@@ -323,6 +410,7 @@ int LookUpVerb(int Language, const Text& Infinitive, const Text& Particle, bool&
 
   if (!HasPrefixRuleItem(Rule)) Rule += GetPrefixRule(Language, inf);
   Rule = Cut(Rule, kRuleLen);
+  memo.answers.emplace(key, LookUpAnswer{model, Found, Rule});
   return model;
 }
 

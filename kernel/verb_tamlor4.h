@@ -1,7 +1,8 @@
 // The verb database "verb.db" and the per-language verb lists it holds.
 //
-// The byte layout is in kernel/verb_db_layout.h. Only the index is kept in
-// memory; every lookup reads records from the file.
+// The byte layout is in kernel/verb_db_layout.h. The file is read whole when
+// it is opened (a few hundred kilobytes) and closed again; every lookup
+// searches the copy in memory.
 //
 // The reader survives any file: a bad header fails the opening, index records
 // with ids outside 1..kMaxLanguageId are skipped, aliases are followed through chains (a
@@ -36,9 +37,12 @@ struct TVerbDbEntry {
 int OpenVerbDatabase(const Text& FileName);
 // Why the last opening failed; empty after a successful one.
 const Text& VerbDbOpenError();
-// Empties the per-language tables and closes the file.
+// A number that changes whenever the database is opened or emptied: caches
+// of what the lists said are keyed by it.
+uint64_t VerbDbGeneration();
+// Empties the per-language tables and drops the copy of the file.
 void ClearVerbDbIndex();
-// Opens the file and reads its index into the process-wide tables; True when
+// Reads the file and its index into the process-wide tables; True when
 // the file was opened and its header was valid.
 bool LoadVerbDbIndex(const Text& FileName);
 // Reads verb Position (from 1) of a list with Count verbs whose first record
@@ -60,7 +64,8 @@ int16_t VerbCount(int Language);
 // Particle) and gives its model number; Found tells whether the list has it,
 // Rule receives its own rule (plus the separable-prefix rule for the Germanic
 // languages that have one). An unlisted verb, or one listed without a model,
-// gets the guessed model. Sets CurrentLanguage.
+// gets the guessed model. Sets CurrentLanguage. The answers are remembered
+// until the database is opened again or a language is registered.
 int LookUpVerb(int Language, const Text& Infinitive, const Text& Particle, bool& Found,
                Text& Rule);
 // Name when listed, else the first infinitive after it in sort order; empty

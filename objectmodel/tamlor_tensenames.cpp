@@ -21,7 +21,7 @@ const LayoutEntry kLayouts[] = {
      "Nominal forms(20|30|21|31|22|32)/Indicative/+Present(0|10)/Past(2|12)/Preterite(4)/"
      "Future(5|15)/Pluperfect(9|19)/-Subjunctive/+Present(1|11)/Past(3|13)/Future(6|16)/"
      "-Conditional(7|17)/Imperative(8)/Inflected infinitive(18|28)/"},
-    {{3, 7, 8},
+    {{3, 7},
      "Nominal forms(20|30|23|32|22)/Indicative/+Present(0|10)/Past(2|12)/Preterite(4|14)/"
      "Future(5|15)/-Subjunctive/+Present(1|11)/Past(3|13)/-Conditional(7|17)/Imperative(8)/"},
     {{4},
@@ -46,7 +46,8 @@ const LayoutEntry kLayouts[] = {
      "-Passive/+Indicative/+Present(1|11)/Imperfect(3|13)/-Potential(6|16)/Conditional(4|14)/"
      "Imperative(9|25)/"},
     {{11}, "Nominal forms(20|27)/Present(0)/Past(2)/Participles(28|29)/"},
-    {{12},
+    // Occitan: the gerund and its compound, no present participle.
+    {{8, 12},
      "Nominal forms(20|30|21|31|22)/Indicative/+Present(0|10)/Past(2|12)/Preterite(4|14)/"
      "Future(5|15)/-Subjunctive/+Present(1|11)/Past(3|13)/-Conditional(7|17)/Imperative(8)/"},
     {{15},

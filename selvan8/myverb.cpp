@@ -54,6 +54,7 @@ PageSources EngineSources() {
 TMyVerb::TMyVerb(std::string dataFolder) : TBaseverb(std::move(dataFolder)) { RegisterBuiltInLanguages(); }
 
 void TMyVerb::SetWord(int languageId, int partOfSpeech, const Text& word) {
+  RequestScope request;  // the verb analysed once for the whole layout
   known_ = ::tamlor::VerbExists(languageId, word);
   tensesRaw_.clear();
   relatedWords_.clear();
@@ -154,6 +155,7 @@ WideText TMyVerb::TenseCellHtml(int tenseCode, int row, int column) {
 }
 
 WideText TMyVerb::TenseHtml(int tenseCode) {
+  RequestScope request;  // every cell of the table from one conjugation
   const int rows = TenseRowCount(tenseCode);
   if (rows == 0) return {};
   WideText html = u"<table cellspacing=0 cellpadding=0>";
@@ -183,6 +185,7 @@ bool TMyVerb::PageExists(int partOfSpeech) {
 }
 
 WideText TMyVerb::GetPage() {
+  RequestScope request;
   return FillTemplatePage(languageId_, word8_, EngineSources());
 }
 

@@ -3,8 +3,9 @@
 // the object model's readers (tense layouts, extra information,
 // translations, page templates), and answers the tense and page requests.
 //
-// Nothing about the forms is cached: every cell, table and page request runs
-// the conjugation of the tense again.
+// Nothing about the forms is kept between requests: every cell, table and
+// page request runs the conjugation again (one request, such as a whole table
+// or page, analyses the verb once and builds each tense once).
 #pragma once
 
 #include <string>

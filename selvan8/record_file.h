@@ -1,6 +1,9 @@
 // Read-only access to the lookup files of the data folder: reads at byte
 // offsets that never go past the end of the file. A read that would is short
-// (or empty), and callers treat a short read as "no such record".
+// (or empty), and callers treat a short read as "no such record". A file of
+// up to kWholeFileLimit bytes (the shipped ones have a few hundred kilobytes
+// at most) is read whole when opened and searched in memory; a larger one is
+// read record by record.
 #pragma once
 
 #include <cstdint>
@@ -14,9 +17,13 @@ class RecordFile {
   RecordFile() = default;
   explicit RecordFile(const std::string& fileName) { Open(fileName); }
 
+  static constexpr int64_t kWholeFileLimit = 16 * 1024 * 1024;
+
   bool Open(const std::string& fileName) {
     file_.close();
     file_.clear();
+    whole_.clear();
+    inMemory_ = false;
     size_ = 0;
     file_.open(fileName, std::ios::binary);
     if (!file_) return false;
@@ -27,16 +34,27 @@ class RecordFile {
       return false;
     }
     size_ = static_cast<int64_t>(end);
+    if (size_ <= kWholeFileLimit) {
+      whole_.resize(static_cast<size_t>(size_));
+      file_.seekg(0);
+      file_.read(whole_.data(), size_);
+      // What could not be read is past the end, as for a file that shrank.
+      size_ = static_cast<int64_t>(file_.gcount());
+      whole_.resize(static_cast<size_t>(size_));
+      file_.close();
+      inMemory_ = true;
+    }
     return true;
   }
-  bool IsOpen() const { return file_.is_open(); }
+  bool IsOpen() const { return inMemory_ || file_.is_open(); }
   int64_t Size() const { return size_; }
 
   // Up to count bytes from offset; fewer (or none) near or past the end.
   std::string Read(int64_t offset, int64_t count) {
     std::string out;
-    if (!file_.is_open() || offset < 0 || count <= 0 || offset >= size_) return out;
+    if (!IsOpen() || offset < 0 || count <= 0 || offset >= size_) return out;
     if (count > size_ - offset) count = size_ - offset;
+    if (inMemory_) return whole_.substr(static_cast<size_t>(offset), static_cast<size_t>(count));
     out.resize(static_cast<size_t>(count));
     file_.clear();
     file_.seekg(offset);
@@ -64,6 +82,8 @@ class RecordFile {
   static uint32_t Byte(const std::string& b, size_t i) { return static_cast<unsigned char>(b[i]); }
 
   std::ifstream file_;
+  std::string whole_;  // the file's bytes when inMemory_
+  bool inMemory_ = false;
   int64_t size_ = 0;
 };
 

@@ -98,6 +98,14 @@ TEST_F(ConTriv, FilterAndMarkArchaicForms) {
   GlobalOptions().ShowArchaic = 1;
   EXPECT_EQ(FilterArchaicForms(forms), forms);
   EXPECT_EQ(FilterArchaicForms("a//b/"), "a//b/");
+  // A trailing text without "/" is no person, with or without archaic forms.
+  for (const uint8_t show : {0, 1}) {
+    GlobalOptions().ShowArchaic = show;
+    EXPECT_EQ(FilterArchaicForms("a;;b/c"), "a;;b/") << int(show);
+    EXPECT_EQ(FilterArchaicForms(std::string("a/") + kArch + "c"), "a/") << int(show);
+    EXPECT_EQ(FilterArchaicForms("abc"), "") << int(show);
+    EXPECT_EQ(FilterArchaicForms(""), "") << int(show);
+  }
 
   EXPECT_EQ(MarkFormsArchaic("a;b//c/"), "\xBD" "a;\xBD" "b/\xBD/\xBD" "c/");
   EXPECT_EQ(MarkFormsArchaic(""), "");

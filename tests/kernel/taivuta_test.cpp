@@ -123,6 +123,54 @@ TEST_F(Taivuta, FinnishParticiplesAndTemporaryOptionsOfTheCodeMap) {
   EXPECT_EQ(GlobalOptions().SpanishSubjImperfecto, 1);
 }
 
+TEST_F(Taivuta, RequestScopeRemembersUntilWhatTheFormsDependOnChanges) {
+  FakeModules fake({3});
+  State().forms["Present"] = "a;\xBD" "b/c/d/e/f/g/";
+  uint8_t found = 0;
+  auto analyses = [] {
+    int n = 0;
+    for (const std::string& line : State().log) n += line.rfind("analyse ", 0) == 0 ? 1 : 0;
+    return n;
+  };
+  const Text pronouns = GetTenseForms(3, 0, "verb", true, found);
+  ASSERT_EQ(CountSlashItems(pronouns), 6);
+  {
+    RequestScope scope;
+    ClearLog();
+    EXPECT_EQ(GetTenseForms(3, 0, "verb", false, found), "a;\xBD" "b/c/d/e/f/g/");
+    EXPECT_EQ(GetTenseForms(3, 0, "verb", true, found), pronouns);
+    EXPECT_EQ(GetTenseForms(3, 0, "verb", false, found), "a;\xBD" "b/c/d/e/f/g/");
+    EXPECT_EQ(GetTenseForms(3, 1, "verb", false, found), "a;\xBD" "b/c/d/e/f/g/");
+    EXPECT_EQ(AnalyseVerb(3, "verb"), 7);
+    // One analysis, one routine call per code.
+    EXPECT_EQ(analyses(), 1);
+    EXPECT_EQ(RoutineCalls(), (std::vector<std::string>{"Present M0 C0 V0 a0 verb", "Present M1 C0 V0 a0 verb"}));
+
+    // An option set between two calls gives the new forms.
+    GlobalOptions().ShowArchaic = 0;
+    EXPECT_EQ(GetTenseForms(3, 0, "verb", false, found), "a/c/d/e/f/g/");
+    // So does a module registered: the new one answers.
+    LanguageModule other = *FindLanguageModule(3);
+    for (auto& [name, r] : other.routines)
+      if (name == "Present") r = [](TVerbRecord, int) -> Text { return "other/"; };
+    {
+      ScopedModule swap(3, other);
+      EXPECT_EQ(GetTenseForms(3, 0, "verb", false, found), "other/");
+    }
+    EXPECT_EQ(GetTenseForms(3, 0, "verb", false, found), "a/c/d/e/f/g/");
+    // Another word is analysed afresh.
+    ClearLog();
+    EXPECT_EQ(GetTenseForms(3, 0, "xverb", false, found), "");
+    EXPECT_EQ(analyses(), 1);
+  }
+  // Outside a scope every call works from scratch.
+  ClearLog();
+  GetTenseForms(3, 0, "verb", false, found);
+  GetTenseForms(3, 0, "verb", false, found);
+  EXPECT_EQ(analyses(), 2);
+  EXPECT_EQ(RoutineCalls().size(), 2u);
+}
+
 TEST_F(Taivuta, AnalysisCutsLongVerbsAndIgnoresLanguagesWithoutModule) {
   FakeModules fake({1, 13, 108});  // 13 is registered, but it is no module's id
   const Text longVerb(35, 'a');

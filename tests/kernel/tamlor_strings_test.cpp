@@ -37,6 +37,11 @@ TEST(RuleTagNumber, FlagsLastItemsAndEmptyRules) {
   EXPECT_EQ(GetRuleTagNumber("U", "U/"), 0);
   // The item at the start wins over a later one.
   EXPECT_EQ(GetRuleTagNumber("a", "a5/a9/"), 5);
+  // Elsewhere only a tag right after a "/" counts.
+  EXPECT_EQ(GetRuleTagNumber("1c", "x1c5/21c6/1c7/1c8"), 7);
+  EXPECT_EQ(GetRuleTagNumber("1c", "x1c5//1c"), 0);
+  EXPECT_EQ(GetRuleTagNumber("1c", "x1c5/"), -1);
+  EXPECT_EQ(GetRuleTagNumber("", "ab/12/"), 12);
 }
 
 TEST(RuleTagNumber, ReadsNumbersTheWayTheIntegerConversionDoes) {

@@ -312,6 +312,10 @@ TEST(CodePages, Utf8Converters) {
   std::string all;
   for (int b = 1; b < 256; ++b) all.push_back(static_cast<char>(b));
   EXPECT_EQ(Utf8ToWin1252(Win1252ToUtf8(all)), all);
+  for (int b = 0; b < 256; ++b) {
+    const std::string one(1, static_cast<char>(b));
+    EXPECT_EQ(Win1252ToUtf8(one), Utf16ToUtf8(std::u16string(1, Win1252ToChar(static_cast<unsigned char>(b))))) << b;
+  }
   EXPECT_EQ(Win1252ToUtf8("caf\xE9 \x80"), "café €");
   EXPECT_EQ(Utf16ToWin1252(u"œuvre"), "\x9Cuvre");
   EXPECT_EQ(Utf8ToUtf16("ă𐌰"), u"ă\U00010330");

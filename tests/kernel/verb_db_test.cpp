@@ -11,7 +11,9 @@
 #include "kernel/con_triv.h"
 #include "kernel/prefix.h"
 #include "kernel/rule_tables.h"
+#include "kernel/taivuta.h"
 #include "kernel/verb_tamlor4.h"
+#include "tests/common/scoped_language.h"
 #include "tests/kernel/verb_db_test_util.h"
 
 namespace tamlor {
@@ -82,6 +84,71 @@ TEST_F(VerbDb, AliasIndexRecordSharesAnotherLanguagesList) {
   EXPECT_EQ(VerbCount(19), 2);
   EXPECT_EQ(Names(19), Names(21));
   EXPECT_TRUE(VerbExists(19, "leka"));
+}
+
+TEST_F(VerbDb, TheFileIsReadWholeAtOpening) {
+  // Lookups answer from memory: the file may go (or change) after opening.
+  RawDb db;
+  db.Index(1, 3, 3);
+  db.EndOfIndex();
+  db.Verb("amar", 4);
+  const int withRule = db.Verb("comer", 5);
+  db.Verb("vivir", 6);
+  db.SetPointer(withRule, db.Piece("1a{>x}", false) + 1);
+  const std::string file = db.Save(dir_, "gone.db");
+  ASSERT_EQ(OpenVerbDatabase(file), 0);
+  std::filesystem::remove(file);
+  EXPECT_EQ(Names(1), (std::vector<std::string>{"amar", "comer", "vivir"}));
+  bool found = false;
+  Text rule;
+  EXPECT_EQ(LookUpVerb(1, "comer", "se", found, rule), 5);
+  EXPECT_TRUE(found);
+  EXPECT_EQ(rule, "1a{>x}");
+  EXPECT_EQ(FindNearestVerb(1, "b"), "comer");
+  EXPECT_FALSE(VerbExists(1, "beber"));
+}
+
+TEST_F(VerbDb, RememberedAnswersFollowTheDatabaseAndTheLanguages) {
+  RawDb first;
+  first.Index(1, 2, 3);
+  first.EndOfIndex();
+  first.Verb("amar", 4);
+  first.Verb("zampar", 5);
+  RawDb second;
+  second.Index(1, 1, 3);
+  second.EndOfIndex();
+  second.Verb("amar", 9);
+  const std::string firstFile = first.Save(dir_, "first.db"), secondFile = second.Save(dir_, "second.db");
+
+  bool found = false;
+  Text rule;
+  ASSERT_EQ(OpenVerbDatabase(firstFile), 0);
+  EXPECT_EQ(LookUpVerb(1, "amar", "se", found, rule), 4);
+  EXPECT_EQ(LookUpVerb(1, "amar", "se", found, rule), 4);
+  ASSERT_EQ(OpenVerbDatabase(secondFile), 0);
+  EXPECT_EQ(LookUpVerb(1, "amar", "se", found, rule), 9);
+
+  // A language registered anew: its guess answers for the unlisted verbs.
+  const int guessed = LookUpVerb(1, "zzzar", "se", found, rule);
+  EXPECT_FALSE(found);
+  LanguageDescriptor own = *FindLanguageDescriptor(1);
+  own.guessModel = [](const Text&) { return 42; };
+  {
+    ScopedLanguage swap(own);
+    EXPECT_EQ(LookUpVerb(1, "zzzar", "se", found, rule), 42);
+  }
+  EXPECT_EQ(LookUpVerb(1, "zzzar", "se", found, rule), guessed);
+
+  // The entry points inside one request see the database opened last.
+  RequestScope scope;
+  ASSERT_EQ(OpenVerbDatabase(firstFile), 0);
+  uint8_t listed = 0;
+  const Text forms = GetTenseForms(1, 0, "zampar", false, listed);
+  EXPECT_EQ(listed, 1);
+  EXPECT_FALSE(forms.empty());
+  ASSERT_EQ(OpenVerbDatabase(secondFile), 0);
+  GetTenseForms(1, 0, "zampar", false, listed);
+  EXPECT_EQ(listed, 0);
 }
 
 TEST_F(VerbDb, RulePointersAndContinuationRecords) {
@@ -460,6 +527,17 @@ TEST(RuleTables, GetModelRuleAnswersFromEachTable) {
     EXPECT_EQ(GetModelRule(36, model), GetModelRule(35, model)) << model;
   EXPECT_EQ(FindRuleTable(19), nullptr);
   EXPECT_EQ(FindRuleTable(60), nullptr);
+
+  // The rules read are remembered only until a language is registered.
+  const Text before = GetModelRule(12, 1);
+  LanguageDescriptor other = *FindLanguageDescriptor(12);
+  other.ruleTable = [](int model) { return model == 1 ? Text("9z") : Text(); };
+  {
+    ScopedLanguage swap(other);
+    EXPECT_EQ(GetModelRule(12, 1), "9z");
+    EXPECT_EQ(GetModelRule(12, 10), "");
+  }
+  EXPECT_EQ(GetModelRule(12, 1), before);
 }
 
 }  // namespace

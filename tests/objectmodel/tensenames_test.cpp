@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kernel/language_tables.h"
+#include "kernel/pstring.h"
 
 namespace tamlor {
 namespace {
@@ -104,7 +105,10 @@ TEST(TenseNames, AlbanianLabelsKeepTheirSpaceBeforeTheCodes) {
 TEST(TenseNames, LanguagesWithoutALayout) {
   TTenseNames names;
   for (int id : {0, 13, 19, 60, kMaxLanguageId + 1, -1}) EXPECT_EQ(names.GetLayout(id), "") << id;
-  for (int id : {3, 7, 8}) EXPECT_EQ(names.GetLayout(id), names.GetLayout(3));
+  for (int id : {3, 7}) EXPECT_EQ(names.GetLayout(id), names.GetLayout(3));
+  // Occitan lists its gerund (21, 31), French and Catalan their present participle.
+  EXPECT_TRUE(StartsWith(names.GetLayout(8), "Nominal forms(20|30|21|31|22)/Indicative/"));
+  EXPECT_TRUE(StartsWith(names.GetLayout(3), "Nominal forms(20|30|23|32|22)/Indicative/"));
   EXPECT_EQ(names.GetLayout(47), names.GetLayout(49));
   EXPECT_EQ(LayoutToTenseRows("", 1, "x", FakeForms().Source()), std::vector<Text>{});
 }

@@ -658,6 +658,22 @@ TEST_F(ActiveWordTest, GalicianSerFollowsItsLayout) {
   EXPECT_NE(cells.find(u"|ser|seres|ser|sermos|serdes|seren|"), std::u16string::npos);
 }
 
+// Occitan mòure: its irregular forms, its compounds with aver, its gerund.
+TEST_F(ActiveWordTest, OccitanMoureConjugatesLikeTheKernel) {
+  const int index = languages_.Get("GetIndex", std::u16string(u"lnc")).AsInt32();  // Occitan's SIL code
+  ASSERT_GE(index, 0);
+  AutoObject word = languages_.Obj("Item", index).Obj("ActiveWord");
+  word.Put("Name", std::u16string(u"m\u00F2ure"));
+  EXPECT_TRUE(word.Get("VerbExists").AsBool());
+  TMyVerb kernel(ShippedFolder());
+  kernel.SetWord(8, 0, "m\xF2ure");
+  EXPECT_EQ(word.Get("TensesRaw").AsString(), kernel.GetTensesRaw());
+  const std::u16string cells = FormCells(word);
+  EXPECT_NE(cells.find(u"|m+\u00F2*vi|m+\u00F2*ves|m+\u00F2u|"), std::u16string::npos) << NarrowUtf8(cells);
+  EXPECT_NE(cells.find(u"|ai mogut|as mogut|"), std::u16string::npos);
+  EXPECT_NE(cells.find(u"|mo*vent|"), std::u16string::npos);
+}
+
 // Romanian through the same objects: the cells show the language's letters
 // (\u0103, \u015F, \u0163), the compound tenses their fixed auxiliaries.
 TEST_F(ActiveWordTest, RomanianConjugatesInItsOwnLetters) {

@@ -134,6 +134,7 @@ bool AcceptedWord(const std::string& utf8, const Text& verb, std::ostream& err) 
 // Prints the lines of one verb; false when the word is not a verb of the language.
 bool PrintVerb(const Request& req, const std::string& verbUtf8, const Text& verb, bool withVerb, std::ostream& out,
                std::ostream& err) {
+  RequestScope request;  // the verb analysed once for all its codes
   if (AnalyseVerb(req.language, verb) == 0 && req.language != 19 && req.language != 60) {
     err << "tamlor-forms: \"" << verbUtf8 << "\" is not a verb of " << Win1252ToUtf8(LanguageName(req.language))
         << "\n";

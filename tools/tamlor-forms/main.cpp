@@ -8,6 +8,11 @@
 #include "library_forms.h"
 
 int main(int argc, char** argv) {
+  // Nothing here writes through C stdio: the streams buffer on their own,
+  // and reading the next verb does not flush the lines of the last one
+  // (standard error, tied to standard output, still comes in order).
+  std::ios::sync_with_stdio(false);
+  std::cin.tie(nullptr);
   std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && args[0] == "--library") return tamlor::RunLibraryForms(args, std::cout, std::cerr);
   std::error_code ec;

@@ -1,10 +1,14 @@
 // Occitan (language id 8): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/romance/occitan/taiv_occ.h"
 
-namespace tamlor::languages {
+namespace tamlor::C_occ {
+// The rule table (c_occ.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_occ
+
+namespace tamlor::Taiv_Occ {
 namespace {
 
 using namespace prefix;  // the guesser's word helpers
@@ -56,26 +60,34 @@ int GuessModel(const Text& w) {
 
 }  // namespace
 
-void RegisterOccitan() {
+const LanguageDescriptor& Descriptor() {
   using namespace marks;
   using P = CellPath;
   static const LanguageDescriptor kDescriptor{
       .ids = {8},
       .folder = "romance/occitan",
       .unit = "Taiv_Occ",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", c), R2("Past", "PreteriteStemTenses", V0 | c), R("PreteriteStemTenses", V1 | m, P::P), R("FutureAndConditional", m), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", c), R("Gerund"), R("Participle"), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), c), R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c), R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m, P::P), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliary = "aver/\xE8sser/",
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
-      .traits = kCompoundAuxiliaryChoice,
+      .traits = kCompoundAuxiliaryChoice | kOwnRuleIBothAuxiliaries,
       .endings = kEndings,
       .pronounBase = 84,
       .guessModel = &GuessModel,
+      .ruleTable = &C_occ::GetRule,
       .compoundJoin = CompoundJoin::PluralAppendsS,
       .reflexiveSpelling = ReflexiveSpelling::Prefixed,
       .elidedReflexive = true,
   };
-  RegisterLanguage(kDescriptor);
+  return kDescriptor;
 }
+
+}  // namespace tamlor::Taiv_Occ
+
+namespace tamlor::languages {
+
+void RegisterOccitan() { Taiv_Occ::Register(); }
 
 }  // namespace tamlor::languages

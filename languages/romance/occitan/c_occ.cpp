@@ -1,0 +1,112 @@
+// Rule table of Occitan (language id 8): the rule string of each model
+// number (èsser's row also names its gerund, essent, without the accent of
+// its stem). Models not listed here have no rule items: their verbs follow the
+// regular endings of their class. The items are read by the analysis and the
+// tense routines (taiv_occ.cpp), which describe each tag. Texts are
+// Windows-1252.
+#include "kernel/rule_tables.h"
+
+namespace tamlor::C_occ {
+namespace {
+
+// clang-format off
+constexpr RuleRow kRows[] = {
+    {1, "E/1s{\xE8ss>*soi/*\xE8s;*s\xE8s/*es/*s\xE8m/*s\xE8tz/*son/}/1t{\xE8ss>*si\xE1/*si\xE1s/*si\xE1/*siam/*siatz/*si\xE1n/}/2a{\xE8ss>*fogu}/5s{ss>*ri/*ras/*ra/*rem/*retz/*ran/}/3a{\xE8ss>*ser}/4a{\xE8ss>*estat}/7a/6a{\xE8ss>*essent}"},
+    {2, "1s{v>*i/*s/*/v\xE8m/v\xE8tz/*n/}/1t{v>*ja/*jas/*ja/*jam/*jatz/*jan/}/2a{v>*gu}/4a{v>*gut}/3a{v>*ur}/7a"},
+    {4, "1a{o>+\xF2}"},
+    {5, "1a{o>+\xF2}"},
+    {6, "1a{e>+\xE8}"},
+    {7, "1a{e>+\xE8}/1b{i>+\xEF}"},
+    {8, "1a{o>*u\xE8}"},
+    {9, "1a{e>*i\xE8}"},
+    {10, "1a{e>*i\xE8}"},
+    {11, "1a{u>*u\xF2}"},
+    {12, "1a{o>*u\xF2}"},
+    {13, "1a{a>+\xE0}"},
+    {16, "1b{i>+\xEF}"},
+    {21, "E/1s{an>*vau/*vas/*va/anam/anatz/*van/}/7b{an>*vai}"},
+    {22, "1s{>*au/as/a/am/atz/an/}"},
+    {23, "1s{>*au/+\xE0s/+\xE0/am/atz/+\xE0n/}/1g{e>+\xE8}"},
+    {27, "1a{e>+\xE8}/1l{s>*}"},
+    {28, "1a{u>\xBD+u\xE8}/1z/1q"},
+    {29, "1a{o>\xBD+u\xE8}/1z/1q"},
+    {32, "4a{et>*\xE9s}"},
+    {34, "0p/1a{e>+\xE8}"},
+    {35, "4a{d>*s}"},
+    {36, "1l{d>*t}"},
+    {37, "1s{od>+\xF2" "di/+\xF2" "des;*\xF2s/+\xF2t/od\xE8m/od\xE8tz/+\xF2" "don/}/1h{d>sc*}/1g{o>+\xF2}/2a{d>gu*}/7a/4a{d>*gut}/3a{d>*ir}"},
+    {38, "0p/1a{e>+\xE8}/4a{ed>*\xE8is}/1l{d>*t}"},
+    {39, "1l{b>*p}"},
+    {40, "1s{b>bi;*i/bes;*s/*p/b\xE8m/b\xE8tz/bon/}/1h{b>*pi}/1g{a>\xE0}/2a{b>up*}/3a{b>*upr}/4a{b>*uput}"},
+    {42, "0p/1a{e>+\xE8}/1l{g>*c}"},
+    {43, "2a{v>gu*}/1h{v>g*}/4a{v>*gut}/1l{v>*u}/3a{v>*ur}"},
+    {44, "0p/2a{u>gu*}/1a{o>+\xF2}/1h{u>g*}/4a{u>*gut}/1k{u>*v}/5a{u>*v}/6a{u>*vent}"},
+    {45, "2a{u>gu*}/1h{u>g*}/4a{u>*ch}/4b{u>\xBD*t}/1k{u>*v}/5a{u>*v}/6a{u>*vent}"},
+    {46, "2a{u>squ*}/1h{u>sc*}/4a{u>*scut}/1k{u>*v}/5a{u>*v}/6a{u>*vent}"},
+    {47, "1h{i>g*}/2a{i>gu*}/1h{i>g*}/4a{i>*gut}/1k{i>*s}/5a{i>*s}/6a{i>*sent}"},
+    {48, "1h{i>g*}/0p/2a{i>gu*}/1a{e>+\xE8}/1h{i>g*}/4a{i>*gut}/1k{i>*s}/5a{i>*s}/6a{i>*sent}"},
+    {49, "1h{i>g*}/0p/2a{i>gu*}/1a{o>+\xF2}/4a{oi>*u\xE8" "ch}/4b{oi>\xBD*u\xE8it}/1k{i>*s}/5a{i>*s}/6a{i>*sent}"},
+    {50, "1h{i>j*}/2a{i>g*}/4a{ei>*ist}/1k{i>*s}/5a{i>*s}/6a{i>*sent}"},
+    {51, "1h{i>g*}/2a{i>gu*}/4a{i>*ch}/4b{>\xBD*t}/1k{i>*s}/5a{i>*s}/6a{i>*sent}"},
+    {52, "1h{i>g*}/1s{i>*u/*s/*/*s\xE8m/*s\xE8tz/*n/}/2a{i>gu*}/4a{i>*ch}/4b{>\xBD*t}/5a{i>*s}/6a{i>*sent}/3a{i>*r}"},
+    {53, "1h{i>s*}/2a{i>s*}/4a{i>*sut}/1k{i>*s}/5a{i>*s}/6a{i>*sent}"},
+    {54, "1h{>g*}/2a{>gu*}/4a{>*gut}/1k{i>*is}/5a{i>*is}/6a{i>*isent}/1l{>*tz}"},
+    {55, "1h{>g*}/2a{>gu*}/4a{>*ch}/4b{>\xBD*t}/1k{i>*is}/5a{i>*is}/6a{i>*isent}/1l{>*tz}"},
+    {56, "1h{>g*}/2a{u>ugu*}/4a{u>*\xFAs}/1k{>*s}/5a{>*s}/6a{>*sent}/1l{>*tz}"},
+    {57, "1h{i>g*}/2a{i>gu*}/4a{i>*ch}/4b{>\xBD*t}/1k{i>*s}/5a{i>*s}/6a{i>*sent}/1l{i>*tz}"},
+    {58, "0p"},
+    {59, "1h{>g*}/2a{i>igu*}/1k{>*s}/5a{>*s}/6a{>*sent}/1l{i>*\xEDs}/4a{>*t}"},
+    {60, "1h{>g*}/2a{>gu*}/4a{>*s}/1k{>*s}/5a{>*s}/6a{>*sent}"},
+    {61, "1h{iss>sc*}/0p/2a{iss>squ*}/4a{iss>*scut}/1l{s>*}"},
+    {62, "1h{iss>sc*}/0p/2a{iss>gu*}/4a{iss>*gut}/1l{s>*}"},
+    {63, "1h{iss>sc*}/0p/2a{iss>squ*}/4a{iss>*scut}/1l{s>*}"},
+    {64, "1h{>g*}/2a{>gu*}/4a{>*gut}/3a{>*dr}"},
+    {65, "1h{>g*}/0p/2a{>gu*}/4a{>*gut}/3a{>*dr}"},
+    {66, "1h{>g*}/2a{>gu*}/4a{en>*\xE9s}/3a{>*dr}"},
+    {67, "1h{h>g*}/0p/2a{h>gu*}/4a{h>*gut}"},
+    {68, "1h{h>g*}/0p/2a{h>gu*}/4a{h>*ch}"},
+    {69, "0p"},
+    {70, "1h{>g*}/2a{>gu*}/4a{>*gut}/3a{>*r}"},
+    {71, "1s{ol>+\xF2li/+\xF2les;*\xF2ls/+\xF2l/ol\xE8m/ol\xE8tz/+\xF2lon/}/1h{>g*}/2a{>gu*}/1g{o>+\xF2}/4a{>*gut}/3a{>*r}"},
+    {72, "1h{>g*}/2a{>gu*}/4a{>*gut}/3a{>*r}"},
+    {73, "0p/2a{>egu*}/4a{>*egut}/1l{r>*}"},
+    {74, "0p/2a{>egu*}/1a{e>*i\xE8}/4a{>*it}"},
+    {75, "1h{v>g*}/0p/2a{v>gu*}/1a{o>+\xF2}/4a{v>*gut}/4b{olv>*\xF2ut}"},
+    {76, "0p/1a{o>+\xF2}"},
+    {77, "0p/4b{z>*s}/1l{z>*s}"},
+    {78, "0p/1a{e>+\xE8}"},
+    {79, "0p/2a{c>qu*}/1l{c>+\xE7}/4a{>+ut}"},
+    {80, "0p/1a{o>+\xF2}/4b{orc>*\xF2rs}/1l{c>+\xE7}"},
+    {81, "1h{u>g*}/0p/2a{u>gu*}/1a{o>+\xF2}/4a{u>*gut}/1k{u>*v}/5a{u>*v}/6a{u>*vent}"},
+    {82, "1a{o>+\xF2}/1z"},
+    {83, "1a{ic>+\xED" "c}"},
+    {84, "1a{e>+\xE8}/1z"},
+    {85, "1a{o>*u\xE8}/1z"},
+    {86, "1a{e>+\xE9}"},
+    {87, "1a{o>+\xF3}"},
+    {88, "1a{o>+\xF2}"},
+    {89, "1a{it>+\xEDt}"},
+    {90, "1a{u>*u\xE8}"},
+    {91, "1a{u>+\xFA}"},
+    {92, "1a{il>+\xEDl}"},
+    {93, "0p/1a{o>+\xF2}"},
+    {94, "1a{ip>+\xEDp}"},
+    {95, "1a{ic>+\xED" "c}/1z"},
+    {96, "1a{o>+\xF3}/1z"},
+    {97, "1h{i>g*}/0p/2a{i>gu*}/1a{o>+\xF2}/4a{i>*gut}/1k{i>*s}/5a{i>*s}/6a{i>*sent}"},
+    {98, "1a{a>+\xE0}/1z"},
+    {99, "1a{o>+\xF3}/1z/1f{\xF3>\xF2}"},
+    {100, "1a{o>+\xF2}/8a{ar->-}"},
+    {101, "1a{e>+\xE8}/8a{ar->-}"},
+    {102, "1h{i>g*}/0p/2a{i>gu*}/1a{o>+\xF2}/1h{i>g*}/4a{oi>*\xF2s}/1k{i>*s}/5a{i>*s}/6a{i>*sent}"},
+    {103, "1l{d>*t}/1a{e>+\xE8}/0p"},
+    {104, "0p/2a{>egu*}/4a{>*egut}"},
+    {105, "1l{d>+t}"},
+};
+// clang-format on
+
+}  // namespace
+
+Text GetRule(int Model) { return FindRuleRow(kRows, Model); }
+
+}  // namespace tamlor::C_occ

@@ -1,0 +1,78 @@
+#include "languages/romance/occitan/conj_occ.h"
+
+#include "kernel/con_triv.h"
+#include "kernel/endings.h"
+#include "kernel/letters.h"
+#include "kernel/rule_tables.h"
+#include "kernel/verb_tamlor4.h"
+
+namespace tamlor::Conj_Occ {
+
+Text OccitanAccentVowel;
+
+namespace {
+
+// Infinitive endings and their classes, tested in this order.
+struct ClassEnding {
+  std::string_view ending;
+  int verbClass;
+};
+constexpr ClassEnding kClassEndings[] = {{"prene", 6}, {"venir", 4}, {"ar", 1},       {"er", 4},
+                                         {"ir", 2},    {"\xEFr", 3}, {"re", 5}};
+
+constexpr std::string_view kAccentedVowels = "\xE1\xE9\xED\xF3\xFA\xE0\xE8\xEC\xF2\xF9";  // áéíóúàèìòù
+
+}  // namespace
+
+Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
+
+Text GetEnding(int slot) { return ::tamlor::GetEnding(kLanguage, slot); }
+
+Text FindAccentedVowel(std::string_view text) {
+  const size_t at = text.find_last_of(kAccentedVowels);
+  return at == std::string_view::npos ? Text() : Text(text.substr(at, 1));
+}
+
+Text RemoveAccent(std::string_view text, std::string_view vowel) {
+  if (vowel.size() != 1 || kAccentedVowels.find(vowel[0]) == std::string_view::npos) return Text(text);
+  return ReplaceLast(text, vowel, Text(1, ::tamlor::RemoveAccent(vowel[0])));
+}
+
+Text JoinStem(std::string_view stemIn, std::string_view ending, int verbClass) {
+  Text stem(stemIn);
+  if (ending.empty() || stem.empty() || !IsVowel(ending.front())) return stem + Text(ending);
+  const char e = ending.front();
+  const char s = stem.back();
+  const bool front = IsFrontVowel(e);
+  Text body = stem.substr(0, stem.size() - 1);
+  if ((verbClass == 1 || verbClass == 5) && front) {
+    switch (s) {
+      case 'c': stem = body + "qu+"; break;
+      case 'g': stem += "+u"; break;
+      case 'j': stem = body + "g+"; break;
+      case '\xE7': stem = body + "c+"; break;
+      default: break;
+    }
+  } else if (verbClass >= 2 && verbClass <= 4 && !front) {
+    if (s == 'c') stem = "+" + body + "\xE7";
+    else if (s == 'g') stem = "+" + body + "j";
+  }
+  return stem + Text(ending);
+}
+
+int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found) {
+  Text ownRule;
+  bool listed = false;
+  const int model = ::tamlor::LookUpVerb(languageId, Short30(word), "se", listed, ownRule);
+  rule = Cut(ownRule, kRuleLen);
+  found = listed;
+  return model;
+}
+
+int ConjugationClass(std::string_view infinitive) {
+  for (const ClassEnding& entry : kClassEndings)
+    if (EndsWith(infinitive, entry.ending)) return entry.verbClass;
+  return 0;
+}
+
+}  // namespace tamlor::Conj_Occ

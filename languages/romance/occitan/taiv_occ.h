@@ -1,0 +1,36 @@
+// The Occitan verb: analysis of an infinitive into a verb record and the
+// routines that build every Occitan tense, the imperative and the nominal
+// forms from that record. Each routine returns a forms string.
+#pragma once
+
+#include "kernel/language_descriptor.h"
+#include "kernel/pstring.h"
+#include "kernel/verb_record.h"
+
+namespace tamlor::Taiv_Occ {
+
+// Fills Stem, Model, VerbClass, Reflexive, Auxiliary, Rule and
+// FoundInDatabase; for the models whose rule holds "0p" also
+// Conj_Occ::OccitanAccentVowel.
+void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec);
+
+// Present indicative (Mood 0) or subjunctive (Mood 1).
+Text Present(TVerbRecord rec);
+// Imperfect indicative.
+Text Past(TVerbRecord rec);
+// Preterite (Mood 0) and imperfect subjunctive (Mood 1, TenseVariant 0).
+Text PreteriteStemTenses(TVerbRecord rec);
+// Future (TenseVariant not 0) and conditional (TenseVariant 0).
+Text FutureAndConditional(TVerbRecord rec);
+Text Imperative(TVerbRecord rec);
+Text Infinitive(TVerbRecord rec);
+Text Gerund(TVerbRecord rec);
+// The past participle.
+Text Participle(TVerbRecord rec);
+
+// The descriptor of language 8 (descriptor.cpp).
+const LanguageDescriptor& Descriptor();
+// Registers the descriptor, and with it the module, for language 8.
+void Register();
+
+}  // namespace tamlor::Taiv_Occ
