@@ -1,5 +1,7 @@
 #include "app/browserframe.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -301,6 +303,115 @@ QStringList Tbrowserframe::LimitLinkLines(const QStringList& lines) {
   return out;
 }
 
+namespace {
+
+// Walks a page tag by tag, copying it, and reverses the cells of the rows of
+// right-to-left tables (nested tables are walked inside their cells).
+class TableMirror {
+ public:
+  explicit TableMirror(const QString& html) : s_(html) {}
+
+  QString Run() { return Flow(false, {}); }
+
+ private:
+  // The lower-case name of the tag at pos ("table", "/tr"), empty if none.
+  QString TagAt(qsizetype pos) const {
+    if (pos >= s_.size() || s_[pos] != QLatin1Char('<')) return {};
+    qsizetype end = pos + 1;
+    if (end < s_.size() && s_[end] == QLatin1Char('/')) ++end;
+    while (end < s_.size() && s_[end].isLetterOrNumber()) ++end;
+    return s_.mid(pos + 1, end - pos - 1).toLower();
+  }
+  qsizetype TagEnd(qsizetype pos) const {
+    const qsizetype close = s_.indexOf(QLatin1Char('>'), pos);
+    return close < 0 ? s_.size() : close + 1;
+  }
+  QString TakeTag() {
+    const qsizetype end = TagEnd(pos_);
+    QString tag = s_.mid(pos_, end - pos_);
+    pos_ = end;
+    return tag;
+  }
+  // The direction a tag's dir attribute gives, else fallback.
+  static bool Direction(const QString& tag, bool fallback) {
+    static const QRegularExpression kDir(QStringLiteral("\\sdir\\s*=\\s*[\"']?(rtl|ltr)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = kDir.match(tag);
+    return m.hasMatch() ? m.captured(1).compare(QLatin1String("rtl"), Qt::CaseInsensitive) == 0
+                        : fallback;
+  }
+
+  // Copies text up to one of the stop tags (left unread) or the end.
+  QString Flow(bool rtl, std::initializer_list<QLatin1String> stops) {
+    QString out;
+    while (pos_ < s_.size()) {
+      const qsizetype lt = s_.indexOf(QLatin1Char('<'), pos_);
+      if (lt < 0) {
+        out += s_.mid(pos_);
+        pos_ = s_.size();
+        break;
+      }
+      out += s_.mid(pos_, lt - pos_);
+      pos_ = lt;
+      if (s_.mid(pos_, 4) == QLatin1String("<!--")) {
+        const qsizetype end = s_.indexOf(QLatin1String("-->"), pos_);
+        const qsizetype to = end < 0 ? s_.size() : end + 3;
+        out += s_.mid(pos_, to - pos_);
+        pos_ = to;
+        continue;
+      }
+      const QString name = TagAt(pos_);
+      if (std::find(stops.begin(), stops.end(), name) != stops.end()) break;
+      if (name == QLatin1String("table")) {
+        const QString tag = TakeTag();
+        out += tag + Table(Direction(tag, rtl));
+      } else if (name == QLatin1String("html") || name == QLatin1String("body")) {
+        const QString tag = TakeTag();
+        rtl = Direction(tag, rtl);
+        out += tag;
+      } else if (name.isEmpty()) {
+        out += s_[pos_++];
+      } else {
+        out += TakeTag();
+      }
+    }
+    return out;
+  }
+
+  // The inside of a table after its opening tag, up to and with its end tag.
+  QString Table(bool rtl) {
+    const auto outside = {QLatin1String("tr"), QLatin1String("/table")};
+    const auto inCell = {QLatin1String("td"), QLatin1String("th"), QLatin1String("tr"),
+                         QLatin1String("/tr"), QLatin1String("/table")};
+    QString out = Flow(rtl, outside);
+    while (pos_ < s_.size()) {
+      if (TagAt(pos_) == QLatin1String("/table")) return out + TakeTag();
+      out += TakeTag();  // <tr>
+      QString lead = Flow(rtl, inCell);
+      QStringList cells;
+      for (QString name = TagAt(pos_); name == QLatin1String("td") || name == QLatin1String("th");
+           name = TagAt(pos_)) {
+        const QString tag = TakeTag();
+        cells.push_back(tag + Flow(rtl, inCell));
+      }
+      if (rtl) std::reverse(cells.begin(), cells.end());
+      out += lead + cells.join(QString());
+      if (TagAt(pos_) == QLatin1String("/tr")) out += TakeTag();
+      out += Flow(rtl, outside);
+    }
+    return out;
+  }
+
+  const QString& s_;
+  qsizetype pos_ = 0;
+};
+
+}  // namespace
+
+QString Tbrowserframe::MirrorRightToLeftTables(const QString& html) {
+  return TableMirror(html).Run();
+}
+
 void Tbrowserframe::ShowInViewer() {
   if (!viewer_) return;
   QStringList lines;
@@ -317,6 +428,7 @@ void Tbrowserframe::ShowInViewer() {
   static const QRegularExpression kEmptyCell(QStringLiteral("(<td\\b[^>]*>)\\s*(</td>)"),
                                              QRegularExpression::CaseInsensitiveOption);
   html.replace(kEmptyCell, QStringLiteral("\\1&nbsp;\\2"));
+  html = MirrorRightToLeftTables(html);
   viewer_->setSearchPaths({pageFolder_});
   viewer_->document()->setBaseUrl(QUrl::fromLocalFile(pageFolder_));
   viewer_->setHtml(html);

@@ -95,6 +95,11 @@ class Tbrowserframe : public QWidget {
   // Page lines as the built-in viewer gets them: from the 101st line that
   // starts with "<a" on, a line becomes its link text and ", ".
   static QStringList LimitLinkLines(const QStringList& lines);
+  // The page with the cells of every right-to-left table row in reverse
+  // order, for the built-in viewer, which lays table columns out left to
+  // right whatever the direction. A table is right to left by its own dir
+  // attribute, else by its enclosing table's, else by the html or body tag's.
+  static QString MirrorRightToLeftTables(const QString& html);
   // Percent escapes to bytes ("%" without two hex digits stays), "+" to blank.
   static QByteArray UrlDecode(const QByteArray& text);
   // Wiki text of a copied HTML fragment (the part between the fragment markers).

@@ -1,7 +1,8 @@
 // What the Romance tense routines share to read their rule items and to hold
 // the persons of a tense: the presence of an item, the {x>y} substitution of
 // an item, the value of a person in a list "f1,...,f6," and the six persons
-// joined into a forms string.
+// joined into a forms string; the present stem items, each changing some
+// persons of the indicative and of the subjunctive built side by side.
 #pragma once
 
 #include <array>
@@ -32,6 +33,32 @@ inline Text JoinPersons(const Persons& persons) {
   Text joined;
   for (int person = 1; person <= 6; ++person) joined += persons[person] + "/";
   return joined;
+}
+
+// The present indicative and subjunctive, built side by side.
+struct PresentForms {
+  Persons ind;
+  Persons sub;
+};
+
+// A present stem item and the persons it changes: digits of the indicative
+// and of the subjunctive persons.
+struct StemItem {
+  std::string_view tag;
+  std::string_view indicative;
+  std::string_view subjunctive;
+};
+
+// Each item of the rule, in the order of the list, applied as x -> y to the
+// persons it names.
+template <std::size_t N>
+void ApplyStemItems(const Text& rule, const StemItem (&items)[N], PresentForms& f) {
+  Substitution s;
+  for (const StemItem& item : items) {
+    if (!s.Read(item.tag, rule)) continue;
+    for (char p : item.indicative) f.ind[p - '0'] = s.Apply(f.ind[p - '0']);
+    for (char p : item.subjunctive) f.sub[p - '0'] = s.Apply(f.sub[p - '0']);
+  }
 }
 
 }  // namespace tamlor::romance

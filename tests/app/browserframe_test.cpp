@@ -303,6 +303,50 @@ TEST_F(BrowserFrameTest, OnlyTheFirstHundredLinkLinesStayLinks) {
   EXPECT_EQ(lines[151], "</p></body></html>");
 }
 
+TEST(MirrorRightToLeftTables, ReversesTheCellsOfRightToLeftRowsOnly) {
+  const struct {
+    const char* page;
+    const char* shown;
+  } cases[] = {
+      // A table's own dir; a left-to-right table beside it stays.
+      {"<table dir=rtl><caption>c</caption><tr><td>a</td><td>b</td></tr></table>"
+       "<table><tr><td>a</td><td>b</td></tr></table>",
+       "<table dir=rtl><caption>c</caption><tr><td>b</td><td>a</td></tr></table>"
+       "<table><tr><td>a</td><td>b</td></tr></table>"},
+      // The page's direction; a nested table keeps its place in its cell and
+      // is mirrored itself; end tags left out; dir=ltr holds.
+      {"<html  dir=rtl><body><table width=100%><tr><td>1<table><tr><th>x<th>y</table>"
+       "<td>2</tr><tr><td>3<td>4</table><table dir=\"ltr\"><tr><td>a<td>b</table></body></html>",
+       "<html  dir=rtl><body><table width=100%><tr><td>2<td>1<table><tr><th>y<th>x</table>"
+       "</tr><tr><td>4<td>3</table><table dir=\"ltr\"><tr><td>a<td>b</table></body></html>"},
+      // Comments and text with "<" pass as they are; a page without tables is unchanged.
+      {"<p dir=rtl>a < b<!-- <table dir=rtl><tr><td>1<td>2 --></p>",
+       "<p dir=rtl>a < b<!-- <table dir=rtl><tr><td>1<td>2 --></p>"},
+      // A page cut short inside a row still gives its cells back.
+      {"<table dir=rtl><tr><td>1<td>2", "<table dir=rtl><tr><td>2<td>1"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Tbrowserframe::MirrorRightToLeftTables(QString::fromLatin1(c.page)).toStdString(), c.shown)
+        << c.page;
+  }
+}
+
+TEST_F(BrowserFrameTest, TheViewerShowsRightToLeftTablesRightToLeft) {
+  Tbrowserframe frame(Settings());
+  frame.resize(600, 300);
+  frame.show();
+  frame.ShowFile(WriteFile("verb.html",
+                           "<html  dir=rtl><body><table width=100%><tr><td>first</td><td>second</td>"
+                           "</tr></table></body></html>\r\n"));
+  QTextDocument* doc = frame.HtmlViewer()->document();
+  const auto x = [&](const char* word) {
+    const QTextCursor found = doc->find(QString::fromLatin1(word));
+    EXPECT_FALSE(found.isNull()) << word;
+    return frame.HtmlViewer()->cursorRect(found).x();
+  };
+  EXPECT_GT(x("first"), x("second"));
+}
+
 TEST_F(BrowserFrameTest, WikiCopyPutsWikiTextOnTheClipboard) {
   Tbrowserframe frame(Settings());
   frame.ShowFile(WriteFile("verb.html",

@@ -1,10 +1,13 @@
 // The program on the build's paradigm-class library: Polish offered in the
 // language combo among the other libraries' languages, "robić" typed and
-// Enter pressed, its page shown; Farsi and Arabic pages right to left. Screenshots of
+// Enter pressed, its page shown; Farsi and Arabic pages right to left, tense grid
+// included. Screenshots of
 // the window are saved when TAMLOR_SCREENSHOT_STO (TAMLOR_SCREENSHOT_STO_RTL)
 // names a PNG file.
 #include <QApplication>
 #include <QComboBox>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include "app/browserframe.h"
@@ -70,6 +73,16 @@ TEST_F(MainWindowOnSelvan8sto, ArabicAndFarsiPagesReadRightToLeft) {
     EXPECT_TRUE(form.WordFrame1->browserframe1->HtmlViewer()->toPlainText().contains(QString::fromUtf8(c.form)))
         << c.sil;
   }
+  // The tense grid reads right to left too: Arabic's first tense stands right of the second.
+  QApplication::processEvents();
+  THtmlViewer* viewer = form.WordFrame1->browserframe1->HtmlViewer();
+  const auto x = [viewer](const char* heading) {
+    const QTextCursor found = viewer->document()->find(
+        QString::fromLatin1(heading), 0, QTextDocument::FindCaseSensitively | QTextDocument::FindWholeWords);
+    EXPECT_FALSE(found.isNull()) << heading;
+    return viewer->cursorRect(found).x();
+  };
+  EXPECT_GT(x("Perfect"), x("Imperfect indicative"));
   const QByteArray shot = qgetenv("TAMLOR_SCREENSHOT_STO_RTL");
   if (!shot.isEmpty()) {
     QApplication::processEvents();

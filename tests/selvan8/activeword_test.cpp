@@ -674,6 +674,31 @@ TEST_F(ActiveWordTest, OccitanMoureConjugatesLikeTheKernel) {
   EXPECT_NE(cells.find(u"|mo*vent|"), std::u16string::npos);
 }
 
+// French venir through the same objects: the French layout keeps every code
+// it names (venir has every tense, its compounds with être), and the cells
+// come from the kernel, markers inside the forms included.
+TEST_F(ActiveWordTest, FrenchVenirFillsEveryTenseOfItsLayout) {
+  const int index = languages_.Get("GetIndex", std::u16string(u"fra")).AsInt32();  // French's SIL code
+  ASSERT_GE(index, 0);
+  AutoObject word = languages_.Obj("Item", index).Obj("ActiveWord");
+  word.Put("Name", std::u16string(u"venir"));
+  EXPECT_TRUE(word.Get("VerbExists").AsBool());
+  const std::vector<std::u16string> rows = Lines(word.Get("TensesRaw").AsString());
+  const std::vector<std::u16string> expected = {
+      u"0\tNominal forms\t5\t20|30|23|32|22|", u"0\tIndicative\t0", u"1\tPresent\t2\t0|10|",
+      u"1\tPast\t2\t2|12|", u"1\tPreterite\t2\t4|14|", u"1\tFuture\t2\t5|15|", u"0\tSubjunctive\t0",
+      u"1\tPresent\t2\t1|11|", u"1\tPast\t2\t3|13|", u"0\tConditional\t2\t7|17|", u"0\tImperative\t1\t8|"};
+  EXPECT_EQ(rows, expected);
+  TMyVerb kernel(ShippedFolder());
+  kernel.SetWord(3, 0, "venir");
+  EXPECT_EQ(word.Get("TensesRaw").AsString(), kernel.GetTensesRaw());
+  const std::u16string cells = FormCells(word);
+  EXPECT_NE(cells.find(u"|vie*ns|vie*ns|vie*nt|venons|venez|vien*nent|"), std::u16string::npos)
+      << NarrowUtf8(cells);
+  EXPECT_NE(cells.find(u"|suis venu(e)|es venu(e)|est venu(e)|sommes venu(e)s|"), std::u16string::npos);
+  EXPECT_NE(cells.find(u"|*v*ins|*v*ins|*v*int|*v*\u00EEnmes|"), std::u16string::npos);
+}
+
 // Romanian through the same objects: the cells show the language's letters
 // (\u0103, \u015F, \u0163), the compound tenses their fixed auxiliaries.
 TEST_F(ActiveWordTest, RomanianConjugatesInItsOwnLetters) {

@@ -150,8 +150,8 @@ TEST_F(SpanishVerb, ThePageComesFromTheSpanishTemplate) {
   }
   EXPECT_EQ(tables, 20u);  // every finite tense of the template
 
-  // A language without a template has no page.
-  verb_.SetWord(3, 0, "parler");
+  // A language without a template (Etruscan conjugates nothing) has no page.
+  verb_.SetWord(91, 0, "ame");
   EXPECT_FALSE(verb_.PageExists(0));
   EXPECT_EQ(verb_.GetPage(), u"");
 }

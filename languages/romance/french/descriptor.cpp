@@ -1,10 +1,14 @@
 // French (language id 3): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/romance/french/taiv_fra.h"
 
-namespace tamlor::languages {
+namespace tamlor::C_fra {
+// The rule table (c_fra.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_fra
+
+namespace tamlor::Taiv_Fra {
 namespace {
 
 using namespace prefix;  // the guesser's word helpers
@@ -38,14 +42,17 @@ constexpr const char* kEndings[] = {
 };
 // clang-format on
 
-// The language's changes to the pronoun column.
+// The language's changes to the pronoun column: "je" elides before a vowel
+// or h (not the h of model 33); a reflexive verb keeps its row and
+// elides only "me" ("je m'appelle").
 void AdjustPronouns(PronounColumn& P) {
   const TVerbRecord& rec = P.rec;
   const int c = P.code;
   const Text& forms = P.forms;
   const bool vowel = StartsWithPronounVowel(StripFormMarkers(forms));
-  if (c >= 0 && c <= 8 && (vowel || (FirstChar(forms) == 'h' && rec.Model != 33))) P[1] = "j'";
-  if (c >= 10 && c <= 19 && vowel) P[1] = "j'";
+  const bool elides = (c >= 0 && c <= 8 && (vowel || (FirstChar(forms) == 'h' && rec.Model != 33))) ||
+                      (c >= 10 && c <= 19 && vowel);
+  if (elides) P[1] = rec.Reflexive != 0 ? "je m'" : "j'";
 }
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
@@ -55,25 +62,35 @@ int GuessModel(const Text& w) {
 
 }  // namespace
 
-void RegisterFrench() {
+const LanguageDescriptor& Descriptor() {
   using namespace marks;
   static const LanguageDescriptor kDescriptor{
       .ids = {3},
       .folder = "romance/french",
       .unit = "Taiv_Fra",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", c), R2("Past", "PreteriteStemTenses", V0 | c), R("PreteriteStemTenses", V1 | m | c), R("FutureAndConditional", m | c), R("FutureAndConditional", m | c), _, R("Imperative", sm), R("Infinitive", c), _, R("Participle"), R("SecondParticiple", c), _},
+      .cells = {R(TAMLOR_ROUTINE(Present), c), R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c), R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m | c), R(TAMLOR_ROUTINE(FutureAndConditional), m | c), R(TAMLOR_ROUTINE(FutureAndConditional), m | c), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), _, R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple), c), _},
       .auxiliary = "avoir/\xEAtre/",
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
       .traits = kFutureWithoutAuxiliary | kConditionalWithoutAuxiliary | kCompoundByRoutine,
+      // French has no future subjunctive: its compound form stays empty.
+      .codes = {{16, CodeAction::Empty}},
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 72,
       .guessModel = &GuessModel,
+      .ruleTable = &C_fra::GetRule,
       .compoundJoin = CompoundJoin::AgreeAfterSecond,
       .reflexiveSpelling = ReflexiveSpelling::Prefixed,
   };
-  RegisterLanguage(kDescriptor);
+  return kDescriptor;
 }
+
+}  // namespace tamlor::Taiv_Fra
+
+namespace tamlor::languages {
+
+void RegisterFrench() { Taiv_Fra::Register(); }
 
 }  // namespace tamlor::languages

@@ -49,31 +49,16 @@ Text ClassEnding(int verbClass, int slot) { return verbClass == 0 ? Text() : Get
 // ---------------------------------------------------------------------------
 // Present indicative and subjunctive, built side by side.
 
-struct PresentForms {
-  Persons ind;
-  Persons sub;
-};
-
-// The persons a present stem item changes: digits of the indicative and of
-// the subjunctive persons.
-struct StemItem {
-  std::string_view tag;
-  std::string_view indicative;
-  std::string_view subjunctive;
-};
+// The persons each present stem item changes.
 constexpr StemItem kStemItems[] = {
     {"1a", "1236", "1236"}, {"1c", "6", "6"},       {"1e", "4", "45"},       {"1f", "16", ""},
     {"1g", "", "1236"},     {"1j", "146", "123456"}, {"1i", "45", "45"},     {"1k", "16", "1236"},
     {"1m", "23", ""},       {"1n", "24", "123456"},
 };
 
-void ApplyStemItems(const Text& rule, PresentForms& f) {
+void ApplyPresentItems(const Text& rule, PresentForms& f) {
+  ApplyStemItems(rule, kStemItems, f);
   Substitution s;
-  for (const StemItem& item : kStemItems) {
-    if (!s.Read(item.tag, rule)) continue;
-    for (char p : item.indicative) f.ind[p - '0'] = s.Apply(f.ind[p - '0']);
-    for (char p : item.subjunctive) f.sub[p - '0'] = s.Apply(f.sub[p - '0']);
-  }
   // 1s and 1t: the whole tense, one value per person.
   if (s.Read("1s", rule))
     for (int n = 1; n <= 6; ++n) f.ind[n] = "*" + ReplaceLast(f.ind[n], s.from, ListValue(s.to, n));
@@ -266,7 +251,7 @@ PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
   if (s.Read("1h", rule)) stem = Short30(s.Apply(stem));
   PresentForms f;
   for (int n = 1; n <= 6; ++n) f.ind[n] = f.sub[n] = stem;
-  if (HasItem("1", rule)) ApplyStemItems(rule, f);
+  if (HasItem("1", rule)) ApplyPresentItems(rule, f);
 
   const bool plain = HasItem("1d", rule);
   auto addEnding = [&](const Text& form, int slot) {
