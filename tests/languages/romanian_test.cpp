@@ -15,21 +15,13 @@
 #include "languages/romance/romanian/conj_rom.h"
 #include "languages/romance/romanian/models_rom.h"
 #include "languages/romance/romanian/taiv_rom.h"
+#include "tests/common/language_forms_test.h"
 
 namespace tamlor {
 namespace {
 
-Text W(const char* utf8) { return Utf8ToWin1252(utf8); }
-std::string U(const Text& s) { return Win1252ToUtf8(s); }
-
-class RomanianTest : public ::testing::Test {
+class RomanianTest : public LanguageFormsTest<5> {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_EQ(OpenVerbDatabase(TAMLOR_OUT_DIR "/selvan8/verb.db"), 0)
-        << "verb.db is built from data/verbs/ with the rest of the tree";
-  }
-  void SetUp() override { ResetOptionsToDefaults(); }
-
   static TVerbRecord Analyse(const char* verb) {
     TVerbRecord rec;
     rec.LanguageId = 5;
@@ -189,14 +181,7 @@ TEST_F(RomanianTest, TheCodesOfThePage) {
   }
 }
 
-TEST_F(RomanianTest, EveryExemplarFollowsItsModel) {
-  for (const auto& exemplar : Models_Rom::kExemplars) {
-    bool found = false;
-    Text rule;
-    EXPECT_EQ(LookUpVerb(5, Text(exemplar.verb), "se", found, rule), exemplar.model) << exemplar.verb;
-    EXPECT_TRUE(found) << exemplar.verb;
-  }
-}
+TEST_F(RomanianTest, EveryExemplarFollowsItsModel) { ExpectExemplarsListed(Models_Rom::kExemplars, "se"); }
 
 TEST_F(RomanianTest, VerbList) {
   EXPECT_GE(VerbCount(5), 2500);
