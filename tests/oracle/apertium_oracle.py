@@ -9,8 +9,12 @@ codes and persons are tagged in the dictionary and which suffixes of ours name
 a spelling standard (see spa.tagmap, por.tagmap). Only the verbs both know are
 compared. A cell agrees when each of our forms (markers and standard suffixes
 stripped, alternatives split at ";") is among the source's forms, or the
-source's are among ours; case and apostrophes are normalised. Nothing is installed: without lt-paradigm or the
-dictionary the check says so and exits 0 (or --skip-status).
+source's are among ours; case and apostrophes are normalised, and so are the
+letters the tag map declares the same (fold). A language whose list is
+written in a notation of its own names how its verbs are spelt in the
+dictionary (letters) and has its forms printed as the page shows them
+(display). Nothing is installed: without lt-paradigm or the dictionary the
+check says so and exits 0 (or --skip-status).
 
 Usage: apertium_oracle.py --language spa
            --dictionary /usr/share/apertium/apertium-spa-cat/spa-cat.automorf.bin
@@ -41,6 +45,10 @@ class TagMap:
         self.suffixes = []  # " (B)" ...: our marks of a spelling standard
         self.cells = {}  # code -> (tags, "persons" or "single", first person)
         self.skipped_persons = {}  # code -> persons not compared
+        self.display = False  # compare the forms as the page shows them (tamlor-forms --display)
+        self.letters = {}  # our verb list's letters -> the dictionary's, for the lemma
+        self.fold = {}  # letters read as one on both sides
+        self.strip_word = {}  # code -> a word our forms begin with that the source lacks
         self.variants = []  # (class name, code, person, our ending, source ending)
         with open(path, encoding="utf-8") as f:
             for number, line in enumerate(f, start=1):
@@ -53,6 +61,14 @@ class TagMap:
                     self.persons = words[1:]
                 elif words[0] == "skip-tags":
                     self.skip_tags = words[1:]
+                elif words[0] == "display" and len(words) == 1:
+                    self.display = True
+                elif words[0] in ("letters", "fold") and len(words) > 1 and \
+                        all(len(w.split("=")) == 2 and w.split("=")[0] for w in words[1:]):
+                    pairs = dict(w.split("=") for w in words[1:])
+                    (self.letters if words[0] == "letters" else self.fold).update(pairs)
+                elif words[0] == "strip-word" and len(words) == 3 and words[1].isdigit():
+                    self.strip_word[int(words[1])] = words[2] + " "
                 elif words[0] == "form-suffixes":
                     self.suffixes = [" " + w for w in words[1:]]
                 elif words[0] == "cell" and len(words) >= 4 and words[1].isdigit() \
@@ -108,8 +124,18 @@ class TagMap:
         return None
 
 
-def normalise(form):
-    return form.translate(APOSTROPHES).lower()
+def normalise(form, fold=None):
+    form = form.translate(APOSTROPHES).lower()
+    for letter, same in (fold or {}).items():
+        form = form.replace(letter, same)
+    return form
+
+
+def lemma_of(verb, tag_map):
+    """Our verb as the dictionary spells its lemma, folded."""
+    for ours, theirs in tag_map.letters.items():
+        verb = verb.replace(ours, theirs)
+    return normalise(verb, tag_map.fold)
 
 
 def read_verbs(path):
@@ -123,9 +149,9 @@ def read_verbs(path):
     return verbs
 
 
-def source_paradigms(dictionaries, tag_map, verbs):
-    """verb -> {tags: set of forms} from lt-paradigm, over every dictionary."""
-    queries = "".join(f"{v}<{t}><*>\n" for v in verbs for t in tag_map.verb_tags)
+def source_paradigms(dictionaries, tag_map):
+    """folded lemma -> {tags: set of forms} from lt-paradigm: every verb of every dictionary."""
+    queries = "".join(f"*<{t}><*>\n" for t in tag_map.verb_tags)
     out = "".join(subprocess.run(["lt-paradigm", "-a", dictionary], input=queries, capture_output=True,
                                  text=True, check=True).stdout for dictionary in dictionaries)
     cells = collections.defaultdict(lambda: collections.defaultdict(set))
@@ -136,13 +162,14 @@ def source_paradigms(dictionaries, tag_map, verbs):
         tags = "<" + tags
         if any(t in tags for t in skipped):
             continue
-        cells[lemma][tags].add(normalise(form))
+        cells[normalise(lemma, tag_map.fold)][tags].add(normalise(form, tag_map.fold))
     return cells
 
 
-def our_forms(forms_path, language, codes, verbs, name):
+def our_forms(forms_path, language, codes, verbs, name, display):
     """verb -> code -> list of person items, from tamlor-forms in batch mode."""
-    run = subprocess.run([forms_path, language, "-"] + [str(c) for c in codes],
+    options = ["--display"] if display else []
+    run = subprocess.run([forms_path] + options + [language, "-"] + [str(c) for c in codes],
                          input="".join(v + "\n" for v in verbs), capture_output=True, text=True)
     if run.returncode not in (0, 1):  # 1: some line was not a verb of the language
         sys.exit(f"{name}: {forms_path} failed: {run.stderr.strip()}")
@@ -185,10 +212,10 @@ def main():
         return 2
 
     verbs = read_verbs(args.verbs)
-    source = source_paradigms(args.dictionary, tag_map, verbs)
-    known = [v for v in verbs if v in source]
+    source = source_paradigms(args.dictionary, tag_map)
+    known = [v for v in verbs if lemma_of(v, tag_map) in source]
     codes = sorted(tag_map.cells)
-    ours = our_forms(args.forms, args.language, codes, known, name)
+    ours = our_forms(args.forms, args.language, codes, known, name, tag_map.display)
 
     total = agree = skipped = 0
     per_code = collections.Counter()
@@ -200,11 +227,15 @@ def main():
             if items is None:
                 continue
             for person, item in enumerate(items, start=1):
-                theirs = tag_map.source_cell(source[verb], code, person if len(items) > 1 else 1)
+                theirs = tag_map.source_cell(source[lemma_of(verb, tag_map)], code,
+                                             person if len(items) > 1 else 1)
                 if theirs is None:
                     continue
-                mine = {normalise(tag_map.strip_suffix(a.translate(MARKERS)))
-                        for a in item.split(";") if a.translate(MARKERS)}
+                alternatives = [tag_map.strip_suffix(a.translate(MARKERS)) for a in item.split(";")]
+                word = tag_map.strip_word.get(code)
+                if word:
+                    alternatives = [a[len(word):] if a.startswith(word) else a for a in alternatives]
+                mine = {normalise(a, tag_map.fold) for a in alternatives if a}
                 if not mine:
                     skipped += 1  # a form our filters dropped (archaic, not in use)
                     continue

@@ -666,5 +666,23 @@ TEST_F(OtherLanguageTest, GalicianSerFollowsItsLayout) {
   }
 }
 
+// Romanian through the same objects: the cells show the language's letters
+// (\u0103, \u015F, \u0163), the compound tenses their fixed auxiliaries.
+TEST_F(ActiveWordTest, RomanianConjugatesInItsOwnLetters) {
+  const int index = languages_.Get("GetIndex", std::u16string(u"ron")).AsInt32();
+  ASSERT_GE(index, 0);
+  AutoObject word = languages_.Obj("Item", index).Obj("ActiveWord");
+  word.Put("Name", std::u16string(u"lucra"));
+  EXPECT_TRUE(word.Get("VerbExists").AsBool());
+  EXPECT_GT(word.Get("typeid").AsInt32(), 0);
+  const std::u16string cells = FormCells(word);
+  EXPECT_NE(cells.find(u"|lucrez|lucrezi|lucreaz\u0103|lucr\u0103m|lucra\u0163i|lucreaz\u0103|"), std::u16string::npos)
+      << NarrowUtf8(cells);
+  EXPECT_NE(cells.find(u"|am lucrat|ai lucrat|a lucrat|"), std::u16string::npos);
+  EXPECT_NE(cells.find(u"|lucrai|lucra\u015Fi|lucr\u0103|"), std::u16string::npos);
+  EXPECT_NE(cells.find(u"|o s\u0103 lucrez|"), std::u16string::npos);
+  EXPECT_NE(cells.find(u"|am s\u0103 fi lucrat|"), std::u16string::npos);
+}
+
 }  // namespace
 }  // namespace tamlor

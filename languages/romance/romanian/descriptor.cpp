@@ -1,10 +1,14 @@
 // Romanian (language id 5): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/romance/romanian/taiv_rom.h"
 #include "languages/transcriptions.h"
 
-namespace tamlor::languages {
+namespace tamlor::C_rom {
+// The rule table (c_rom.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_rom
+
+namespace tamlor::Taiv_Rom {
 namespace {
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
@@ -75,23 +79,31 @@ Text Future(TVerbRecord rec, int, const CodeEntry&) {
 
 }  // namespace
 
-void RegisterRomanian() {
+const LanguageDescriptor& Descriptor() {
   using namespace marks;
   static const LanguageDescriptor kDescriptor{
       .ids = {5},
       .folder = "romance/romanian",
       .unit = "Taiv_Rom",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present"), R("Past"), R("Preterite", sm), R("FutureAndConditional", m), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive"), R("Gerund"), R("Participle"), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), R(TAMLOR_ROUTINE(Preterite), sm), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive)), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliary = "avea",
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary,
       .codes = {CodeOwn(25, &Subjunctive), CodeOwn(26, &PerfectSubjunctive), CodeOwn(27, &Future)},
       .endings = kEndings,
       .pronounBase = 90,
+      .ruleTable = &C_rom::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::PrefixedSpaced,
       .transcribe = &transcription::Romanian,
   };
-  RegisterLanguage(kDescriptor);
+  return kDescriptor;
 }
+
+}  // namespace tamlor::Taiv_Rom
+
+namespace tamlor::languages {
+
+void RegisterRomanian() { Taiv_Rom::Register(); }
 
 }  // namespace tamlor::languages
