@@ -565,12 +565,17 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       {u"fra", 3, u"venir", "venir",
        {u"|vie*ns|vie*ns|vie*nt|venons|venez|vien*nent|", u"|suis venu(e)|es venu(e)|est venu(e)|sommes venu(e)s|",
         u"|*v*ins|*v*ins|*v*int|*v*\u00EEnmes|"}},
+      // Romanian cells show the language's letters, its compounds their fixed auxiliaries.
+      {u"ron", 5, u"lucra", "lucra",
+       {u"|lucrez|lucrezi|lucreaz\u0103|lucr\u0103m|lucra\u0163i|lucreaz\u0103|", u"|am lucrat|ai lucrat|a lucrat|",
+        u"|lucrai|lucra\u015Fi|lucr\u0103|", u"|o s\u0103 lucrez|", u"|am s\u0103 fi lucrat|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);
     AutoObject word = WordOf(c.sil, c.verb);
     ASSERT_TRUE(word) << "no language " << NarrowUtf8(c.sil);
     EXPECT_EQ(word.Get("VerbExists").AsBool(), c.listed);
+    EXPECT_GT(word.Get("typeid").AsInt32(), 0);
     TMyVerb kernel(ShippedFolder());
     kernel.SetWord(c.id, 0, c.ansiVerb);
     EXPECT_EQ(word.Get("TensesRaw").AsString(), kernel.GetTensesRaw());
@@ -664,24 +669,6 @@ TEST_F(OtherLanguageTest, GalicianSerFollowsItsLayout) {
     AutoObject row = rows.Obj("Item", i);
     EXPECT_EQ(row.Get("Name").AsString() + u"\t" + row.Get("Inflections").AsString(), layout[i]);
   }
-}
-
-// Romanian through the same objects: the cells show the language's letters
-// (\u0103, \u015F, \u0163), the compound tenses their fixed auxiliaries.
-TEST_F(ActiveWordTest, RomanianConjugatesInItsOwnLetters) {
-  const int index = languages_.Get("GetIndex", std::u16string(u"ron")).AsInt32();
-  ASSERT_GE(index, 0);
-  AutoObject word = languages_.Obj("Item", index).Obj("ActiveWord");
-  word.Put("Name", std::u16string(u"lucra"));
-  EXPECT_TRUE(word.Get("VerbExists").AsBool());
-  EXPECT_GT(word.Get("typeid").AsInt32(), 0);
-  const std::u16string cells = FormCells(word);
-  EXPECT_NE(cells.find(u"|lucrez|lucrezi|lucreaz\u0103|lucr\u0103m|lucra\u0163i|lucreaz\u0103|"), std::u16string::npos)
-      << NarrowUtf8(cells);
-  EXPECT_NE(cells.find(u"|am lucrat|ai lucrat|a lucrat|"), std::u16string::npos);
-  EXPECT_NE(cells.find(u"|lucrai|lucra\u015Fi|lucr\u0103|"), std::u16string::npos);
-  EXPECT_NE(cells.find(u"|o s\u0103 lucrez|"), std::u16string::npos);
-  EXPECT_NE(cells.find(u"|am s\u0103 fi lucrat|"), std::u16string::npos);
 }
 
 }  // namespace
