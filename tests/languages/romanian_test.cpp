@@ -20,15 +20,7 @@
 namespace tamlor {
 namespace {
 
-class RomanianTest : public LanguageFormsTest<5> {
- protected:
-  static TVerbRecord Analyse(const char* verb) {
-    TVerbRecord rec;
-    rec.LanguageId = 5;
-    Taiv_Rom::AnalyseVerb(5, W(verb), rec);
-    return rec;
-  }
-};
+class RomanianTest : public LanguageFormsTest<5, &Taiv_Rom::AnalyseVerb> {};
 
 // A record as the analysis leaves it, for the rule items no listed verb has.
 TVerbRecord Record(const char* stem, int model, int verbClass, const char* ownRule = "") {
