@@ -208,13 +208,13 @@ TEST_F(Selvan8stoTest, FlagImageIsABitmapFile) {
 
 TEST_F(Selvan8stoTest, LanguageWithoutDataHasNoVerbs) {
   AutoObject root = NewRoot();
-  AutoObject sanskrit = Language(root, u"SAN");
-  EXPECT_EQ(sanskrit.Get("Name").AsString(), u"Sanskrit");
-  if (sanskrit.Obj("PartsOfSpeech").Obj("Item", 0).Obj("Words").Get("Count").AsInt32() > 0) {
-    GTEST_SKIP() << "Sanskrit has data in this build";
+  AutoObject hebrew = Language(root, u"HEB");
+  EXPECT_EQ(hebrew.Get("Name").AsString(), u"Hebrew");
+  if (hebrew.Obj("PartsOfSpeech").Obj("Item", 0).Obj("Words").Get("Count").AsInt32() > 0) {
+    GTEST_SKIP() << "Hebrew has data in this build";
   }
-  AutoObject word = sanskrit.Obj("ActiveWord");
-  word.Put("Name", U("bhū"));
+  AutoObject word = hebrew.Obj("ActiveWord");
+  word.Put("Name", U("כתב"));
   EXPECT_FALSE(word.Get("VerbExists").AsBool());
   EXPECT_EQ(word.Obj("TenseNames").Get("Count").AsInt32(), 0);
 }
