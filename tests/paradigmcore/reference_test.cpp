@@ -59,6 +59,7 @@ TEST(ReferenceTableTest, Farsi) { CheckReference("farsi", "PES", "pes"); }
 TEST(ReferenceTableTest, Arabic) { CheckReference("arabic", "ARB", "abv"); }
 TEST(ReferenceTableTest, Greek) { CheckReference("greek", "ELL", "grk"); }
 TEST(ReferenceTableTest, Sanskrit) { CheckReference("sanskrit", "SAN", "skt"); }
+TEST(ReferenceTableTest, Hebrew) { CheckReference("hebrew", "HEB", "hbr"); }
 
 }  // namespace
 }  // namespace tamlor::sto

@@ -208,13 +208,13 @@ TEST_F(Selvan8stoTest, FlagImageIsABitmapFile) {
 
 TEST_F(Selvan8stoTest, LanguageWithoutDataHasNoVerbs) {
   AutoObject root = NewRoot();
-  AutoObject hebrew = Language(root, u"HEB");
-  EXPECT_EQ(hebrew.Get("Name").AsString(), u"Hebrew");
-  if (hebrew.Obj("PartsOfSpeech").Obj("Item", 0).Obj("Words").Get("Count").AsInt32() > 0) {
-    GTEST_SKIP() << "Hebrew has data in this build";
+  AutoObject greek = Language(root, u"GRC");
+  EXPECT_EQ(greek.Get("Name").AsString(), u"Ancient Greek");
+  if (greek.Obj("PartsOfSpeech").Obj("Item", 0).Obj("Words").Get("Count").AsInt32() > 0) {
+    GTEST_SKIP() << "Ancient Greek has data in this build";
   }
-  AutoObject word = hebrew.Obj("ActiveWord");
-  word.Put("Name", U("כתב"));
+  AutoObject word = greek.Obj("ActiveWord");
+  word.Put("Name", U("λύω"));
   EXPECT_FALSE(word.Get("VerbExists").AsBool());
   EXPECT_EQ(word.Obj("TenseNames").Get("Count").AsInt32(), 0);
 }
