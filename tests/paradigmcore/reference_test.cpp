@@ -60,6 +60,7 @@ TEST(ReferenceTableTest, Arabic) { CheckReference("arabic", "ARB", "abv"); }
 TEST(ReferenceTableTest, Greek) { CheckReference("greek", "ELL", "grk"); }
 TEST(ReferenceTableTest, Sanskrit) { CheckReference("sanskrit", "SAN", "skt"); }
 TEST(ReferenceTableTest, Hebrew) { CheckReference("hebrew", "HEB", "hbr"); }
+TEST(ReferenceTableTest, AncientGreek) { CheckReference("ancient-greek", "GRC", "gko"); }
 
 }  // namespace
 }  // namespace tamlor::sto
