@@ -58,6 +58,9 @@ TEST(ReferenceTableTest, Nepali) { CheckReference("nepali", "NEP", "nep"); }
 TEST(ReferenceTableTest, Farsi) { CheckReference("farsi", "PES", "pes"); }
 TEST(ReferenceTableTest, Arabic) { CheckReference("arabic", "ARB", "abv"); }
 TEST(ReferenceTableTest, Greek) { CheckReference("greek", "ELL", "grk"); }
+TEST(ReferenceTableTest, Sanskrit) { CheckReference("sanskrit", "SAN", "skt"); }
+TEST(ReferenceTableTest, Hebrew) { CheckReference("hebrew", "HEB", "hbr"); }
+TEST(ReferenceTableTest, AncientGreek) { CheckReference("ancient-greek", "GRC", "gko"); }
 
 }  // namespace
 }  // namespace tamlor::sto

@@ -206,17 +206,20 @@ TEST_F(Selvan8stoTest, FlagImageIsABitmapFile) {
   fs::remove(file);
 }
 
-TEST_F(Selvan8stoTest, LanguageWithoutDataHasNoVerbs) {
+TEST_F(Selvan8stoTest, EveryLanguageWithACodeOffersItsVerbs) {
+  // A language without resources is offered with no verbs (the engine's tests show it);
+  // every language the library ships is built with its data.
   AutoObject root = NewRoot();
-  AutoObject sanskrit = Language(root, u"SAN");
-  EXPECT_EQ(sanskrit.Get("Name").AsString(), u"Sanskrit");
-  if (sanskrit.Obj("PartsOfSpeech").Obj("Item", 0).Obj("Words").Get("Count").AsInt32() > 0) {
-    GTEST_SKIP() << "Sanskrit has data in this build";
+  for (const char16_t* code : {u"SRP", u"POL", u"SLK", u"HRV", u"CES", u"GRC", u"ELL", u"ARB", u"PES",
+                               u"HEB", u"SAN", u"NEP", u"HUN"}) {
+    AutoObject language = Language(root, code);
+    EXPECT_GT(language.Obj("PartsOfSpeech").Obj("Item", 0).Obj("Words").Get("Count").AsInt32(), 0)
+        << Utf16ToUtf8(code);
   }
-  AutoObject word = sanskrit.Obj("ActiveWord");
-  word.Put("Name", U("bhū"));
-  EXPECT_FALSE(word.Get("VerbExists").AsBool());
-  EXPECT_EQ(word.Obj("TenseNames").Get("Count").AsInt32(), 0);
+  AutoObject word = Language(root, u"GRC").Obj("ActiveWord");
+  word.Put("Name", U("λύω"));
+  EXPECT_TRUE(word.Get("VerbExists").AsBool());
+  EXPECT_GT(word.Obj("TenseNames").Get("Count").AsInt32(), 0);
 }
 
 }  // namespace
