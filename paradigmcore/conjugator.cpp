@@ -174,12 +174,24 @@ std::u16string TParadigmVerb::FormList(int formNumber) const {
 
 int TParadigmVerb::TenseRowCount(int formNumber) { return CountWideChar(u'/', FormList(formNumber)); }
 
-WideText TParadigmVerb::TenseCell(int, int row, int column) {
-  return Utf8ToUtf16("col " + std::to_string(row) + " " + std::to_string(column) + " ");
+// The HTML of one item of a form list: a blank for an empty item, "N/A" for
+// a form not in use ("_"), else the form.
+std::u16string CellHtml(const std::u16string& item) {
+  if (item.empty()) return u"&nbsp;";
+  if (item == u"_") return u"<font size=-1>N/A</font>";
+  return u"<span class=\"normal\">" + item + u"</span>";
 }
 
-WideText TParadigmVerb::TenseCellHtml(int, int row, int column) {
-  return Utf8ToUtf16("<br><b>col </b>" + std::to_string(row) + " " + std::to_string(column));
+// A form list has one column: cell (row, 0) is its row-th "/"-item (rows
+// count from 1), as it stands; other cells are empty.
+WideText TParadigmVerb::TenseCell(int formNumber, int row, int column) {
+  if (column != 0 || row < 1 || row > TenseRowCount(formNumber)) return {};
+  return WideFieldOf(row - 1, u'/', FormList(formNumber));
+}
+
+WideText TParadigmVerb::TenseCellHtml(int formNumber, int row, int column) {
+  if (column != 0 || row < 1 || row > TenseRowCount(formNumber)) return {};
+  return CellHtml(WideFieldOf(row - 1, u'/', FormList(formNumber)));
 }
 
 WideText TParadigmVerb::TenseHtml(int formNumber) {
@@ -192,15 +204,7 @@ WideText TParadigmVerb::TenseHtml(int formNumber) {
   }
   for (int i = 0; i < rows; ++i) {
     const std::u16string item = WideFieldOf(i, u'/', list);
-    html += u"<tr><td>";
-    if (item.empty()) {
-      html += u"&nbsp;";
-    } else if (item == u"_") {
-      html += u"<font size=-1>N/A</font>";
-    } else {
-      html += u"<span class=\"normal\">" + item + u"</span>";
-    }
-    html += u"</td></tr>";
+    html += u"<tr><td>" + CellHtml(item) + u"</td></tr>";
   }
   return html + u"</table>";
 }

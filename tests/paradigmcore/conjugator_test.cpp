@@ -166,7 +166,14 @@ TEST_F(ConjugatorTest, TenseTablesOfRightToLeftLanguages) {
             u"<tr><td>&nbsp;</td></tr></table>");
   EXPECT_EQ(verb.TenseHtml(9), u"");  // no such form list
   EXPECT_EQ(verb.TenseColumnCount(2), 1);
-  EXPECT_EQ(verb.TenseCell(2, 1, 0), u"col 1 0 ");
+  // The cells are the items of the form list, rows counted from 1.
+  EXPECT_EQ(verb.TenseCell(2, 1, 0), U("كتب"));
+  EXPECT_EQ(verb.TenseCell(2, 2, 0), u"_");
+  EXPECT_EQ(verb.TenseCellHtml(2, 2, 0), u"<font size=-1>N/A</font>");
+  for (auto [row, column] : {std::pair{0, 0}, std::pair{3, 0}, std::pair{1, 1}}) {
+    EXPECT_EQ(verb.TenseCell(2, row, column), u"") << row << " " << column;
+    EXPECT_EQ(verb.TenseCellHtml(2, row, column), u"") << row << " " << column;
+  }
   EXPECT_EQ(verb.GetTensesRaw().substr(0, 28), u"0\tNominal forms\t4\t2|3|4|5|\r\n");
 }
 
