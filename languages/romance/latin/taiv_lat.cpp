@@ -167,6 +167,24 @@ Persons PerfectPassive(const TVerbRecord& rec, std::string_view auxiliary) {
   return p;
 }
 
+// What the imperfect and the future start from: the model's rule, the
+// verb's own rule, the stem, the voice, the class and six persons holding
+// the stem.
+struct TenseStart {
+  explicit TenseStart(const TVerbRecord& rec)
+      : rule(GetRule(rec.Model)), own(rec.Rule), stem(rec.Stem), model(rec.Model), passive(rec.Compound == 1),
+        cls(rec.VerbClass) {
+    for (int n = 1; n <= 6; ++n) P[n] = stem;
+  }
+  Text rule;
+  Text own;
+  Text stem;
+  int model;
+  bool passive;
+  int cls;
+  Persons P;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -412,15 +430,9 @@ Text DictionaryForm(TVerbRecord rec) {
 }
 
 Text Past(TVerbRecord rec) {
-  const Text rule = GetRule(rec.Model);
-  const Text& own = rec.Rule;
-  const Text stem = rec.Stem;
-  const int model = rec.Model;
-  const bool passive = rec.Compound == 1;
+  TenseStart start(rec);
+  auto& [rule, own, stem, model, passive, cls, P] = start;
   const bool subjunctive = rec.Mood == 1;
-  int cls = rec.VerbClass;
-  Persons P;
-  for (int n = 1; n <= 6; ++n) P[n] = stem;
 
   if ((model == kCapio || model == kFacio || model == kCupio) && subjunctive) {
     cls = 3;
@@ -516,15 +528,9 @@ Text Past(TVerbRecord rec) {
 }
 
 Text Future(TVerbRecord rec) {
-  const Text rule = GetRule(rec.Model);
-  const Text& own = rec.Rule;
-  const Text stem = rec.Stem;
-  const int model = rec.Model;
-  const bool passive = rec.Compound == 1;
+  TenseStart start(rec);
+  auto& [rule, own, stem, model, passive, cls, P] = start;
   const bool perfect = rec.Mood == 1;
-  int cls = rec.VerbClass;
-  Persons P;
-  for (int n = 1; n <= 6; ++n) P[n] = stem;
   Substitution s;
 
   if (perfect) {
