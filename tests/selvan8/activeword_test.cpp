@@ -600,6 +600,24 @@ TEST_F(OtherLanguageTest, ItalianPageHasItsOwnHeadings) {
   EXPECT_EQ(page.find(u"conjugue"), std::u16string::npos);
 }
 
+// Latin amo through the same objects: the forms in the Latin orthography,
+// long vowels with macrons and the stress mark as an acute accent.
+TEST_F(ActiveWordTest, LatinAmoShowsLongVowelsAndStress) {
+  const int index = languages_.Get("GetIndex", std::u16string(u"lat")).AsInt32();
+  ASSERT_GE(index, 0);
+  AutoObject word = languages_.Obj("Item", index).Obj("ActiveWord");
+  word.Put("Name", std::u16string(u"amo"));
+  EXPECT_TRUE(word.Get("VerbExists").AsBool());
+  TMyVerb kernel(ShippedFolder());
+  kernel.SetWord(9, 0, "amo");
+  EXPECT_EQ(word.Get("TensesRaw").AsString(), kernel.GetTensesRaw());
+  const std::u16string cells = FormCells(word);
+  EXPECT_NE(cells.find(u"|am\u0101\u0301mus|"), std::u16string::npos) << NarrowUtf8(cells);
+  EXPECT_NE(cells.find(u"|am\u0101\u0301tus sum|"), std::u16string::npos) << NarrowUtf8(cells);
+  word.Put("Name", std::u16string(u"hortor"));
+  EXPECT_TRUE(word.Get("VerbExists").AsBool());
+}
+
 // Portuguese falar: every row of the Portuguese layout is on the page with the
 // tenses the layout lists, the pluperfect (9|19) and the inflected infinitive
 // (18|28) included; only code 32, a second participle Portuguese lacks,

@@ -1,11 +1,15 @@
 // Latin (language id 9): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/romance/latin/taiv_lat.h"
 #include "languages/transcriptions.h"
 
-namespace tamlor::languages {
+namespace tamlor::C_lat {
+// The rule table (c_lat.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_lat
+
+namespace tamlor::Taiv_Lat {
 namespace {
 
 using namespace prefix;  // the guesser's word helpers
@@ -108,15 +112,16 @@ int GuessModel(const Text& w) {
 
 }  // namespace
 
-void RegisterLatin() {
+const LanguageDescriptor& Descriptor() {
   using P = CellPath;
   static const LanguageDescriptor kDescriptor{
       .ids = {9},
       .folder = "romance/latin",
       .unit = "Taiv_Lat",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present"), R("Past"), R("Preterite"), R("Future"), _, R("Pluperfect"), R("Imperative", 0, P::T), R("Infinitive"), R("Gerund"), R("Participle"), R("SecondParticiple"), _},
-      .extraRoutines = {{"DictionaryForm", nullptr}},
+      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), R(TAMLOR_ROUTINE(Preterite)), R(TAMLOR_ROUTINE(Future)), _, R(TAMLOR_ROUTINE(Pluperfect)), R(TAMLOR_ROUTINE(Imperative), 0, P::T), R(TAMLOR_ROUTINE(Infinitive)), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},
+      .extraRoutines = {TAMLOR_ROUTINE(DictionaryForm)},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureKeepsRoutineForms | kSecondParticipleWithoutAuxiliary | kSecondParticipleKeepsRoutineForms | kPluperfectMasked,
       .codes = {CodeSlot(19, Slot::Pluperfect, 1, 0), CodeOwn(20, &DictionaryFormCode), CodeSlot(24, Slot::Preterite, 0, 1), CodeSlot(25, Slot::Pluperfect, 0, 1), CodeSlot(26, Slot::Preterite, 1, 1), CodeSlot(27, Slot::Pluperfect, 1, 1), CodeSlot(28, Slot::Imperative, 1, 0)},
@@ -125,9 +130,16 @@ void RegisterLatin() {
       .endings = kEndings,
       .pronounBase = 240,
       .guessModel = &GuessModel,
+      .ruleTable = &C_lat::GetRule,
       .transcribe = &transcription::ClassicalLatin,
   };
-  RegisterLanguage(kDescriptor);
+  return kDescriptor;
 }
+
+}  // namespace tamlor::Taiv_Lat
+
+namespace tamlor::languages {
+
+void RegisterLatin() { Taiv_Lat::Register(); }
 
 }  // namespace tamlor::languages

@@ -1,0 +1,49 @@
+#include "languages/romance/latin/conj_lat.h"
+
+#include "kernel/con_triv.h"
+#include "kernel/endings.h"
+#include "kernel/letters.h"
+#include "kernel/rule_tables.h"
+#include "kernel/verb_tamlor4.h"
+
+namespace tamlor::Conj_Lat {
+
+namespace {
+
+struct EndingEntry {
+  std::string_view ending;
+  int verbClass;
+};
+// Tested in this order: the first ending the word has decides.
+constexpr EndingEntry kClassEndings[] = {{"eor", 2}, {"ior", 4}, {"or", 1}, {"io", 4}, {"eo", 2}, {"o", 1}};
+
+}  // namespace
+
+Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
+
+Text GetEnding(int slot) { return slot < 1 ? Text() : ::tamlor::GetEnding(kLanguage, slot); }
+
+Text MarkStress(std::string_view text) {
+  for (size_t i = text.size(); i-- > 0;)
+    if (IsVowel(text[i])) return Text(text.substr(0, i)) + "\"" + Text(text.substr(i));
+  return Text(text);
+}
+
+Text JoinStem(std::string_view stem, std::string_view ending) { return Text(stem) + Text(ending); }
+
+int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found) {
+  Text ownRule;
+  bool listed = false;
+  const int model = ::tamlor::LookUpVerb(languageId, Short30(word), "se ", listed, ownRule);
+  rule = Cut(ownRule, kRuleLen);
+  found = listed;
+  return model;
+}
+
+int ConjugationClass(std::string_view word) {
+  for (const EndingEntry& entry : kClassEndings)
+    if (EndsWith(word, entry.ending)) return entry.verbClass;
+  return 0;
+}
+
+}  // namespace tamlor::Conj_Lat

@@ -1,0 +1,24 @@
+// The Latin models the tense routines treat apart, each named after its
+// exemplar verb (model n is row n of the rule table in c_lat.cpp).
+#pragma once
+
+namespace tamlor::Models_Lat {
+
+inline constexpr int kCapio = 9;
+inline constexpr int kFacio = 13;
+inline constexpr int kEo = 14;
+inline constexpr int kSum = 15;
+inline constexpr int kFio = 16;
+inline constexpr int kDo = 17;
+inline constexpr int kJacio = 25;
+inline constexpr int kCapioPerfect = 26;  // the perfect stem c* (cepi)
+inline constexpr int kMemini = 34;
+inline constexpr int kCupio = 50;
+inline constexpr int kFero = 61;
+inline constexpr int kVolo = 62;
+inline constexpr int kOrior = 63;
+inline constexpr int kLavo = 64;
+inline constexpr int kEdo = 72;
+inline constexpr int kCaedo = 73;
+
+}  // namespace tamlor::Models_Lat
