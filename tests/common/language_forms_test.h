@@ -25,9 +25,9 @@ using AnalyseRoutine = void (*)(int languageId, const Text& word, TVerbRecord& r
 template <int LanguageId, AnalyseRoutine Analyser = nullptr>
 class LanguageFormsTest : public ::testing::Test {
  protected:
-  // The record the module's analysis makes of an infinitive (UTF-8).
+  // The record the module's analysis makes of an infinitive (UTF-8); for a
+  // test that names its module's AnalyseVerb as the second template argument.
   static TVerbRecord Analyse(const char* verb) {
-    static_assert(Analyser != nullptr, "name the module's AnalyseVerb as the second template argument");
     TVerbRecord rec;
     rec.LanguageId = LanguageId;
     Analyser(LanguageId, W(verb), rec);
