@@ -4,6 +4,7 @@
 #include "kernel/endings.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_tamlor4.h"
+#include "languages/romance/verb_lookup.h"
 
 namespace tamlor::Conj_Gal {
 
@@ -94,12 +95,7 @@ Text JoinStem(std::string_view stem, std::string_view ending, int verbClass,
 }
 
 int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found) {
-  Text ownRule;
-  bool listed = false;
-  const int model = ::tamlor::LookUpVerb(languageId, Short30(word), "-se", listed, ownRule);
-  rule = Cut(ownRule, kRuleLen);
-  found = listed;
-  return model;
+  return romance::LookUpListedVerb(languageId, word, "-se", rule, found);
 }
 
 int VerbClass(std::string_view infinitive) {

@@ -5,6 +5,7 @@
 #include "kernel/letters.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_tamlor4.h"
+#include "languages/romance/verb_lookup.h"
 
 namespace tamlor::Conj_Por {
 
@@ -91,12 +92,7 @@ Text JoinStem(std::string_view stemIn, std::string_view ending, int verbClass, s
 }
 
 int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found) {
-  Text ownRule;
-  bool listed = false;
-  const int model = ::tamlor::LookUpVerb(languageId, Short30(word), "-se", listed, ownRule);
-  rule = Cut(ownRule, kRuleLen);
-  found = listed;
-  return model;
+  return romance::LookUpListedVerb(languageId, word, "-se", rule, found);
 }
 
 int EndingClass(std::string_view word) {
