@@ -22,6 +22,20 @@ inline std::string U(const Text& text) { return Win1252ToUtf8(text); }
 // A language's analysis routine (its module's AnalyseVerb).
 using AnalyseRoutine = void (*)(int languageId, const Text& word, TVerbRecord& rec);
 
+// A joining of stem and ending that a module's JoinStem(stem, ending, class)
+// must give (UTF-8, markers included).
+struct JoinCase {
+  const char* stem;
+  const char* ending;
+  int cls;
+  const char* joined;
+};
+template <class Join>
+void ExpectJoins(Join join, std::span<const JoinCase> cases) {
+  for (const JoinCase& c : cases)
+    EXPECT_EQ(U(join(W(c.stem), W(c.ending), c.cls)), c.joined) << c.stem << " + " << c.ending;
+}
+
 template <int LanguageId, AnalyseRoutine Analyser = nullptr>
 class LanguageFormsTest : public ::testing::Test {
  protected:

@@ -21,12 +21,7 @@ namespace {
 class CatalanTest : public LanguageFormsTest<7, &Taiv_Cat::AnalyseVerb> {};
 
 TEST(ConjCat, JoinStem) {
-  struct {
-    const char* stem;
-    const char* ending;
-    int cls;
-    const char* joined;
-  } cases[] = {
+  const JoinCase cases[] = {
       {"toc", "em", 1, "toqu+em"},
       {"toc", "i", 1, "toqu+i"},
       {"toc", "a", 1, "toca"},
@@ -49,9 +44,7 @@ TEST(ConjCat, JoinStem) {
       {"x", "o", 0, "xo"},
       {"", "i", 1, "i"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(U(Conj_Cat::JoinStem(W(c.stem), W(c.ending), c.cls)), c.joined)
-        << c.stem << " + " << c.ending;
+  ExpectJoins(&Conj_Cat::JoinStem, cases);
 }
 
 TEST(ConjCat, AccentsClassesAndRules) {

@@ -21,20 +21,14 @@ namespace {
 class ItalianTest : public LanguageFormsTest<4, &Taiv_Ita::AnalyseVerb> {};
 
 TEST(ConjIta, JoinStem) {
-  struct {
-    const char* stem;
-    const char* ending;
-    int cls;
-    const char* joined;
-  } cases[] = {
+  const JoinCase cases[] = {
       {"cerc", "iamo", 1, "+cerchiamo"}, {"pag", "ino", 1, "+paghino"},  {"mangi", "iamo", 1, "+mangiamo"},
       {"tagli", "ate", 1, "tagliate"},   {"tagli", "i", 1, "+tagli"},     {"cominci", "i", 1, "+cominci"},
       {"mangi", "erò", 1, "+mangerò"},   {"cuc", "o", 3, "+cucio"},       {"cuc", "iamo", 3, "cuciamo"},
       {"cuc", "", 3, "+cuci"},           {"parl", "o", 1, "parlo"},       {"cerc", "ano", 1, "cercano"},
       {"x", "o", 0, "xo"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(U(Conj_ita::JoinStem(W(c.stem), W(c.ending), c.cls)), c.joined) << c.stem << " + " << c.ending;
+  ExpectJoins(&Conj_ita::JoinStem, cases);
 }
 
 TEST(ConjIta, ClassesAndRules) {

@@ -22,20 +22,14 @@ namespace {
 class OccitanTest : public LanguageFormsTest<8, &Taiv_Occ::AnalyseVerb> {};
 
 TEST(ConjOcc, JoinStem) {
-  struct {
-    const char* stem;
-    const char* ending;
-    int cls;
-    const char* joined;
-  } cases[] = {
+  const JoinCase cases[] = {
       {"manc", "e", 1, "manqu+e"}, {"pag", "em", 1, "pag+uem"}, {"manj", "e", 1, "mang+e"},
       {"començ", "e", 1, "comenc+e"}, {"coc", "ent", 5, "coqu+ent"}, {"venc", "a", 4, "+vença"},
       {"fug", "a", 2, "+fuja"},      {"venc", "ut", 4, "+vençut"}, {"venc", "a", 6, "venca"},
       {"fin", "issi", 7, "finissi"},  {"manc", "a", 1, "manca"},    {"venc", "i", 4, "venci"},
       {"manc", "", 1, "manc"},        {"", "e", 1, "e"},            {"manc", "se", 1, "mancse"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(U(Conj_Occ::JoinStem(W(c.stem), W(c.ending), c.cls)), c.joined) << c.stem << " + " << c.ending;
+  ExpectJoins(&Conj_Occ::JoinStem, cases);
 }
 
 TEST(ConjOcc, ClassesAccentsAndRules) {

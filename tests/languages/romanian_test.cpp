@@ -40,19 +40,13 @@ TVerbRecord WithMood(TVerbRecord rec, int mood, int compound = 0) {
 }
 
 TEST(ConjRom, JoinStem) {
-  struct {
-    const char* stem;
-    const char* ending;
-    int cls;
-    const char* joined;
-  } cases[] = {
+  const JoinCase cases[] = {
       {"parc", "ez", 1, "parc+hez"}, {"parc", "i", 1, "parc+hi"},  {"parc", "\xC3\xA5", 1, "parc\xC3\xA5"},
       {"zic", "i", 3, "zici"},       {"c\xC3\xA2nt", "i", 1, "+c\xC3\xA2nTi"}, {"scot", "i", 3, "+scoTi"},
       {"lucr", "ez", 1, "lucrez"},   {"cit", "esc", 4, "citesc"}, {"cit", "im", 4, "+ciTim"},
       {"x", "", 0, "x"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(U(Conj_Rom::JoinStem(W(c.stem), W(c.ending), c.cls)), c.joined) << c.stem << " + " << c.ending;
+  ExpectJoins(&Conj_Rom::JoinStem, cases);
 }
 
 TEST(ConjRom, ClassesAndRules) {

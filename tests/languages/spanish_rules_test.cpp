@@ -6,20 +6,13 @@
 #include "kernel/unidefs.h"
 #include "languages/romance/spanish/conj_esp.h"
 #include "languages/romance/spanish/taiv_esp.h"
+#include "tests/common/language_forms_test.h"
 
 namespace tamlor {
 namespace {
 
-Text W(const char* utf8) { return Utf8ToWin1252(utf8); }
-std::string U(const Text& s) { return Win1252ToUtf8(s); }
-
 TEST(ConjEsp, JoinStem) {
-  struct {
-    const char* stem;
-    const char* ending;
-    int cls;
-    const char* joined;
-  } cases[] = {
+  const JoinCase cases[] = {
       {"toc", "é", 1, "+toqué"},       {"lleg", "e", 1, "+llegue"},     {"averigu", "e", 1, "+averigüe"},
       {"empez", "é", 1, "+empecé"},    {"esparc", "o", 3, "+esparzo"},  {"dirig", "a", 3, "+dirija"},
       {"segu", "o", 3, "+sego"},       {"delinqu", "o", 3, "+delinco"}, {"cre", "ió", 2, "+creyó"},
@@ -27,8 +20,7 @@ TEST(ConjEsp, JoinStem) {
       {"", "iendo", 3, "+yendo"},      {"argü", "ió", 3, "+arguyó"},    {"habl", "o", 1, "hablo"},
       {"com", "ió", 2, "comió"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(U(Conj_Esp::JoinStem(W(c.stem), W(c.ending), c.cls)), c.joined) << c.stem << " + " << c.ending;
+  ExpectJoins(&Conj_Esp::JoinStem, cases);
 }
 
 TEST(ConjEsp, Voseo) {
