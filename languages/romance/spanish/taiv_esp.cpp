@@ -773,10 +773,14 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   if (rec.Model == kPudrir) rec.Stem = ReplaceLastOf(rec.Stem, "podr", "pudr");
 }
 
-Text Present(TVerbRecord rec) {
+namespace {
+
+// Both moods of the present before the voseo; verbClass receives the class
+// the voseo follows.
+PresentForms BuildPresent(const TVerbRecord& rec, int& verbClass) {
   const Text modelRule = Conj_Esp::GetRule(rec.Model);
   const Text& stem = rec.Stem;
-  int verbClass = EffectiveClass(rec);
+  verbClass = EffectiveClass(rec);
   PresentForms present{EveryPerson(stem), EveryPerson(stem)};
 
   StressedAccent(modelRule, present);
@@ -805,7 +809,14 @@ Text Present(TVerbRecord rec) {
   if (rec.SubClass == 1) AccentedEndingStress(modelRule, present);
   WholeTenseItem(rec, item1e, present);
   ModelPresent(rec, verbClass, present);
+  return present;
+}
 
+}  // namespace
+
+Text Present(TVerbRecord rec) {
+  int verbClass = 0;
+  PresentForms present = BuildPresent(rec, verbClass);
   if (GlobalOptions().SpanishVoseo != 0 && rec.Mood == 0) {
     present.indicative[2] = Conj_Esp::VoseoForm(present.indicative[5], verbClass);
     if (GlobalOptions().SpanishVoseo == 2) present.indicative[6] = present.indicative[5];
@@ -943,14 +954,12 @@ Text Imperative(TVerbRecord rec) {
 
   // Persons 3, 4 and 6 are the subjunctive's; tu the indicative's third
   // person; vosotros the infinitive's vowel with "d".
-  TVerbRecord subjunctiveRecord = rec;
-  subjunctiveRecord.Mood = 1;
-  const Text subjunctive = Present(subjunctiveRecord);
-  for (int person : {3, 4, 6}) persons[person] = ListItem(subjunctive, person);
+  // (The voseo of the indicative changes persons 2 and 6 only.)
+  int presentClass = 0;
+  PresentForms present = BuildPresent(rec, presentClass);
+  for (int person : {3, 4, 6}) persons[person] = std::move(present.subjunctive[person]);
   persons[5] = Short30(stem + LeftStr(Conj_Esp::ClassEnding(rec.VerbClass, rec.SubClass == 1), 1) + "d");
-  TVerbRecord indicativeRecord = rec;
-  indicativeRecord.Mood = 0;
-  const Text thirdPerson = ListItem(Present(indicativeRecord), 3);
+  const Text thirdPerson = std::move(present.indicative[3]);
   persons[2] = thirdPerson;
 
   if (reflexive) ReflexiveImperativeAccents(rec.Model, persons);
