@@ -60,8 +60,11 @@ Text ReplaceLastOf(std::string_view text, std::string_view from, std::string_vie
 Text ListItem(std::string_view list, int index) { return GetSlashItem(list, index); }
 
 Text JoinPersons(const Persons& persons) {
+  size_t size = 6;
+  for (int person = 1; person <= 6; ++person) size += persons[person].size();
   Text joined;
-  for (int person = 1; person <= 6; ++person) joined += persons[person] + "/";
+  joined.reserve(size);
+  for (int person = 1; person <= 6; ++person) joined.append(persons[person]).append(1, '/');
   return joined;
 }
 
