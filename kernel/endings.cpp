@@ -12,15 +12,18 @@ Text GetEnding(int language, int slot) {
   const auto chunk = static_cast<size_t>((slot - 1) / 4);
   const int field = (slot - 1) % 4;
   if (chunk >= d->endings.size()) return {};
-  std::string_view text = d->endings[chunk];
-  for (int i = 0; i < field; ++i) {
-    const size_t comma = text.find(',');
-    if (comma == std::string_view::npos) break;
-    text.remove_prefix(comma + 1);
+  // One pass over the chunk (fields are a few letters: a plain loop beats a
+  // search call per comma); a field without its comma yields nothing.
+  const std::string_view text = d->endings[chunk];
+  size_t start = 0;
+  int seen = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != ',') continue;
+    if (seen == field) return Text(text.substr(start, i - start));
+    start = i + 1;
+    ++seen;
   }
-  const size_t comma = text.find(',');
-  if (comma == std::string_view::npos) return {};
-  return Text(text.substr(0, comma));
+  return {};
 }
 
 Text GetPronoun(int language, bool reflexive, int person) {
