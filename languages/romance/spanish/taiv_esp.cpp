@@ -407,13 +407,13 @@ void PreteriteStemVowel(const Text& stem, const Text& modelRule, Persons& person
 
 // The weak preterite: the endings of the class (2c1: those of the i-less set).
 void WeakPreterite(const Text& modelRule, int verbClass, Persons& persons) {
+  if (verbClass < 1 || verbClass > 3) return;
+  const bool iLess = verbClass != 1 && ItemNumber("2c", modelRule) == 1;
   for (int person = 1; person <= 6; ++person) {
     if (verbClass == 1)
       persons[person] = JoinStem(persons[person], GetEnding(36 + person), 1);
-    else if (verbClass == 2 || verbClass == 3)
-      persons[person] = JoinStem(
-          persons[person], GetEnding(ItemNumber("2c", modelRule) == 1 ? 54 + person : 6 * verbClass + 30 + person),
-          verbClass);
+    else
+      persons[person] = JoinStem(persons[person], GetEnding(iLess ? 54 + person : 6 * verbClass + 30 + person), verbClass);
   }
 }
 
@@ -475,14 +475,23 @@ void SubjunctiveFromPreterite(const TVerbRecord& rec, Persons& persons) {
   Text base = LeftStr(sixth, length - 4);
   const Text plain(1, vowel);
   const Text accented = vowel == '\0' ? Text() : AccentVowel(plain);
+  // Each form is built in place: base, vowel, ending (and for the imperfect
+  // ";" and the same with the -se ending).
+  auto build = [&base](Text& form, std::string_view letter, int slot, int secondSlot) {
+    const Text ending = GetEnding(slot);
+    form.clear();
+    form.append(base).append(letter).append(ending);
+    if (secondSlot == 0) return;
+    const Text second = GetEnding(secondSlot);
+    form.append(1, ';').append(base).append(letter).append(second);
+  };
   if (rec.TenseVariant != 0) {
     if (rec.Model == kSoler) base = "_" + base;
-    for (int person : {1, 2, 3, 5, 6}) persons[person] = base + plain + GetEnding(78 + person);
-    persons[4] = base + accented + GetEnding(82);
+    for (int person : {1, 2, 3, 5, 6}) build(persons[person], plain, 78 + person, 0);
+    build(persons[4], accented, 82, 0);
   } else {
-    for (int person : {1, 2, 3, 5, 6})
-      persons[person] = base + plain + GetEnding(66 + person) + ";" + base + plain + GetEnding(72 + person);
-    persons[4] = base + accented + GetEnding(70) + ";" + base + accented + GetEnding(76);
+    for (int person : {1, 2, 3, 5, 6}) build(persons[person], plain, 66 + person, 72 + person);
+    build(persons[4], accented, 70, 76);
   }
 }
 
