@@ -1,26 +1,59 @@
 #include "kernel/endings.h"
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "kernel/language_descriptor.h"
+#include "kernel/language_module.h"
 
 namespace tamlor {
+
+namespace {
+
+// The ending list of one descriptor cut into its fields once: field s - 1 is
+// slot s; a field without its closing comma is absent. Remembered for the
+// descriptor last asked for until a module or descriptor is registered.
+struct SplitEndings {
+  const LanguageDescriptor* descriptor = nullptr;
+  uint64_t generation = 0;
+  std::vector<std::string_view> fields;
+  std::vector<char> present;
+};
+
+const SplitEndings& SplitOf(const LanguageDescriptor* d) {
+  thread_local SplitEndings split;
+  const uint64_t generation = RegistryGeneration();
+  if (split.descriptor == d && split.generation == generation) return split;
+  split.descriptor = d;
+  split.generation = generation;
+  split.fields.assign(d->endings.size() * 4, {});
+  split.present.assign(d->endings.size() * 4, 0);
+  for (size_t chunk = 0; chunk < d->endings.size(); ++chunk) {
+    const char* text = d->endings[chunk];
+    if (text == nullptr) continue;
+    const char* start = text;
+    size_t field = 0;
+    for (const char* p = text; *p != '\0' && field < 4; ++p) {
+      if (*p != ',') continue;
+      split.fields[chunk * 4 + field] = std::string_view(start, static_cast<size_t>(p - start));
+      split.present[chunk * 4 + field] = 1;
+      start = p + 1;
+      ++field;
+    }
+  }
+  return split;
+}
+
+}  // namespace
 
 Text GetEnding(int language, int slot) {
   const LanguageDescriptor* d = FindLanguageDescriptor(language);
   if (d == nullptr || d->endings.empty() || slot < 1) return {};
-  const auto chunk = static_cast<size_t>((slot - 1) / 4);
-  const int field = (slot - 1) % 4;
-  if (chunk >= d->endings.size()) return {};
-  std::string_view text = d->endings[chunk];
-  for (int i = 0; i < field; ++i) {
-    const size_t comma = text.find(',');
-    if (comma == std::string_view::npos) break;
-    text.remove_prefix(comma + 1);
-  }
-  const size_t comma = text.find(',');
-  if (comma == std::string_view::npos) return {};
-  return Text(text.substr(0, comma));
+  const SplitEndings& split = SplitOf(d);
+  const auto index = static_cast<size_t>(slot - 1);
+  if (index >= split.fields.size() || split.present[index] == 0) return {};
+  return Text(split.fields[index]);
 }
 
 Text GetPronoun(int language, bool reflexive, int person) {

@@ -3,6 +3,7 @@
 #include <istream>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <ostream>
 
 #include "kernel/con_triv.h"
@@ -144,13 +145,17 @@ bool PrintVerb(const Request& req, const std::string& verbUtf8, const Text& verb
   const bool all = codes.empty();
   if (all)
     for (int c = 0; c <= kLastCode; ++c) codes.push_back(c);
+  std::string line;  // one write per line
   for (int code : codes) {
     uint8_t found = 0;
     Text text = GetTenseForms(req.language, code, verb, false, found);
     if (all && text.empty()) continue;
     if (req.pronouns) text = GetTenseForms(req.language, code, verb, true, found);
-    if (withVerb) out << verbUtf8 << '\t';
-    out << code << '\t' << (req.display ? DisplayForms(req.language, text) : Win1252ToUtf8(text)) << '\n';
+    line.clear();
+    if (withVerb) line.append(verbUtf8).append(1, '\t');
+    line.append(std::to_string(code)).append(1, '\t');
+    line.append(req.display ? DisplayForms(req.language, text) : Win1252ToUtf8(text)).append(1, '\n');
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
   }
   return true;
 }

@@ -37,13 +37,20 @@ constexpr StemChange kBeforeFrontVowel[] = {{"c", "qu"}, {"g", "gu"}, {"z", "c"}
 // Classes 2 and 3 before a and o: c -> z, g -> j, gu -> g, qu -> c.
 constexpr StemChange kBeforeBackVowel[] = {{"c", "z"}, {"g", "j"}, {"gu", "g"}, {"qu", "c"}};
 
+// The first change of the table whose `from` ends the stem; null when none does.
+template <size_t N>
+const StemChange* FindStemChange(std::string_view stem, const StemChange (&changes)[N]) {
+  for (const StemChange& change : changes)
+    if (EndsWith(stem, change.from)) return &change;
+  return nullptr;
+}
+
 // The stem with the first change of the table whose `from` ends it, marked
 // "+"; unchanged when none does.
 template <size_t N>
 Text ApplyStemChange(const Text& stem, const StemChange (&changes)[N]) {
-  for (const StemChange& change : changes)
-    if (EndsWith(stem, change.from)) return "+" + ReplaceLast(stem, change.from, change.to);
-  return stem;
+  const StemChange* change = FindStemChange(stem, changes);
+  return change == nullptr ? stem : "+" + ReplaceLast(stem, change->from, change->to);
 }
 
 // The c/g/z/gu changes that keep a stem's sound before the ending.
@@ -89,7 +96,24 @@ Text PlainVowels(std::string_view text) {
 }
 
 Text JoinStem(std::string_view stem, std::string_view ending, int verbClass) {
-  Text joinedStem = KeepStemSound(Text(stem), FirstChar(ending), verbClass);
+  const char endingStart = FirstChar(ending);
+  if (PlainVowel(endingStart) != 'i' || !IsVowel(CharAt(ending, 2))) {
+    // No unstressed i to join: the stem (with its spelling change) and the
+    // ending side by side, built in one string.
+    const StemChange* change = nullptr;
+    if (verbClass == 1 && IsFrontVowel(endingStart)) change = FindStemChange(stem, kBeforeFrontVowel);
+    else if ((verbClass == 2 || verbClass == 3) && !IsFrontVowel(endingStart))
+      change = FindStemChange(stem, kBeforeBackVowel);
+    Text joined;
+    joined.reserve(stem.size() + ending.size() + 2);
+    if (change == nullptr) {
+      joined.append(stem);
+    } else {
+      joined.append(1, '+').append(stem.substr(0, stem.size() - change->from.size())).append(change->to);
+    }
+    return joined.append(ending);
+  }
+  Text joinedStem = KeepStemSound(Text(stem), endingStart, verbClass);
   Text joinedEnding(ending);
   JoinUnstressedI(stem, joinedStem, joinedEnding);
   return joinedStem + joinedEnding;

@@ -60,8 +60,11 @@ Text ReplaceLastOf(std::string_view text, std::string_view from, std::string_vie
 Text ListItem(std::string_view list, int index) { return GetSlashItem(list, index); }
 
 Text JoinPersons(const Persons& persons) {
+  size_t size = 6;
+  for (int person = 1; person <= 6; ++person) size += persons[person].size();
   Text joined;
-  for (int person = 1; person <= 6; ++person) joined += persons[person] + "/";
+  joined.reserve(size);
+  for (int person = 1; person <= 6; ++person) joined.append(persons[person]).append(1, '/');
   return joined;
 }
 
@@ -404,13 +407,13 @@ void PreteriteStemVowel(const Text& stem, const Text& modelRule, Persons& person
 
 // The weak preterite: the endings of the class (2c1: those of the i-less set).
 void WeakPreterite(const Text& modelRule, int verbClass, Persons& persons) {
+  if (verbClass < 1 || verbClass > 3) return;
+  const bool iLess = verbClass != 1 && ItemNumber("2c", modelRule) == 1;
   for (int person = 1; person <= 6; ++person) {
     if (verbClass == 1)
       persons[person] = JoinStem(persons[person], GetEnding(36 + person), 1);
-    else if (verbClass == 2 || verbClass == 3)
-      persons[person] = JoinStem(
-          persons[person], GetEnding(ItemNumber("2c", modelRule) == 1 ? 54 + person : 6 * verbClass + 30 + person),
-          verbClass);
+    else
+      persons[person] = JoinStem(persons[person], GetEnding(iLess ? 54 + person : 6 * verbClass + 30 + person), verbClass);
   }
 }
 
@@ -472,14 +475,23 @@ void SubjunctiveFromPreterite(const TVerbRecord& rec, Persons& persons) {
   Text base = LeftStr(sixth, length - 4);
   const Text plain(1, vowel);
   const Text accented = vowel == '\0' ? Text() : AccentVowel(plain);
+  // Each form is built in place: base, vowel, ending (and for the imperfect
+  // ";" and the same with the -se ending).
+  auto build = [&base](Text& form, std::string_view letter, int slot, int secondSlot) {
+    const Text ending = GetEnding(slot);
+    form.clear();
+    form.append(base).append(letter).append(ending);
+    if (secondSlot == 0) return;
+    const Text second = GetEnding(secondSlot);
+    form.append(1, ';').append(base).append(letter).append(second);
+  };
   if (rec.TenseVariant != 0) {
     if (rec.Model == kSoler) base = "_" + base;
-    for (int person : {1, 2, 3, 5, 6}) persons[person] = base + plain + GetEnding(78 + person);
-    persons[4] = base + accented + GetEnding(82);
+    for (int person : {1, 2, 3, 5, 6}) build(persons[person], plain, 78 + person, 0);
+    build(persons[4], accented, 82, 0);
   } else {
-    for (int person : {1, 2, 3, 5, 6})
-      persons[person] = base + plain + GetEnding(66 + person) + ";" + base + plain + GetEnding(72 + person);
-    persons[4] = base + accented + GetEnding(70) + ";" + base + accented + GetEnding(76);
+    for (int person : {1, 2, 3, 5, 6}) build(persons[person], plain, 66 + person, 72 + person);
+    build(persons[4], accented, 70, 76);
   }
 }
 
@@ -773,10 +785,14 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   if (rec.Model == kPudrir) rec.Stem = ReplaceLastOf(rec.Stem, "podr", "pudr");
 }
 
-Text Present(TVerbRecord rec) {
+namespace {
+
+// Both moods of the present before the voseo; verbClass receives the class
+// the voseo follows.
+PresentForms BuildPresent(const TVerbRecord& rec, int& verbClass) {
   const Text modelRule = Conj_Esp::GetRule(rec.Model);
   const Text& stem = rec.Stem;
-  int verbClass = EffectiveClass(rec);
+  verbClass = EffectiveClass(rec);
   PresentForms present{EveryPerson(stem), EveryPerson(stem)};
 
   StressedAccent(modelRule, present);
@@ -805,7 +821,14 @@ Text Present(TVerbRecord rec) {
   if (rec.SubClass == 1) AccentedEndingStress(modelRule, present);
   WholeTenseItem(rec, item1e, present);
   ModelPresent(rec, verbClass, present);
+  return present;
+}
 
+}  // namespace
+
+Text Present(TVerbRecord rec) {
+  int verbClass = 0;
+  PresentForms present = BuildPresent(rec, verbClass);
   if (GlobalOptions().SpanishVoseo != 0 && rec.Mood == 0) {
     present.indicative[2] = Conj_Esp::VoseoForm(present.indicative[5], verbClass);
     if (GlobalOptions().SpanishVoseo == 2) present.indicative[6] = present.indicative[5];
@@ -943,14 +966,12 @@ Text Imperative(TVerbRecord rec) {
 
   // Persons 3, 4 and 6 are the subjunctive's; tu the indicative's third
   // person; vosotros the infinitive's vowel with "d".
-  TVerbRecord subjunctiveRecord = rec;
-  subjunctiveRecord.Mood = 1;
-  const Text subjunctive = Present(subjunctiveRecord);
-  for (int person : {3, 4, 6}) persons[person] = ListItem(subjunctive, person);
+  // (The voseo of the indicative changes persons 2 and 6 only.)
+  int presentClass = 0;
+  PresentForms present = BuildPresent(rec, presentClass);
+  for (int person : {3, 4, 6}) persons[person] = std::move(present.subjunctive[person]);
   persons[5] = Short30(stem + LeftStr(Conj_Esp::ClassEnding(rec.VerbClass, rec.SubClass == 1), 1) + "d");
-  TVerbRecord indicativeRecord = rec;
-  indicativeRecord.Mood = 0;
-  const Text thirdPerson = ListItem(Present(indicativeRecord), 3);
+  const Text thirdPerson = std::move(present.indicative[3]);
   persons[2] = thirdPerson;
 
   if (reflexive) ReflexiveImperativeAccents(rec.Model, persons);
