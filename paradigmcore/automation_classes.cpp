@@ -27,7 +27,7 @@ constexpr double kLanguageDate = 38353.0;
 // A light red ($8080FF as the platform writes colours: blue, green, red).
 constexpr int32_t kListColor = 8421631;
 
-// Writes the flag where the Part's client finds it: the HTML folder, else the
+// Writes the flag where a client finds it: the HTML folder, else the
 // data folder (made when missing), under a name "tamlor5<n>.$$$" not yet taken.
 std::u16string WriteFlag(TConjugator& engine) {
   const std::string bitmap = engine.GetFlagBitmap();
