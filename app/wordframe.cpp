@@ -403,8 +403,9 @@ void TWordFrame::WordListFocusChanged(const QModelIndex& current) {
 namespace {
 
 // The reflexive spellings a typed infinitive may carry: the particle after it
-// ("lavarse", "lavarsi") or before it ("se laver", "s'habiller", "sich waschen").
-const char* const kReflexiveSuffixes[] = {"se", "si"};
+// ("lavarse", "lavarsi", "lavar-se") or before it ("se laver", "s'habiller",
+// "sich waschen").
+const char* const kReflexiveSuffixes[] = {"-se", "se", "si"};
 const char* const kReflexivePrefixes[] = {"se ", "s'", "sich "};
 
 // The infinitives a reflexive spelling may stand for, longest particle first.

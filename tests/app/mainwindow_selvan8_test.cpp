@@ -162,11 +162,9 @@ TEST_F(MainWindowOnSelvan8, ConjugateLavarSeInPortuguese) {
   TWordFrame* w = form.WordFrame1;
   ASSERT_EQ(w->Sil(), "por");
   EXPECT_GT(w->WordListModel()->EntryCount(), 4000);
-  // The list holds lavar, not the reflexive spelling: the program asks first.
-  answers_.push_back(PromptAnswer::Yes);
+  // The list holds lavar: its reflexive spelling is known, with no question.
   TypeAndEnter(form, QString::fromUtf8("lavar-se"));
-  ASSERT_EQ(prompts_.size(), 1u);
-  EXPECT_TRUE(prompts_[0].text.contains("lavar-se"));
+  EXPECT_TRUE(prompts_.empty());
   const QString page = ReadPage();
   for (const char* text : {"lavo-me", "lavamo-nos", "lavar-me-ei", "tenho-me lavado", "lavai-vos"})
     EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text;
