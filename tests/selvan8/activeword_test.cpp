@@ -569,6 +569,18 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       {u"ron", 5, u"lucra", "lucra",
        {u"|lucrez|lucrezi|lucreaz\u0103|lucr\u0103m|lucra\u0163i|lucreaz\u0103|", u"|am lucrat|ai lucrat|a lucrat|",
         u"|lucrai|lucra\u015Fi|lucr\u0103|", u"|o s\u0103 lucrez|", u"|am s\u0103 fi lucrat|"}},
+      // The creoles: a particle in front of the unchanged verb, one form for every person.
+      {u"kea", 32, u"papia", "papia", {u"|papi\u00E1da|papi\u00E1da|", u"|papi\u00E1ba|papi\u00E1ba|"}},
+      {u"hat", 33, u"manje", "manje", {u"|ap manje|ap manje|", u"|pral manje|pral manje|"}},
+      {u"acf", 34, u"manj\u00E9", "manj\xE9", {u"|ka manj\u00E9|ka manj\u00E9|", u"|t\u00E9 kay manj\u00E9|"}},
+      {u"dacfm", 35, u"manj\u00E9", "manj\xE9", {u"|t\u00E9 ka manj\u00E9|t\u00E9 ka manj\u00E9|"}},
+      {u"pap", 36, u"kome", "kome", {u"|tabata kome|tabata kome|", u"|lo kome|"}},
+      {u"idb", 37, u"kume", "kume", {u"|j\u00E1 kume se|j\u00E1 kume se|", u"|kume-tu|"}},
+      {u"mcm", 38, u"kum\u00ED", "kum\xED", {u"|n\u00E1di kum\u00ED|n\u00E1di kum\u00ED|"}},
+      {u"vkp", 39, u"fala", "fala", {u"|j\u00E1 falo|j\u00E1 falo|", u"|falan|"}},
+      {u"lou", 40, u"manj\u00E9", "manj\xE9", {u"|ap\u00E9 manj\u00E9|ap\u00E9 manj\u00E9|"}},
+      {u"srn", 41, u"nyan", "nyan", {u"|e go nyan|e go nyan|", u"|ben sa nyan|"}},
+      {u"jam", 86, u"nyam", "nyam", {u"|ena nyam|ena nyam|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);

@@ -1,7 +1,6 @@
 // Batticaloa portuguese (language id 37): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/romance/batticaloa_portuguese/taiv_pcb.h"
 
 namespace tamlor::C_pcb {
 // The rule table (c_pcb.cpp): the rule string of each model number.
@@ -31,12 +30,14 @@ constexpr const char* kEndings[] = {
 
 void RegisterBatticaloaPortuguese() {
   using namespace marks;
+  using namespace Taiv_pcb;
   static const LanguageDescriptor kDescriptor{
       .ids = {37},
       .folder = "romance/batticaloa_portuguese",
       .unit = "Taiv_pcb",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present"), R("Perfect"), R("Imperfect"), R("FutureAndConditional", n), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", s), _, R("Participle"), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Perfect)), R(TAMLOR_ROUTINE(Imperfect)), R(TAMLOR_ROUTINE(FutureAndConditional), n), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms,
       .endings = kEndings,

@@ -1,7 +1,6 @@
 // Cape verdean (language id 32): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/romance/cape_verdean/taiv_cab.h"
 
 namespace tamlor::C_cab {
 // The rule table (c_cab.cpp): the rule string of each model number.
@@ -31,12 +30,14 @@ constexpr const char* kEndings[] = {
 
 void RegisterCapeVerdean() {
   using namespace marks;
+  using namespace Taiv_cab;
   static const LanguageDescriptor kDescriptor{
       .ids = {32},
       .folder = "romance/cape_verdean",
       .unit = "Taiv_cab",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", s), R("Past", s), _, _, _, _, _, R("Infinitive", s), _, _, _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .endings = kEndings,
       .pronounBase = 6,

@@ -1,7 +1,6 @@
 // Haitian creole (language id 33): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/romance/haitian_creole/taiv_hai.h"
 
 namespace tamlor::C_hai {
 // The rule table (c_hai.cpp): the rule string of each model number.
@@ -48,12 +47,14 @@ void AdjustPronouns(PronounColumn& P) {
 
 void RegisterHaitianCreole() {
   using namespace marks;
+  using namespace Taiv_hai;
   static const LanguageDescriptor kDescriptor{
       .ids = {33},
       .folder = "romance/haitian_creole",
       .unit = "Taiv_hai",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", b), R("Past", s), R("Preterite", sm), R("FutureAndConditional", m), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", s), _, _, _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), b), R(TAMLOR_ROUTINE(Past), s), R(TAMLOR_ROUTINE(Preterite), sm), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureKeepsRoutineForms,
       .adjustPronouns = &AdjustPronouns,

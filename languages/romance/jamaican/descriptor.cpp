@@ -1,7 +1,6 @@
 // Jamaican (language id 86): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/romance/jamaican/taiv_jam.h"
 
 namespace tamlor::C_jam {
 // The rule table (c_jam.cpp): the rule string of each model number.
@@ -31,12 +30,14 @@ constexpr const char* kEndings[] = {
 
 void RegisterJamaican() {
   using namespace marks;
+  using namespace Taiv_jam;
   static const LanguageDescriptor kDescriptor{
       .ids = {86},
       .folder = "romance/jamaican",
       .unit = "Taiv_jam",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present"), R("Past"), _, _, _, _, R("Imperative", m), R("Infinitive"), _, _, _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, _, _, _, R(TAMLOR_ROUTINE(Imperative), m), R(TAMLOR_ROUTINE(Infinitive)), _, _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .endings = kEndings,
       .pronounBase = 6,

@@ -1,7 +1,6 @@
 // Korlai portuguese (language id 39): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/romance/korlai_portuguese/taiv_pcc.h"
 
 namespace tamlor::C_pcc {
 // The rule table (c_pcc.cpp): the rule string of each model number.
@@ -31,12 +30,14 @@ constexpr const char* kEndings[] = {
 
 void RegisterKorlaiPortuguese() {
   using namespace marks;
+  using namespace Taiv_pcc;
   static const LanguageDescriptor kDescriptor{
       .ids = {39},
       .folder = "romance/korlai_portuguese",
       .unit = "Taiv_pcc",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", m), R("Perfect", m), R("Imperfect", m), R("FutureAndConditional", m), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", s), R("Gerund"), _, _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), m), R(TAMLOR_ROUTINE(Perfect), m), R(TAMLOR_ROUTINE(Imperfect), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), R(TAMLOR_ROUTINE(Gerund)), _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
       .endings = kEndings,

@@ -1,7 +1,6 @@
 // Louisiana creole (language id 40): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/romance/louisiana_creole/taiv_fcj.h"
 
 namespace tamlor::C_fcj {
 // The rule table (c_fcj.cpp): the rule string of each model number.
@@ -42,12 +41,14 @@ void AdjustPronouns(PronounColumn& P) {
 
 void RegisterLouisianaCreole() {
   using namespace marks;
+  using namespace Taiv_fcj;
   static const LanguageDescriptor kDescriptor{
       .ids = {40},
       .folder = "romance/louisiana_creole",
       .unit = "Taiv_fcj",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", m), R("Past", m), R("Preterite", m), R("FutureAndConditional", m), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", s), _, _, _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), m), R(TAMLOR_ROUTINE(Past), m), R(TAMLOR_ROUTINE(Preterite), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms,
       .adjustPronouns = &AdjustPronouns,

@@ -1,7 +1,6 @@
 // Martiniquais (language id 35): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/romance/martiniquais/taiv_mrt.h"
 
 namespace tamlor::C_mrt {
 // The rule table (c_mrt.cpp): the rule string of each model number.
@@ -37,12 +36,14 @@ void AdjustPronouns(PronounColumn& P) {
 
 void RegisterMartiniquais() {
   using namespace marks;
+  using namespace Taiv_mrt;
   static const LanguageDescriptor kDescriptor{
       .ids = {35},
       .folder = "romance/martiniquais",
       .unit = "Taiv_mrt",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", m), R("Past", m), _, R("FutureAndConditional", n), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", s), _, _, _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), m), R(TAMLOR_ROUTINE(Past), m), _, R(TAMLOR_ROUTINE(FutureAndConditional), n), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,

@@ -1,7 +1,6 @@
 // Papia cristang (language id 38): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/romance/papia_cristang/taiv_pcp.h"
 
 namespace tamlor::C_pcp {
 // The rule table (c_pcp.cpp): the rule string of each model number.
@@ -31,12 +30,14 @@ constexpr const char* kEndings[] = {
 
 void RegisterPapiaCristang() {
   using namespace marks;
+  using namespace Taiv_pcp;
   static const LanguageDescriptor kDescriptor{
       .ids = {38},
       .folder = "romance/papia_cristang",
       .unit = "Taiv_pcp",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", m), R("Past", m), _, R("FutureAndConditional", n), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", s), R("Gerund"), _, _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), m), R(TAMLOR_ROUTINE(Past), m), _, R(TAMLOR_ROUTINE(FutureAndConditional), n), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), R(TAMLOR_ROUTINE(Gerund)), _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
       .endings = kEndings,

@@ -1,7 +1,6 @@
 // Papiamento (language id 36): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/romance/papiamento/taiv_pap.h"
 
 namespace tamlor::C_pap {
 // The rule table (c_pap.cpp): the rule string of each model number.
@@ -38,12 +37,14 @@ void AdjustPronouns(PronounColumn& P) {
 
 void RegisterPapiamento() {
   using namespace marks;
+  using namespace Taiv_pap;
   static const LanguageDescriptor kDescriptor{
       .ids = {36},
       .folder = "romance/papiamento",
       .unit = "Taiv_pap",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", k), R("Past", m), _, R("Future", n), _, _, R("Imperative", sm), R("Infinitive", s), _, _, _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), k), R(TAMLOR_ROUTINE(Past), m), _, R(TAMLOR_ROUTINE(Future), n), _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,

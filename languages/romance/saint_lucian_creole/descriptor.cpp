@@ -1,7 +1,6 @@
 // Saint lucian creole (language id 34): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/romance/saint_lucian_creole/taiv_stl.h"
 
 namespace tamlor::C_stl {
 // The rule table (c_stl.cpp): the rule string of each model number.
@@ -40,12 +39,14 @@ void AdjustPronouns(PronounColumn& P) {
 
 void RegisterSaintLucianCreole() {
   using namespace marks;
+  using namespace Taiv_stl;
   static const LanguageDescriptor kDescriptor{
       .ids = {34},
       .folder = "romance/saint_lucian_creole",
       .unit = "Taiv_stl",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", s), R("Past", s), _, R("FutureAndConditional", n), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", s), _, _, _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), _, R(TAMLOR_ROUTINE(FutureAndConditional), n), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,

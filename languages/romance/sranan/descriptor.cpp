@@ -1,7 +1,6 @@
 // Sranan (language id 41): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/romance/sranan/taiv_dcs.h"
 
 namespace tamlor::C_dcs {
 // The rule table (c_dcs.cpp): the rule string of each model number.
@@ -31,12 +30,14 @@ constexpr const char* kEndings[] = {
 
 void RegisterSranan() {
   using namespace marks;
+  using namespace Taiv_dcs;
   static const LanguageDescriptor kDescriptor{
       .ids = {41},
       .folder = "romance/sranan",
       .unit = "Taiv_dcs",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", m), R("Past", m), _, R("FutureAndConditional"), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", s), _, _, _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), m), R(TAMLOR_ROUTINE(Past), m), _, R(TAMLOR_ROUTINE(FutureAndConditional)), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms,
       .endings = kEndings,
