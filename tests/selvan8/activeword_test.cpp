@@ -569,6 +569,16 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       {u"ron", 5, u"lucra", "lucra",
        {u"|lucrez|lucrezi|lucreaz\u0103|lucr\u0103m|lucra\u0163i|lucreaz\u0103|", u"|am lucrat|ai lucrat|a lucrat|",
         u"|lucrai|lucra\u015Fi|lucr\u0103|", u"|o s\u0103 lucrez|", u"|am s\u0103 fi lucrat|"}},
+      {u"dlat", 44, u"finire", "finire",
+       {u"|finesco|finescis|finesce(t)|finimos|finites|finescon(t)|", u"|fin\u00ED(i)|finisti|",
+        u"|finiro|finires|finire(t)|fin\u00EDremos|"}},
+      // Old Occitan shows its gerund; Rhaeto-Romanic builds its compounds and conditionals itself.
+      {u"xlnc", 55, u"cantar", "cantar",
+       {u"|cant|cantas|canta|cant\u00E1m|cant\u00E1tz|cantan|", u"|cant\u00E9s|cant\u00E9sses|cant\u00E9s|",
+        u"|cant\u00E1n|"}},
+      {u"roh", 56, u"cantar", "cantar",
+       {u"|cantel|cantas|canta|cantein|canteis|cantan|", u"|hai cantau|has cantau|",
+        u"|cantass|cantasses|cantass|cantassen|cantasses|cantassen|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);
