@@ -15,11 +15,11 @@ using OldOccitanTest = LanguageFormsTest<55, &Taiv_ooc::AnalyseVerb>;
 
 TEST(ConjOoc, JoinEnding) {
   const JoinCase cases[] = {
-      {"toc", "éi", 1, "toqu+éi"},   {"toc", "a", 1, "toca"},       {"preg", "ém", 1, "preg+uém"},
-      {"manj", "ém", 1, "mang+ém"},  {"començ", "ét", 1, "comenc+ét"}, {"venc", "a", 3, "+vença"},
-      {"venc", "ém", 3, "vencém"},   {"fug", "a", 2, "+fuja"},      {"vei", "ía", 4, "ve+ía"},
-      {"plaz", "z", 3, "plaz+"},     {"vend", "", 4, "vent+"},      {"puj", "", 1, "pui+"},
-      {"plaz", "", 3, "plas+"},      {"cant", "", 1, "cant"},       {"", "as", 1, "as"},
+      {"toc", "éi", 1, "toqu+éi"},  {"toc", "a", 1, "toca"},          {"preg", "ém", 1, "preg+uém"},
+      {"manj", "ém", 1, "mang+ém"}, {"començ", "ét", 1, "comenc+ét"}, {"venc", "a", 3, "+vença"},
+      {"venc", "ém", 3, "vencém"},  {"fug", "a", 2, "+fuja"},         {"vei", "ía", 4, "ve+ía"},
+      {"plaz", "z", 3, "plaz+"},    {"vend", "", 4, "vent+"},         {"puj", "", 1, "pui+"},
+      {"plaz", "", 3, "plas+"},     {"cant", "", 1, "cant"},          {"", "as", 1, "as"},
       {"cant", "as", 0, "cantas"},
   };
   ExpectJoins(Conj_ooc::JoinEnding, cases);
@@ -44,10 +44,11 @@ TEST_F(OldOccitanTest, AnalyseVerb) {
     int model;
     int cls;
     bool listed;
-  } cases[] = {{"cantar", "cant", 3, 1, true},  {"esser", "es", 1, 3, true},    {"eser", "es", 1, 3, true},
-               {"aver", "av", 2, 3, true},      {"vendre", "vend", 31, 4, true}, {"penedir", "pened", 24, 2, true},
-               {"bastir", "bast", 24, 2, false}, {"temer", "tem", 31, 3, false}, {"cantat", "cantat", 0, 0, false},
-               {"", "", 0, 0, false}};
+  } cases[] = {{"cantar", "cant", 3, 1, true},    {"esser", "es", 1, 3, true},
+               {"eser", "es", 1, 3, true},        {"aver", "av", 2, 3, true},
+               {"vendre", "vend", 31, 4, true},   {"penedir", "pened", 24, 2, true},
+               {"bastir", "bast", 24, 2, false},  {"temer", "tem", 31, 3, false},
+               {"cantat", "cantat", 0, 0, false}, {"", "", 0, 0, false}};
   for (const auto& c : cases) {
     const TVerbRecord rec = Analyse(c.verb);
     EXPECT_EQ(U(rec.Stem), c.stem) << c.verb;
@@ -71,7 +72,9 @@ TEST_F(OldOccitanTest, ModelSteps) {
       {"dever", 9, "de*gra/de*gras/de*gra/de*grám/de*grátz/de*gran/"},
       {"dar", 0, "d*au/das/da/dám/dátz/dan/"},
       {"dar", 1, "d*o/d*os/d*o/dém/détz/don/"},
-      {"venir", 1, "ve*nha;ve*nga/ve*nhas;ve*ngas/ve*nha;ve*nga/ve*nhám;ve*ngám/ve*nhátz;ve*ngátz/ve*nhan;ve*ngan/"},
+      {"venir", 1,
+       "ve*nha;ve*nga/ve*nhas;ve*ngas/ve*nha;ve*nga/ve*nhám;ve*ngám/ve*nhátz;ve*ngátz/"
+       "ve*nhan;ve*ngan/"},
       {"remaner", 0, "remanc*;rema*ing/remanz/reman/remaném/remanétz/remanon/"},
       {"auzir", 0, "au*g+/auz+/aus+/auzém/auzétz/auzon/"},
       {"vezer", 4, "v*i/v*ist/v*i/v*im/v*itz/v*iron/"},
@@ -86,7 +89,8 @@ TEST_F(OldOccitanTest, ModelSteps) {
 }
 
 TEST_F(OldOccitanTest, ReferenceParadigmsOfTheGrammars) {
-  const int rows = CheckReferenceTable("ooc_reference.tsv", [](const std::string& verb, int code) { return Forms(verb, code); });
+  const int rows = CheckReferenceTable(
+      "ooc_reference.tsv", [](const std::string& verb, int code) { return Forms(verb, code); });
   EXPECT_EQ(rows, 29 * 12);  // an exemplar per model that has verbs, every layout code
 }
 
@@ -94,11 +98,13 @@ TEST_F(OldOccitanTest, ExemplarsAreListedWithTheirModels) {
   const struct {
     int model;
     const char* verb;
-  } exemplars[] = {{1, "esser"},   {2, "aver"},    {3, "cantar"},   {21, "anar"},     {22, "dar"},     {23, "auzir"},
-                   {24, "partir"}, {28, "colhir"}, {31, "vendre"},  {40, "saber"},    {43, "dever"},   {47, "plazer"},
-                   {49, "coire"},  {50, "vezer"},  {51, "traire"},  {52, "faire"},    {53, "cazer"},   {55, "dire"},
-                   {57, "aduire"}, {59, "aucire"}, {62, "conoiser"}, {63, "creiser"}, {64, "venir"},   {65, "remaner"},
-                   {66, "prendre"}, {71, "valer"}, {75, "conquerer"}, {144, "beure"}, {148, "creire"}};
+  } exemplars[] = {
+      {1, "esser"},     {2, "aver"},       {3, "cantar"},  {21, "anar"},    {22, "dar"},
+      {23, "auzir"},    {24, "partir"},    {28, "colhir"}, {31, "vendre"},  {40, "saber"},
+      {43, "dever"},    {47, "plazer"},    {49, "coire"},  {50, "vezer"},   {51, "traire"},
+      {52, "faire"},    {53, "cazer"},     {55, "dire"},   {57, "aduire"},  {59, "aucire"},
+      {62, "conoiser"}, {63, "creiser"},   {64, "venir"},  {65, "remaner"}, {66, "prendre"},
+      {71, "valer"},    {75, "conquerer"}, {144, "beure"}, {148, "creire"}};
   ExpectExemplarsListed(exemplars, "se ");
 }
 

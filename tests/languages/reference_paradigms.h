@@ -72,7 +72,8 @@ inline int CheckReferenceTable(const std::string& file,
     const int code = std::stoi(line.substr(tab1 + 1, tab2 - tab1 - 1));
     const std::string ours = PlainForms(forms(verb, code));
     if (differs)
-      EXPECT_NE(ours, line.substr(tab2 + 1)) << file << ": " << verb << " " << code << " now agrees, drop the ~";
+      EXPECT_NE(ours, line.substr(tab2 + 1))
+          << file << ": " << verb << " " << code << " now agrees, drop the ~";
     else
       EXPECT_EQ(ours, line.substr(tab2 + 1)) << file << ": " << verb << " " << code;
     ++rows;

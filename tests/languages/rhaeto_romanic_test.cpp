@@ -15,8 +15,9 @@ namespace {
 using RhaetoRomanicTest = LanguageFormsTest<56, &Taiv_rha::AnalyseVerb>;
 
 TEST(ConjRha, JoinAndClass) {
-  const JoinCase joins[] = {{"pag", "ein", 1, "pag+hein"}, {"tucc", "i", 1, "tucc+hi"}, {"pag", "as", 1, "pagas"},
-                            {"fug", "in", 4, "fugin"},     {"cant", "el", 1, "cantel"},  {"", "el", 1, "el"}};
+  const JoinCase joins[] = {{"pag", "ein", 1, "pag+hein"}, {"tucc", "i", 1, "tucc+hi"},
+                            {"pag", "as", 1, "pagas"},     {"fug", "in", 4, "fugin"},
+                            {"cant", "el", 1, "cantel"},   {"", "el", 1, "el"}};
   ExpectJoins(Conj_rha::JoinEnding, joins);
   const struct {
     const char* word;
@@ -37,9 +38,15 @@ TEST_F(RhaetoRomanicTest, AnalyseVerb) {
     int model;
     int cls;
     int auxiliary;
-  } cases[] = {{"cantar", "cant", 1, 1, 1}, {"esser", "ess", 11, 2, 2}, {"haver", "hav", 10, 2, 1},
-               {"ir", "", 19, 1, 2},        {"far", "f", 17, 2, 1},     {"dir", "d", 15, 2, 1},
-               {"saltar", "salt", 1, 1, 3}, {"partir", "part", 5, 4, 2}, {"ballontschar", "ballontsch", 1, 1, 1},
+  } cases[] = {{"cantar", "cant", 1, 1, 1},
+               {"esser", "ess", 11, 2, 2},
+               {"haver", "hav", 10, 2, 1},
+               {"ir", "", 19, 1, 2},
+               {"far", "f", 17, 2, 1},
+               {"dir", "d", 15, 2, 1},
+               {"saltar", "salt", 1, 1, 3},
+               {"partir", "part", 5, 4, 2},
+               {"ballontschar", "ballontsch", 1, 1, 1},
                {"flurir", "flur", 4, 4, 1}};
   for (const auto& c : cases) {
     const TVerbRecord rec = Analyse(c.verb);
@@ -59,12 +66,18 @@ TEST_F(RhaetoRomanicTest, ModelSteps) {
       {"finir", 22, "finiu/"},
       {"finir", 10, "hai finiu/has finiu/ha finiu/(ha)vein finiu/(ha)veis finiu/han finiu/"},
       {"vender", 43, "vendessi/vendessies/vendessi/vendessien/vendessies/vendessien/"},
-      {"esser", 44, "fussi staus/fussies staus/fussi staus/fussien stai/fussies stai/fussien stai/"},
-      {"udir", 5, "vegnel ad udir/vegns ad udir/vegn ad udir/vegnin ad udir/vegnis ad udir/vegnan ad udir/"},
-      {"cantar", 47, "vegnessi a cantar/vegnessies a cantar/vegnessi a cantar/vegnessien a cantar/vegnessies a cantar/"
-                     "vegnessien a cantar/"},
-      {"star", 46, "vegness ad esser staus/vegnesses ad esser staus/vegness ad esser staus/vegnessen ad esser stai/"
-                   "vegnesses ad esser stai/vegnessen ad esser stai/"},
+      {"esser", 44,
+       "fussi staus/fussies staus/fussi staus/fussien stai/fussies stai/fussien stai/"},
+      {"udir", 5,
+       "vegnel ad udir/vegns ad udir/vegn ad udir/vegnin ad udir/vegnis ad udir/vegnan ad udir/"},
+      {"cantar", 47,
+       "vegnessi a cantar/vegnessies a cantar/vegnessi a cantar/vegnessien a cantar/vegnessies a "
+       "cantar/"
+       "vegnessien a cantar/"},
+      {"star", 46,
+       "vegness ad esser staus/vegnesses ad esser staus/vegness ad esser staus/vegnessen ad esser "
+       "stai/"
+       "vegnesses ad esser stai/vegnessen ad esser stai/"},
       {"haver", 41, "(ha)vess/(ha)vesses/(ha)vess/(ha)vessen/(ha)vesses/(ha)vessen/"},
       {"dar", 8, "/d*ai///dei//"},
       {"far", 20, "far/"},
@@ -91,11 +104,13 @@ TEST_F(RhaetoRomanicTest, ModelWithStemChangeInBothMoods) {
 TEST(RhaetoRomanicPersons, OwnRuleIMarksNoPersonUnused) {
   const Text forms = "saltel/saltas/salta/saltein/salteis/saltan/";
   EXPECT_EQ(MarkUnusedPersons("", "I", forms, 56), forms);
-  EXPECT_EQ(U(MarkUnusedPersons("I", "", forms, 56)), "_saltel/_saltas/salta/_saltein/_salteis/_saltan/");
+  EXPECT_EQ(U(MarkUnusedPersons("I", "", forms, 56)),
+            "_saltel/_saltas/salta/_saltein/_salteis/_saltan/");
 }
 
 TEST_F(RhaetoRomanicTest, ReferenceParadigmsOfTheGrammars) {
-  const int rows = CheckReferenceTable("rha_reference.tsv", [](const std::string& verb, int code) { return Forms(verb, code); });
+  const int rows = CheckReferenceTable(
+      "rha_reference.tsv", [](const std::string& verb, int code) { return Forms(verb, code); });
   EXPECT_EQ(rows, 17 * 27);  // an exemplar per model that has verbs, every layout code
 }
 
@@ -103,9 +118,10 @@ TEST_F(RhaetoRomanicTest, ExemplarsAreListedWithTheirModels) {
   const struct {
     int model;
     const char* verb;
-  } exemplars[] = {{1, "cantar"}, {3, "vender"}, {4, "finir"}, {5, "dormir"}, {10, "haver"}, {11, "esser"},
-                   {12, "crer"},   {13, "cuer"},  {14, "dar"},  {15, "dir"},   {16, "duer"},  {17, "far"},
-                   {18, "fugir"},  {19, "ir"},    {20, "clamar"}, {21, "purtar"}, {28, "udir"}};
+  } exemplars[] = {{1, "cantar"},  {3, "vender"}, {4, "finir"},  {5, "dormir"}, {10, "haver"},
+                   {11, "esser"},  {12, "crer"},  {13, "cuer"},  {14, "dar"},   {15, "dir"},
+                   {16, "duer"},   {17, "far"},   {18, "fugir"}, {19, "ir"},    {20, "clamar"},
+                   {21, "purtar"}, {28, "udir"}};
   ExpectExemplarsListed(exemplars, "");
 }
 

@@ -17,7 +17,8 @@ TEST(ConjVla, InfinitiveClass) {
   const struct {
     const char* word;
     int cls;
-  } cases[] = {{"cantare", 1}, {"habere", 2}, {"vendere", 2}, {"dormire", 4}, {"amo", 0}, {"are", 1}, {"", 0}};
+  } cases[] = {{"cantare", 1}, {"habere", 2}, {"vendere", 2}, {"dormire", 4},
+               {"amo", 0},     {"are", 1},    {"", 0}};
   for (const auto& c : cases) EXPECT_EQ(Conj_vla::InfinitiveClass(W(c.word)), c.cls) << c.word;
   EXPECT_EQ(U(Conj_vla::JoinEnding(W("cant"), W("a(t)"))), "canta(t)");
 }
@@ -29,9 +30,11 @@ TEST_F(VulgarLatinTest, AnalyseVerb) {
     int model;
     int cls;
     bool listed;
-  } cases[] = {{"cantare", "cant", 1, 1, true},   {"habere", "hab", 2, 2, true},    {"vendere", "vend", 3, 2, true},
-               {"dormire", "dorm", 4, 4, true},   {"finire", "fin", 5, 4, true},    {"laborare", "labor", 1, 1, false},
-               {"movere", "mov", 2, 2, false},    {"grunnire", "grunn", 4, 4, false}, {"amo", "amo", 0, 0, false}};
+  } cases[] = {{"cantare", "cant", 1, 1, true}, {"habere", "hab", 2, 2, true},
+               {"vendere", "vend", 3, 2, true}, {"dormire", "dorm", 4, 4, true},
+               {"finire", "fin", 5, 4, true},   {"laborare", "labor", 1, 1, false},
+               {"movere", "mov", 2, 2, false},  {"grunnire", "grunn", 4, 4, false},
+               {"amo", "amo", 0, 0, false}};
   for (const auto& c : cases) {
     const TVerbRecord rec = Analyse(c.verb);
     EXPECT_EQ(U(rec.Stem), c.stem) << c.verb;
@@ -60,7 +63,8 @@ TEST_F(VulgarLatinTest, ModelRows) {
 }
 
 TEST_F(VulgarLatinTest, ReferenceParadigmsOfTheGrammars) {
-  const int rows = CheckReferenceTable("vla_reference.tsv", [](const std::string& verb, int code) { return Forms(verb, code); });
+  const int rows = CheckReferenceTable(
+      "vla_reference.tsv", [](const std::string& verb, int code) { return Forms(verb, code); });
   EXPECT_EQ(rows, 60);  // five exemplars, twelve codes each
 }
 

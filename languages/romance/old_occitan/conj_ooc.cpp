@@ -10,7 +10,9 @@ namespace tamlor::Conj_ooc {
 
 namespace {
 
-constexpr std::string_view kVowels = "@a\xE1\xE0\xE2\xE5\xE4o\xF3\xF2\xF4\xF6u\xFA\xF9\xFB\xFCy\xFF" "e\xE9\xE8\xEA\xEBi\xED\xEC\xEE\xEF";
+constexpr std::string_view kVowels =
+    "@a\xE1\xE0\xE2\xE5\xE4o\xF3\xF2\xF4\xF6u\xFA\xF9\xFB\xFCy\xFF"
+    "e\xE9\xE8\xEA\xEBi\xED\xEC\xEE\xEF";
 constexpr std::string_view kFrontVowels = "e\xE9\xE8\xEA\xEBi\xED\xEC\xEE\xEF";
 
 bool IsIn(std::string_view letters, char c) { return letters.find(c) != std::string_view::npos; }
@@ -51,23 +53,32 @@ Text JoinEnding(std::string_view stemIn, std::string_view endingIn, int verbClas
         default: break;
       }
     } else if (verbClass >= 2 && verbClass <= 4 && !front) {
-      if (c == 'c') stem = "+" + body + "\xE7";
-      else if (c == 'g') stem = "+" + body + "j";
+      if (c == 'c')
+        stem = "+" + body + "\xE7";
+      else if (c == 'g')
+        stem = "+" + body + "j";
     }
   }
-  if (c == 'i' && (e == 'i' || e == '\xED')) stem = body + "+";
-  else if (c == 'z' && e == 'z') ending[0] = '+';
+  if (c == 'i' && (e == 'i' || e == '\xED'))
+    stem = body + "+";
+  else if (c == 'z' && e == 'z')
+    ending[0] = '+';
   return stem + ending;
 }
 
 Text PlainVowel(std::string_view text, char vowel) {
   char plain = 0;
   switch (vowel) {
-    case '\xE0': case '\xE1': plain = 'a'; break;
-    case '\xE8': case '\xE9': plain = 'e'; break;
-    case '\xEC': case '\xED': plain = 'i'; break;
-    case '\xF2': case '\xF3': plain = 'o'; break;
-    case '\xF9': case '\xFA': plain = 'u'; break;
+    case '\xE0':
+    case '\xE1': plain = 'a'; break;
+    case '\xE8':
+    case '\xE9': plain = 'e'; break;
+    case '\xEC':
+    case '\xED': plain = 'i'; break;
+    case '\xF2':
+    case '\xF3': plain = 'o'; break;
+    case '\xF9':
+    case '\xFA': plain = 'u'; break;
     default: return Text(text);
   }
   return ReplaceLast(text, Text(1, vowel), Text(1, plain));

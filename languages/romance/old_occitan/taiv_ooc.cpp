@@ -47,7 +47,8 @@ using romance::Substitution;
 constexpr int kFormLen = 36;  // a person of the present
 
 // The fixed imperfect of model 1 (esser).
-constexpr const char* kEsserImperfect = "*\xE9ra/*\xE9ras/*\xE9ra/*er\xE1m/*er\xE1tz;*erav\xE1s/*\xE9ran;*\xE9ron/";
+constexpr const char* kEsserImperfect =
+    "*\xE9ra/*\xE9ras/*\xE9ra/*er\xE1m/*er\xE1tz;*erav\xE1s/*\xE9ran;*\xE9ron/";
 
 Persons AllPersons(const Text& text) {
   Persons p;
@@ -81,7 +82,8 @@ void Apply(const Substitution& s, Persons& p, std::initializer_list<int> which) 
 
 // The verb rule's person items: `replace` sets person n to x + value n,
 // `add` appends it as a further form (empty values leave the person alone).
-void OwnPersonItems(const Text& ownRule, std::string_view replace, std::string_view add, Persons& p) {
+void OwnPersonItems(const Text& ownRule, std::string_view replace, std::string_view add,
+                    Persons& p) {
   Substitution s;
   if (s.Read(replace, ownRule))
     for (int n = 1; n <= 6; ++n)
@@ -285,7 +287,8 @@ Text Participle(TVerbRecord rec) {
     switch (rec.VerbClass) {
       case 1: form = rec.Stem + "\xE1t"; break;
       case 2: form = rec.Stem + "\xEDt"; break;
-      case 3: case 4: form = rec.Stem + "\xFAt"; break;
+      case 3:
+      case 4: form = rec.Stem + "\xFAt"; break;
       default: form = rec.Stem; break;
     }
   }

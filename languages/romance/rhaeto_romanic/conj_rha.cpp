@@ -16,7 +16,8 @@ int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found) {
 }
 
 Text JoinEnding(std::string_view stem, std::string_view ending, int verbClass) {
-  if (verbClass == 1 && !stem.empty() && !ending.empty() && (ending.front() == 'e' || ending.front() == 'i') &&
+  if (verbClass == 1 && !stem.empty() && !ending.empty() &&
+      (ending.front() == 'e' || ending.front() == 'i') &&
       (stem.back() == 'c' || stem.back() == 'g'))
     return Text(stem) + "+h" + Text(ending);
   return Text(stem) + Text(ending);

@@ -58,18 +58,24 @@ struct AuxiliaryLists {
 };
 constexpr AuxiliaryLists kPerfect[] = {
     {"hai/has/ha/(ha)vein/(ha)veis/han/", "sun/eis/ei/essan/essas/ein/"},
-    {"hagi/hagies/hagi/(ha)veien/(ha)veies/hagien/", "seigi/seigies/seigi/seigien/seigies/seigien/"}};
+    {"hagi/hagies/hagi/(ha)veien/(ha)veies/hagien/",
+     "seigi/seigies/seigi/seigien/seigies/seigien/"}};
 constexpr AuxiliaryLists kPluperfect[] = {
-    {"(ha)vevel/(ha)vevas/(ha)veva/(ha)vevan/(ha)vevas/(ha)vevan/", "erel/eras/era/eran/eras/eran/"},
-    {"(ha)vevi/(ha)vevies/(ha)vevi/(ha)vevien/(ha)vevies/(ha)vevien/", "eri/eries/eri/erien/eries/erien/"}};
+    {"(ha)vevel/(ha)vevas/(ha)veva/(ha)vevan/(ha)vevas/(ha)vevan/",
+     "erel/eras/era/eran/eras/eran/"},
+    {"(ha)vevi/(ha)vevies/(ha)vevi/(ha)vevien/(ha)vevies/(ha)vevien/",
+     "eri/eries/eri/erien/eries/erien/"}};
 constexpr AuxiliaryLists kConditionalPerfect[] = {
-    {"(ha)vess/(ha)vesses/(ha)vess/(ha)vessen/(ha)vesses/(ha)vessen/", "fuss/fusses/fuss/fussen/fusses/fussen/"},
+    {"(ha)vess/(ha)vesses/(ha)vess/(ha)vessen/(ha)vesses/(ha)vessen/",
+     "fuss/fusses/fuss/fussen/fusses/fussen/"},
     {"(ha)vessi/(ha)vessies/(ha)vessi/(ha)vessien/(ha)vessies/(ha)vessien/",
      "fussi/fussies/fussi/fussien/fussies/fussien/"}};
 // The future is "vegnir" + "a" + the infinitive; the future conditional the
 // same with the conditional of "vegnir".
 constexpr const char* kFuture[] = {"vegnel/vegns/vegn/vegnin/vegnis/vegnan/",
-                                   "vegni/vegnies/vegni/vegn\xEE" "en/vegn\xEE" "es/vegnien/"};
+                                   "vegni/vegnies/vegni/vegn\xEE"
+                                   "en/vegn\xEE"
+                                   "es/vegnien/"};
 constexpr const char* kFutureConditional[] = {
     "vegness/vegnesses/vegness/vegnessen/vegnesses/vegnessen/",
     "vegnessi/vegnessies/vegnessi/vegnessien/vegnessies/vegnessien/"};
@@ -103,8 +109,8 @@ void JoinRow(std::string_view tag, const Text& rule, Persons& p, int verbClass) 
 }
 
 // A whole tense from its full-forms item or, without it, from its row item.
-void FullFormsOrRow(const Text& stem, const Text& rule, std::string_view fullTag, std::string_view rowTag, Persons& p,
-                    int verbClass) {
+void FullFormsOrRow(const Text& stem, const Text& rule, std::string_view fullTag,
+                    std::string_view rowTag, Persons& p, int verbClass) {
   Substitution s;
   if (s.Read(fullTag, rule))
     FullForms(stem, s, p);
@@ -130,7 +136,8 @@ Text CompoundTense(const TVerbRecord& rec, const AuxiliaryLists& lists) {
     for (int n = 1; n <= 6; ++n) p[n] = GetSlashItem(lists.haver, n) + " " + participle;
   } else {
     const Text agreeing = AgreeParticiple(rec);
-    for (int n = 1; n <= 6; ++n) p[n] = GetSlashItem(lists.esser, n) + " " + GetSlashItem(agreeing, n);
+    for (int n = 1; n <= 6; ++n)
+      p[n] = GetSlashItem(lists.esser, n) + " " + GetSlashItem(agreeing, n);
   }
   return JoinPersons(p);
 }
@@ -157,7 +164,8 @@ Text CompoundFuture(const TVerbRecord& rec, const char* list) {
     for (int n = 1; n <= 6; ++n) p[n] = GetSlashItem(list, n) + " ad haver " + participle;
   } else {
     const Text agreeing = AgreeParticiple(rec);
-    for (int n = 1; n <= 6; ++n) p[n] = GetSlashItem(list, n) + " ad esser " + GetSlashItem(agreeing, n);
+    for (int n = 1; n <= 6; ++n)
+      p[n] = GetSlashItem(list, n) + " ad esser " + GetSlashItem(agreeing, n);
   }
   return JoinPersons(p);
 }
@@ -206,14 +214,21 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   Substitution s;
   if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
   const Text modelRule = ModelRule(rec.Model);
-  if (HasItem("E", modelRule)) rec.Auxiliary = 2;
-  else if (HasItem("A", modelRule)) rec.Auxiliary = 1;
-  else if (HasItem("E", rec.Rule)) rec.Auxiliary = 2;
-  else if (HasItem("A", rec.Rule)) rec.Auxiliary = 1;
-  else if (HasItem("I", rec.Rule)) rec.Auxiliary = 3;
-  else rec.Auxiliary = 1;
+  if (HasItem("E", modelRule))
+    rec.Auxiliary = 2;
+  else if (HasItem("A", modelRule))
+    rec.Auxiliary = 1;
+  else if (HasItem("E", rec.Rule))
+    rec.Auxiliary = 2;
+  else if (HasItem("A", rec.Rule))
+    rec.Auxiliary = 1;
+  else if (HasItem("I", rec.Rule))
+    rec.Auxiliary = 3;
+  else
+    rec.Auxiliary = 1;
   rec.VerbClass = static_cast<uint8_t>(Conj_rha::InfinitiveClass(rec.Stem));
-  if (const int cls = GetRuleTagNumber("0j", modelRule); cls >= 1) rec.VerbClass = static_cast<uint8_t>(cls);
+  if (const int cls = GetRuleTagNumber("0j", modelRule); cls >= 1)
+    rec.VerbClass = static_cast<uint8_t>(cls);
   rec.Stem = LeftChars(rec.Stem, static_cast<int>(rec.Stem.size()) - 2);
 }
 
@@ -296,7 +311,8 @@ Text Infinitive(TVerbRecord rec) {
   Text form = rec.Stem;
   switch (rec.VerbClass) {
     case 1: form += "ar"; break;
-    case 2: case 3: form += "er"; break;
+    case 2:
+    case 3: form += "er"; break;
     case 4: form += "ir"; break;
     default: break;
   }
@@ -327,8 +343,9 @@ Text AgreeParticiple(TVerbRecord rec) {
   const Text participle = CompoundParticiple(rec);
   // The plural turns the last "u" into "i" (staus, stai); a participle in
   // "iu" only loses its "u" (ius, i; partius, parti).
-  const Text plural = EndsWith(participle, "iu") ? LeftChars(participle, static_cast<int>(participle.size()) - 1)
-                                                 : ReplaceLast(participle, "u", "i");
+  const Text plural = EndsWith(participle, "iu")
+                          ? LeftChars(participle, static_cast<int>(participle.size()) - 1)
+                          : ReplaceLast(participle, "u", "i");
   Persons p;
   for (int n = 1; n <= 3; ++n) p[n] = participle + "s";
   for (int n = 4; n <= 6; ++n) p[n] = plural;
@@ -337,7 +354,8 @@ Text AgreeParticiple(TVerbRecord rec) {
 
 bool IsVowelLetter(std::string_view letter) {
   static constexpr std::string_view kVowels =
-      "@a\xE1\xE0\xE2\xE5\xE4o\xF3\xF2\xF4\xF6u\xFA\xF9\xFB\xFCy\xFF" "e\xE9\xE8\xEA\xEBi\xED\xEC\xEE\xEF";
+      "@a\xE1\xE0\xE2\xE5\xE4o\xF3\xF2\xF4\xF6u\xFA\xF9\xFB\xFCy\xFF"
+      "e\xE9\xE8\xEA\xEBi\xED\xEC\xEE\xEF";
   return letter.size() == 1 && kVowels.find(letter[0]) != std::string_view::npos;
 }
 

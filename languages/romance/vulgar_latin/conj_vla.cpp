@@ -15,7 +15,9 @@ int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found) {
   return romance::LookUpListedVerb(languageId, word, "", rule, found);
 }
 
-Text JoinEnding(std::string_view form, std::string_view ending) { return Text(form) + Text(ending); }
+Text JoinEnding(std::string_view form, std::string_view ending) {
+  return Text(form) + Text(ending);
+}
 
 int InfinitiveClass(std::string_view infinitive) {
   if (EndsWith(infinitive, "are")) return 1;

@@ -50,7 +50,8 @@ void FullForms(const Text& stem, const Substitution& s, Persons& p) {
 void AppendRow(std::string_view tag, const Text& rule, Persons& p) {
   const int row = GetRuleTagNumber(tag, rule);
   if (row <= 0) return;
-  for (int n = 1; n <= 6; ++n) p[n] = Conj_vla::JoinEnding(p[n], Conj_vla::GetEnding(6 * row - 6 + n));
+  for (int n = 1; n <= 6; ++n)
+    p[n] = Conj_vla::JoinEnding(p[n], Conj_vla::GetEnding(6 * row - 6 + n));
 }
 
 // A tense of one full-forms item or, without it, of one row item.
@@ -67,8 +68,8 @@ Text RowTense(const TVerbRecord& rec, std::string_view fullTag, std::string_view
 
 // One mood of the present: the full-forms item, else the stem item on
 // persons 1, 2, 3 and 6 and the row.
-Persons PresentMood(const TVerbRecord& rec, const Text& rule, std::string_view fullTag, std::string_view stemTag,
-                    std::string_view rowTag) {
+Persons PresentMood(const TVerbRecord& rec, const Text& rule, std::string_view fullTag,
+                    std::string_view stemTag, std::string_view rowTag) {
   Persons p = AllPersons(rec.Stem);
   Substitution s;
   if (s.Read(fullTag, rule)) {
@@ -84,11 +85,14 @@ Persons PresentMood(const TVerbRecord& rec, const Text& rule, std::string_view f
 
 // The nominal forms: the stem and the ending of the class (1, 2 or 3, 4 or
 // 5); the bare stem for any other class.
-Text NominalForm(const TVerbRecord& rec, std::string_view first, std::string_view second, std::string_view fourth) {
+Text NominalForm(const TVerbRecord& rec, std::string_view first, std::string_view second,
+                 std::string_view fourth) {
   switch (rec.VerbClass) {
     case 1: return rec.Stem + Text(first) + "/";
-    case 2: case 3: return rec.Stem + Text(second) + "/";
-    case 4: case 5: return rec.Stem + Text(fourth) + "/";
+    case 2:
+    case 3: return rec.Stem + Text(second) + "/";
+    case 4:
+    case 5: return rec.Stem + Text(fourth) + "/";
     default: return rec.Stem + "/";
   }
 }
@@ -116,17 +120,22 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
 
 Text Present(TVerbRecord rec) {
   const Text rule = Conj_vla::GetRule(rec.Model);
-  const Persons p = rec.Mood == 1 ? PresentMood(rec, rule, "1t", "1c", "1q") : PresentMood(rec, rule, "1s", "1b", "1p");
+  const Persons p = rec.Mood == 1 ? PresentMood(rec, rule, "1t", "1c", "1q")
+                                  : PresentMood(rec, rule, "1s", "1b", "1p");
   return JoinPersons(p);
 }
 
-Text Past(TVerbRecord rec) { return rec.Mood == 1 ? RowTense(rec, "3t", "3q") : RowTense(rec, "3s", "3p"); }
+Text Past(TVerbRecord rec) {
+  return rec.Mood == 1 ? RowTense(rec, "3t", "3q") : RowTense(rec, "3s", "3p");
+}
 
 Text Preterite(TVerbRecord rec) { return RowTense(rec, "2s", "2p"); }
 
 Text FuturePerfect(TVerbRecord rec) { return RowTense(rec, "5s", "5p"); }
 
-Text Pluperfect(TVerbRecord rec) { return rec.Mood == 1 ? RowTense(rec, "6t", "6q") : RowTense(rec, "6s", "6p"); }
+Text Pluperfect(TVerbRecord rec) {
+  return rec.Mood == 1 ? RowTense(rec, "6t", "6q") : RowTense(rec, "6s", "6p");
+}
 
 Text Imperative(TVerbRecord rec) {
   const Text rule = Conj_vla::GetRule(rec.Model);
