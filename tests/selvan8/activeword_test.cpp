@@ -581,6 +581,16 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       {u"lou", 40, u"manj\u00E9", "manj\xE9", {u"|ap\u00E9 manj\u00E9|ap\u00E9 manj\u00E9|"}},
       {u"srn", 41, u"nyan", "nyan", {u"|e go nyan|e go nyan|", u"|ben sa nyan|"}},
       {u"jam", 86, u"nyam", "nyam", {u"|ena nyam|ena nyam|"}},
+      {u"dlat", 44, u"finire", "finire",
+       {u"|finesco|finescis|finesce(t)|finimos|finites|finescon(t)|", u"|fin\u00ED(i)|finisti|",
+        u"|finiro|finires|finire(t)|fin\u00EDremos|"}},
+      // Old Occitan shows its gerund; Rhaeto-Romanic builds its compounds and conditionals itself.
+      {u"xlnc", 55, u"cantar", "cantar",
+       {u"|cant|cantas|canta|cant\u00E1m|cant\u00E1tz|cantan|", u"|cant\u00E9s|cant\u00E9sses|cant\u00E9s|",
+        u"|cant\u00E1n|"}},
+      {u"roh", 56, u"cantar", "cantar",
+       {u"|cantel|cantas|canta|cantein|canteis|cantan|", u"|hai cantau|has cantau|",
+        u"|cantass|cantasses|cantass|cantassen|cantasses|cantassen|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);

@@ -7,7 +7,7 @@ namespace {
 
 constexpr RuleRow kRows[] = {
     {1, "0a{es>\xE9s}/1s{es>*soi/*est/*es/*em/*etz/*son/}/1t{es>*s\xED" "a/*s\xED" "as/*s\xED" "a/*si\xE1m/*si\xE1tz/*s\xED" "an;*s\xEDon/}/2s{es>*fui/*fust/*fon/*fom/*fotz/*f\xF3ron/}/2h{o>\xF3}/2i{o>\xF3}/4a{>*t\xE1t}/5a{es>*ser}"},
-    {2, "aver/0a{e>\xE9}/1s{v>*i/*s/*/v\xE9m/v\xE9tz/*n/}/1t{av>*\xE1ja/*\xE1jas/*\xE1ja/*aj\xE1m/*aj\xE1tz/*\xE1jan;*\xE1jon/}/2s{v>*ic;*gu\xED/*gu\xEDst/*c/*guem/*guetz/*gron/}/2g{e>\xE9}/4a{v>*gut}/3a{v>*ur}/5a{v>*ur}"},
+    {2, "aver/0a{e>\xE9}/1s{v>*i/*s/*/v\xE9m/v\xE9tz/*n/}/1t{av>*\xE1ja/*\xE1jas/*\xE1ja/*aj\xE1m/*aj\xE1tz/*\xE1jan;*\xE1jon/}/2s{v>*ic;*gu\xED/*gu\xEDst/*c/*guem/*guetz/*gron/}/2g{e>\xE9}/4a{v>*gut}/5a{v>*ur}"},
     {3, "0a{a>\xE1}/2f{\xE9>e}"},
     {5, "0a{a>\xE1}/1h{>+e}/2f{\xE9>e}"},
     {21, "anar/1s{an>*vau(c)/ves*/*va(i);*vay/an\xE1m;+annam/an\xE1tz/*van/}/5a{an>*ir}"},
@@ -17,8 +17,8 @@ constexpr RuleRow kRows[] = {
     {25, "0a{i>\xED}/2f{\xED>i}/1g{a>+e}"},
     {28, "0a{i>\xED}/1b{o>uei*}/1c{h>l}/1h{h>}/2f{\xED>i}"},
     {31, "0A{e>\xE9}/2f{\xE9>e}/5a{>r}"},
-    {40, "1s{b>*i/*pz/*p/\xE9m/\xE9tz/en/}/1d{b>*ch}/2s{b>*up/*up\xEDst/*up/*ub\xE9m/*ub\xE9tz/*ubron/}/2f{\xE9>e}/5a{>*r}"},
-    {43, "dever/5a{v>*ur}/2s{v>*gu\xED/*gu\xEDst/*c/*guem/*guetz/*gron/}/2j{ue>}/4a{u>*gut}"},
+    {40, "1s{b>*i/*pz/*p/b\xE9m/b\xE9tz/ben/}/1d{b>*ch}/2s{b>*up/*up\xEDst/*up/*ub\xE9m/*ub\xE9tz/*ubron/}/2f{\xE9>e}/5a{>*r}"},
+    {43, "dever/5a{v>*ur}/2s{v>*gu\xED/*gu\xEDst/*c/*guem/*guetz/*gron/}/2j{ue>}/4a{v>*gut}"},
     {47, "plazer/1d{z>s*}/3a{z>*s}/2s{z>*c/*gu\xEDst/*c/*guem/*guetz/*gu\xE9ron/}/2f{gu>}/2g{gu>}"},
     {49, "coire/2s{i>*c/*gu\xEDst/*c/*guem/*guetz/*gu\xE9ron/}/2f{s>ss}/2g{se>ss\xE9}/5a{>r}"},
     {50, "vezer/2s{ez>*i/*ist/*i/*im/*itz/*iron/}/2h{i>\xED}/5a{z>*ir}"},
@@ -34,10 +34,10 @@ constexpr RuleRow kRows[] = {
     {65, "1c{>c*}/1C{nc*>*ing}/1d{n>*i(n)gn}/1D{i(n)gn>nh}/1E{>*g}/5a{>*r}"},
     {66, "1d{nd>*ign}/1D{ign>nh}/5a{>*r}"},
     {71, "valer/1d{l>*lh}/5a{>*r}"},
-    {75, "conquerer/1h{sz>*s}/1d{is>*sc}/2s{e>*is/*is\xEDst/*is/*isem/*isetz/*is\xE9ron/}/2f{s>ss}/2g{se>ss\xE9}/5a{>r}"},
+    {75, "conquerer/1h{sz>*s}/1d{is>*sc}/2s{er>*is/*is\xEDst/*is/*isem/*isetz/*is\xE9ron/}/2f{s>ss}/2g{se>ss\xE9}/5a{>r}"},
     {76, "a"},
     {144, "beure/1i{u>*v}/2s{u>*gu\xED/*gu\xEDst/*c/*guem/*guetz/*gron/}/2j{ue>}/3a{u>*v}/4a{u>*gut}/5a{>r}"},
-    {148, "creire/1d{i>z*}/1i{i>z*}/3a{i>*s}/2a{i>*d}"},
+    {148, "creire/1d{i>z*}/1i{i>z*}/3a{i>*s}/2a{i>*d}/5a{>r}"},
 };
 
 }  // namespace

@@ -1,15 +1,14 @@
 // Old occitan (language id 55): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/romance/old_occitan/taiv_ooc.h"
 
 namespace tamlor::C_ooc {
 // The rule table (c_ooc.cpp): the rule string of each model number.
 Text GetRule(int Model);
 }  // namespace tamlor::C_ooc
 
-namespace tamlor::languages {
+namespace tamlor::Taiv_ooc {
 namespace {
 
 using namespace prefix;  // the guesser's word helpers
@@ -56,14 +55,15 @@ int GuessModel(const Text& w) {
 
 }  // namespace
 
-void RegisterOldOccitan() {
+const LanguageDescriptor& Descriptor() {
   using namespace marks;
   static const LanguageDescriptor kDescriptor{
       .ids = {55},
       .folder = "romance/old_occitan",
       .unit = "Taiv_ooc",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", s), R2("Past", "PreteriteStemTenses", V0 | s), R("PreteriteStemTenses", s), R("FutureAndConditional", m), R("FutureAndConditional", m), R("PreteriteStemTenses", V1 | Mood1), R("Imperative", sm), R("Infinitive", s), R("Gerund"), R("Participle"), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), s), R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | s), R(TAMLOR_ROUTINE(PreteriteStemTenses), s), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | Mood1), R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms | kPluperfectMasked | kPluperfectSubjunctiveVariant1,
       .endings = kEndings,
       .pronounBase = 84,
@@ -72,7 +72,13 @@ void RegisterOldOccitan() {
       .reflexiveSpelling = ReflexiveSpelling::Prefixed,
       .elidedReflexive = true,
   };
-  RegisterLanguage(kDescriptor);
+  return kDescriptor;
 }
+
+}  // namespace tamlor::Taiv_ooc
+
+namespace tamlor::languages {
+
+void RegisterOldOccitan() { Taiv_ooc::Register(); }
 
 }  // namespace tamlor::languages

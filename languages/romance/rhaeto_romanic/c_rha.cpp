@@ -56,7 +56,7 @@ constexpr RuleRow kRows[] = {
     {52, "[1]/1d{er>*ia}/1b{er>*ia}/1p1/1q4/3p7/3q13/6p9/6q11/7a{>ond}/4a{>au}"},
     {53, "[1]/1d{ar>*ra}/1b{ar>*ra}/1p1/1q4/3p7/3q13/6p9/6q11/7a{>ond}/4a{>au}"},
     {54, "[1]/1d{ut>*uo}/1b{ut>*uo}/1p1/1q4/3p7/3q13/6p9/6q11/7a{>ond}/4a{>au}"},
-    {55, "[2]/1e{ei>*e}/1f{ei*e}/1p1/1q4/3p7/3q14/6p10/6q12/7a{>end}/4a{>iu}"},
+    {55, "[2]/1e{ei>*e}/1f{ei>*e}/1p1/1q4/3p7/3q14/6p10/6q12/7a{>end}/4a{>iu}"},
     {56, "[1]/1d{e>*ia}/1b{e>*ia}/1p1/1q4/3p7/3q13/6p9/6q11/7a{>ond}/4a{>au}"},
     {57, "[1]/1d{e>*ei}/1b{e>*ei}/1p1/1q4/3p7/3q13/6p9/6q11/7a{>ond}/4a{>au}"},
     {58, "[1]/1d{er>*re}/1b{er>*re}/1p1/1q4/3p7/3q13/6p9/6q11/7a{>ond}/4a{>au}"},

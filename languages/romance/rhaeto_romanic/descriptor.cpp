@@ -1,15 +1,14 @@
 // Rhaeto romanic (language id 56): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/romance/rhaeto_romanic/taiv_rha.h"
 
 namespace tamlor::C_rha {
 // The rule table (c_rha.cpp): the rule string of each model number.
 Text GetRule(int Model);
 }  // namespace tamlor::C_rha
 
-namespace tamlor::languages {
+namespace tamlor::Taiv_rha {
 namespace {
 
 using namespace prefix;  // the guesser's word helpers
@@ -70,17 +69,20 @@ int GuessModel(const Text& w) {
 
 }  // namespace
 
-void RegisterRhaetoRomanic() {
+const LanguageDescriptor& Descriptor() {
   using namespace marks;
   static const LanguageDescriptor kDescriptor{
       .ids = {56},
       .folder = "romance/rhaeto_romanic",
       .unit = "Taiv_rha",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present"), R("Past"), _, R("Future"), _, _, R("Imperative", sm), R("Infinitive"), R("Gerund"), R("Participle"), _, _},
-      .extraRoutines = {{"ConditionalByCode", nullptr}},
+      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, R(TAMLOR_ROUTINE(Future)), _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive)), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
+      .extraRoutines = {TAMLOR_ROUTINE(ConditionalByCode)},
       .auxiliaryMode = AuxiliaryMode::Item,
-      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms,
+      // An own rule's "I" gives the verb both auxiliaries; it does not mark
+      // the persons other than the third singular unused.
+      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kOwnRuleIBothAuxiliaries,
       .numberedTense = &NumberedTense,
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
@@ -89,7 +91,13 @@ void RegisterRhaetoRomanic() {
       .ruleTable = &C_rha::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
-  RegisterLanguage(kDescriptor);
+  return kDescriptor;
 }
+
+}  // namespace tamlor::Taiv_rha
+
+namespace tamlor::languages {
+
+void RegisterRhaetoRomanic() { Taiv_rha::Register(); }
 
 }  // namespace tamlor::languages

@@ -1,14 +1,13 @@
 // Vulgar latin (language id 44): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/romance/vulgar_latin/taiv_vla.h"
 
 namespace tamlor::C_vla {
 // The rule table (c_vla.cpp): the rule string of each model number.
 Text GetRule(int Model);
 }  // namespace tamlor::C_vla
 
-namespace tamlor::languages {
+namespace tamlor::Taiv_vla {
 namespace {
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
@@ -69,22 +68,29 @@ constexpr const char* kEndings[] = {
 
 }  // namespace
 
-void RegisterVulgarLatin() {
+const LanguageDescriptor& Descriptor() {
   using namespace marks;
   using P = CellPath;
   static const LanguageDescriptor kDescriptor{
       .ids = {44},
       .folder = "romance/vulgar_latin",
       .unit = "Taiv_vla",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", s), R("Past", s), R("Preterite", s), R2("FuturePerfect", "Pluperfect", s), _, R("Pluperfect", 0, P::N), R("Imperative", sm), R("Infinitive", s), R("Gerund"), R("Participle"), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), R(TAMLOR_ROUTINE(Preterite), s), R2(TAMLOR_ROUTINE(FuturePerfect), TAMLOR_ROUTINE(Pluperfect), s), _, R(TAMLOR_ROUTINE(Pluperfect), 0, P::N), R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
       .endings = kEndings,
       .pronounBase = 84,
       .ruleTable = &C_vla::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
-  RegisterLanguage(kDescriptor);
+  return kDescriptor;
 }
+
+}  // namespace tamlor::Taiv_vla
+
+namespace tamlor::languages {
+
+void RegisterVulgarLatin() { Taiv_vla::Register(); }
 
 }  // namespace tamlor::languages

@@ -1,0 +1,95 @@
+#include "languages/romance/old_occitan/conj_ooc.h"
+
+#include "kernel/endings.h"
+#include "kernel/letters.h"
+#include "kernel/rule_tables.h"
+#include "kernel/tamlor_strings.h"
+#include "languages/romance/verb_lookup.h"
+
+namespace tamlor::Conj_ooc {
+
+namespace {
+
+constexpr std::string_view kVowels =
+    "@a\xE1\xE0\xE2\xE5\xE4o\xF3\xF2\xF4\xF6u\xFA\xF9\xFB\xFCy\xFF"
+    "e\xE9\xE8\xEA\xEBi\xED\xEC\xEE\xEF";
+constexpr std::string_view kFrontVowels = "e\xE9\xE8\xEA\xEBi\xED\xEC\xEE\xEF";
+
+bool IsIn(std::string_view letters, char c) { return letters.find(c) != std::string_view::npos; }
+
+}  // namespace
+
+Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
+
+Text GetEnding(int slot) { return slot < 1 ? Text() : ::tamlor::GetEnding(kLanguage, slot); }
+
+int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found) {
+  return romance::LookUpListedVerb(languageId, word, "se ", rule, found);
+}
+
+Text JoinEnding(std::string_view stemIn, std::string_view endingIn, int verbClass) {
+  Text stem(stemIn);
+  Text ending(endingIn);
+  if (stem.empty()) return ending;
+  const char c = stem.back();
+  const Text body = stem.substr(0, stem.size() - 1);
+  if (ending.empty()) {
+    switch (c) {
+      case 'd': return body + "t+";
+      case 'j': return body + "i+";
+      case 'z': return body + "s+";
+      default: return stem;
+    }
+  }
+  const char e = ending.front();
+  if (IsIn(kVowels, e)) {
+    const bool front = IsIn(kFrontVowels, e);
+    if (verbClass == 1 && front) {
+      switch (c) {
+        case 'c': stem = body + "qu+"; break;
+        case 'g': stem += "+u"; break;
+        case 'j': stem = body + "g+"; break;
+        case '\xE7': stem = body + "c+"; break;
+        default: break;
+      }
+    } else if (verbClass >= 2 && verbClass <= 4 && !front) {
+      if (c == 'c')
+        stem = "+" + body + "\xE7";
+      else if (c == 'g')
+        stem = "+" + body + "j";
+    }
+  }
+  if (c == 'i' && (e == 'i' || e == '\xED'))
+    stem = body + "+";
+  else if (c == 'z' && e == 'z')
+    ending[0] = '+';
+  return stem + ending;
+}
+
+Text PlainVowel(std::string_view text, char vowel) {
+  char plain = 0;
+  switch (vowel) {
+    case '\xE0':
+    case '\xE1': plain = 'a'; break;
+    case '\xE8':
+    case '\xE9': plain = 'e'; break;
+    case '\xEC':
+    case '\xED': plain = 'i'; break;
+    case '\xF2':
+    case '\xF3': plain = 'o'; break;
+    case '\xF9':
+    case '\xFA': plain = 'u'; break;
+    default: return Text(text);
+  }
+  return ReplaceLast(text, Text(1, vowel), Text(1, plain));
+}
+
+int InfinitiveClass(std::string_view infinitive) {
+  if (EndsWith(infinitive, "ar")) return 1;
+  if (EndsWith(infinitive, "ir")) return 2;
+  if (EndsWith(infinitive, "er")) return 3;
+  if (EndsWith(infinitive, "re")) return 4;
+  return 0;
+}
+
+}  // namespace tamlor::Conj_ooc
