@@ -46,6 +46,7 @@
 namespace tamlor {
 
 // The tables' units, one declaration each.
+// clang-format off
 namespace C_got { Text GetRule(int Model); }
 namespace C_ono { Text GetRule(int Model); }
 namespace C_osw { Text GetRule(int Model); }
@@ -66,6 +67,7 @@ namespace C_nyn { Text GetRule(int Model); }
 namespace C_osc { Text GetRule(int Model); }
 namespace C_rsw { Text GetRule(int Model); }
 namespace C_yid { Text GetRule(int Model); }
+// clang-format on
 
 namespace germanic {
 
@@ -95,8 +97,10 @@ consteval RuleTable<Last> LayOutRules(const RuleRow (&rows)[N]) {
   RuleTable<Last> table{};
   for (const RuleRow& row : rows) {
     if (row.Model < 1 || row.Model > Last) throw "rule row outside the table's models";
-    if (table.rows[static_cast<std::size_t>(row.Model)] != nullptr) throw "two rule rows for one model";
-    if (std::string_view(row.Rule).size() > kMaxRuleLength) throw "rule row longer than 255 characters";
+    if (table.rows[static_cast<std::size_t>(row.Model)] != nullptr)
+      throw "two rule rows for one model";
+    if (std::string_view(row.Rule).size() > kMaxRuleLength)
+      throw "rule row longer than 255 characters";
     table.rows[static_cast<std::size_t>(row.Model)] = row.Rule;
   }
   return table;

@@ -23,9 +23,9 @@ TEST(ConjEng, DoublingTest) {
     const char* word;
     bool doubles;
   } cases[] = {
-      {"stop", true},  {"blip", true}, {"plan", true}, {"up", true},     {"admit", true}, {"begin", true},
-      {"go", false},   {"look", false}, {"walk", false}, {"stay", false}, {"a", false},     {"", false},
-      {"tsk", false},  {"visit", true}, {"kidnap", false},
+      {"stop", true},  {"blip", true}, {"plan", true},  {"up", true},    {"admit", true},
+      {"begin", true}, {"go", false},  {"look", false}, {"walk", false}, {"stay", false},
+      {"a", false},    {"", false},    {"tsk", false},  {"visit", true}, {"kidnap", false},
   };
   for (const auto& c : cases) EXPECT_EQ(Conj_eng::NeedsDoubling(c.word), c.doubles) << c.word;
   EXPECT_EQ(Conj_eng::CountVowels("rhythm"), 1);
@@ -46,7 +46,8 @@ TEST_F(EnglishTest, NormOrdersOrDropsTheVariants) {
   };
   for (const auto& c : cases) {
     GlobalOptions().EnglishNorm = static_cast<uint8_t>(c.norm);
-    EXPECT_EQ(Conj_eng::ApplyNormOption("thrived(U);thr*ove(E)/d*ove (E);dived(U)/;x;;y;/"), c.filtered)
+    EXPECT_EQ(Conj_eng::ApplyNormOption("thrived(U);thr*ove(E)/d*ove (E);dived(U)/;x;;y;/"),
+              c.filtered)
         << "Norm " << c.norm;
   }
   EXPECT_EQ(Conj_eng::ApplyNormOption(""), "");
@@ -73,14 +74,15 @@ TEST_F(EnglishTest, ExemplarsAreListedUnderTheirModels) {
     const char* verb;
   };
   const Exemplar exemplars[] = {
-      {1, "love"},   {2, "walk"},    {3, "carry"},   {7, "be"},       {9, "die"},      {10, "stop"},
-      {15, "get"},   {25, "run"},    {27, "forget"}, {75, "thrive"},  {91, "strike"},  {98, "push"},
-      {99, "travel"}, {4, "quiz"},   {5, "panic"},   {6, "hoe"},      {63, "have"},    {64, "do"},
-      {65, "go"},    {14, "come"},   {70, "take"},   {100, "can"},    {21, "dig"},     {23, "cut"},
+      {1, "love"},    {2, "walk"},  {3, "carry"},   {7, "be"},      {9, "die"},     {10, "stop"},
+      {15, "get"},    {25, "run"},  {27, "forget"}, {75, "thrive"}, {91, "strike"}, {98, "push"},
+      {99, "travel"}, {4, "quiz"},  {5, "panic"},   {6, "hoe"},     {63, "have"},   {64, "do"},
+      {65, "go"},     {14, "come"}, {70, "take"},   {100, "can"},   {21, "dig"},    {23, "cut"},
   };
   ExpectExemplarsListed(exemplars, "");
   // Compounds take their base's model; words that only look like one do not.
-  for (const char* verb : {"understand", "overcome", "undergo", "withdraw", "mislead", "rebuild", "foresee"}) {
+  for (const char* verb :
+       {"understand", "overcome", "undergo", "withdraw", "mislead", "rebuild", "foresee"}) {
     bool found = false;
     Text rule;
     const int model = LookUpVerb(20, verb, "", found, rule);

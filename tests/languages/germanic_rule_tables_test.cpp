@@ -181,14 +181,17 @@ struct Item {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool AllDigits(const std::string& s) { return !s.empty() && std::all_of(s.begin(), s.end(), IsDigit); }
+bool AllDigits(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), IsDigit);
+}
 
 // The tag an item begins with; empty when it begins with none.
 std::string TagOf(const std::string& item) {
   if (item == "E" || item == "I" || item == "U" || item == "2") return item;
   if (item.size() >= 2 && item[0] == 'F' && AllDigits(item.substr(1))) return "F";
   if (item.size() == 3 && item[0] == 'y' && AllDigits(item.substr(1))) return item;
-  if (item.size() >= 2 && item[0] >= '0' && item[0] <= '8' && IsAsciiLetter(item[1])) return item.substr(0, 2);
+  if (item.size() >= 2 && item[0] >= '0' && item[0] <= '8' && IsAsciiLetter(item[1]))
+    return item.substr(0, 2);
   return "";
 }
 
@@ -211,7 +214,8 @@ std::vector<Item> SplitItems(const std::string& rule, std::vector<std::string>& 
     }
   }
   for (Item& item : items) {
-    if (item.text.empty()) errors.push_back("an empty item (a \"/\" at the start, the end or doubled)");
+    if (item.text.empty())
+      errors.push_back("an empty item (a \"/\" at the start, the end or doubled)");
     item.tag = TagOf(item.text);
   }
   return items;
@@ -244,7 +248,8 @@ std::vector<std::string> NotationProblems(const std::string& rule, const std::se
       errors.push_back("item \"" + t + "\" begins with no tag");
       continue;
     }
-    if (!tags.insert(item.tag).second) errors.push_back("tag " + item.tag + " stands twice; the second is never read");
+    if (!tags.insert(item.tag).second)
+      errors.push_back("tag " + item.tag + " stands twice; the second is never read");
     if (KernelFinds(item.tag, rule) != item.at)
       errors.push_back("the lookup of " + item.tag + " finds another place than its item");
     const std::string rest = t.substr(item.tag.size());
@@ -253,7 +258,8 @@ std::vector<std::string> NotationProblems(const std::string& rule, const std::se
     const size_t gt = rest.find('>');
     const size_t close = rest.find('}', gt == std::string::npos ? 0 : gt);
     if (rest[0] != '{' || gt == std::string::npos || close != rest.size() - 1) {
-      errors.push_back("item \"" + t + "\" is neither a number, a flag nor a {from>to} substitution");
+      errors.push_back("item \"" + t +
+                       "\" is neither a number, a flag nor a {from>to} substitution");
       continue;
     }
     if (rule.find(item.tag) != item.at)
@@ -263,7 +269,8 @@ std::vector<std::string> NotationProblems(const std::string& rule, const std::se
     bool fromClosed = true, toClosed = true;
     const int fromEntries = ListEntries(from, fromClosed);
     const int toEntries = ListEntries(to, toClosed);
-    if (!fromClosed || !toClosed) errors.push_back("item \"" + t + "\": a person list entry not closed by \"/\"");
+    if (!fromClosed || !toClosed)
+      errors.push_back("item \"" + t + "\": a person list entry not closed by \"/\"");
     for (int n : {fromEntries, toEntries})
       if (n > 0 && !listSizes.contains(n))
         errors.push_back("item \"" + t + "\": a person list of " + std::to_string(n) + " entries");
@@ -275,9 +282,13 @@ std::vector<std::string> NotationProblems(const std::string& rule, const std::se
     if (p > 0 && rule[p - 1] != '/') continue;
     const char c = rule[p];
     const bool kernelTag = c == 'F' || c == 'I' || c == 'U' || c == 'Y' ||
-                           ((c == 'y' || c == 'z') && p + 2 < rule.size() && IsDigit(rule[p + 1]) && IsDigit(rule[p + 2]));
-    const bool itemStart = std::any_of(items.begin(), items.end(), [p](const Item& i) { return i.at == p; });
-    if (kernelTag && !itemStart) errors.push_back(std::string("a person entry begins with \"") + c + "\", which the kernel reads as an item");
+                           ((c == 'y' || c == 'z') && p + 2 < rule.size() && IsDigit(rule[p + 1]) &&
+                            IsDigit(rule[p + 2]));
+    const bool itemStart =
+        std::any_of(items.begin(), items.end(), [p](const Item& i) { return i.at == p; });
+    if (kernelTag && !itemStart)
+      errors.push_back(std::string("a person entry begins with \"") + c +
+                       "\", which the kernel reads as an item");
   }
   return errors;
 }
@@ -295,13 +306,16 @@ TEST(GermanicRuleTables, EveryRowKeepsToTheNotation) {
         ADD_FAILURE() << unit.name << " model " << m << ": " << problem << "\n  " << rule;
       std::vector<std::string> ignored;
       for (const Item& item : SplitItems(rule, ignored)) {
-        if (item.text == "E" || item.text == "2") loneFlags.insert(item.text);
-        else if (!item.text.empty()) firstChars.insert(item.text[0]);
+        if (item.text == "E" || item.text == "2")
+          loneFlags.insert(item.text);
+        else if (!item.text.empty())
+          firstChars.insert(item.text[0]);
       }
     }
     for (const std::string& flag : loneFlags)
       EXPECT_FALSE(firstChars.contains(flag[0]))
-          << unit.name << ": the lone flag " << flag << " shares its character with another item of the table";
+          << unit.name << ": the lone flag " << flag
+          << " shares its character with another item of the table";
   }
 }
 
@@ -329,6 +343,29 @@ TEST(GermanicRuleTables, DescriptorsNameTheirOwnTable) {
 TEST(GermanicRuleTables, QuotedRowsStandAsWritten) {
   for (const Quoted& q : kQuoted)
     EXPECT_EQ(UnitNamed(q.unit).getRule(q.model), q.rule) << q.unit << " model " << q.model;
+}
+
+// The kernel's item lookups on rows as the modules read them: a lone flag at
+// the start of a rule or inside it, a person list, a number, an absent item.
+TEST(GermanicRuleTables, KernelLookupsReadTheRows) {
+  const Text german2 = C_ger::GetRule(2);
+  Text from, to;
+  ASSERT_TRUE(GetRuleTagSubstitution("1s", german2, from, to));
+  EXPECT_EQ(from, "se");
+  EXPECT_EQ(to, "*bin/*bist/*ist/*sind/*seid/*sind/");
+  EXPECT_EQ(GetRuleTagNumber("3p", german2), 19);
+  EXPECT_EQ(GetRuleTagNumber("E", german2), 0);
+  EXPECT_EQ(GetRuleTagNumber("2v", german2), -1);
+  EXPECT_EQ(GetRuleTagNumber("2", C_ger::GetRule(56)), 0);
+  EXPECT_EQ(GetRuleTagNumber("2", C_ger::GetRule(24)), 0);
+  EXPECT_EQ(GetRuleTagNumber("y22", C_ger::GetRule(91)), 0);
+  EXPECT_EQ(GetRuleTagNumber("F", C_eng::GetRule(99)), 20005);
+  EXPECT_EQ(GetRuleTagNumber("F", C_ger::GetRule(6)), 22001);
+  EXPECT_EQ(GetRuleTagNumber("E", C_afr::GetRule(11)), 0);
+  EXPECT_EQ(C_eng::GetRule(103), "");
+  EXPECT_EQ(C_eng::GetRule(104), "1k koko muoto");
+  EXPECT_EQ(C_sve::GetRule(59), "");
+  EXPECT_EQ(C_sve::GetRule(60), "");
 }
 
 // One finished table against its stated shape.
@@ -366,9 +403,11 @@ void CheckTable(const Table& table) {
     const size_t colon = entry.find(':');
     stated[entry.substr(0, colon)] = std::stoi(entry.substr(colon + 1));
   }
-  for (const auto& [tag, count] : stated) EXPECT_EQ(rowsWithTag[tag], count) << "rows holding tag " << tag;
+  for (const auto& [tag, count] : stated)
+    EXPECT_EQ(rowsWithTag[tag], count) << "rows holding tag " << tag;
   for (const auto& [tag, count] : rowsWithTag)
-    EXPECT_TRUE(stated.contains(tag)) << "tag " << tag << " (" << count << " rows) is not one of the table's tags";
+    EXPECT_TRUE(stated.contains(tag))
+        << "tag " << tag << " (" << count << " rows) is not one of the table's tags";
   std::set<std::pair<int, int>> statedSame;
   std::istringstream pairs(table.sameText);
   for (std::string pair; pairs >> pair;) {
@@ -410,12 +449,14 @@ TEST(GermanicRuleTables, NotationCheckFindsBrokenRows) {
   };
   for (const Case& c : cases) {
     const std::vector<std::string> problems = NotationProblems(c.rule, six);
-    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
-                            [&c](const std::string& p) { return p.find(c.problem) != std::string::npos; }))
+    EXPECT_TRUE(
+        std::any_of(problems.begin(), problems.end(),
+                    [&c](const std::string& p) { return p.find(c.problem) != std::string::npos; }))
         << c.rule << " should show \"" << c.problem << "\"";
   }
-  for (const char* good : {"1p1/1q8/1b{b>*}/3a{b>*tt}", "E/0d{in>}/1s{se>*bin/*bist/*ist/*sind/*seid/*sind/}",
-                           "2h/3h/4h/F20005", "U/1p1", "1p15/y09/y22/y32", "1g{/tt/////>/+st/////}"})
+  for (const char* good :
+       {"1p1/1q8/1b{b>*}/3a{b>*tt}", "E/0d{in>}/1s{se>*bin/*bist/*ist/*sind/*seid/*sind/}",
+        "2h/3h/4h/F20005", "U/1p1", "1p15/y09/y22/y32", "1g{/tt/////>/+st/////}"})
     EXPECT_TRUE(NotationProblems(good, six).empty()) << good;
 }
 

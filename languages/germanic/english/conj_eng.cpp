@@ -35,7 +35,8 @@ bool NeedsDoubling(std::string_view word) {
   }
   if (n > 0) {
     const char last = word[n - 1];
-    if ((last == 'a' || last == 'i' || last == 'u' || last == 'w') && CountVowels(word) == 0) result = false;
+    if ((last == 'a' || last == 'i' || last == 'u' || last == 'w') && CountVowels(word) == 0)
+      result = false;
   }
   return result;
 }

@@ -122,7 +122,8 @@ Text Past(TVerbRecord rec) {
       for (int i = 1; i <= 6; ++i) p[i] = s.Apply(p[i]);
     if (s.Read("2g", rule))
       for (int i = 1; i <= 6; ++i)
-        p[i] = ReplaceLast(p[i], s.from, ListItem(s.to, 1)) + ";" + ReplaceLast(p[i], s.from, ListItem(s.to, 2));
+        p[i] = ReplaceLast(p[i], s.from, ListItem(s.to, 1)) + ";" +
+               ReplaceLast(p[i], s.from, ListItem(s.to, 2));
     if (HasItem("2h", rule))
       for (int i = 1; i <= 6; ++i) p[i] = p[i] + "ed;" + DoubleFinal(p[i]) + "ed";
   }
@@ -155,7 +156,8 @@ Text Gerund(TVerbRecord rec) {
   if (s.Read("4v", rule)) work = s.Apply(work);
   if (work.size() >= 2 && work.ends_with("ie")) {
     work = work.substr(0, work.size() - 2) + "+y";
-  } else if (!work.empty() && work.back() == 'e' && !work.ends_with("ye") && !work.ends_with("ee")) {
+  } else if (!work.empty() && work.back() == 'e' && !work.ends_with("ye") &&
+             !work.ends_with("ee")) {
     work.back() = '+';
   }
   if (HasItem("4h", rule)) work = work + "ing;" + DoubleFinal(work);
@@ -195,15 +197,22 @@ Text Imperative(TVerbRecord rec) {
 Text ContinuousTense(TVerbRecord rec, int code) {
   // The auxiliaries of codes 41 to 48: three rows of six persons, then one text each.
   static constexpr std::array<const char*, 8> kAuxiliaries = {
-      "am/are/is/are/are/are/", "have been/have been/has been/have been/have been/have been/",
-      "was/were/was/were/were/were/", "had been", "will be", "will have been", "would be", "would have been"};
+      "am/are/is/are/are/are/",
+      "have been/have been/has been/have been/have been/have been/",
+      "was/were/was/were/were/were/",
+      "had been",
+      "will be",
+      "will have been",
+      "would be",
+      "would have been"};
   if (code < 41 || code > 48) return Text();
   const Text marked = ApplyDefectiveMask(rec.Rule, 22, Gerund(rec));
   Text form = StripFormMarkers(marked);
   if (marked.find('_') != Text::npos) form = "_" + form;
   const Text auxiliary = kAuxiliaries[static_cast<size_t>(code - 41)];
   Persons p;
-  for (int i = 1; i <= 6; ++i) p[i] = (code <= 43 ? GetSlashItem(auxiliary, i) : auxiliary) + " " + form;
+  for (int i = 1; i <= 6; ++i)
+    p[i] = (code <= 43 ? GetSlashItem(auxiliary, i) : auxiliary) + " " + form;
   // The form keeps its "/", which closes each person.
   Text joined;
   for (int i = 1; i <= 6; ++i) joined += p[i];
