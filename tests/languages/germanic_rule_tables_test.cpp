@@ -1,6 +1,5 @@
 // The Germanic and Celtic rule tables held to their notation and to their
-// stated shape. A finished table is added to kTables with one line; every table
-// with a unit is read by the notation check through kUnits; kQuoted holds rows
+// stated shape. A table is added to kUnits with one line; kQuoted holds rows
 // that must stand exactly as written.
 #include <gtest/gtest.h>
 
@@ -21,6 +20,13 @@ namespace {
 
 using GetRuleFn = Text (*)(int);
 
+// One table, one line. Every row of it is held to the notation; once the table
+// is finished, `rules` names the models that hold a rule (besides the notes,
+// every other model of 0..last+1 gives the empty text), `tags` how many rule
+// rows hold each tag ("1p:104"; "F" for every extra-information item, "y09"
+// for each defective tense) and `sameText` the models that share one text
+// ("4=108"; no other two rules do). A table holding only some of its rows has
+// nullptr there.
 struct Unit {
   const char* name;
   int id;  // the language's id
@@ -28,40 +34,24 @@ struct Unit {
   int last;               // the table's last model
   const char* notes;      // models whose row is a note on an item code, not a rule
   const char* listSizes;  // entries a person list may have, "2 3 6"
-};
-
-// Every unit that exists, finished or not: its rows are held to the notation.
-const Unit kUnits[] = {
-    {"C_eng", 20, &C_eng::GetRule, 122, "104-106 108-112 114-118 120-122", "2 3 6"},
-    {"C_sve", 21, &C_sve::GetRule, 69, "61-62 64-65 67-69", "3 6"},
-    {"C_ger", 22, &C_ger::GetRule, 115, "", "3 6"},
-    {"C_ned", 24, &C_ned::GetRule, 129, "", "6"},
-    {"C_nor", 25, &C_nor::GetRule, 103, "", "6"},
-    {"C_dan", 26, &C_dan::GetRule, 76, "", "6"},
-    {"C_ice", 28, &C_ice::GetRule, 162, "", "6"},
-    {"C_afr", 67, &C_afr::GetRule, 16, "", "6"},
-    {"C_far", 75, &C_far::GetRule, 154, "", "6"},
-    {"C_nyn", 77, &C_nyn::GetRule, 100, "", "6"},
-    {"C_yid", 96, &C_yid::GetRule, 36, "", "6"},
-};
-
-// A finished table: which models hold a rule (besides its notes, every other
-// model of 0..last+1 gives the empty text), how many rule rows hold each tag
-// ("1p:104"; "F" for every extra-information item, "y09" for each defective
-// tense), and which models share one text ("4=108"; no other two rules do).
-struct Table {
-  const char* unit;
-  const char* rules;     // model ranges "1-98 105-110 115"
-  const char* tags;      // "tag:rows ..." for every tag the rules use
-  const char* sameText;  // "a=b ..."
+  const char* rules;      // model ranges "1-98 105-110 115"
+  const char* tags;       // "tag:rows ..." for every tag the rules use
+  const char* sameText;   // "a=b ..."
 };
 
 // clang-format off
-const Table kTables[] = {
-    {"C_eng", "1-102",
-     "1a:8 1b:5 1k:1 2e:20 2g:25 2k:1 2v:60 3e:26 3g:30 3v:53 4v:3 1f:1 2f:2 2h:1 3f:2 3h:1 4f:14 4h:1 F:1", ""},
-    {"C_afr", "1-2 10-16", "1a:2 3a:7 3b:2 4a:2 4f:5 4g:1 5a:4 E:1", ""},
-    {"C_yid", "1-3 10-36", "0a:27 1a:1 1b:1 1p:27 1s:3 4a:30 4c:22", ""},
+const Unit kUnits[] = {
+    {"C_eng", 20, &C_eng::GetRule, 122, "104-106 108-112 114-118 120-122", "2 3 6", "1-102", "1a:8 1b:5 1k:1 2e:20 2g:25 2k:1 2v:60 3e:26 3g:30 3v:53 4v:3 1f:1 2f:2 2h:1 3f:2 3h:1 4f:14 4h:1 F:1", ""},
+    {"C_sve", 21, &C_sve::GetRule, 69, "61-62 64-65 67-69", "3 6", nullptr, nullptr, nullptr},
+    {"C_ger", 22, &C_ger::GetRule, 115, "", "3 6", nullptr, nullptr, nullptr},
+    {"C_ned", 24, &C_ned::GetRule, 129, "", "6", nullptr, nullptr, nullptr},
+    {"C_nor", 25, &C_nor::GetRule, 103, "", "6", nullptr, nullptr, nullptr},
+    {"C_dan", 26, &C_dan::GetRule, 76, "", "6", nullptr, nullptr, nullptr},
+    {"C_ice", 28, &C_ice::GetRule, 162, "", "6", nullptr, nullptr, nullptr},
+    {"C_afr", 67, &C_afr::GetRule, 16, "", "6", "1-2 10-16", "1a:2 3a:7 3b:2 4a:2 4f:5 4g:1 5a:4 E:1", ""},
+    {"C_far", 75, &C_far::GetRule, 154, "", "6", nullptr, nullptr, nullptr},
+    {"C_nyn", 77, &C_nyn::GetRule, 100, "", "6", nullptr, nullptr, nullptr},
+    {"C_yid", 96, &C_yid::GetRule, 36, "", "6", "1-3 10-36", "0a:27 1a:1 1b:1 1p:27 1s:3 4a:30 4c:22", ""},
 };
 // clang-format on
 
@@ -369,9 +359,9 @@ TEST(GermanicRuleTables, KernelLookupsReadTheRows) {
 }
 
 // One finished table against its stated shape.
-void CheckTable(const Table& table) {
-  SCOPED_TRACE(table.unit);
-  const Unit& unit = UnitNamed(table.unit);
+void CheckTable(const Unit& table) {
+  SCOPED_TRACE(table.name);
+  const Unit& unit = table;
   const std::set<int> rules = Models(table.rules);
   const std::set<int> notes = Models(unit.notes);
   std::map<std::string, int> rowsWithTag;
@@ -418,7 +408,8 @@ void CheckTable(const Table& table) {
 }
 
 TEST(GermanicRuleTables, FinishedTablesHaveTheirStatedShape) {
-  for (const Table& table : kTables) CheckTable(table);
+  for (const Unit& table : kUnits)
+    if (table.rules != nullptr) CheckTable(table);
 }
 
 // The checks themselves, on rows that break the notation.
