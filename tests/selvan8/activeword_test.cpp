@@ -591,6 +591,7 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       {u"roh", 56, u"cantar", "cantar",
        {u"|cantel|cantas|canta|cantein|canteis|cantan|", u"|hai cantau|has cantau|",
         u"|cantass|cantasses|cantass|cantassen|cantasses|cantassen|"}},
+      {u"eng", 20, u"take", "take", {u"|take|take|takes|take|take|take|", u"|t*ook|t*ook|t*ook|", u"|have taken|has taken|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);

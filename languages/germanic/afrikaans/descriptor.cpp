@@ -3,6 +3,7 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/germanic/germanic_rules.h"
 
 namespace tamlor::languages {
 namespace {
@@ -108,6 +109,7 @@ void RegisterAfrikaans() {
       .endings = kEndings,
       .pronounBase = 48,
       .guessModel = &GuessModel,
+      .ruleTable = &C_afr::GetRule,
       .compoundJoin = CompoundJoin::AuxiliaryBehind,
       .trailingAuxiliaries = {"wees", "h\xEA"},
       .prefixRule = &PrefixRule,

@@ -3,6 +3,7 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/germanic/germanic_rules.h"
 #include "languages/transcriptions.h"
 
 namespace tamlor::languages {
@@ -85,6 +86,7 @@ void RegisterYiddish() {
       .codes = {CodeSlot(32, Slot::Participle, 1, 0)},
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
+      .ruleTable = &C_yid::GetRule,
       .prefixRule = &PrefixRule,
       .reflexiveSpelling = ReflexiveSpelling::Appended,
       .transcribe = &transcription::Yiddish,

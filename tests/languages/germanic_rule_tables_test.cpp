@@ -1,0 +1,455 @@
+// The Germanic and Celtic rule tables held to their notation and to their
+// stated shape. A table is added to kUnits with one line; kQuoted holds rows
+// that must stand exactly as written.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kernel/rule_tables.h"
+#include "kernel/tamlor_strings.h"
+#include "languages/germanic/germanic_rules.h"
+
+namespace tamlor {
+namespace {
+
+using GetRuleFn = Text (*)(int);
+
+// One table, one line. Every row of it is held to the notation; once the table
+// is finished, `rules` names the models that hold a rule (besides the notes,
+// every other model of 0..last+1 gives the empty text), `tags` how many rule
+// rows hold each tag ("1p:104"; "F" for every extra-information item, "y09"
+// for each defective tense) and `sameText` the models that share one text
+// ("4=108"; no other two rules do). A table holding only some of its rows has
+// nullptr there.
+struct Unit {
+  const char* name;
+  int id;  // the language's id
+  GetRuleFn getRule;
+  int last;               // the table's last model
+  const char* notes;      // models whose row is a note on an item code, not a rule
+  const char* listSizes;  // entries a person list may have, "2 3 6"
+  const char* rules;      // model ranges "1-98 105-110 115"
+  const char* tags;       // "tag:rows ..." for every tag the rules use
+  const char* sameText;   // "a=b ..."
+};
+
+// clang-format off
+const Unit kUnits[] = {
+    {"C_eng", 20, &C_eng::GetRule, 122, "104-106 108-112 114-118 120-122", "2 3 6", "1-102", "1a:8 1b:5 1k:1 2e:20 2g:25 2k:1 2v:60 3e:26 3g:30 3v:53 4v:3 1f:1 2f:2 2h:1 3f:2 3h:1 4f:14 4h:1 F:1", ""},
+    {"C_sve", 21, &C_sve::GetRule, 69, "61-62 64-65 67-69", "3 6", nullptr, nullptr, nullptr},
+    {"C_ger", 22, &C_ger::GetRule, 115, "", "3 6", nullptr, nullptr, nullptr},
+    {"C_ned", 24, &C_ned::GetRule, 129, "", "6", nullptr, nullptr, nullptr},
+    {"C_nor", 25, &C_nor::GetRule, 103, "", "6", nullptr, nullptr, nullptr},
+    {"C_dan", 26, &C_dan::GetRule, 76, "", "6", nullptr, nullptr, nullptr},
+    {"C_ice", 28, &C_ice::GetRule, 162, "", "6", nullptr, nullptr, nullptr},
+    {"C_afr", 67, &C_afr::GetRule, 16, "", "6", "1-2 10-16", "1a:2 3a:7 3b:2 4a:2 4f:5 4g:1 5a:4 E:1", ""},
+    {"C_far", 75, &C_far::GetRule, 154, "", "6", nullptr, nullptr, nullptr},
+    {"C_nyn", 77, &C_nyn::GetRule, 100, "", "6", nullptr, nullptr, nullptr},
+    {"C_yid", 96, &C_yid::GetRule, 36, "", "6", "1-3 10-36", "0a:27 1a:1 1b:1 1p:27 1s:3 4a:30 4c:22", ""},
+};
+// clang-format on
+
+// Rows quoted exactly.
+struct Quoted {
+  const char* unit;
+  int model;
+  const char* rule;
+};
+
+// clang-format off
+const Quoted kQuoted[] = {
+    {"C_eng", 1, "2e{>d}/3v{>d}"},
+    {"C_eng", 10, "2f/3f/4f/2e{>ed}/3v{>ed}"},
+    {"C_eng", 7, "1k{be>*am/*are/*i/*are/*are/*are/}/2k{be>*was/*were/*was/*were/*were/*were/}/3e{>*en}"},
+    {"C_eng", 75, "2g{ive>ived(U)/*ove(E)/}/3g{ive>ived(U)/*iven(E)/}"},
+    {"C_eng", 91, "2g{ike>iked/*uck/}/3g{ike>iked/*uck/*icken(U)/}"},
+    {"C_eng", 99, "2h/3h/4h/F20005"},
+    {"C_eng", 104, "1k koko muoto"},
+    {"C_eng", 105, "1a prees. yks.3"},
+    {"C_eng", 106, "1b ainoastaan prees. yks.3"},
+    {"C_eng", 108, "2v imperf vartalo"},
+    {"C_eng", 109, "2e lis\xE4\xE4 loppuun"},
+    {"C_eng", 110, "2f kahdenna loppukonsonantti"},
+    {"C_eng", 111, "2g kaksi muotoa"},
+    {"C_eng", 112, "2h kahdenna loppukonsonantti rinnakkaismuodoksi"},
+    {"C_eng", 114, "3e lis\xE4\xE4 loppuun"},
+    {"C_eng", 115, "3f kahdenna loppukonsonantti"},
+    {"C_eng", 116, "3g kaksi muotoa"},
+    {"C_eng", 117, "3h kahdenna loppukonsonantti rinnakkaismuodoksi"},
+    {"C_eng", 118, "3v partisiippi vartalo"},
+    {"C_eng", 120, "4h kahdenna loppukonsonantti rinnakkaismuodoksi"},
+    {"C_eng", 121, "4f kahdenna loppukonsonantti"},
+    {"C_eng", 122, "4v gerundi vartalo"},
+    {"C_sve", 1, "1a{>ar}/2a{>ade}/3a{>at}/7a{>ad/at/ade/}"},
+    {"C_sve", 4, "1b{>r}/2b{>+dde}/3b{>+tt}/7a{>dd/tt/dda/}"},
+    {"C_sve", 16, "1a{>er}/2c{i>*a}/3a{>*it}/2f{>o}/2g{a>*\xE5}/3c{>\xBD}/5f{giv>/giv//givom/given//}/7a{>en/et/na/}"},
+    {"C_sve", 56, "1a{j>*l}/2a{j>*le}/3c{ilj>*el}/3a{>at}/5a{ja>*l}/7x{ilj>_*el}/7a{>ad/at/ade/}"},
+    {"C_sve", 61, "1a liit\xE4 (vaihda) vartaloon"},
+    {"C_sve", 62, "1b liit\xE4 koko sanaan"},
+    {"C_sve", 64, "2c vartalon vokaalin vaihtuminen"},
+    {"C_sve", 65, "2f vanha mon. imperfekti"},
+    {"C_sve", 67, "supiini"},
+    {"C_sve", 68, "3c vartalon vokaalin vaihtuminen"},
+    {"C_sve", 69, "3d lis\xE4\xE4 uusi muoto; vartalon vokaalin vaihtuminen"},
+    {"C_ger", 1, "1p1/1q8/1b{b>*}/3a{b>*tt}/3b{>e}/3p5/3c{a>\xE4}/3q8/4a{>t}"},
+    {"C_ger", 2, "E/0d{in>}/1s{se>*bin/*bist/*ist/*sind/*seid/*sind/}/1t{>*i/*iest/*i/*ien/*iet/*ien/}/3a{se>*war}/3p19/3c{a>\xE4}/3q8/5p5/4a{se>wesen*}/6a{>*iend}"},
+    {"C_ger", 6, "1p1/1q8/1b{a>*\xE4}/4a{>*en}/3a{ac>*u}/3p18/3c{u>\xFC}/3q8/3f{>te/test/te/ten/tet/ten/}/F22001"},
+    {"C_ger", 24, "1p1/1q8/4c{i>o*}/4a{>en}/3a{i>*a}/3p19/3c{a>\xF6}/3q8/2/5c{e>+}"},
+    {"C_ger", 56, "2/1p2/1q8/1b{e>*i}/4c{e>o*}/4a{>en}/3a{e>*o}/3p6/3c{o>\xF6}/3q8/5b{e>*i}"},
+    {"C_ger", 76, "U/1p1/1q8/1b{\xF6>*i}/5p3/4c{\xF6>o*}/4a{>en}/3a{\xF6>*o}/3p18/3c{o>\xF6}/3q8"},
+    {"C_ger", 91, "1p15/1q8/1g{\xF6>*a}/5b{\xF6>_a}/4c{\xF6>o*}/4a{>t}/3a{\xF6>*o}/3b{>te}/3p5/3c{onn>\xF6nnt}/3q8/y09/y22/y32"},
+    {"C_ned", 1, "1p1/1b{v>+f}/1c{v>+f}/3a{ij>*ee}/3b{v>f}/3c{ee>e}/3p5/4c{ij>e*}/4a{>en}"},
+    {"C_ned", 28, "0d{an>}/1s{>+/at/at/an/an/an/}/3a{a>*ing}/3p5/4a{>*an}"},
+    {"C_ned", 64, "1p1/3a{e>*oo}/3c{oo>o}/3p5/3f{er>*oer;zweerde/*oer;zweerde/*oer;zweerde/*oeren;zweerden/*oeren;zweerden/*oeren;zweerden/}/4c{e>o*}/4a{>en}/1u2"},
+    {"C_ned", 100, "E/0d{jn>}/1s{zi>*ben/*bent/*is/zijn/zijn/zijn/}/3a{zi>*wa}/3p6/4a{zi>weest*}/5b{zi>*wees}/6a{>*end}"},
+    {"C_ned", 117, "1p1/3p4/4a{>+}/1u2/3u4/4u2"},
+    {"C_nor", 1, "0a{e>}/1p3/1a{v\xE6r>*er}/3p3/3a{\xE6r>*ar}/4a{>+t}"},
+    {"C_nor", 2, "1p4/3p6/4a{>+tt}"},
+    {"C_nor", 67, "0a{e>}/1a{r>*}/1p3/3p8/3a{\xF8r>*u}/4x{\xF8r>*u}/4a{>t}"},
+    {"C_dan", 1, "0a{e>}/1p3/1a{v\xE6r>*er}/3p3/3a{\xE6r>*ar}"},
+    {"C_dan", 2, "0a{e>}/1p4/1a{v>*}/3p7/4x{v>*f}/4a{>+t}"},
+    {"C_dan", 29, "0a{e>}/1a{i>*e}/1p3/3p8/3a{>*s}/4x{>*s}/4a{>t}/5b{i>*e}"},
+    {"C_ice", 1, "0x{ja>}/1p4/1f{>j}/1q10/3a{>t}/3b{e>*a}/3p11/3q11/4a{e>*a}/4p{>i\xF0}"},
+    {"C_ice", 35, "0x{a>}/1p7/1q10/3p11/3q11"},
+    {"C_ice", 73, "0x{a>}/1p18/1q10/3d{\xED>*ei}/3c{\xED>*i}/3p17/3f{\xED>+i}/3q11/4a{\xED>+i}/4p{>i\xF0}/1m{>/+ir/////}/3m{\xEDn>/ein*dist/////}"},
+    {"C_ice", 148, "0x{a>}/1h{>a}/1e{\xF3>*\xE6}/1p16/1q10/3a{\xF3>e*}/3c{>r*}/3d{>r*}/3f{>*r}/3p11/3q11/4p{>*i\xF0}/3m{\xF3>\xE9ri*/\xE9ri*r/\xE9ri*/\xE9rum*/\xE9ru\xF0*/\xE9ru*/}/3n{\xF3>\xE9ri*/\xE9ri*r/\xE9ri*/\xE9rum*/\xE9ru\xF0*/\xE9ru*/}"},
+    {"C_far", 10, "0x{a>}/1p4/3d{e>*a}/3E{CC>C}/3c{e>*u}/3p8/4a{e>*u}/4p{>in}"},
+    {"C_far", 12, "0x{a>}/1d{ja>*e}/1j{ja>*e}/1p4/3d{ja>*a}/3D{d>+t}/3e{+t>}/3c{ja>*u}/3p8/4a{ja>*o}/4p{>in}"},
+    {"C_far", 92, "0x{a>}/1s{m*>an(n)/an(s)t/an(n)/unna;*munnu/unna;*munnu/unna;*munnu/}/3a{n>+}/3p10/4p{>a\xF0}"},
+    {"C_far", 130, "0x{a>}/1p6/3p10/4p{>t}"},
+    {"C_nyn", 1, "0a{e>}/1p1/3p2/4a{>a}"},
+    {"C_nyn", 3, "0a{e>}/1p5/3p11/3f{>te/te/te/te/te/te/}/4a{>t}"},
+    {"C_nyn", 76, "0a{e>}/1a{a>*je}/1p3/3a{ang>*jekk}/3p3/4a{ang>*jeng}/4c{>*e}"},
+    {"C_nyn", 85, "1p6/3p8/4a{>dd}/4b{dd>tt}"},
+    {"C_afr", 1, "5a{>end}"},
+    {"C_afr", 11, "1a{wees>*is}/3a{ees>*as}/3b{ees>*are}/4a{\xEA>*ad}/5a{wees>*synde}/E"},
+    {"C_yid", 35, "0a{n>}/1s{sei>*bin/*bist/*is/*\xB4\xB4" "enen/*\xB4\xB4" "ent/*\xB4\xB4" "enen/}/4c{sei>we*}/4a{>n}"},
+    {"C_yid", 36, "0a{n>}/1s{b>b/*st/*t/bn/*t/bn/}/4c{ob>*a}/4a{>t}"},
+};
+// clang-format on
+
+const Unit& UnitNamed(const std::string& name) {
+  for (const Unit& u : kUnits)
+    if (name == u.name) return u;
+  ADD_FAILURE() << name << " is not in kUnits";
+  return kUnits[0];
+}
+
+// The models of "1-98 105 110-112".
+std::set<int> Models(const char* ranges) {
+  std::set<int> models;
+  std::istringstream in(ranges);
+  std::string range;
+  while (in >> range) {
+    const size_t dash = range.find('-');
+    const int from = std::stoi(range.substr(0, dash));
+    const int to = dash == std::string::npos ? from : std::stoi(range.substr(dash + 1));
+    for (int m = from; m <= to; ++m) models.insert(m);
+  }
+  return models;
+}
+
+std::set<int> Numbers(const char* list) {
+  std::set<int> numbers;
+  std::istringstream in(list);
+  for (int n; in >> n;) numbers.insert(n);
+  return numbers;
+}
+
+// One item of a rule: where it starts, its text, its tag.
+struct Item {
+  size_t at;
+  std::string text;
+  std::string tag;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool AllDigits(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), IsDigit);
+}
+
+// The tag an item begins with; empty when it begins with none.
+std::string TagOf(const std::string& item) {
+  if (item == "E" || item == "I" || item == "U" || item == "2") return item;
+  if (item.size() >= 2 && item[0] == 'F' && AllDigits(item.substr(1))) return "F";
+  if (item.size() == 3 && item[0] == 'y' && AllDigits(item.substr(1))) return item;
+  if (item.size() >= 2 && item[0] >= '0' && item[0] <= '8' && IsAsciiLetter(item[1]))
+    return item.substr(0, 2);
+  return "";
+}
+
+// The rule cut at the "/" outside braces; problems go to errors.
+std::vector<Item> SplitItems(const std::string& rule, std::vector<std::string>& errors) {
+  std::vector<Item> items;
+  int depth = 0;
+  size_t start = 0;
+  for (size_t i = 0; i <= rule.size(); ++i) {
+    const char c = i < rule.size() ? rule[i] : '/';
+    if (c == '{' && ++depth > 1) errors.push_back("braces inside braces");
+    if (c == '}' && --depth < 0) {
+      errors.push_back("\"}\" without \"{\"");
+      depth = 0;
+    }
+    if (c == '/' && (depth == 0 || i == rule.size())) {
+      if (depth > 0) errors.push_back("\"{\" not closed");
+      items.push_back({start, rule.substr(start, i - start), ""});
+      start = i + 1;
+    }
+  }
+  for (Item& item : items) {
+    if (item.text.empty())
+      errors.push_back("an empty item (a \"/\" at the start, the end or doubled)");
+    item.tag = TagOf(item.text);
+  }
+  return items;
+}
+
+// Where the kernel's item lookup finds a tag: the start of the rule or the first
+// place right after a "/" (braces or not); npos when nowhere.
+size_t KernelFinds(const std::string& tag, const std::string& rule) {
+  if (rule.compare(0, tag.size(), tag) == 0) return 0;
+  for (size_t p = rule.find('/'); p != std::string::npos; p = rule.find('/', p + 1))
+    if (rule.compare(p + 1, tag.size(), tag) == 0) return p + 1;
+  return std::string::npos;
+}
+
+// The entries of a person list ("a/b//" has three); 1 for a text without "/".
+int ListEntries(const std::string& text, bool& closed) {
+  closed = text.empty() || text.back() == '/' || text.find('/') == std::string::npos;
+  return static_cast<int>(std::count(text.begin(), text.end(), '/'));
+}
+
+// Everything the notation asks of one rule row; the problems found.
+std::vector<std::string> NotationProblems(const std::string& rule, const std::set<int>& listSizes) {
+  std::vector<std::string> errors;
+  if (rule.size() > germanic::kMaxRuleLength) errors.push_back("longer than 255 characters");
+  const std::vector<Item> items = SplitItems(rule, errors);
+  std::set<std::string> tags;
+  for (const Item& item : items) {
+    const std::string& t = item.text;
+    if (item.tag.empty()) {
+      errors.push_back("item \"" + t + "\" begins with no tag");
+      continue;
+    }
+    if (!tags.insert(item.tag).second)
+      errors.push_back("tag " + item.tag + " stands twice; the second is never read");
+    if (KernelFinds(item.tag, rule) != item.at)
+      errors.push_back("the lookup of " + item.tag + " finds another place than its item");
+    const std::string rest = t.substr(item.tag.size());
+    if (rest.empty() || AllDigits(rest)) continue;  // flag or number item
+    // A substitution: "{from>to}" and nothing after it.
+    const size_t gt = rest.find('>');
+    const size_t close = rest.find('}', gt == std::string::npos ? 0 : gt);
+    if (rest[0] != '{' || gt == std::string::npos || close != rest.size() - 1) {
+      errors.push_back("item \"" + t +
+                       "\" is neither a number, a flag nor a {from>to} substitution");
+      continue;
+    }
+    if (rule.find(item.tag) != item.at)
+      errors.push_back("the text of tag " + item.tag + " stands before its substitution");
+    const std::string from = rest.substr(1, gt - 1);
+    const std::string to = rest.substr(gt + 1, close - gt - 1);
+    bool fromClosed = true, toClosed = true;
+    const int fromEntries = ListEntries(from, fromClosed);
+    const int toEntries = ListEntries(to, toClosed);
+    if (!fromClosed || !toClosed)
+      errors.push_back("item \"" + t + "\": a person list entry not closed by \"/\"");
+    for (int n : {fromEntries, toEntries})
+      if (n > 0 && !listSizes.contains(n))
+        errors.push_back("item \"" + t + "\": a person list of " + std::to_string(n) + " entries");
+    if (fromEntries > 0 && toEntries > 0 && fromEntries != toEntries)
+      errors.push_back("item \"" + t + "\": from-list and to-list of different lengths");
+  }
+  // The kernel reads these in every language, after any "/".
+  for (size_t p = 0; p < rule.size(); ++p) {
+    if (p > 0 && rule[p - 1] != '/') continue;
+    const char c = rule[p];
+    const bool kernelTag = c == 'F' || c == 'I' || c == 'U' || c == 'Y' ||
+                           ((c == 'y' || c == 'z') && p + 2 < rule.size() && IsDigit(rule[p + 1]) &&
+                            IsDigit(rule[p + 2]));
+    const bool itemStart =
+        std::any_of(items.begin(), items.end(), [p](const Item& i) { return i.at == p; });
+    if (kernelTag && !itemStart)
+      errors.push_back(std::string("a person entry begins with \"") + c +
+                       "\", which the kernel reads as an item");
+  }
+  return errors;
+}
+
+TEST(GermanicRuleTables, EveryRowKeepsToTheNotation) {
+  for (const Unit& unit : kUnits) {
+    const std::set<int> listSizes = Numbers(unit.listSizes);
+    const std::set<int> notes = Models(unit.notes);
+    std::set<char> firstChars;  // of items other than the lone flags "E" and "2"
+    std::set<std::string> loneFlags;
+    for (int m = 1; m <= unit.last; ++m) {
+      const std::string rule = unit.getRule(m);
+      if (rule.empty() || notes.contains(m)) continue;
+      for (const std::string& problem : NotationProblems(rule, listSizes))
+        ADD_FAILURE() << unit.name << " model " << m << ": " << problem << "\n  " << rule;
+      std::vector<std::string> ignored;
+      for (const Item& item : SplitItems(rule, ignored)) {
+        if (item.text == "E" || item.text == "2")
+          loneFlags.insert(item.text);
+        else if (!item.text.empty())
+          firstChars.insert(item.text[0]);
+      }
+    }
+    for (const std::string& flag : loneFlags)
+      EXPECT_FALSE(firstChars.contains(flag[0]))
+          << unit.name << ": the lone flag " << flag
+          << " shares its character with another item of the table";
+  }
+}
+
+TEST(GermanicRuleTables, LookUpKeepsTheContract) {
+  for (const Unit& unit : kUnits) {
+    SCOPED_TRACE(unit.name);
+    for (int m : {0, -1, -32768, unit.last + 1, 65535, 65536})
+      EXPECT_EQ(unit.getRule(m), "") << "model " << m;
+  }
+  // The 16 bits are read unsigned: model 65536 is model 0, 65537 model 1.
+  EXPECT_EQ(C_afr::GetRule(65537), C_afr::GetRule(1));
+}
+
+// The engine reaches a table by its language's descriptor: once a descriptor
+// names a table, it is the language's unit.
+TEST(GermanicRuleTables, DescriptorsNameTheirOwnTable) {
+  for (const Unit& unit : kUnits)
+    if (RuleTable table = FindRuleTable(unit.id)) {
+      EXPECT_EQ(table, unit.getRule) << unit.name;
+      EXPECT_EQ(GetModelRule(unit.id, 1), unit.getRule(1)) << unit.name;
+    }
+  EXPECT_EQ(FindRuleTable(67), &C_afr::GetRule);
+}
+
+TEST(GermanicRuleTables, QuotedRowsStandAsWritten) {
+  for (const Quoted& q : kQuoted)
+    EXPECT_EQ(UnitNamed(q.unit).getRule(q.model), q.rule) << q.unit << " model " << q.model;
+}
+
+// The kernel's item lookups on rows as the modules read them: a lone flag at
+// the start of a rule or inside it, a person list, a number, an absent item.
+TEST(GermanicRuleTables, KernelLookupsReadTheRows) {
+  const Text german2 = C_ger::GetRule(2);
+  Text from, to;
+  ASSERT_TRUE(GetRuleTagSubstitution("1s", german2, from, to));
+  EXPECT_EQ(from, "se");
+  EXPECT_EQ(to, "*bin/*bist/*ist/*sind/*seid/*sind/");
+  EXPECT_EQ(GetRuleTagNumber("3p", german2), 19);
+  EXPECT_EQ(GetRuleTagNumber("E", german2), 0);
+  EXPECT_EQ(GetRuleTagNumber("2v", german2), -1);
+  EXPECT_EQ(GetRuleTagNumber("2", C_ger::GetRule(56)), 0);
+  EXPECT_EQ(GetRuleTagNumber("2", C_ger::GetRule(24)), 0);
+  EXPECT_EQ(GetRuleTagNumber("y22", C_ger::GetRule(91)), 0);
+  EXPECT_EQ(GetRuleTagNumber("F", C_eng::GetRule(99)), 20005);
+  EXPECT_EQ(GetRuleTagNumber("F", C_ger::GetRule(6)), 22001);
+  EXPECT_EQ(GetRuleTagNumber("E", C_afr::GetRule(11)), 0);
+  EXPECT_EQ(C_eng::GetRule(103), "");
+  EXPECT_EQ(C_eng::GetRule(104), "1k koko muoto");
+  EXPECT_EQ(C_sve::GetRule(59), "");
+  EXPECT_EQ(C_sve::GetRule(60), "");
+}
+
+// One finished table against its stated shape.
+void CheckTable(const Unit& table) {
+  SCOPED_TRACE(table.name);
+  const Unit& unit = table;
+  const std::set<int> rules = Models(table.rules);
+  const std::set<int> notes = Models(unit.notes);
+  std::map<std::string, int> rowsWithTag;
+  std::map<std::string, int> firstModelOfText;
+  std::set<std::pair<int, int>> same;
+  int rows = 0;
+  for (int m = 0; m <= unit.last + 1; ++m) {
+    const std::string rule = unit.getRule(m);
+    if (rules.contains(m)) {
+      EXPECT_FALSE(rule.empty()) << "model " << m << " has no rule";
+    } else if (notes.contains(m)) {
+      EXPECT_FALSE(rule.empty()) << "model " << m << " has no note";
+    } else {
+      EXPECT_EQ(rule, "") << "model " << m << " has a row but is not a listed model";
+    }
+    if (rule.empty() || !rules.contains(m)) continue;
+    ++rows;
+    std::vector<std::string> ignored;
+    std::set<std::string> tags;
+    for (const Item& item : SplitItems(rule, ignored)) tags.insert(item.tag);
+    for (const std::string& tag : tags) ++rowsWithTag[tag];
+    auto [first, isNew] = firstModelOfText.emplace(rule, m);
+    if (!isNew) same.emplace(first->second, m);
+  }
+  EXPECT_EQ(rows, static_cast<int>(rules.size()));
+  std::map<std::string, int> stated;
+  std::istringstream in(table.tags);
+  for (std::string entry; in >> entry;) {
+    const size_t colon = entry.find(':');
+    stated[entry.substr(0, colon)] = std::stoi(entry.substr(colon + 1));
+  }
+  for (const auto& [tag, count] : stated)
+    EXPECT_EQ(rowsWithTag[tag], count) << "rows holding tag " << tag;
+  for (const auto& [tag, count] : rowsWithTag)
+    EXPECT_TRUE(stated.contains(tag))
+        << "tag " << tag << " (" << count << " rows) is not one of the table's tags";
+  std::set<std::pair<int, int>> statedSame;
+  std::istringstream pairs(table.sameText);
+  for (std::string pair; pairs >> pair;) {
+    const size_t eq = pair.find('=');
+    statedSame.emplace(std::stoi(pair.substr(0, eq)), std::stoi(pair.substr(eq + 1)));
+  }
+  EXPECT_EQ(same, statedSame) << "models sharing one text";
+}
+
+TEST(GermanicRuleTables, FinishedTablesHaveTheirStatedShape) {
+  for (const Unit& table : kUnits)
+    if (table.rules != nullptr) CheckTable(table);
+}
+
+// The checks themselves, on rows that break the notation.
+TEST(GermanicRuleTables, NotationCheckFindsBrokenRows) {
+  const std::set<int> six{6};
+  struct Case {
+    std::string rule;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"/1p1", "an empty item"},
+      {"1p1/", "an empty item"},
+      {"1p1//3p2", "an empty item"},
+      {"1p1/x{a>b}", "begins with no tag"},
+      {"9a{a>b}", "begins with no tag"},
+      {"1a{a>b}/1a{c>d}", "stands twice"},
+      {"3a{4a>b}/4a{>t}", "stands before its substitution"},
+      {"3a{>x/4a/y/z/w/v/}/4a{>t}", "finds another place"},
+      {"1a{a>b}c", "neither a number"},
+      {"1a{a>b", "not closed"},
+      {"1a{{a>b}}", "braces inside braces"},
+      {"1s{a>b/c/}", "a person list of 2 entries"},
+      {"1s{a/b/c/d/e/f/>b/c/d/e/f/g}", "not closed by"},
+      {"1s{>a/b/c/d/e/f/}/3s{a/b/c/d/e/f/>a/b/c/}", "a person list of 3 entries"},
+      {"1s{>a/Ub/c/d/e/f/}", "which the kernel reads as an item"},
+      {"1s{>a/y09/c/d/e/f/}", "which the kernel reads as an item"},
+      {"1a{>" + std::string(251, 'a') + "}", "longer than 255"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> problems = NotationProblems(c.rule, six);
+    EXPECT_TRUE(
+        std::any_of(problems.begin(), problems.end(),
+                    [&c](const std::string& p) { return p.find(c.problem) != std::string::npos; }))
+        << c.rule << " should show \"" << c.problem << "\"";
+  }
+  for (const char* good :
+       {"1p1/1q8/1b{b>*}/3a{b>*tt}", "E/0d{in>}/1s{se>*bin/*bist/*ist/*sind/*seid/*sind/}",
+        "2h/3h/4h/F20005", "U/1p1", "1p15/y09/y22/y32", "1g{/tt/////>/+st/////}"})
+    EXPECT_TRUE(NotationProblems(good, six).empty()) << good;
+}
+
+}  // namespace
+}  // namespace tamlor
