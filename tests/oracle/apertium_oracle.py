@@ -50,6 +50,7 @@ class TagMap:
         self.fold = {}  # letters read as one on both sides
         self.strip_word = {}  # code -> a word our forms begin with that the source lacks
         self.variants = []  # (class name, code, person, our ending, source ending)
+        self.person_tags = {}  # (code, person) -> the tags of that one person, the first found counts
         with open(path, encoding="utf-8") as f:
             for number, line in enumerate(f, start=1):
                 words = line.split()
@@ -81,6 +82,8 @@ class TagMap:
                 elif words[0] == "variant" and len(words) == 6 and words[2].isdigit() \
                         and words[3].isdigit():
                     self.variants.append((words[1], int(words[2]), int(words[3]), words[4], words[5]))
+                elif words[0] == "person" and len(words) >= 4 and words[1].isdigit() and words[2].isdigit():
+                    self.person_tags[(int(words[1]), int(words[2]))] = words[3:]
                 else:
                     raise ValueError(f"{path}:{number}: not a tag map line: {line.strip()}")
         if not self.verb_tags or not self.cells or \
@@ -102,6 +105,12 @@ class TagMap:
 
     def source_cell(self, forms, code, person):
         """The source's forms of one of our cells, or None when it has none."""
+        if (code, person) in self.person_tags:
+            for tags in self.person_tags[(code, person)]:
+                for verb_tag in self.verb_tags:
+                    if f"<{verb_tag}><{tags}>" in forms:
+                        return forms[f"<{verb_tag}><{tags}>"]
+            return None
         tags, kind, first = self.cells[code]
         if kind == "persons" and (person < first or person in self.skipped_persons.get(code, ())):
             return None

@@ -569,6 +569,7 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       {u"ron", 5, u"lucra", "lucra",
        {u"|lucrez|lucrezi|lucreaz\u0103|lucr\u0103m|lucra\u0163i|lucreaz\u0103|", u"|am lucrat|ai lucrat|a lucrat|",
         u"|lucrai|lucra\u015Fi|lucr\u0103|", u"|o s\u0103 lucrez|", u"|am s\u0103 fi lucrat|"}},
+      {u"eng", 20, u"take", "take", {u"|take|take|takes|take|take|take|", u"|t*ook|t*ook|t*ook|", u"|have taken|has taken|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);

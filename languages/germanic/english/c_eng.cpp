@@ -52,7 +52,7 @@ constexpr RuleRow kRows[] = {
     {40, "2v{aw>*ew}/3e{>*n}"},  // draw
     {41, "2e{>ed}/3g{>*n/ed/}"},  // show
     {42, "2e{>ed}/3g{ell>*ollen/elled/}"},  // swell
-    {43, "2v{ea>*o}/3v{ea>*o}/3e{>n}"},  // break, steal, speak
+    {43, "2v{ea>*o}/2e{>e}/3v{ea>*o}/3e{>en}"},  // break, steal, speak
     {44, "2v{eeze>*oze}/3v{eeze>*oze}/3e{>n}"},  // freeze
     {45, "2v{oose>*ose}/3v{oose>*ose}/3e{>n}"},  // choose
     {46, "2g{eave>*ove/eaved/}/3g{eave>*oven/eaved/}"},  // weave
@@ -71,7 +71,7 @@ constexpr RuleRow kRows[] = {
     {59, "2e{>*t}/3e{>*t}"},  // deal, mean
     {60, "2v{e>*}/2e{>t}/3v{e>*}/3e{>t}"},  // feel, keep, lose
     {61, "2v{eave>*eft}/3v{eave>*eft}"},  // leave
-    {62, "2v{ke>*}/2e{>de}/3v{ke>*de}"},  // make
+    {62, "2v{ke>*de}/3v{ke>*de}"},  // make
     {63, "1b{ve>*s}/2v{ve>*}/2e{>d}/3v{ve>*}/3e{>d}"},  // have
     {64, "1b{>*es}/2v{o>*id}/3e{>*ne}"},  // do
     {65, "1a{>e}/2v{go>*went}/3e{>*ne}"},  // go

@@ -1,10 +1,11 @@
 // English (language id 20): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/germanic/english/conj_eng.h"
+#include "languages/germanic/english/taiv_eng.h"
+#include "languages/germanic/germanic_rules.h"
 
-namespace tamlor::languages {
+namespace tamlor::Taiv_eng {
 namespace {
 
 using namespace prefix;  // the guesser's word helpers
@@ -49,25 +50,35 @@ int GuessModel(const Text& w) {
 
 }  // namespace
 
-void RegisterEnglish() {
+const LanguageDescriptor& Descriptor() {
   using namespace marks;
   static const LanguageDescriptor kDescriptor{
       .ids = {20},
       .folder = "germanic/english",
       .unit = "Taiv_eng",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", c), R("Past", c), _, R("FutureAndConditional", m), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", c), R("Gerund"), R("Participle"), _, _},
-      .extraRoutines = {{"ContinuousTense", nullptr}},
+      .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), c), _, R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
+      .extraRoutines = {TAMLOR_ROUTINE(ContinuousTense)},
       .auxiliary = "have",
       .numberedTense = &NumberedTense,
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 6,
       .guessModel = &GuessModel,
+      .ruleTable = &C_eng::GetRule,
       .compoundJoin = CompoundJoin::Plain,
       .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
-  RegisterLanguage(kDescriptor);
+  return kDescriptor;
 }
+
+void Register() { RegisterLanguage(Descriptor()); }
+
+}  // namespace tamlor::Taiv_eng
+
+namespace tamlor::languages {
+
+void RegisterEnglish() { Taiv_eng::Register(); }
 
 }  // namespace tamlor::languages
