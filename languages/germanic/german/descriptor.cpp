@@ -3,6 +3,7 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/germanic/germanic_rules.h"
 
 namespace tamlor::languages {
 namespace {
@@ -137,6 +138,7 @@ void RegisterGerman() {
       .endings = kEndings,
       .pronounBase = 48,
       .guessModel = &GuessModel,
+      .ruleTable = &C_ger::GetRule,
       .compoundJoin = CompoundJoin::AuxiliaryBehind,
       .trailingAuxiliaries = {"sein", "haben"},
       .prefixRule = &PrefixRule,
