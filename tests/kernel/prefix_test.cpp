@@ -31,7 +31,7 @@ TEST(GuessModel, EndingTestsInOrder) {
       {20, "cry", 3}, {20, "stay", 2}, {20, "stop", 10}, {20, "start", 2}, {20, "go", 98},
       {20, "die", 9}, {20, "make", 1}, {20, "watch", 98}, {20, "ski", 3}, {20, "a", 0},
       {20, "show", 2}, {20, "y", 2}, {20, "walk", 2},
-      {21, "bygga", 2}, {21, "\xE5" "terbygga", 2}, {21, "tala", 0},
+      {21, "bygga", 1}, {21, "\xE5" "terbygga", 1}, {21, "tala", 1}, {21, "gl\xF6mma", 12},
       {22, "gehen", 20}, {22, "studieren", 108}, {22, "rechnen", 105}, {22, "wachsen", 110},
       {22, "lassen", 109}, {22, "arbeiten", 105}, {22, "sammeln", 106}, {22, "wandern", 107},
       {22, "gr\xFC\xDF" "en", 110}, {22, "machen", 4}, {22, "tun", 0},

@@ -42,7 +42,7 @@ struct Unit {
 // clang-format off
 const Unit kUnits[] = {
     {"C_eng", 20, &C_eng::GetRule, 122, "104-106 108-112 114-118 120-122", "2 3 6", "1-102", "1a:8 1b:5 1k:1 2e:20 2g:25 2k:1 2v:60 3e:26 3g:30 3v:53 4v:3 1f:1 2f:2 2h:1 3f:2 3h:1 4f:14 4h:1 F:1", ""},
-    {"C_sve", 21, &C_sve::GetRule, 69, "61-62 64-65 67-69", "3 6", nullptr, nullptr, nullptr},
+    {"C_sve", 21, &C_sve::GetRule, 69, "61-62 64-65 67-69", "3 6", "1-58", "1a:56 1b:2 1c:2 2a:31 2b:2 2c:36 2f:27 2g:6 3a:55 3b:2 3c:19 3d:1 5a:7 5f:3 7a:58 7b:1 7x:30 7y:1", ""},
     {"C_ger", 22, &C_ger::GetRule, 115, "", "3 6", nullptr, nullptr, nullptr},
     {"C_ned", 24, &C_ned::GetRule, 129, "", "6", nullptr, nullptr, nullptr},
     {"C_nor", 25, &C_nor::GetRule, 103, "", "6", nullptr, nullptr, nullptr},

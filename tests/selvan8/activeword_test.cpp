@@ -565,6 +565,8 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       {u"fra", 3, u"venir", "venir",
        {u"|vie*ns|vie*ns|vie*nt|venons|venez|vien*nent|", u"|suis venu(e)|es venu(e)|est venu(e)|sommes venu(e)s|",
         u"|*v*ins|*v*ins|*v*int|*v*\u00EEnmes|"}},
+      {u"swe", 21, u"kalla", "kalla",
+       {u"|kallar|kallar|kallar|kalla|kalla|kalla|", u"|har kallat|har kallat|", u"|kallade|kallade|kallade|"}},
       // Romanian cells show the language's letters, its compounds their fixed auxiliaries.
       {u"ron", 5, u"lucra", "lucra",
        {u"|lucrez|lucrezi|lucreaz\u0103|lucr\u0103m|lucra\u0163i|lucreaz\u0103|", u"|am lucrat|ai lucrat|a lucrat|",

@@ -3,6 +3,7 @@
 // will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/germanic/germanic_rules.h"
 
 namespace tamlor::languages {
 namespace {
@@ -40,41 +41,48 @@ using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
-// German (22): 126 fields (so far only the pronoun rows and a few chunks are filled in).
+// German (22): 126 fields, rows of six (row n is slots 6n-5 to 6n): 1-8 and
+// 11-21 the endings the rule items 1p, 1q, 3p and 3q name, 9 and 10 the
+// pronouns. 1 present, 2 present after s/z, 3 present after a dental, 4
+// present of -eln/-ern and tun, 5 weak past after "te", 6 strong past, 7
+// strong past after a dental, 8 subjunctive, 11 present of wissen and
+// müssen, 12 strong past after s, 13 present of halten, 14 present of laden,
+// 15 present of the modals, 16 subjunctive of tun, 17 subjunctive of -eln and
+// -ern, 18 and 19 strong past (backen, sein), 20 and 21 weak past whole.
 // clang-format off
 constexpr const char* kEndings[] = {
     "e,st,t,en,",  // 1
     "t,en,e,t,",  // 5
     "t,en,t,en,",  // 9
-    ",,,,",  // 13
-    ",,,,",  // 17
-    ",,,,",  // 21
-    ",,,,",  // 25
-    ",,,,",  // 29
-    ",,,,",  // 33
-    ",,,,",  // 37
-    ",,,,",  // 41
-    ",,,,",  // 45
+    "e,est,et,en,",  // 13
+    "et,en,e,st,",  // 17
+    "t,n,t,n,",  // 21
+    ",st,,n,",  // 25
+    "t,n,,st,",  // 29
+    ",en,t,en,",  // 33
+    ",est,,en,",  // 37
+    "et,en,e,est,",  // 41
+    "e,en,et,en,",  // 45
     "ich,du,er,wir,",  // 49
     "ihr,sie;Sie,mich,dich,",  // 53
     "sich,uns,euch,sich,",  // 57
-    ",,,,",  // 61
-    ",,,,",  // 65
-    ",,,,",  // 69
-    ",,,,",  // 73
-    ",,,,",  // 77
-    ",,,,",  // 81
-    ",,,,",  // 85
-    ",,,,",  // 89
-    ",,,,",  // 93
-    ",,,,",  // 97
-    ",,,,",  // 101
-    ",,,,",  // 105
-    ",,,,",  // 109
-    ",,,,",  // 113
-    ",,,,",  // 117
-    ",,,,",  // 121
-    ",,",  // 125
+    ",t,,en,",  // 61
+    "t,en,,est,",  // 65
+    ",en,t,en,",  // 69
+    "e,st,,en,",  // 73
+    "et,en,e,st,",  // 77
+    "t,en,et,en,",  // 81
+    ",st,,en,",  // 85
+    "t,en,e,est,",  // 89
+    "e,n,et,n,",  // 93
+    "e,st,e,n,",  // 97
+    "t,n,,st,",  // 101
+    ",en,t,en,",  // 105
+    ",st,,en,",  // 109
+    "t,en,te,test,",  // 113
+    "te,ten,tet,ten,",  // 117
+    "ete,etest,ete,eten,",  // 121
+    "etet,eten,",  // 125
 };
 // clang-format on
 
@@ -130,6 +138,7 @@ void RegisterGerman() {
       .endings = kEndings,
       .pronounBase = 48,
       .guessModel = &GuessModel,
+      .ruleTable = &C_ger::GetRule,
       .compoundJoin = CompoundJoin::AuxiliaryBehind,
       .trailingAuxiliaries = {"sein", "haben"},
       .prefixRule = &PrefixRule,

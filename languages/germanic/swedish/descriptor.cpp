@@ -1,10 +1,15 @@
-// Swedish (language id 19 and 21): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
+// Swedish (language id 19 and 21): the language's descriptors.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/germanic/swedish/conj_sve.h"
+#include "languages/germanic/swedish/taiv_sve.h"
 
-namespace tamlor::languages {
+namespace tamlor::C_sve {
+// The rule table (c_sve.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_sve
+
+namespace tamlor::Taiv_sve {
 namespace {
 
 using namespace prefix;  // the guesser's word helpers
@@ -29,19 +34,19 @@ void AdjustPronouns21(PronounColumn& P) {
 }
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
-int GuessModel21(const Text& w) {
-  return EndsIn(w, "bygga") ? 2 : 0;
-}
+int GuessModel21(const Text& w) { return Conj_sve::GuessModel(w); }
 
 }  // namespace
 
-void RegisterSwedish() {
+void Register() {
   using namespace marks;
   using P = CellPath;
   static const LanguageDescriptor kDescriptor19{
       .ids = {19},
       .folder = "germanic/swedish",
       .unit = "Taiv_sve",
+      .analyse = &AnalyseVerb,
+      .tenseForms = &Taiv_Sv2::GetTenseForms,
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kOwnTenseForms,
   };
@@ -49,19 +54,30 @@ void RegisterSwedish() {
       .ids = {21},
       .folder = "germanic/swedish",
       .unit = "Taiv_sve",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", c, P::K), R("Past", c, P::Q), _, R("FutureAndConditional", m), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", c), R("Gerund"), R("Supine"), R("PastParticiple"), _},
+      .cells = {R(TAMLOR_ROUTINE(Present), c, P::K), R(TAMLOR_ROUTINE(Past), c, P::Q), _,
+                R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _,
+                R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)),
+                R(TAMLOR_ROUTINE(Supine)), R(TAMLOR_ROUTINE(PastParticiple)), _},
       .auxiliary = "ha",
       .auxiliaryMode = AuxiliaryMode::WholeWithoutReflexive,
       .adjustPronouns = &AdjustPronouns21,
       .endings = kEndings21,
       .pronounBase = 6,
       .guessModel = &GuessModel21,
+      .ruleTable = &C_sve::GetRule,
       .compoundJoin = CompoundJoin::Plain,
       .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
   RegisterLanguage(kDescriptor19);
   RegisterLanguage(kDescriptor21);
 }
+
+}  // namespace tamlor::Taiv_sve
+
+namespace tamlor::languages {
+
+void RegisterSwedish() { Taiv_sve::Register(); }
 
 }  // namespace tamlor::languages

@@ -1,0 +1,27 @@
+// The German view of the kernel services (language 22): the rule table, the
+// ending list and the verb list with the language fixed, and the moving of a
+// separable prefix behind the verb.
+#pragma once
+
+#include <string_view>
+
+#include "kernel/pstring.h"
+
+namespace tamlor::Conj_ger {
+
+inline constexpr int kLanguage = 22;
+
+// The rule string of a model (the German rule table's row).
+Text GetRule(int model);
+// Field `slot` of the German ending list.
+Text GetEnding(int slot);
+// Verb-list lookup of language 22: the model number; rule receives the
+// entry's own rule with the prefix items of the infinitive, found whether
+// the verb is listed.
+int LookUpVerb(std::string_view word, Text& rule, bool& found);
+
+// Every ";"-alternative of form without its first length(prefix) characters
+// and with " " + prefix behind it ("aufstehe" -> "stehe auf").
+Text MovePrefixToEnd(std::string_view form, std::string_view prefix);
+
+}  // namespace tamlor::Conj_ger

@@ -1,0 +1,61 @@
+// The second Swedish entry (language 19): the principal parts of a listed
+// verb, built by the routines of language 21 with modern forms only.
+#include "kernel/con_triv.h"
+#include "kernel/tamlor_strings.h"
+#include "languages/germanic/swedish/conj_sve.h"
+#include "languages/germanic/swedish/taiv_sve.h"
+
+namespace tamlor::Taiv_Sv2 {
+
+namespace {
+
+// Holds "Gamla former" at 0 and the archaic forms hidden for one call and
+// restores both on every way out.
+class ModernFormsOnly {
+ public:
+  ModernFormsOnly() : saved_(GlobalOptions()) {
+    GlobalOptions().SwedishGamlaFormer = 0;
+    GlobalOptions().ShowArchaic = 0;
+  }
+  ~ModernFormsOnly() {
+    GlobalOptions().SwedishGamlaFormer = saved_.SwedishGamlaFormer;
+    GlobalOptions().ShowArchaic = saved_.ShowArchaic;
+  }
+  ModernFormsOnly(const ModernFormsOnly&) = delete;
+  ModernFormsOnly& operator=(const ModernFormsOnly&) = delete;
+
+ private:
+  Options saved_;
+};
+
+Text PrincipalParts(const TVerbRecord& rec) {
+  const ModernFormsOnly modern;
+  const Text parts = GetSlashItem(Taiv_sve::Present(rec), 1) + "/" + GetSlashItem(Taiv_sve::Past(rec), 1) + "/" +
+                     GetSlashItem(Taiv_sve::Imperative(rec), 2) + "/" + GetSlashItem(Taiv_sve::Supine(rec), 1) + "/";
+  return FilterArchaicForms(parts);
+}
+
+Text InfinitiveOnly(const TVerbRecord& rec) {
+  const ModernFormsOnly modern;
+  return FilterArchaicForms(Taiv_sve::Infinitive(rec));
+}
+
+}  // namespace
+
+Text PrincipalPartLabels() { return "Present/Past/Imperative/Supine/"; }
+
+Text GetTenseForms(const Text& verb, int tenseCode, bool pronouns, uint8_t& found) {
+  TVerbRecord rec;
+  rec.LanguageId = Conj_sve::kLanguage;
+  rec.SetStem(verb);
+  Taiv_sve::AnalyseVerb(Conj_sve::kLanguage, rec.Stem, rec);
+  rec.Mood = 0;
+  rec.Compound = 0;
+  found = rec.FoundInDatabase;
+  if (!found || rec.Model == 0) return {};
+  if (tenseCode == 1) return pronouns ? PrincipalPartLabels() : PrincipalParts(rec);
+  if (tenseCode == 20 && !pronouns) return InfinitiveOnly(rec);
+  return {};
+}
+
+}  // namespace tamlor::Taiv_Sv2
