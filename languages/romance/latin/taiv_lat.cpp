@@ -674,6 +674,11 @@ Text Imperative(TVerbRecord rec) {
         // P[6] keeps its e: euntō.
         ReplaceIn(P, {2, 3, 5}, "it", "+\xEFt");
         break;
+      case kSum:
+        // sum has no passive, but its future imperative is active: estō,
+        // estōte, suntō.
+        for (int n = 1; n <= 6; ++n) std::erase(P[n], '_');
+        break;
       case kFacio:
         // The passive of facio is fīo; its future imperative is active in
         // form: facitō, facitōte, faciuntō.
