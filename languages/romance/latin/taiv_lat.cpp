@@ -91,6 +91,15 @@ Text ClassEnding(int verbClass, int group, int person) {
 
 // do and the two compounds that keep its short a.
 bool IsDoStem(const Text& stem) { return stem == "d" || stem == "circumd" || stem == "v\xEBnumd"; }
+// A form of do in dab-: the stress stays on da (dábam, dábimus) unless a
+// compound puts it on its prefix (circúmdabam; circumdábimus keeps it).
+Text DoForm(const Text& stem, std::string_view ending) {
+  const std::string_view stressed = "*\"ab";
+  if (stem == "d" || !ending.starts_with(stressed)) return stem + Text(ending);
+  int vowels = 0;
+  for (char c : ending.substr(stressed.size())) vowels += IsVowel(c) ? 1 : 0;
+  return vowels > 1 ? stem + Text(ending) : MarkStress(stem) + "*ab" + Text(ending.substr(stressed.size()));
+}
 // The semi-deponents (audeo, gaudeo, soleo; fido and its compounds): active
 // in the present system, passive in form in the perfect system.
 bool IsSemiDeponent(int model) { return model == kGaudeo || model == kFido; }
@@ -577,9 +586,9 @@ Text Past(TVerbRecord rec) {
   // do: dabam, dabar with the short a.
   if (model == kDo && !subjunctive && IsDoStem(stem))
     for (int n = 1; n <= 6; ++n)
-      P[n] = stem + GetSlashItem(passive ? "*\"abar/*ab\"\xE4ris/*ab\"\xE4tur/*ab\"\xE4mur/*ab\"\xE4min\xEF/*ab\"antur/"
+      P[n] = DoForm(stem, GetSlashItem(passive ? "*\"abar/*ab\"\xE4ris/*ab\"\xE4tur/*ab\"\xE4mur/*ab\"\xE4min\xEF/*ab\"antur/"
                                          : "*\"abam/*\"ab\xE4s/*\"abat/*ab\"\xE4mus/*ab\"\xE4tis/*\"abant/",
-                                 n);
+                                 n));
   if (model == kDo && subjunctive && IsDoStem(stem))
     for (int n = 1; n <= 6; ++n)
       P[n] = stem + GetSlashItem(passive ? "arer/ar\"\xEBris/ar\"\xEBtur/ar\"\xEBmur/ar\"\xEBmin\xEF/ar\"entur/"
@@ -634,9 +643,9 @@ Text Future(TVerbRecord rec) {
   // do: dabō, dabor with the short a.
   if (model == kDo && IsDoStem(stem) && !perfect)
     for (int n = 1; n <= 6; ++n)
-      P[n] = stem + GetSlashItem(passive ? "*\"abor/*\"aberis/*\"abitur/*\"abimur/*ab\"imin\xEF/*ab\"untur/"
+      P[n] = DoForm(stem, GetSlashItem(passive ? "*\"abor/*\"aberis/*\"abitur/*\"abimur/*ab\"imin\xEF/*ab\"untur/"
                                          : "*\"ab\xF6/*\"abis/*\"abit/*\"abimus/*\"abitis/*\"abunt/",
-                                 n);
+                                 n));
   if ((model == kSum || model == kVolo || (LacksSupine(model) && perfect)) && passive) PrefixAll(P, "_");
   if (model == kFio && passive != perfect) PrefixAll(P, "_");
   if (IsProdes(rec))
