@@ -70,7 +70,7 @@ TEST_F(LatinTest, ModelSteps) {
       {"capio", 40, "c\"apere/"},
       {"capio", 30, "c\"apï/"},
       {"facio", 30, "f*ieri/"},
-      {"facio", 10, "f*iö/f*is/f*it/f*imus/f*itis/f*iunt/"},
+      {"facio", 10, "f*ïö/f*ïs/f*it/f*ïmus/f*ïtis/f*ïunt/"},
       {"volo", 40, "vel*le/"},
       {"sum", 2, "e*ram/e*räs/e*rat/e*r\"ämus/e*r\"ätis/e*rant/"},
       {"sum", 5, "e*rö/e*ris/e*rit/\"e*rimus/\"e*ritis/e*runt/"},

@@ -77,8 +77,8 @@ constexpr const char* kEndings[] = {
     "\xEF" "ver\"\xE4" "tis,\"\xEF" "verant,\xEF" "v\"issem,\xEF" "v\"iss\xEB" "s,",  // 221
     "\xEF" "v\"isset,\xEF" "viss\"\xEB" "mus,\xEF" "viss\"\xEB" "tis,\xEF" "v\"issent,",  // 225
     "iam,i\xEB" "s,iet,i\"\xEB" "mus,",  // 229
-    "i\"\xEB" "tis,ient,\"iver\xF6" ",\"iveris,",  // 233
-    "\"iverit,iv\"erimus,iv\"eritis,\"iverint,",  // 237
+    "i\"\xEB" "tis,ient,\"\xEF" "ver\xF6" ",\"\xEF" "veris,",  // 233
+    "\"\xEF" "verit,\xEF" "v\"erimus,\xEF" "v\"eritis,\"\xEF" "verint,",  // 237
     "ego,t\xFC" ",is,n\xF6" "s,",  // 241
     "v\xF6" "s,i\xEF" ",ego,t\xFC" ",",  // 245
     "is,n\xF6" "s,v\xF6" "s,i\xEF" ",",  // 249

@@ -91,9 +91,54 @@ Text ClassEnding(int verbClass, int group, int person) {
 
 // do and the two compounds that keep its short a.
 bool IsDoStem(const Text& stem) { return stem == "d" || stem == "circumd" || stem == "v\xEBnumd"; }
+// A form of do in dab-: the stress stays on da (dábam, dábimus) unless a
+// compound puts it on its prefix (circúmdabam; circumdábimus keeps it).
+Text DoForm(const Text& stem, std::string_view ending) {
+  const std::string_view stressed = "*\"ab";
+  if (stem == "d" || !ending.starts_with(stressed)) return stem + Text(ending);
+  int vowels = 0;
+  for (char c : ending.substr(stressed.size())) vowels += IsVowel(c) ? 1 : 0;
+  return vowels > 1 ? stem + Text(ending) : MarkStress(stem) + "*ab" + Text(ending.substr(stressed.size()));
+}
+// The semi-deponents (audeo, gaudeo, soleo; fido and its compounds): active
+// in the present system, passive in form in the perfect system.
+bool IsSemiDeponent(int model) { return model == kGaudeo || model == kFido; }
+// The verbs that have no supine and so no perfect passive.
+bool LacksSupine(int model) { return model == kNoSupine; }
+// A verb whose own rule keeps only listed tenses ("Y"), the perfect among
+// them and not the present: meminī, ōdī, coepī.
+bool PerfectOnly(const Text& own) {
+  return GetRuleTagNumber("Y", own) >= 0 && GetRuleTagNumber("Y05", own) >= 0 && GetRuleTagNumber("Y01", own) < 0;
+}
+// prōsum: prōd- before a vowel, prō- before a consonant (prōsum, prōfuī).
+Text ProBeforeConsonant(Text form) {
+  const std::string_view pro = "pr\xF6" "d";
+  for (size_t at = form.find(pro); at != Text::npos; at = form.find(pro, at + 1)) {
+    size_t next = at + pro.size();
+    while (next < form.size() && std::string_view("*+_\"").find(form[next]) != std::string_view::npos) ++next;
+    if (next < form.size() && !IsVowel(form[next])) form.erase(at + pro.size() - 1, 1);
+  }
+  return form;
+}
+bool IsProdes(const TVerbRecord& rec) { return rec.Model == kSum && rec.Stem == "pr\xF6" "des"; }
+
 // caedo and cado have no short-i alternative beside their long i.
 bool HasShortIAlternative(const TVerbRecord& rec) {
   return rec.Model == kCaedo && rec.Stem != "caed" && rec.Stem != "cad";
+}
+
+// The form with from -> to in its ending and the stress mark, with "+",
+// moved onto the stem's last vowel (a u after q is no vowel): c+"apimus.
+// A form that does not start with the stem or lacks from stays.
+Text StressStem(const Text& form, const Text& stem, std::string_view from, std::string_view to) {
+  if (!StartsWith(form, stem)) return form;
+  const Text rest = form.substr(stem.size());
+  if (!from.empty() && rest.find(from) == Text::npos) return form;
+  for (size_t i = stem.size(); i-- > 0;) {
+    if (!IsVowel(stem[i]) || (stem[i] == 'u' && i > 0 && stem[i - 1] == 'q')) continue;
+    return stem.substr(0, i) + "+\"" + stem.substr(i) + (from.empty() ? rest : ReplaceLast(rest, from, to));
+  }
+  return form;
 }
 
 // The second class of an own rule "1H n"; 0 when the rule has none.
@@ -203,6 +248,11 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.FoundInDatabase = found ? 1 : 0;
   rec.VerbClass = static_cast<uint8_t>(Conj_Lat::ConjugationClass(word));
   switch (model) {
+    case 1:
+      // The model of amo: a listed first-conjugation verb in -io or -eo
+      // (nuntio, creo, glorior) is not one of the fourth or second.
+      rec.VerbClass = 1;
+      break;
     case 9: case 13: case 50:
       rec.VerbClass = 4;
       break;
@@ -313,12 +363,17 @@ Text Present(TVerbRecord rec) {
   switch (model) {
     case kCapio:
     case kCupio:
+      // The short i of the -io verbs of the third conjugation (capis,
+      // capimus, caperis, capiminī), the stress on the stem before it.
       if (passive) {
-        ReplaceIn(I, {2}, "ap\"\xEF", "+\"ape");
-        ReplaceIn(I, {3, 4}, "ap\"\xEF", "+\"api");
+        I[2] = StressStem(I[2], stem, "\"\xEFris", "eris");
+        for (int n : {3, 4}) I[n] = StressStem(I[n], stem, "\"\xEF", "i");
+        ReplaceIn(I, {5}, "\"\xEFmin\xEF", "+\"imin\xEF");
       } else {
-        ReplaceIn(I, {1, 6}, "a", "+\"a");
-        ReplaceIn(I, {4, 5}, "ap\"\xEF", "+\"api");
+        if (stem != "inqu")
+          for (int n : {1, 6}) I[n] = StressStem(I[n], stem, "", "");
+        ReplaceIn(I, {2}, "\xEFs", "is");
+        for (int n : {4, 5}) I[n] = StressStem(I[n], stem, "\"\xEF", "i");
         ReplaceIn(S, kSingularAndThird, "pa", "p\"a");
         if (!subjunctive && stem == "inqu") I[1] = ReplaceLast(I[1], "i\xF6", "*am");
       }
@@ -327,14 +382,16 @@ Text Present(TVerbRecord rec) {
       if (passive && !EndsWith(stem, "ac")) {
         ReplaceIn(I, {2}, c + "c\"\xEF", "+\"" + c + "ce");
         ReplaceIn(I, {3, 4}, c + "c\"\xEF", "+\"" + c + "ci");
+        ReplaceIn(I, {5}, "c\"\xEFmin\xEF", "c+\"imin\xEF");
       } else if (passive) {
         const Text base = ReplaceLast(stem, "ac", "*");
         for (int n = 1; n <= 6; ++n) {
-          I[n] = base + GetSlashItem("i\xF6/is/it/imus/itis/iunt/", n);
-          S[n] = base + GetSlashItem("iam/i\xE4s/iat/i\"\xE4mus/i\"\xE4tis/iant/", n);
+          I[n] = base + GetSlashItem("\xEF\xF6/\xEFs/it/\xEFmus/\xEFtis/\xEFunt/", n);  // fīō, fīunt
+          S[n] = base + GetSlashItem("\xEF" "am/\xEF\xE4s/\xEF" "at/\xEF\"\xE4mus/\xEF\"\xE4tis/\xEF" "ant/", n);
         }
       } else {
         ReplaceIn(I, {1, 6}, "f" + c, "f+\"" + c);
+        ReplaceIn(I, {2}, "\xEFs", "is");
         ReplaceIn(I, {4, 5}, c + "c\"\xEF", "+\"" + c + "ci");
         ReplaceIn(S, kSingularAndThird, "f" + c, "f\"" + c);
       }
@@ -355,6 +412,9 @@ Text Present(TVerbRecord rec) {
       if (IsDoStem(stem)) {
         ReplaceIn(I, {3, 4, 5}, "di", "d*a");
         if (!passive) ReplaceIn(I, {2}, "di", "d*\xE4");
+        // The passive keeps the short a in every person: daris, dantur.
+        if (passive)
+          for (int n = 1; n <= 6; ++n) I[n] = stem + GetSlashItem("or/*\"aris/*\"atur/*\"amur/*\"amin\xEF/*\"antur/", n);
       }
       break;
     case kFero:
@@ -416,7 +476,7 @@ Text Present(TVerbRecord rec) {
 
   Persons& result = subjunctive ? S : I;
   for (int n = 1; n <= 6; ++n) result[n] = Cut(result[n], kFormLen);
-  return JoinPersons(result);
+  return IsProdes(rec) ? ProBeforeConsonant(JoinPersons(result)) : JoinPersons(result);
 }
 
 Text DictionaryForm(TVerbRecord rec) {
@@ -459,6 +519,10 @@ Text Past(TVerbRecord rec) {
   if (subjunctive) {
     for (int n = 1; n <= 6; ++n) P[n] = JoinStem(P[n], ClassEnding(cls, kPastSub, n));
     if (s.Read("2b", rule)) ReplaceInAll(P, s.from, s.to);
+    // fero: ferrem, ferrer.
+    if (model == kFero)
+      for (int n = 1; n <= 6; ++n)
+        if (StartsWith(P[n], stem + "er")) P[n] = stem + "*r" + P[n].substr(stem.size() + 2);
   } else {
     for (int n = 1; n <= 6; ++n) P[n] = JoinStem(P[n], ClassEnding(cls, kPastInd, n));
     if (s.Read("2a", rule)) ReplaceInAll(P, s.from, s.to);
@@ -476,7 +540,7 @@ Text Past(TVerbRecord rec) {
         const Text base = ReplaceLast(stem, "ac", "*");
         for (int n = 1; n <= 6; ++n)
           P[n] = base + GetSlashItem(subjunctive ? "ierem/ier\xEBs/ieret/ier\"\xEBmus/ier\"\xEBtis/ierent/"
-                                                 : "i\"\xEB" "bam/i\"\xEB" "b\xE4s/i\"\xEB" "bat/i\xEB" "b\"\xE4mus/i\xEB" "b\"\xE4tis/i\"\xEB" "bant/",
+                                                 : "\xEF\"\xEB" "bam/\xEF\"\xEB" "b\xE4s/\xEF\"\xEB" "bat/\xEF\xEB" "b\"\xE4mus/\xEF\xEB" "b\"\xE4tis/\xEF\"\xEB" "bant/",
                                      n);
       }
       break;
@@ -519,6 +583,12 @@ Text Past(TVerbRecord rec) {
     for (int p = 1; p <= 6; ++p) P[p] += ";" + JoinStem(stem, ClassEnding(second, subjunctive ? kPastSub : kPastInd, p));
     if (passive) makePassive(P);
   }
+  // do: dabam, dabar with the short a.
+  if (model == kDo && !subjunctive && IsDoStem(stem))
+    for (int n = 1; n <= 6; ++n)
+      P[n] = DoForm(stem, GetSlashItem(passive ? "*\"abar/*ab\"\xE4ris/*ab\"\xE4tur/*ab\"\xE4mur/*ab\"\xE4min\xEF/*ab\"antur/"
+                                         : "*\"abam/*\"ab\xE4s/*\"abat/*ab\"\xE4mus/*ab\"\xE4tis/*\"abant/",
+                                 n));
   if (model == kDo && subjunctive && IsDoStem(stem))
     for (int n = 1; n <= 6; ++n)
       P[n] = stem + GetSlashItem(passive ? "arer/ar\"\xEBris/ar\"\xEBtur/ar\"\xEBmur/ar\"\xEBmin\xEF/ar\"entur/"
@@ -565,13 +635,21 @@ Text Future(TVerbRecord rec) {
     else
       for (int n = 1; n <= 6; ++n) P[n] = ToPassive(P[n], FutureReplacement(cls), n);
   }
-  if (!passive && rec.Reflexive == 1 && model != kFio) PrefixAll(P, "_");
+  if (!passive && (rec.Reflexive == 1 || (perfect && IsSemiDeponent(model))) && model != kFio) PrefixAll(P, "_");
   if (model == kFacio && EndsWith(stem, "ac") && passive && !perfect) {
     const Text base = ReplaceLast(stem, "ac", "*");
-    for (int n = 1; n <= 6; ++n) P[n] = base + GetSlashItem("iam/i\xEBs/iet/i\"\xEBmus/i\"\xEBtis/ient/", n);
+    for (int n = 1; n <= 6; ++n) P[n] = base + GetSlashItem("\xEF" "am/\xEF\xEBs/\xEF" "et/\xEF\"\xEBmus/\xEF\"\xEBtis/\xEF" "ent/", n);
   }
-  if ((model == kSum || model == kVolo) && passive) PrefixAll(P, "_");
+  // do: dabō, dabor with the short a.
+  if (model == kDo && IsDoStem(stem) && !perfect)
+    for (int n = 1; n <= 6; ++n)
+      P[n] = DoForm(stem, GetSlashItem(passive ? "*\"abor/*\"aberis/*\"abitur/*\"abimur/*ab\"imin\xEF/*ab\"untur/"
+                                         : "*\"ab\xF6/*\"abis/*\"abit/*\"abimus/*\"abitis/*\"abunt/",
+                                 n));
+  if ((model == kSum || model == kVolo || (LacksSupine(model) && perfect)) && passive) PrefixAll(P, "_");
   if (model == kFio && passive != perfect) PrefixAll(P, "_");
+  if (IsProdes(rec))
+    for (int n = 1; n <= 6; ++n) P[n] = ProBeforeConsonant(P[n]);
   if (model == kCaedo && HasShortIAlternative(rec) && !perfect) AddChanged(P, kAll, "\xEF" "d", "id");
 
   if (const int second = SecondClass(own); second != 0 && !(passive && perfect)) {
@@ -602,8 +680,22 @@ Text Imperative(TVerbRecord rec) {
     P[3] = P[2];
     switch (model) {
       case kEo:
+        // P[6] keeps its e: euntō.
         ReplaceIn(P, {2, 3, 5}, "it", "+\xEFt");
-        P[6] = ReplaceLast(P[6], "e", "");
+        break;
+      case kSum:
+        // sum has no passive, but its future imperative is active: estō,
+        // estōte, suntō.
+        for (int n = 1; n <= 6; ++n) std::erase(P[n], '_');
+        break;
+      case kFacio:
+        // The passive of facio is fīo; its future imperative is active in
+        // form: facitō, facitōte, faciuntō.
+        if (EndsWith(stem, "ac")) {
+          P[2] = P[3] = StressStem(stem + "it\xF6", stem, "", "");
+          P[5] = stem + "it\"\xF6te";
+          P[6] = stem + "i\"unt\xF6";
+        }
         break;
       case kMemini:
         if (stem == "memin") {
@@ -648,11 +740,12 @@ Text Imperative(TVerbRecord rec) {
     }
     switch (model) {
       case kCapio:
-      case kCupio: P[2] = ReplaceLast(P[2], "\xEF", "e"); break;
+      case kCupio: P[2] = ReplaceLast(P[2], "i", "e"); break;
       case kFacio:
-        P[2] = ReplaceLast(P[2], "\xEF", "e");
+        P[2] = ReplaceLast(P[2], "i", "e");
         if (EndsWith(stem, "ac")) P[2] = ReplaceLast(P[2], "e", "*");
         break;
+      case kFero: P[2] = ReplaceLast(P[2], "*s", "*"); break;
       case kEo: P[2] = ReplaceLast(P[2], "ii", "+\xEF"); break;
       case kFio:
         P[2] = ReplaceLast(stem, "ier", "*\xEF");
@@ -660,6 +753,10 @@ Text Imperative(TVerbRecord rec) {
         break;
       case kDo:
         if (IsDoStem(stem)) ReplaceIn(P, {2, 5}, "s", "*");
+        break;
+      case kDico:
+        // dīc, dūc and their compounds (ēdūc).
+        if (!deponent && (EndsWith(stem, "d\xEF" "c") || EndsWith(stem, "d\xFC" "c"))) P[2] = ReplaceLast(P[2], "e", "*");
         break;
       case kVolo:
         P[2] = stem + (stem != "n\xF6l" ? "_\xEF" : "\xEF");
@@ -739,17 +836,18 @@ Text PerfectSystem(TVerbRecord rec, const PerfectTense& tense) {
   }
   if (s.Read("3h", own)) AddChanged(P, kAll, s.from, s.to);
   if (passive) P = PerfectPassive(rec, subjunctive ? tense.passiveSubjunctive : tense.passiveIndicative);
-  if (!passive && rec.Reflexive == 1) PrefixAll(P, "_");
+  if (!passive && (rec.Reflexive == 1 || IsSemiDeponent(model))) PrefixAll(P, "_");
   if (tense.isPerfect) {
     if (s.Read("3z", own)) ReplaceInAll(P, s.from, s.to);
     if (s.Read("3z", rule)) ReplaceInAll(P, s.from, s.to);
   }
-  if (passive && (model == kSum || model == kVolo)) PrefixAll(P, "_");
+  if (passive && (model == kSum || model == kVolo || LacksSupine(model) || (model == kMemini && unchanged == "memin")))
+    PrefixAll(P, "_");
   if (const int second = SecondClass(own); second != 0 && !passive) {
     const int group = subjunctive ? tense.subjunctiveGroup : tense.indicativeGroup;
     for (int p = 1; p <= 6; ++p) P[p] += ";" + JoinStem(unchanged, ClassEnding(second, group, p));
   }
-  return JoinPersons(P);
+  return IsProdes(rec) ? ProBeforeConsonant(JoinPersons(P)) : JoinPersons(P);
 }
 
 }  // namespace
@@ -855,6 +953,7 @@ Text Participle(TVerbRecord rec) {
     g = stem == "poses" ? ReplaceInAlternatives(g, "ses", "*t") : ReplaceInAlternatives(g, "es", "*s");
     if (stem == "pr\xF6" "des") g = ReplaceInAlternatives(g, "d", "");
   }
+  if (model == kEo) g = stem + "i\xEBns;" + stem + "*e\"untis";  // iēns, euntis
   if (model == kFio) g = MapAlternatives(g, [](std::string_view alt) { return Text(alt) + "_"; });
   if (model == kDo && IsDoStem(stem)) g = stem + "*\xE4ns;" + stem + "*\"antis";
   if (model == kCaedo && HasShortIAlternative(rec)) g += ";" + ReplaceInAlternatives(g, "\xEF" "d", "id");
@@ -886,7 +985,12 @@ Text Infinitive(TVerbRecord rec) {
       if (passive) g = ReplaceLast(g, "e", "\xEF");
       break;
     case kDo:
-      if (IsDoStem(stem)) g = ReplaceLast(RemoveLastStress(g), "de", "da");
+      if (IsDoStem(stem)) g = passive ? stem + "\"ar\xEF" : ReplaceLast(RemoveLastStress(g), "de", "da");
+      break;
+    case kFio:
+      // fierī, the passive of facio; as a passive it is not in use.
+      g = ReplaceLast(stem, "ier", "*\"ier\xEF");
+      if (passive) g = "_" + g;
       break;
     case kFero:
       g = stem + "*re";
@@ -909,6 +1013,8 @@ Text Infinitive(TVerbRecord rec) {
     const Text more = InfinitiveOfClass(stem, second);
     g += ";" + (passive ? PassiveInfinitive(more, second) : more);
   }
+  // meminisse, ōdisse, coepisse: the perfect infinitive in the present's place.
+  if (!passive && PerfectOnly(rec.Rule)) g = PerfectStem(rec) + "\"isse";
   if (!passive && rec.Reflexive == 1) g = "_" + g;
   return g + "/";
 }
@@ -918,8 +1024,8 @@ Text Gerund(TVerbRecord rec) { return GerundOrGerundive(rec, false) + "/"; }
 Text SecondParticiple(TVerbRecord rec) {
   if (rec.Compound == 1) {
     TVerbRecord participle = rec;
-    const Text supine = GetSlashItem(Participle(participle), 1);
-    return ReplaceInAlternatives(supine, "s", "m") + "/";
+    const Text supine = ReplaceInAlternatives(GetSlashItem(Participle(participle), 1), "s", "m");
+    return (LacksSupine(rec.Model) ? "_" + supine : supine) + "/";
   }
   return GerundOrGerundive(rec, true) + "/";
 }
