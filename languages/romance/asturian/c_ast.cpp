@@ -9,6 +9,10 @@ constexpr RuleRow kRows[] = {
     {1, "6m{a>e}/7c{s>}"},
     {2, "7b{e>i}/7c{s>}"},
     {3, "7b{e>i}/7c{s>i}"},
+    // -cer and -cir with c -> z before a and o and the short person 3
+    // (amanecer: amanezo, amanez; producir: produzo, produz).
+    {4, "1s{c>+zo/ces/*z/cemos/c\xE9is/cen/}/7c{s>}"},
+    {5, "1s{c>+zo/ces/*z/cimos/c\xEDs/cen/}/7c{s>i}"},
     {10, "1b{>*g}/1c{e>*ie}/2s{en>*uve/*uviste/*uvo/*uvimos/*uvistis/*uvieron/}/5a{e>*d}/8a{en>*uv}"},
 };
 
