@@ -569,6 +569,11 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       {u"ron", 5, u"lucra", "lucra",
        {u"|lucrez|lucrezi|lucreaz\u0103|lucr\u0103m|lucra\u0163i|lucreaz\u0103|", u"|am lucrat|ai lucrat|a lucrat|",
         u"|lucrai|lucra\u015Fi|lucr\u0103|", u"|o s\u0103 lucrez|", u"|am s\u0103 fi lucrat|"}},
+      {u"src", 12, u"essere", "essere",
+       {u"|*so|*ses|*est|*semus|*sezis|*sunt|", u"|so istadu|ses istadu|", u"|appo a essere|as a essere|"}},
+      {u"ast", 16, u"tener", "tener",
+       {u"|ten*go|t*ienes|t*iene|tenemos|ten\u00E9is|t*ienen|", u"|t*uve|t*uviste|t*uvo|",
+        u"|tuve ten\u00EDo|tuviste ten\u00EDo|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);
