@@ -572,7 +572,7 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       {u"src", 12, u"essere", "essere",
        {u"|*so|*ses|*est|*semus|*sezis|*sunt|", u"|so istadu|ses istadu|", u"|appo a essere|as a essere|"}},
       {u"ast", 16, u"tener", "tener",
-       {u"|ten*go|t*ienes|t*iene|tenemos|ten\u00E9is|t*ienen|", u"|t*uve|t*uviste|t*uvo|",
+       {u"|ten*go|t*ienes|t*ien|tenemos|ten\u00E9is|t*ienen|", u"|t*uve|t*uviste|t*uvo|",
         u"|tuve ten\u00EDo|tuviste ten\u00EDo|"}},
   };
   for (const Case& c : cases) {
