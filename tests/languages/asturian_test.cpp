@@ -46,6 +46,9 @@ TEST_F(AsturianTest, AnalyseVerb) {
   EXPECT_EQ(Analyse("xyzer").Model, 2);
   EXPECT_EQ(Analyse("xyzir").Model, 3);
   EXPECT_EQ(Analyse("xyzar").FoundInDatabase, 0);
+  // cantar, the exemplar of the golden table, is left out of the list on purpose.
+  EXPECT_EQ(Analyse("cantar").FoundInDatabase, 0);
+  EXPECT_EQ(Analyse("cantar").Model, 1);
   for (const char* none : {"xyz", "cantare", ""}) {
     EXPECT_EQ(Analyse(none).Model, 0) << none;
     EXPECT_EQ(Forms(none, 0), "") << none;
