@@ -11,6 +11,8 @@ constexpr RuleRow kRows[] = {
     // essere: with its imperfect (fia) and its participle (istadu).
     {11, "1s{ess>*so/*ses/*est/*semus/*sezis/*sunt/}/1t{ess>*sia/*sias/*siat/*siamus/*siades/*siant/}"
          "/3s{ess>*fia/*fias/*fiat;*fit/*fiamus;*fimus/*fiazis;*fizis/*fiant;*fint/}/4a{ess>*istadu}"},
+    // dare: the present subjunctive dia, dias ... and the gerund dende.
+    {12, "1t{>*ia/*ias/*iat/*iamus/*iades/*iant/}/6a{>ende}"},
 };
 
 }  // namespace
