@@ -594,6 +594,11 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
        {u"|cantel|cantas|canta|cantein|canteis|cantan|", u"|hai cantau|has cantau|",
         u"|cantass|cantasses|cantass|cantassen|cantasses|cantassen|"}},
       {u"eng", 20, u"take", "take", {u"|take|take|takes|take|take|take|", u"|t*ook|t*ook|t*ook|", u"|have taken|has taken|"}},
+      {u"src", 12, u"essere", "essere",
+       {u"|*so|*ses|*est|*semus|*sezis|*sunt|", u"|so istadu|ses istadu|", u"|appo a essere|as a essere|"}},
+      {u"ast", 16, u"tener", "tener",
+       {u"|ten*go|t*ienes|t*ien|tenemos|ten\u00E9is|t*ienen|", u"|t*uve|t*uviste|t*uvo|",
+        u"|tuve ten\u00EDo|tuviste ten\u00EDo|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);

@@ -1,20 +1,22 @@
 // Asturian (language id 16): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/romance/asturian/taiv_ast.h"
 
 namespace tamlor::C_ast {
 // The rule table (c_ast.cpp): the rule string of each model number.
 Text GetRule(int Model);
 }  // namespace tamlor::C_ast
 
-namespace tamlor::languages {
+namespace tamlor::Taiv_ast {
 namespace {
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
 // Asturian (16): 108 fields.
-// Mended: the second row holds the reflexive pronouns.
+// Mended: the second row holds the reflexive pronouns; the pluperfect's
+// person 3 is "ara" (slot 63); the accents follow Asturian spelling: the
+// subjunctive's person 5 "\xE9is", "\xE1is" (slots 23, 29, 35), the imperfect
+// "abeis" (41, as "areis") and "\xEDa, \xEDes, \xEDa, \xEDen" (43-45, 48).
 // clang-format off
 constexpr const char* kEndings[] = {
     "o,es,a,amos,",  // 1
@@ -22,17 +24,17 @@ constexpr const char* kEndings[] = {
     "e,emos,\xE9" "is,en,",  // 9
     "o,es,e,imos,",  // 13
     "\xED" "s,en,e,es,",  // 17
-    "e,emos,eis,en,",  // 21
+    "e,emos,\xE9" "is,en,",  // 21
     "a,as,a,amos,",  // 25
-    "ais,an,a,as,",  // 29
-    "a,amos,ais,an,",  // 33
+    "\xE1" "is,an,a,as,",  // 29
+    "a,amos,\xE1" "is,an,",  // 33
     "aba,abas,aba,\xE1" "bemos,",  // 37
-    "\xE1" "beis,aben,ia,ies,",  // 41
-    "ia,\xED" "emos,\xED" "eis,ien,",  // 45
+    "abeis,aben,\xED" "a,\xED" "es,",  // 41
+    "\xED" "a,\xED" "emos,\xED" "eis,\xED" "en,",  // 45
     "are,ares,are,\xE1" "remos,",  // 49
     "areis,aren,iere,ieres,",  // 53
     "iere,i\xE9" "remos,iereis,ieren,",  // 57
-    "ara,aras,ar,\xE1" "ramos,",  // 61
+    "ara,aras,ara,\xE1" "ramos,",  // 61
     "arais,aran,iera,ieras,",  // 65
     "iera,i\xE9" "ramos,ierais,ieran,",  // 69
     "\xE9" ",\xE1" "s,\xE1" ",emos,",  // 73
@@ -49,15 +51,16 @@ constexpr const char* kEndings[] = {
 
 }  // namespace
 
-void RegisterAsturian() {
+const LanguageDescriptor& Descriptor() {
   using namespace marks;
   using P = CellPath;
   static const LanguageDescriptor kDescriptor{
       .ids = {16},
       .folder = "romance/asturian",
       .unit = "Taiv_ast",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", c), R("Past", c), R("Preterite", m, P::P), R("FutureAndConditional", m), R("FutureAndConditional", m), R("Pluperfect", V0 | sm), R("Imperative", sm), R("Infinitive", c), R("Gerund"), R("Participle"), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), c), R(TAMLOR_ROUTINE(Preterite), m, P::P), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(Pluperfect), V0 | sm), R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliary = "tener",
       .traits = kPluperfectMasked | kPluperfectVariant0,
       .endings = kEndings,
@@ -66,7 +69,13 @@ void RegisterAsturian() {
       .compoundJoin = CompoundJoin::Plain,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
-  RegisterLanguage(kDescriptor);
+  return kDescriptor;
 }
+
+}  // namespace tamlor::Taiv_ast
+
+namespace tamlor::languages {
+
+void RegisterAsturian() { Taiv_ast::Register(); }
 
 }  // namespace tamlor::languages

@@ -1,19 +1,20 @@
 // Sardinian (language id 12): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/romance/sardinian/taiv_sar.h"
 
 namespace tamlor::C_sar {
 // The rule table (c_sar.cpp): the rule string of each model number.
 Text GetRule(int Model);
 }  // namespace tamlor::C_sar
 
-namespace tamlor::languages {
+namespace tamlor::Taiv_sar {
 namespace {
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
 // Sardinian (Logudorese) (12): 96 fields.
+// Mended: the present subjunctive of the second and third classes is
+// -a, -as, -at, -amus, -ades, -ant (slots 25-36; tima, dorma).
 // clang-format off
 constexpr const char* kEndings[] = {
     "o,as,at,amus,",  // 1
@@ -22,9 +23,9 @@ constexpr const char* kEndings[] = {
     "o,is,it,imus,",  // 13
     "ides,int,e,es,",  // 17
     "et,emus,edes,ent,",  // 21
-    "e,as,at,emus,",  // 25
-    "edes,ent,a,es,",  // 29
-    "et,emus,edes,ent,",  // 33
+    "a,as,at,amus,",  // 25
+    "ades,ant,a,as,",  // 29
+    "at,amus,ades,ant,",  // 33
     "aia,aias,aiat,aiamus,",  // 37
     "aiades,aiant,ia,ias,",  // 41
     "iat,iamus,iazis,iant,",  // 45
@@ -45,24 +46,33 @@ constexpr const char* kEndings[] = {
 
 }  // namespace
 
-void RegisterSardinian() {
+const LanguageDescriptor& Descriptor() {
   using namespace marks;
   static const LanguageDescriptor kDescriptor{
       .ids = {12},
       .folder = "romance/sardinian",
       .unit = "Taiv_sar",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", c), R("Past", c), R("Preterite", s), R("FutureAndConditional"), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", c), R("Gerund"), R("Participle"), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), c), R(TAMLOR_ROUTINE(Preterite), s), R(TAMLOR_ROUTINE(FutureAndConditional)), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliary = "aere/essere/",
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
-      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary,
+      // An own "I" chooses both auxiliaries; it does not mean "third person only".
+      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary |
+                kOwnRuleIBothAuxiliaries,
       .endings = kEndings,
       .pronounBase = 84,
       .ruleTable = &C_sar::GetRule,
       .compoundJoin = CompoundJoin::Plain,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
-  RegisterLanguage(kDescriptor);
+  return kDescriptor;
 }
+
+}  // namespace tamlor::Taiv_sar
+
+namespace tamlor::languages {
+
+void RegisterSardinian() { Taiv_sar::Register(); }
 
 }  // namespace tamlor::languages

@@ -1,0 +1,50 @@
+#include "languages/romance/asturian/conj_ast.h"
+
+#include "kernel/con_triv.h"
+#include "kernel/endings.h"
+#include "kernel/rule_tables.h"
+#include "languages/romance/verb_lookup.h"
+
+namespace tamlor::Conj_ast {
+
+Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
+
+Text GetEnding(int slot) { return ::tamlor::GetEnding(kLanguage, slot); }
+
+int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found) {
+  return romance::LookUpListedVerb(languageId, word, "", rule, found);
+}
+
+int InfinitiveClass(std::string_view infinitive) {
+  if (EndsWith(infinitive, "ar")) return 1;
+  if (EndsWith(infinitive, "er")) return 2;
+  if (EndsWith(infinitive, "ir")) return 3;
+  return 0;
+}
+
+Text JoinStem(std::string_view stemIn, std::string_view ending, int verbClass) {
+  const Text stem(stemIn);
+  if (stem.empty() || ending.empty()) return stem + Text(ending);
+  const char e = ending.front();
+  Text changed;
+  if (verbClass == 1 && (e == 'e' || e == '\xE9')) {  // e, é
+    if (EndsWith(stem, "gu")) changed = LeftStr(stem, Length(stem) - 1) + "\xFC";  // ü
+    else if (EndsWith(stem, "c")) changed = LeftStr(stem, Length(stem) - 1) + "qu";
+    else if (EndsWith(stem, "g")) changed = stem + "u";
+    else if (EndsWith(stem, "z")) changed = LeftStr(stem, Length(stem) - 1) + "c";
+  } else if ((verbClass == 2 || verbClass == 3) && (e == 'a' || e == 'o' || e == '\xE1')) {
+    if (EndsWith(stem, "gu") || EndsWith(stem, "qu")) {
+      changed = LeftStr(stem, Length(stem) - 2) + (stem[stem.size() - 2] == 'g' ? "g" : "c");
+    } else if (EndsWith(stem, "c")) {
+      changed = LeftStr(stem, Length(stem) - 1) + "z";
+    }
+  }
+  // After y, x, ll and \xF1 the i of -ie-, -i\xF3 is not written (acoyendo, acoy\xF3).
+  if ((verbClass == 2 || verbClass == 3) && changed.empty() && ending.size() >= 2 && ending[0] == 'i' &&
+      (ending[1] == 'e' || ending[1] == '\xE9' || ending[1] == '\xF3') &&
+      (EndsWith(stem, "y") || EndsWith(stem, "x") || EndsWith(stem, "ll") || EndsWith(stem, "\xF1")))
+    return "+" + stem + Text(ending.substr(1));
+  return changed.empty() ? stem + Text(ending) : "+" + changed + Text(ending);
+}
+
+}  // namespace tamlor::Conj_ast

@@ -1,0 +1,34 @@
+// Asturian orthography and the Asturian view of the kernel services: the
+// joining of stem and ending with its spelling changes, the class of an
+// infinitive, and accessors that fix language 16.
+#pragma once
+
+#include <string_view>
+
+#include "kernel/pstring.h"
+
+namespace tamlor::Conj_ast {
+
+inline constexpr int kLanguage = 16;
+
+// The rule string of a model (the Asturian rule table's row).
+Text GetRule(int model);
+// Field `slot` of the Asturian ending list.
+Text GetEnding(int slot);
+
+// Verb-database lookup without a reflexive spelling: the model number; rule
+// and found receive the entry's own rule (at most 240 characters) and
+// whether the verb is listed.
+int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found);
+
+// Class of an infinitive: 1 "-ar", 2 "-er", 3 "-ir"; 0 anything else.
+int InfinitiveClass(std::string_view infinitive);
+
+// Stem + ending with the spelling that keeps the stem's last sound: in class
+// 1 before e or Ã©, c -> qu, g -> gu, z -> c, gu -> gÃ¼; in classes 2 and 3
+// before a, á or o, c -> z, gu -> g, qu -> c; in classes 2 and 3 after y, x,
+// ll or ñ the i of an ending in ie, ié, ió drops. A changed form gets "+" in
+// front.
+Text JoinStem(std::string_view stem, std::string_view ending, int verbClass);
+
+}  // namespace tamlor::Conj_ast

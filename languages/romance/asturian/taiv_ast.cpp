@@ -1,0 +1,237 @@
+#include "languages/romance/asturian/taiv_ast.h"
+
+#include "kernel/con_triv.h"
+#include "languages/romance/asturian/conj_ast.h"
+#include "languages/romance/rule_items.h"
+
+// The rule items the routines read; {x>y} replaces the last x of the stem or
+// form by y (an empty x appends y), a list y1/.../y6/ gives one value per
+// person (";" between alternatives of one value). Of a model's rule (the row
+// of c_ast.cpp):
+//   1a, 1b, 1c {x>y}  present stems: every person / indicative person 1 and
+//                     the whole subjunctive / indicative persons 2, 3, 6
+//   1s, 1t   the whole present indicative / subjunctive
+//   2a{x>y}  preterite stem; 2s the whole preterite
+//   3a{x>y}  imperfect and past subjunctive stem; 3s, 3t those tenses whole
+//   4a, 4b   the participle and a second one
+//   5a{x>y}  future and conditional stem (the infinitive changed)
+//   6a{x>y}  the gerund; 6m{x>y} a second gerund
+//   7b, 7c   imperative persons 2 and 5 changed
+//   8a{x>y}  past subjunctive and pluperfect stem
+// Of the verb's own rule: 0x{x>y} the word before its class is read; 0a, 0b
+// the infinitive; 2a the preterite stem; 8a the pluperfect stem; 4a, 4b the
+// participle.
+namespace tamlor::Taiv_ast {
+
+namespace {
+
+using Conj_ast::GetEnding;
+using Conj_ast::JoinStem;
+
+using romance::JoinPersons;
+using romance::Persons;
+using romance::PresentForms;
+using romance::StemItem;
+using romance::Substitution;
+
+constexpr int kFormLen = 36;  // a person of the present
+
+// The ending of slot base + person; class 0 has none.
+Text ClassEnding(int verbClass, int base, int person) { return verbClass == 0 ? Text() : GetEnding(base + person); }
+
+// Ending bases by class (index = class): class 0 appends nothing.
+int IndicativeBase(int c) { return c == 1 ? 0 : c == 2 ? 6 : 12; }
+int SubjunctiveBase(int c) { return c == 1 ? 18 : c == 2 ? 24 : 30; }
+
+// The whole tense rebuilt from the stem (items 1s, 1t, 2s, 3s, 3t): person n
+// holds, for each alternative a of value n, the stem with x -> a.
+void WholeTense(const Text& stem, const Substitution& s, Persons& p) {
+  for (int n = 1; n <= 6; ++n) {
+    const Text value = GetSlashItem(s.to, n);
+    Text form;
+    for (int k = 1; k <= CountAlternatives(value); ++k) {
+      if (k > 1) form += ";";
+      form += ReplaceLast(stem, s.from, GetAlternative(value, k));
+    }
+    p[n] = form;
+  }
+}
+
+// The present stem items and the persons they change.
+constexpr StemItem kStemItems[] = {
+    {"1a", "123456", "123456"},
+    {"1b", "1", "123456"},
+    {"1c", "236", ""},
+};
+
+PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
+  const Text rule = Conj_ast::GetRule(rec.Model);
+  const int verbClass = rec.VerbClass;
+  PresentForms f;
+  for (int n = 1; n <= 6; ++n) f.ind[n] = f.sub[n] = rec.Stem;
+  romance::ApplyStemItems(rule, kStemItems, f);
+  Substitution s;
+  if (s.Read("1s", rule)) {
+    WholeTense(rec.Stem, s, f.ind);
+  } else {
+    for (int n = 1; n <= 6; ++n)
+      f.ind[n] = JoinStem(f.ind[n], ClassEnding(verbClass, IndicativeBase(verbClass), n), verbClass);
+  }
+  if (s.Read("1t", rule)) {
+    WholeTense(rec.Stem, s, f.sub);
+  } else {
+    for (int n = 1; n <= 6; ++n)
+      f.sub[n] = JoinStem(f.sub[n], ClassEnding(verbClass, SubjunctiveBase(verbClass), n), verbClass);
+  }
+  for (int n = 1; n <= 6; ++n) {
+    f.ind[n] = Cut(f.ind[n], kFormLen);
+    f.sub[n] = Cut(f.sub[n], kFormLen);
+  }
+  return f;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
+  rec.SetStem(word);
+  rec.Model = 0;
+  rec.Reflexive = 0;
+  rec.Auxiliary = 1;
+  Text rule;
+  bool found = false;
+  int model = Conj_ast::LookUpVerb(languageId, rec.Stem, rule, found);
+  if (model < 0 || model > 255) model = 0;
+  rec.SetRule(rule);
+  rec.FoundInDatabase = found ? 1 : 0;
+  if (model == 0) model = Conj_ast::InfinitiveClass(rec.Stem);
+  rec.Model = static_cast<uint8_t>(model);
+  if (rec.Model == 0) return;
+
+  Substitution s;
+  if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
+  const int verbClass = Conj_ast::InfinitiveClass(rec.Stem);
+  rec.VerbClass = static_cast<uint8_t>(verbClass);
+  rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - (verbClass == 0 ? 0 : 2));
+}
+
+Text Infinitive(TVerbRecord rec) {
+  static constexpr std::string_view kSuffix[] = {"", "ar", "er", "ir"};
+  Text form = rec.Stem + Text(rec.VerbClass <= 3 ? kSuffix[rec.VerbClass] : "");
+  Substitution s;
+  if (s.Read("0a", rec.Rule)) form = s.Apply(form);
+  if (s.Read("0b", rec.Rule)) form += ";" + s.to;
+  return form + "/";
+}
+
+Text Present(TVerbRecord rec) {
+  const PresentForms f = BothMoodsOfPresent(rec);
+  return JoinPersons(rec.Mood == 1 ? f.sub : f.ind);
+}
+
+Text Past(TVerbRecord rec) {
+  const Text rule = Conj_ast::GetRule(rec.Model);
+  const int verbClass = rec.VerbClass;
+  Persons p;
+  Substitution s;
+  Text stem = rec.Stem;
+  if (s.Read("3a", rule)) stem = s.Apply(stem);
+  if (rec.Mood == 1) {
+    if (s.Read("8a", rule)) stem = s.Apply(stem);
+    if (s.Read("3t", rule)) {
+      WholeTense(stem, s, p);
+    } else {
+      for (int n = 1; n <= 6; ++n) p[n] = JoinStem(stem, ClassEnding(verbClass, verbClass == 1 ? 48 : 54, n), verbClass);
+    }
+  } else if (s.Read("3s", rule)) {
+    WholeTense(stem, s, p);
+  } else {
+    for (int n = 1; n <= 6; ++n) p[n] = JoinStem(stem, ClassEnding(verbClass, verbClass == 1 ? 36 : 42, n), verbClass);
+  }
+  return JoinPersons(p);
+}
+
+Text Preterite(TVerbRecord rec) {
+  const Text rule = Conj_ast::GetRule(rec.Model);
+  Substitution s;
+  if (s.Read("2a", rule)) rec.Stem = Short30(s.Apply(rec.Stem));
+  if (s.Read("2a", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
+  Persons p;
+  if (s.Read("2s", rule)) {
+    WholeTense(rec.Stem, s, p);
+  } else {
+    const int verbClass = rec.VerbClass;
+    for (int n = 1; n <= 6; ++n)
+      p[n] = JoinStem(rec.Stem, ClassEnding(verbClass, verbClass == 1 ? 96 : 102, n), verbClass);
+  }
+  return JoinPersons(p);
+}
+
+Text FutureAndConditional(TVerbRecord rec) {
+  const Text rule = Conj_ast::GetRule(rec.Model);
+  Text v = GetSlashItem(Infinitive(rec), 1);
+  Substitution s;
+  if (s.Read("5a", rule)) v = s.Apply(v);
+  const int base = rec.TenseVariant == 1 ? 72 : 78;
+  Persons p;
+  for (int n = 1; n <= 6; ++n) p[n] = v + GetEnding(base + n);
+  return JoinPersons(p);
+}
+
+Text Pluperfect(TVerbRecord rec) {
+  const Text rule = Conj_ast::GetRule(rec.Model);
+  Text stem = rec.Stem;
+  Substitution s;
+  if (s.Read("8a", rule)) stem = s.Apply(stem);
+  if (s.Read("8a", rec.Rule)) stem = s.Apply(stem);
+  const int verbClass = rec.VerbClass;
+  Persons p;
+  for (int n = 1; n <= 6; ++n) p[n] = JoinStem(stem, ClassEnding(verbClass, verbClass == 1 ? 60 : 66, n), verbClass);
+  return JoinPersons(p);
+}
+
+Text Imperative(TVerbRecord rec) {
+  const Text rule = Conj_ast::GetRule(rec.Model);
+  rec.Mood = 0;
+  const PresentForms f = BothMoodsOfPresent(rec);
+  Persons p;
+  p[2] = f.ind[3];
+  p[5] = f.ind[5];
+  Substitution s;
+  if (s.Read("7b", rule)) p[2] = s.Apply(p[2]);
+  if (s.Read("7c", rule)) p[5] = s.Apply(p[5]);
+  return JoinPersons(p);
+}
+
+Text Gerund(TVerbRecord rec) {
+  const Text rule = Conj_ast::GetRule(rec.Model);
+  Substitution s;
+  Text form;
+  if (s.Read("6a", rule)) form = s.Apply(rec.Stem);
+  else if (rec.VerbClass == 1) form = rec.Stem + "ando";
+  else if (rec.VerbClass == 2 || rec.VerbClass == 3) form = JoinStem(rec.Stem, "iendo", rec.VerbClass);
+  if (s.Read("6m", rule)) form += ";" + s.Apply(form);
+  return form + "/";
+}
+
+Text Participle(TVerbRecord rec) {
+  const Text rule = Conj_ast::GetRule(rec.Model);
+  Substitution s;
+  Text form = rec.Stem;
+  const bool modelItem = s.Read("4a", rule);
+  if (modelItem) form = s.Apply(rec.Stem);
+  const bool ownItem = s.Read("4a", rec.Rule);
+  if (ownItem) form = s.Apply(rec.Stem);
+  if (!modelItem && !ownItem) {
+    if (rec.VerbClass == 1) form += "ao";
+    else if (rec.VerbClass == 2 || rec.VerbClass == 3) form += "\xEDo";  // ío
+  }
+  if (s.Read("4b", rule)) form += ";" + s.Apply(rec.Stem);
+  if (s.Read("4b", rec.Rule)) form += ";" + s.to;
+  return form + "/";
+}
+
+void Register() { RegisterLanguage(Descriptor()); }
+
+}  // namespace tamlor::Taiv_ast

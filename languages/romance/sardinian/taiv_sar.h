@@ -1,0 +1,35 @@
+// The Sardinian (Logudorese) verb: analysis of an infinitive into a verb
+// record and the routines that build every Sardinian tense, the imperative
+// and the nominal forms from that record. Each routine returns a forms string.
+#pragma once
+
+#include "kernel/language_descriptor.h"
+#include "kernel/pstring.h"
+#include "kernel/verb_record.h"
+
+namespace tamlor::Taiv_sar {
+
+// Fills Stem, Model, VerbClass, Reflexive, Auxiliary, Rule and
+// FoundInDatabase. A verb the list lacks gets model 0: no forms.
+void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec);
+
+// Present indicative (Mood 0) or subjunctive (Mood 1).
+Text Present(TVerbRecord rec);
+// Imperfect (Mood 0) or past subjunctive (Mood 1).
+Text Past(TVerbRecord rec);
+Text Preterite(TVerbRecord rec);
+// Future (TenseVariant 1) and conditional (TenseVariant 0), with the fixed
+// auxiliary forms; with Compound set the future and conditional perfect.
+Text FutureAndConditional(TVerbRecord rec);
+Text Imperative(TVerbRecord rec);
+Text Infinitive(TVerbRecord rec);
+Text Gerund(TVerbRecord rec);
+// The past participle.
+Text Participle(TVerbRecord rec);
+
+// The descriptor of language 12 (descriptor.cpp).
+const LanguageDescriptor& Descriptor();
+// Registers the descriptor, and with it the module, for language 12.
+void Register();
+
+}  // namespace tamlor::Taiv_sar
