@@ -49,7 +49,8 @@ class TBaseverb {
   // Number of tense rows; 0 unless the type id is positive.
   int InflectionCount() const;
   // The tense rows, each followed by CR LF; empty unless the type id is positive.
-  WideText GetTensesRaw() const;
+  // A library whose group names are not 8-bit text keeps wide rows of its own.
+  virtual WideText GetTensesRaw() const;
   // Number of related-word rows; 0 unless the type id is positive.
   int RelatedWordCount() const;
   // Related-word row index (from 0); empty outside 0..RelatedWordCount()-1.

@@ -139,6 +139,7 @@ void TParadigmVerb::Fill(std::vector<std::u16string> forms, const std::u16string
   rightToLeft_ = rightToLeft;
   captions_.clear();
   tensesRaw_.clear();
+  wideRows_.clear();
   const int groups = CountWideChar(u'|', layout) + 1;
   for (int g = 0; g < groups && !layout.empty(); ++g) {
     const std::u16string group = WideFieldOf(g, u'|', layout);
@@ -157,9 +158,18 @@ void TParadigmVerb::Fill(std::vector<std::u16string> forms, const std::u16string
       if (colon != std::u16string::npos) captions_.emplace(number, entry.substr(0, colon));
       codes += std::to_string(number) + "|";
     }
-    // The row is 8-bit text: group names outside Windows-1252 become "?".
+    // The shared 8-bit rows count the groups; the wide rows keep names such as
+    // the Hebrew binyanim, which Windows-1252 cannot hold.
     tensesRaw_.push_back("0\t" + UnicodeToAnsi(name) + "\t" + std::to_string(count) + "\t" + codes);
+    wideRows_.push_back(u"0\t" + name + u"\t" + Number(count) + u"\t" + Wide(codes.c_str()));
   }
+}
+
+WideText TParadigmVerb::GetTensesRaw() const {
+  if (typeId_ <= 0) return {};
+  WideText joined;
+  for (const std::u16string& row : wideRows_) joined += row + u"\r\n";
+  return joined;
 }
 
 void TParadigmVerb::SetWord(int, int, const Text& word) {

@@ -53,9 +53,13 @@ class TParadigmVerb : public TBaseverb {
   WideText TenseHtml(int formNumber) override;
   bool PageExists(int) override { return false; }
   WideText GetPage() override { return {}; }
+  // The tense rows as wide text: Hebrew group names are in Hebrew script.
+  WideText GetTensesRaw() const override;
 
  private:
   std::u16string FormList(int formNumber) const;
+
+  std::vector<std::u16string> wideRows_;
 
   std::vector<std::u16string> forms_;
   std::map<int, std::u16string> captions_;

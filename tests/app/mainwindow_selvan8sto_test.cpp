@@ -90,5 +90,36 @@ TEST_F(MainWindowOnSelvan8sto, ArabicAndFarsiPagesReadRightToLeft) {
   }
 }
 
+// A Hebrew root shows one group per binyan, headed by the binyan's name in
+// Hebrew script (the 8-bit tense rows once turned it into "?"); an Arabic verb
+// with a final hamza keeps its hamza seats. Screenshots when
+// TAMLOR_SCREENSHOT_STO_HEB / TAMLOR_SCREENSHOT_STO_ARB name PNG files.
+TEST_F(MainWindowOnSelvan8sto, HebrewBinyanimHeadingsAndArabicHamza) {
+  TTamlor8MainForm form;
+  form.resize(900, 640);
+  form.show();
+  const struct {
+    const char* sil;
+    const char* verb;
+    const char* shown;
+    const char* shot;
+  } cases[] = {{"heb", "כתב", "Binyanim: \u05d4\u05ea\u05e4\u05e2\u05dc", "TAMLOR_SCREENSHOT_STO_HEB"},
+               {"arb", "قرأ", "يقرؤون", "TAMLOR_SCREENSHOT_STO_ARB"}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(form.LanguagesFrame1->SelectLanguageBySil(c.sil));
+    emit form.LanguagesFrame1->cmbLanguages->activated(form.LanguagesFrame1->cmbLanguages->currentIndex());
+    TypeAndEnter(form, QString::fromUtf8(c.verb));
+    for (const Prompt& p : prompts_) ADD_FAILURE() << p.text.toStdString();
+    const QString text = form.WordFrame1->browserframe1->HtmlViewer()->toPlainText();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.shown))) << c.sil << ": " << text.left(400).toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Binyanim: ?"))) << c.sil;
+    const QByteArray shot = qgetenv(c.shot);
+    if (!shot.isEmpty()) {
+      QApplication::processEvents();
+      EXPECT_TRUE(form.grab().save(QString::fromLocal8Bit(shot), "PNG"));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tamlor

@@ -143,6 +143,9 @@ TEST_F(ConjugatorTest, HebrewRootGivesItsBinyanim) {
 
   TBaseverb& verb = engine_.WordVerb();
   EXPECT_EQ(verb.InflectionCount(), 3);
+  // The tense rows keep the binyan names in Hebrew script (not "?").
+  EXPECT_NE(verb.GetTensesRaw().find(U("0\tBinyanim: נפעל\t4\t7|6|5|4|\r\n")), std::u16string::npos)
+      << verb.GetTensesRaw().size();
   EXPECT_EQ(verb.TenseHtml(7),
             U("<table dir=rtl><caption><span class=\"normal\"><b>Present</b></span></caption>"
               "<tr><td><span class=\"normal\">כתבpres</span></td></tr></table>"));
