@@ -167,6 +167,22 @@ TEST_F(RomanianTest, TheCodesOfThePage) {
   }
 }
 
+// A reflexive form that carries its pronoun (m-am sp\xE5lat, sp\xE5l\xE5-te)
+// gets none in the pronoun column; the others keep theirs.
+TEST_F(RomanianTest, AReflexivePronounStandsOnceBesideItsForm) {
+  const struct {
+    int code;
+    const char* pronouns;
+  } kCases[] = {{10, "//////"}, {7, "//////"}, {17, "//////"}, {8, "//////"},
+                {2, "m\xE5/te/se/ne/v\xE5/se/"}, {5, "m\xE5/te/se/ne/v\xE5/se/"}};
+  for (const auto& c : kCases) {
+    uint8_t found = 0;
+    EXPECT_EQ(GetTenseForms(5, c.code, W("se sp\xC3\xA5la"), true, found), c.pronouns) << c.code;
+  }
+  uint8_t found = 0;
+  EXPECT_EQ(GetTenseForms(5, 10, "lucra", true, found), "eu/tu/el/noi/voi/ei/");
+}
+
 TEST_F(RomanianTest, EveryExemplarFollowsItsModel) { ExpectExemplarsListed(Models_Rom::kExemplars, "se"); }
 
 TEST_F(RomanianTest, VerbList) {
