@@ -118,6 +118,17 @@ TEST_F(GalicianTest, EveryExemplarFollowsItsModel) {
   }
 }
 
+// A form that carries its enclitic pronoun (lavome, lavarme-ei) gets no
+// pronoun in the column beside it; a verb without one keeps its subjects.
+TEST_F(GalicianTest, AnEncliticPronounIsNotRepeatedBesideItsForm) {
+  for (int code : {0, 1, 2, 4, 5, 8}) {
+    uint8_t found = 0;
+    EXPECT_EQ(GetTenseForms(kGalician, code, "lavar-se", true, found), "//////") << code;
+  }
+  uint8_t found = 0;
+  EXPECT_EQ(GetTenseForms(kGalician, 0, "lavar", true, found), W("eu/ti/el/n\xC3\xB3s/v\xC3\xB3s/eles/"));
+}
+
 TEST_F(GalicianTest, VerbList) {
   EXPECT_GE(VerbCount(kGalician), 2500);
   EXPECT_EQ(AnalyseVerb(kGalician, "xyz"), 0);

@@ -56,7 +56,7 @@ TEST(ConjRom, ClassesAndRules) {
   } cases[] = {{"lucra", 1}, {"cobor\xC3\xAE", 5}, {"vedea", 2}, {"face", 3}, {"dormi", 4},
                {"t\xC3\xA5ia", 1}, {"urm\xC3\xA5", 1}, {"x", 0}, {"", 0}};
   for (const auto& c : cases) EXPECT_EQ(Conj_Rom::VerbClass(W(c.infinitive)), c.cls) << c.infinitive;
-  for (int model : {0, 1, 16, 22, 24, 53, 148, 255}) EXPECT_EQ(GetModelRule(5, model), "") << model;
+  for (int model : {0, 1, 16, 22, 24, 53, 152, 255}) EXPECT_EQ(GetModelRule(5, model), "") << model;
   EXPECT_EQ(U(GetModelRule(5, Models_Rom::kFi)),
             "1s{f>sunt;*s\xC3\xAEnt,eSti,este;*e,suntem,sunteTi,sunt;*s\xC3\xAEnt,}/1t{f>fiu,fii,fie,fim,fiTi,fie,}/"
             "3d{fe>*er}/4a{>*ost}/2c{ost>*us}/2h{se>*}/5a{>*i}");
@@ -165,6 +165,22 @@ TEST_F(RomanianTest, TheCodesOfThePage) {
     uint8_t found = 0;
     EXPECT_EQ(GetTenseForms(5, code, "lucra", false, found), "") << code;
   }
+}
+
+// A reflexive form that carries its pronoun (m-am sp\xE5lat, sp\xE5l\xE5-te)
+// gets none in the pronoun column; the others keep theirs.
+TEST_F(RomanianTest, AReflexivePronounStandsOnceBesideItsForm) {
+  const struct {
+    int code;
+    const char* pronouns;
+  } kCases[] = {{10, "//////"}, {7, "//////"}, {17, "//////"}, {8, "//////"},
+                {2, "m\xE5/te/se/ne/v\xE5/se/"}, {5, "m\xE5/te/se/ne/v\xE5/se/"}};
+  for (const auto& c : kCases) {
+    uint8_t found = 0;
+    EXPECT_EQ(GetTenseForms(5, c.code, W("se sp\xC3\xA5la"), true, found), c.pronouns) << c.code;
+  }
+  uint8_t found = 0;
+  EXPECT_EQ(GetTenseForms(5, 10, "lucra", true, found), "eu/tu/el/noi/voi/ei/");
 }
 
 TEST_F(RomanianTest, EveryExemplarFollowsItsModel) { ExpectExemplarsListed(Models_Rom::kExemplars, "se"); }

@@ -158,9 +158,24 @@ def read_verbs(path):
     return verbs
 
 
-def source_paradigms(dictionaries, tag_map):
-    """folded lemma -> {tags: set of forms} from lt-paradigm: every verb of every dictionary."""
-    queries = "".join(f"*<{t}><*>\n" for t in tag_map.verb_tags)
+def spellings_of(verb, tag_map):
+    """The ways a dictionary may spell our verb's lemma: its letters, each fold pair either way."""
+    for ours, theirs in tag_map.letters.items():
+        verb = verb.replace(ours, theirs)
+    spellings = {verb.lower()}
+    for letter, same in tag_map.fold.items():
+        spellings = {s.replace(letter, same) for s in spellings} | {s.replace(same, letter) for s in spellings}
+    return sorted(spellings)
+
+
+def source_paradigms(dictionaries, tag_map, verbs=None):
+    """folded lemma -> {tags: set of forms} from lt-paradigm: the verbs of our list (every verb of
+    every dictionary when verbs is None, which takes long on a large dictionary)."""
+    if verbs is None:
+        queries = "".join(f"*<{t}><*>\n" for t in tag_map.verb_tags)
+    else:  # one query per spelling and verb tag: the dictionary walks only those lemmas
+        queries = "".join(f"{s}<{t}><*>\n" for v in verbs for s in spellings_of(v, tag_map)
+                          for t in tag_map.verb_tags if "<" not in s and "*" not in s)
     out = "".join(subprocess.run(["lt-paradigm", "-a", dictionary], input=queries, capture_output=True,
                                  text=True, check=True).stdout for dictionary in dictionaries)
     cells = collections.defaultdict(lambda: collections.defaultdict(set))
@@ -201,6 +216,9 @@ def main():
     ap.add_argument("--forms", required=True, help="the tamlor-forms binary")
     ap.add_argument("--verbs", required=True, help="our verb list of the language")
     ap.add_argument("--report", default="", help="file for the disagreeing cells")
+    ap.add_argument("--dialect-dictionary", action="append", default=[],
+                    help="an analyser of another dialect: a disagreeing cell whose forms of ours it knows "
+                    "for the same verb is counted as the class dialect (still a disagreement)")
     ap.add_argument("--min", type=float, default=98.0, help="lowest share of agreeing cells that passes")
     ap.add_argument("--skip-status", type=int, default=0, help="exit status when the dictionary is absent")
     args = ap.parse_args()
@@ -211,7 +229,7 @@ def main():
     except (OSError, ValueError) as e:
         print(f"{name}: {e}", file=sys.stderr)
         return 2
-    missing = [d for d in args.dictionary if not os.path.exists(d)]
+    missing = [d for d in args.dictionary + args.dialect_dictionary if not os.path.exists(d)]
     if not shutil.which("lt-paradigm") or missing:
         print(f"{name}: skipped: lt-paradigm (lttoolbox) or the dictionary {' '.join(missing)} "
               "is not installed")
@@ -221,12 +239,13 @@ def main():
         return 2
 
     verbs = read_verbs(args.verbs)
-    source = source_paradigms(args.dictionary, tag_map)
+    source = source_paradigms(args.dictionary, tag_map, verbs)
+    dialect = source_paradigms(args.dialect_dictionary, tag_map, verbs) if args.dialect_dictionary else {}
     known = [v for v in verbs if lemma_of(v, tag_map) in source]
     codes = sorted(tag_map.cells)
     ours = our_forms(args.forms, args.language, codes, known, name, tag_map.display)
 
-    total = agree = skipped = 0
+    total = agree = skipped = dialect_cells = 0
     per_code = collections.Counter()
     variants = collections.Counter()
     lines = []
@@ -255,8 +274,12 @@ def main():
                     variants[variant] += 1
                 else:
                     per_code[code] += 1
+                    other = tag_map.source_cell(dialect.get(lemma_of(verb, tag_map), {}), code,
+                                                person if len(items) > 1 else 1)
+                    known_as = "\tdialect" if other and mine <= other else ""
+                    dialect_cells += bool(known_as)
                     lines.append(f"{verb}\t{code}\t{person}\tours={';'.join(sorted(mine))}"
-                                 f"\tsource={';'.join(sorted(theirs))}")
+                                 f"\tsource={';'.join(sorted(theirs))}{known_as}")
     strict = 100.0 * agree / total if total else 0.0
     share = 100.0 * (agree + sum(variants.values())) / total if total else 0.0
     print(f"{name}: {len(known)} verbs known to both, {total} cells compared, "
@@ -265,6 +288,9 @@ def main():
         print(f"{name}: {count} cells differ only as the variant class {variant_name}")
     if variants:
         print(f"{name}: {share:.2f}% agree with the variant classes counted")
+    if args.dialect_dictionary:
+        print(f"{name}: {dialect_cells} disagreeing cells hold forms the other dialects' analysers know "
+              "for the verb (marked dialect in the report)")
     print(f"{name}: disagreements by tense code: " +
           ", ".join(f"{c}: {n}" for c, n in sorted(per_code.items())))
     if args.report:

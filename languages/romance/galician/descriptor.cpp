@@ -1,6 +1,10 @@
 // Galician (language id 6): the language's descriptor.
+#include <algorithm>
+
+#include "kernel/con_triv.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "kernel/tamlor_strings.h"
 #include "languages/romance/galician/taiv_gal.h"
 
 namespace tamlor::C_gal {
@@ -66,6 +70,19 @@ int GuessModel(const Text& w) {
   return FirstMatchOr(w, {{"guar", 10}, {"quar", 45}, {"zar", 16}, {"iar", 7}, {"uar", 18}}, 0);
 }
 
+// A reflexive form that carries its pronoun (lavome, lavarme-ei, lavate)
+// gets no pronoun beside it (the pronoun ends its first word or stands
+// before a hyphen), nor does an empty item (the imperative's first).
+void AdjustPronouns(PronounColumn& P) {
+  if (P.rec.Reflexive == 0) return;
+  for (int i = 1; i <= 6; ++i) {
+    if (P[i].empty()) continue;
+    const Text item = StripFormMarkers(GetAlternative(GetSlashItem(P.forms, i), 1));
+    const Text word = LeftStr(item, static_cast<int>(std::min(item.find(' '), item.size())));
+    if (word.empty() || EndsWith(word, P[i]) || word.find(P[i] + "-") != std::string::npos) P[i].clear();
+  }
+}
+
 }  // namespace
 
 const LanguageDescriptor& Descriptor() {
@@ -87,6 +104,7 @@ const LanguageDescriptor& Descriptor() {
       .auxiliary = "haber",
       .traits = kPluperfectMasked | kPluperfectVariant0 | kInflectedInfinitiveMasked |
                 kInflectedInfinitiveFiltered,
+      .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 84,
       .guessModel = &GuessModel,

@@ -153,6 +153,14 @@ constexpr RuleRow kRows[] = {
     {145, "1e{>*e}/1f{e>i}/3d{e>+i}/1h{>*e}"},
     {146, "1c{s>+S}/1i{e>*ea}"},
     {147, "1c{d>*z}/1h{d>*ad\xE5}/4c{>*s}/5a{d>*g}"},
+    // l\xE5tra: latru, latri, latr\xE5, l\xE5tr\xE5m (the a/\xE5 change and the u of person 1).
+    {148, "1b{\xE5>+a}/1f{>*u}"},
+    // distinge, distruge: distins, distrus; the gerund keeps its t (disting\xE2nd).
+    {149, "4c{>s}"},
+    // scoate: scot, scoTi, scos, and the gerund scoT\xE2nd.
+    {150, "1e{oa>*o}/1c{oa>o*}/3d{oa>*o}/4c{>s}/4a{oa>*o}/5a{oat>*oT}"},
+    // \xEEncape: \xEEncap, \xEEnc\xE5pem, \xEEnc\xE5peam, \xEEnc\xE5put, \xEEnc\xE5p\xE2nd.
+    {151, "1g{a>+\xE5}/3c{a>+\xE5}/4a{ap>+\xE5put}/5a{a>+\xE5}"},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 // Romanian (language id 5): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "languages/romance/romanian/conj_rom.h"
 #include "languages/romance/romanian/taiv_rom.h"
 #include "languages/transcriptions.h"
 
@@ -57,7 +58,11 @@ Text Subjunctive(TVerbRecord rec, int, const CodeEntry&) {
   rec.Compound = 0;
   rec.Mood = 1;
   const Text present = StripFormMarkers(BuildPresent(rec));
-  return present.empty() ? Text() : PerPerson("o s\xE5 ", present, "");
+  if (present.empty()) return {};
+  if (rec.Reflexive != 1) return PerPerson("o s\xE5 ", present, "");
+  Text out;  // o s\xE5 m\xE5 sp\xE5l
+  for (int k = 1; k <= 6; ++k) out += "o s\xE5 " + Conj_Rom::GetPronoun(1, k) + " " + GetSlashItem(present, k) + "/";
+  return out;
 }
 
 // Code 26: each person of "avea" + " s\xE5 fi " + the participle.
@@ -65,7 +70,12 @@ Text PerfectSubjunctive(TVerbRecord rec, int, const CodeEntry&) {
   rec.Compound = 0;
   rec.Mood = 0;
   const Text participle = GetSlashItem(BuildParticiple(rec, 0), 1);
-  return participle.empty() ? Text() : PerPerson("", "am/ai/are/avem/aveTi/au/", " s\xE5 fi " + participle);
+  if (participle.empty()) return {};
+  if (rec.Reflexive != 1) return PerPerson("", "am/ai/are/avem/aveTi/au/", " s\xE5 fi " + participle);
+  Text out;  // am s\xE5 m\xE5 fi sp\xE5lat
+  for (int k = 1; k <= 6; ++k)
+    out += GetSlashItem("am/ai/are/avem/aveTi/au/", k) + " s\xE5 " + Conj_Rom::GetPronoun(1, k) + " fi " + participle + "/";
+  return out;
 }
 
 // Code 27: each person of "oi/\xEEi/a/..." + " " + the infinitive.
@@ -74,7 +84,19 @@ Text Future(TVerbRecord rec, int, const CodeEntry&) {
   rec.Mood = 0;
   Text infinitive = CopyFrom(GetSlashItem(BuildInfinitive(rec), 1), 3);
   if (rec.Reflexive == 1) infinitive = CopyFrom(infinitive, 4);
-  return infinitive.empty() ? Text() : PerPerson("", "oi/\xEEi/a/om/\xEETi/or/", " " + infinitive);
+  if (infinitive.empty()) return {};
+  if (rec.Reflexive != 1) return PerPerson("", "oi/\xEEi/a/om/\xEETi/or/", " " + infinitive);
+  Text out;  // m-oi sp\xE5la, te-i sp\xE5la
+  for (int k = 1; k <= 6; ++k) out += JoinReflexive(k, GetSlashItem("oi/\xEEi/a/om/\xEETi/or/", k) + " " + infinitive) + "/";
+  return out;
+}
+
+// A reflexive form that carries its pronoun (m-am sp\xE5lat, sp\xE5l\xE5-te)
+// gets no pronoun beside it, nor does an empty item (the imperative's).
+void AdjustPronouns(PronounColumn& P) {
+  if (P.rec.Reflexive == 0) return;
+  for (int i = 1; i <= 6; ++i)
+    if (const Text item = GetSlashItem(P.forms, i); item.empty() || item.find('-') != std::string::npos) P[i].clear();
 }
 
 }  // namespace
@@ -91,6 +113,7 @@ const LanguageDescriptor& Descriptor() {
       .auxiliary = "avea",
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary,
       .codes = {CodeOwn(25, &Subjunctive), CodeOwn(26, &PerfectSubjunctive), CodeOwn(27, &Future)},
+      .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 90,
       .ruleTable = &C_rom::GetRule,

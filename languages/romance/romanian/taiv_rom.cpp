@@ -223,9 +223,11 @@ Text SimplePresent(const TVerbRecord& rec) {
   if (model == kManca)
     for (int n : {1, 2, 3, 6}) p[n] += ";\xBD" + ReplaceLast(p[n], "\xE5n", "");
 
-  if (subjunctive)
+  if (subjunctive) {
+    // Person 2 of the subjunctive is the indicative's (s\xE5 laSi as laSi).
+    if (s.Read("2b", rec.Rule)) Replace(p, {2}, s);
     AddOwnVariants(p, rec.Rule, {{"1a", {1}}, {"1b", {2}}, {"1d", {4}}, {"1e", {5}}, {"1g", {3, 6}}});
-  else {
+  } else {
     AddOwnVariants(p, rec.Rule, {{"1a", {1}}, {"1b", {2}}});
     if (s.Read("2b", rec.Rule)) Replace(p, {2}, s);
     AddOwnVariants(p, rec.Rule, {{"1c", {3}}, {"1d", {4}}, {"1e", {5}}, {"1f", {6}}});
@@ -234,6 +236,19 @@ Text SimplePresent(const TVerbRecord& rec) {
 }
 
 }  // namespace
+
+Text JoinReflexive(int person, const Text& form) {
+  const std::string_view plain = std::string_view(form).substr(form.find_first_not_of("*+_\xBD"));
+  if (plain.empty() || !IsVowel(plain.front()) || person < 1 || person > 6) {
+    return Conj_Rom::GetPronoun(1, person) + " " + form;
+  }
+  // Before a vowel the pronoun loses its vowel and is joined by a hyphen
+  // (m-am, s-a, v-aTi); te and ne keep theirs (te-ai, ne-am), te before \xEEi
+  // takes its place (te-i).
+  static constexpr const char* kElided[] = {"", "m-", "te-", "s-", "ne-", "v-", "s-"};
+  if (person == 2 && StartsWith(plain, "\xEEi")) return "te-" + CopyFrom(Text(plain), 2);
+  return kElided[person] + form;
+}
 
 // ---------------------------------------------------------------------------
 
@@ -277,6 +292,8 @@ Text Present(TVerbRecord rec) {
   const Text participle = PlainParticiple(rec);
   Persons p;
   for (int n = 1; n <= 6; ++n) p[n] = (rec.Mood == 0 ? GetEnding(72 + n) + " " : Text("fi ")) + participle;
+  if (rec.Reflexive == 1 && rec.Mood == 0)
+    for (int n = 1; n <= 6; ++n) p[n] = JoinReflexive(n, p[n]);
   return JoinPersons(p);
 }
 
@@ -376,6 +393,9 @@ Text FutureAndConditional(TVerbRecord rec) {
   }
   Persons p;
   for (int n = 1; n <= 6; ++n) p[n] = GetEnding(base + n) + tail;
+  // The conditional's auxiliary begins with a vowel: the pronoun is joined to it (m-aS sp\xE5la).
+  if (rec.Reflexive == 1 && base == 84)
+    for (int n = 1; n <= 6; ++n) p[n] = JoinReflexive(n, p[n]);
   return JoinPersons(p);
 }
 

@@ -16,6 +16,9 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec);
 
 // Present indicative (Mood 0) or subjunctive (Mood 1); with Compound the
 // perfect ("am lucrat") or the perfect subjunctive ("fi lucrat").
+// A form with the reflexive pronoun of the person before it: joined by a
+// hyphen before a vowel (m-am lucrat), else with a blank.
+Text JoinReflexive(int person, const Text& form);
 Text Present(TVerbRecord rec);
 // Imperfect (Mood 0), the old subjunctive (Mood 1, archaic forms only), the
 // pluperfect (Mood 0 with Compound).
