@@ -96,7 +96,7 @@ TEST_F(EnglishTest, ExemplarsAreListedUnderTheirModels) {
   EXPECT_EQ(std::abs(LookUpVerb(20, "relay", "", found, rule)), 2);
 }
 
-// Verbs the list lacks: the guesser's model (1-3, 9, 10, 98) gives their forms.
+// Verbs the list lacks: the guesser's model (1-3, 5, 6, 9, 10, 98) gives their forms.
 TEST_F(EnglishTest, GuessedModelsFitTheirVerbs) {
   const FormsCase cases[] = {
       {"frobnicate", 2, "frobnicated/frobnicated/frobnicated/frobnicated/frobnicated/frobnicated/"},
@@ -113,6 +113,12 @@ TEST_F(EnglishTest, GuessedModelsFitTheirVerbs) {
       {"snurk", 21, "snurking/"},
       {"snurt", 21, "snurting/"},
       {"snat", 2, "snat+ted/snat+ted/snat+ted/snat+ted/snat+ted/snat+ted/"},
+      // -oe keeps its "e" before -ing; -ic takes a "k" before -ing and -ed.
+      {"zoe", 21, "zoe+ing/"},
+      {"zoe", 2, "zoed/zoed/zoed/zoed/zoed/zoed/"},
+      {"blorfic", 21, "blorfic+king/"},
+      {"blorfic", 2, "blorfic+ked/blorfic+ked/blorfic+ked/blorfic+ked/blorfic+ked/blorfic+ked/"},
+      {"blorfic", 22, "blorfic+ked/"},
   };
   ExpectForms(cases);
 }

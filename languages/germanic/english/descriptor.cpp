@@ -40,10 +40,12 @@ void AdjustPronouns(PronounColumn& P) {
 int GuessModel(const Text& w) {
   if (EndsIn(w, "ie")) return 9;
   if (EndsInAny(w, {"ch", "sh", "ss", "z", "x", "s", "o"})) return 98;
+  if (EndsIn(w, "oe")) return 6;  // hoe: hoeing, the "e" stays
   if (EndsIn(w, "e")) return 1;
   if (EndsIn(w, "y") && IsVowel(LetterFromEnd(w, 2))) return 2;
   if (IsVowel(LastChar(w))) return Length(w) >= 2 ? 3 : 0;
   if (EndsIn(w, "w")) return 2;
+  if (EndsIn(w, "ic") && Length(w) > 3) return 5;  // panic: panicking, panicked
   if (CountVowels(w) == 1 && IsVowel(LetterFromEnd(w, 2))) return 10;
   return 2;
 }

@@ -20,7 +20,8 @@
 // Of the verb's own rule: 0x the word read before the lookup; 0a, 0b, 0z the
 // infinitive; 1a, 1b, 2a present and past alternatives in front; 2f, 2x old
 // plural past and the order of past alternatives; 4b a second supine; 5a, 5b
-// imperative.
+// imperative; 6a the longer stem of a short verb, which the present participle
+// (+ "ande") and the old present subjunctive (+ "e") are built on.
 namespace tamlor::Taiv_sve {
 
 namespace {
@@ -188,7 +189,10 @@ Text Present(TVerbRecord rec) {
   }
   if (rec.Mood != 0) {
     if (Konjunktiv() && old != 0) {
-      const Text stem = rec.VerbClass == 1 || rec.VerbClass == 2 ? unchangedStem + "e" : unchangedStem;
+      Text stem = rec.VerbClass == 1 || rec.VerbClass == 2 ? unchangedStem + "e" : unchangedStem;
+      // A short verb's old subjunctive is built on its longer stem (have, tage, give).
+      Sub longer;
+      if (longer.Read("6a", rec.Rule)) stem = longer.Apply(unchangedStem) + "e";
       for (int n = 1; n <= 6; ++n) p[n] = stem;
       if (old == 2) p[5] += "n";
       if (s.Read("1b", rec.Rule))
@@ -286,7 +290,12 @@ Text FutureAndConditional(TVerbRecord rec) {
   return Join(p);
 }
 
-Text Gerund(TVerbRecord rec) { return rec.Stem + (rec.VerbClass == 3 ? "+ende" : "ande") + "/"; }
+Text Gerund(TVerbRecord rec) {
+  // The verb's 6a gives the longer stem of a short verb (ha: havande, ge: givande).
+  Sub own;
+  if (own.Read("6a", rec.Rule)) return own.Apply(rec.Stem) + "ande/";
+  return rec.Stem + (rec.VerbClass == 3 ? "+ende" : "ande") + "/";
+}
 
 Text Supine(TVerbRecord rec) {
   const Text modelRule = Conj_sve::GetRule(rec.Model);
