@@ -168,7 +168,7 @@ TEST_F(MainWindowOnSelvan8, ConjugateLavarSeInPortuguese) {
   const QString page = ReadPage();
   for (const char* text : {"lavo-me", "lavamo-nos", "lavar-me-ei", "tenho-me lavado", "lavai-vos"})
     EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text;
-  EXPECT_TRUE(page.contains(QString::fromUtf8("Inflected infinitive")));
+  EXPECT_TRUE(page.contains(QString::fromUtf8("Infinitivo pessoal")));
   SaveScreenshot(&form, "portuguese-lavar-se");
 }
 

@@ -174,6 +174,26 @@ TEST_F(FrenchTest, OwnRuleItems) {
   EXPECT_EQ(Forms("pleuvoir", 2), "_pleuvais/_pleuvais/pleuvait/_pleuvions/_pleuviez/pleuvaient/");
 }
 
+// The own items no listed verb carries, on made records: 0a rewrites the
+// infinitive, 0b adds a second one, 6a replaces the present participle, 4b
+// adds a second past participle.
+TEST_F(FrenchTest, OwnItemsNoListedVerbCarries) {
+  TVerbRecord asseoir = Analyse("asseoir");
+  asseoir.Rule = "0a{eoir>oir}";
+  EXPECT_EQ(U(Taiv_Fra::Infinitive(asseoir)), "assoir/");
+  asseoir.Rule = "0b{>assoir}";
+  EXPECT_EQ(U(Taiv_Fra::Infinitive(asseoir)), "asseoir;assoir/");
+
+  TVerbRecord seoir = Analyse("seoir");
+  seoir.Rule = W("6a{>s\xC3\xA9" "ant}");
+  EXPECT_EQ(U(Taiv_Fra::SecondParticiple(seoir)), "s\xC3\xA9" "ant/");
+
+  TVerbRecord absoudre = Analyse("absoudre");
+  const std::string absous = U(Taiv_Fra::Participle(absoudre));
+  absoudre.Rule = "4b{>absout}";
+  EXPECT_EQ(U(Taiv_Fra::Participle(absoudre)), absous.substr(0, absous.size() - 1) + ";absout/");
+}
+
 TEST_F(FrenchTest, EveryExemplarFollowsItsModel) { ExpectExemplarsListed(Models_Fra::kExemplars, "se "); }
 
 TEST_F(FrenchTest, VerbList) {

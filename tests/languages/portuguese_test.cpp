@@ -174,5 +174,14 @@ TEST_F(PortugueseTest, VerbList) {
   EXPECT_EQ(AnalyseVerb(2, "casa"), 0);
 }
 
+// The own item T (a second infinitive, from the stem with a substitution),
+// which no listed verb carries: on a made record.
+TEST_F(PortugueseTest, OwnItemTAddsASecondInfinitive) {
+  TVerbRecord rec = Analyse("cotizar");
+  EXPECT_EQ(U(Taiv_Por::Infinitive(rec)), "cotizar/");
+  rec.Rule = "T{c>qu}";
+  EXPECT_EQ(U(Taiv_Por::Infinitive(rec)), "cotizar;quotizar/");
+}
+
 }  // namespace
 }  // namespace tamlor

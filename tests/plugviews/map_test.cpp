@@ -2,6 +2,7 @@
 // language, coloured on the world map; zoom and projection.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QListWidget>
@@ -56,12 +57,20 @@ class MapView : public ::testing::Test {
       for (const TMapObject& o : g.Layers[1].objects) out.push_back(o.title);
     return out;
   }
-  // The colour the map shows at a place.
+  // The colour the map shows at a place. The picture is taken first: taking
+  // it lays out a view whose size was still pending, and the place must be
+  // projected on the size the picture has. A place outside the picture is a
+  // failure of the test, not a colour.
   QColor ColourAt(double lon, double lat) {
     TGlobe& g = *frame.mapframe1->Globe;
+    const QImage picture = g.grab().toImage();
     QPointF at;
     EXPECT_TRUE(g.Project(QPointF(lon, lat), &at));
-    return g.grab().toImage().pixelColor(at.toPoint());
+    const QPoint pixel = at.toPoint();
+    EXPECT_TRUE(picture.rect().contains(pixel))
+        << lon << "," << lat << " at " << pixel.x() << "," << pixel.y() << " outside the picture of "
+        << picture.width() << "x" << picture.height();
+    return picture.rect().contains(pixel) ? picture.pixelColor(pixel) : QColor();
   }
 
   static inline fs::path registry_;
@@ -78,6 +87,7 @@ TEST_F(MapView, ColoursTheCountriesAnXmlLanguageNames) {
   EXPECT_EQ(Listed(), (std::vector<QString>{"Finland", "Sweden", "Tornedalia"}));
   EXPECT_EQ(Coloured(), (std::vector<QString>{"Finland", "Sweden"}));
   frame.show();
+  QCoreApplication::processEvents();  // the layout gives the map its size
   const QString shot = QDir::temp().filePath(QStringLiteral("tamlor_langmap.png"));
   frame.grab().save(shot);
   std::printf("map picture: %s\n", qPrintable(shot));
@@ -93,7 +103,10 @@ TEST_F(MapView, ColoursTheCountriesAnXmlLanguageNames) {
   // The same on the globe turned towards Finland (auto-zoom fits it first).
   frame.mapframe1->projection1Click();
   EXPECT_EQ(frame.mapframe1->Globe->Altitude(), 0);
-  frame.mapframe1->Globe->SetAltitude(frame.mapframe1->Globe->FitAltitude() / 8);
+  // The globe fits by its radius, so an eighth of its fitting altitude is
+  // about three times closer than on the flat map and puts western Norway
+  // outside a view of some 400 pixels: a quarter keeps both places in view.
+  frame.mapframe1->Globe->SetAltitude(frame.mapframe1->Globe->FitAltitude() / 4);
   EXPECT_EQ(ColourAt(28.5, 62.5), finland);
   EXPECT_EQ(ColourAt(8.5, 61.0), QColor(Qt::white));
   frame.grab().save(QDir::temp().filePath(QStringLiteral("tamlor_langmap_globe.png")));

@@ -164,12 +164,13 @@ void ModelPresent(int model, const Text& stem, PresentForms& f) {
         *form += ";" + ReplaceLast(*form, "i", "j");
       for (Text* form : {&sub[4], &sub[5]}) *form += ";" + StripFormMarkers(ReplaceLast(*form, "i", "ri"));
       break;
+    case kMuovere:  // muoviamo, muovete first; the rule's moviamo, movete after
     case kScuotere:
       for (int n : {4, 5}) {
         ind[n] = stem + GetEnding(6 + n) + ";" + ind[n];
         sub[n] = stem + GetEnding(24 + n) + ";" + sub[n];
       }
-      ind[1] += ";*" + ReplaceLast(ind[1], "uo", "o");
+      if (model == kScuotere) ind[1] += ";*" + ReplaceLast(ind[1], "uo", "o");
       break;
     case kPotere: ind[3] = ReplaceLast(ind[3], "oe", "\xF2"); break;
     case kSalire:
