@@ -46,7 +46,7 @@ TEST_F(SardinianTest, AnalyseVerb) {
   EXPECT_EQ(Analyse("aere").Stem, "a");
   EXPECT_EQ(Analyse("aere").Model, Models_Sar::kAere);
   // No guesser: an unlisted infinitive gets no model and no forms.
-  for (const char* unlisted : {"xyzare", "faghere", "cantar", ""}) {
+  for (const char* unlisted : {"xyzare", "muilare", "cantar", ""}) {
     EXPECT_EQ(Analyse(unlisted).Model, 0) << unlisted;
     EXPECT_EQ(Forms(unlisted, 0), "") << unlisted;
   }

@@ -57,6 +57,15 @@ void WholeTense(const Text& stem, const Substitution& s, Persons& p) {
   }
 }
 
+// The verb's own rule items first, then its model's: an own item of a tag
+// overrides the model's item of that tag.
+Text RuleOf(const TVerbRecord& rec) {
+  const Text model = Conj_ast::GetRule(rec.Model);
+  if (rec.Rule.empty()) return model;
+  if (model.empty()) return rec.Rule;
+  return rec.Rule + "/" + model;
+}
+
 // The present stem items and the persons they change.
 constexpr StemItem kStemItems[] = {
     {"1a", "123456", "123456"},
@@ -65,7 +74,7 @@ constexpr StemItem kStemItems[] = {
 };
 
 PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
-  const Text rule = Conj_ast::GetRule(rec.Model);
+  const Text rule = RuleOf(rec);
   const int verbClass = rec.VerbClass;
   PresentForms f;
   for (int n = 1; n <= 6; ++n) f.ind[n] = f.sub[n] = rec.Stem;
@@ -131,7 +140,7 @@ Text Present(TVerbRecord rec) {
 }
 
 Text Past(TVerbRecord rec) {
-  const Text rule = Conj_ast::GetRule(rec.Model);
+  const Text rule = RuleOf(rec);
   const int verbClass = rec.VerbClass;
   Persons p;
   Substitution s;
@@ -153,10 +162,9 @@ Text Past(TVerbRecord rec) {
 }
 
 Text Preterite(TVerbRecord rec) {
-  const Text rule = Conj_ast::GetRule(rec.Model);
+  const Text rule = RuleOf(rec);
   Substitution s;
   if (s.Read("2a", rule)) rec.Stem = Short30(s.Apply(rec.Stem));
-  if (s.Read("2a", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
   Persons p;
   if (s.Read("2s", rule)) {
     WholeTense(rec.Stem, s, p);
@@ -169,7 +177,7 @@ Text Preterite(TVerbRecord rec) {
 }
 
 Text FutureAndConditional(TVerbRecord rec) {
-  const Text rule = Conj_ast::GetRule(rec.Model);
+  const Text rule = RuleOf(rec);
   Text v = GetSlashItem(Infinitive(rec), 1);
   Substitution s;
   if (s.Read("5a", rule)) v = s.Apply(v);
@@ -180,19 +188,22 @@ Text FutureAndConditional(TVerbRecord rec) {
 }
 
 Text Pluperfect(TVerbRecord rec) {
-  const Text rule = Conj_ast::GetRule(rec.Model);
+  const Text rule = RuleOf(rec);
   Text stem = rec.Stem;
   Substitution s;
   if (s.Read("8a", rule)) stem = s.Apply(stem);
-  if (s.Read("8a", rec.Rule)) stem = s.Apply(stem);
   const int verbClass = rec.VerbClass;
   Persons p;
-  for (int n = 1; n <= 6; ++n) p[n] = JoinStem(stem, ClassEnding(verbClass, verbClass == 1 ? 60 : 66, n), verbClass);
+  if (s.Read("8s", rule)) {
+    WholeTense(stem, s, p);
+  } else {
+    for (int n = 1; n <= 6; ++n) p[n] = JoinStem(stem, ClassEnding(verbClass, verbClass == 1 ? 60 : 66, n), verbClass);
+  }
   return JoinPersons(p);
 }
 
 Text Imperative(TVerbRecord rec) {
-  const Text rule = Conj_ast::GetRule(rec.Model);
+  const Text rule = RuleOf(rec);
   rec.Mood = 0;
   const PresentForms f = BothMoodsOfPresent(rec);
   Persons p;
@@ -205,7 +216,7 @@ Text Imperative(TVerbRecord rec) {
 }
 
 Text Gerund(TVerbRecord rec) {
-  const Text rule = Conj_ast::GetRule(rec.Model);
+  const Text rule = RuleOf(rec);
   Substitution s;
   Text form;
   if (s.Read("6a", rule)) form = s.Apply(rec.Stem);
@@ -216,19 +227,16 @@ Text Gerund(TVerbRecord rec) {
 }
 
 Text Participle(TVerbRecord rec) {
-  const Text rule = Conj_ast::GetRule(rec.Model);
+  const Text rule = RuleOf(rec);
   Substitution s;
   Text form = rec.Stem;
-  const bool modelItem = s.Read("4a", rule);
-  if (modelItem) form = s.Apply(rec.Stem);
-  const bool ownItem = s.Read("4a", rec.Rule);
-  if (ownItem) form = s.Apply(rec.Stem);
-  if (!modelItem && !ownItem) {
+  if (s.Read("4a", rule)) {
+    form = s.Apply(rec.Stem);
+  } else {
     if (rec.VerbClass == 1) form += "ao";
     else if (rec.VerbClass == 2 || rec.VerbClass == 3) form += "\xEDo";  // ío
   }
   if (s.Read("4b", rule)) form += ";" + s.Apply(rec.Stem);
-  if (s.Read("4b", rec.Rule)) form += ";" + s.to;
   return form + "/";
 }
 

@@ -39,6 +39,15 @@ constexpr int kFormLen = 36;  // a person of the present
 // The ending of slot base + person; class 0 has none.
 Text ClassEnding(int verbClass, int base, int person) { return verbClass == 0 ? Text() : GetEnding(base + person); }
 
+// The verb's own rule items first, then its model's: an own item of a tag
+// overrides the model's item of that tag.
+Text RuleOf(const TVerbRecord& rec) {
+  const Text model = Conj_sar::GetRule(rec.Model);
+  if (rec.Rule.empty()) return model;
+  if (model.empty()) return rec.Rule;
+  return rec.Rule + "/" + model;
+}
+
 // The stem and the class's ending of each person (class 0: the stem alone).
 void AppendEndings(Persons& p, int verbClass, int base) {
   for (int n = 1; n <= 6; ++n) p[n] = JoinStem(p[n], ClassEnding(verbClass, base, n), verbClass);
@@ -59,7 +68,7 @@ void WholeTense(const Text& stem, const Substitution& s, Persons& p) {
 }
 
 PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
-  const Text rule = Conj_sar::GetRule(rec.Model);
+  const Text rule = RuleOf(rec);
   const int verbClass = rec.VerbClass;
   PresentForms f;
   Substitution s;
@@ -125,7 +134,7 @@ Text Present(TVerbRecord rec) {
 }
 
 Text Past(TVerbRecord rec) {
-  const Text rule = Conj_sar::GetRule(rec.Model);
+  const Text rule = RuleOf(rec);
   const int verbClass = rec.VerbClass;
   Persons p;
   Substitution s;
@@ -151,11 +160,10 @@ Text Past(TVerbRecord rec) {
 }
 
 Text Preterite(TVerbRecord rec) {
-  const Text rule = Conj_sar::GetRule(rec.Model);
+  const Text rule = RuleOf(rec);
   Text stem = rec.Stem;
   Substitution s;
   if (s.Read("2a", rule)) stem = s.Apply(stem);
-  if (s.Read("2a", rec.Rule)) stem = s.Apply(stem);
   Persons p;
   for (int n = 1; n <= 6; ++n) p[n] = stem;
   AppendEndings(p, rec.VerbClass, 54);
@@ -181,7 +189,7 @@ Text FutureAndConditional(TVerbRecord rec) {
 }
 
 Text Imperative(TVerbRecord rec) {
-  const Text rule = Conj_sar::GetRule(rec.Model);
+  const Text rule = RuleOf(rec);
   rec.Mood = 0;
   const PresentForms f = BothMoodsOfPresent(rec);
   Persons p;
@@ -200,7 +208,7 @@ Text Imperative(TVerbRecord rec) {
 }
 
 Text Gerund(TVerbRecord rec) {
-  const Text rule = Conj_sar::GetRule(rec.Model);
+  const Text rule = RuleOf(rec);
   Substitution s;
   Text form;
   if (s.Read("6a", rule)) {
@@ -221,19 +229,16 @@ Text Gerund(TVerbRecord rec) {
 }
 
 Text Participle(TVerbRecord rec) {
-  const Text rule = Conj_sar::GetRule(rec.Model);
+  const Text rule = RuleOf(rec);
   Substitution s;
   Text form = rec.Stem;
-  const bool modelItem = s.Read("4a", rule);
-  if (modelItem) form = s.Apply(rec.Stem);
-  const bool ownItem = s.Read("4a", rec.Rule);
-  if (ownItem) form = s.Apply(rec.Stem);
-  if (!modelItem && !ownItem) {
+  if (s.Read("4a", rule)) {
+    form = s.Apply(rec.Stem);
+  } else {
     if (rec.VerbClass == 1) form += "adu";
     else if (rec.VerbClass == 2 || rec.VerbClass == 3) form += "idu";
   }
   if (s.Read("4b", rule)) form += ";" + s.Apply(rec.Stem);
-  if (s.Read("4b", rec.Rule)) form += ";" + s.to;
   if (s.Read("8a", rule)) form = ReplaceLast(form, s.from, "at" + s.to);
   return form + "/";
 }
