@@ -2,8 +2,6 @@
 // mark, the analysis, the reference paradigms of the grammars, the verb list.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "kernel/con_triv.h"
@@ -12,6 +10,7 @@
 #include "languages/romance/latin/models_lat.h"
 #include "languages/romance/latin/taiv_lat.h"
 #include "tests/common/language_forms_test.h"
+#include "tests/common/reference_table.h"
 
 namespace tamlor {
 namespace {
@@ -85,36 +84,10 @@ TEST_F(LatinTest, ModelSteps) {
 }
 
 // The paradigms the grammars give (lat_reference.tsv) against ours, with the
-// markers and stress marks removed and the forms not in use left out.
+// markers and stress marks removed, the forms not in use left out and the
+// long vowels as the grammars write them.
 std::string Plain(const std::string& forms) {
-  std::string out;
-  std::string person;
-  auto flush = [&out](const std::string& p) {
-    std::string kept;
-    size_t start = 0;
-    while (start <= p.size()) {
-      size_t end = p.find(';', start);
-      if (end == std::string::npos) end = p.size();
-      const std::string alt = p.substr(start, end - start);
-      if (alt.find('_') == std::string::npos && !alt.empty()) {
-        std::string clean;
-        for (char c : alt)
-          if (c != '*' && c != '+' && c != '"') clean += c;
-        kept += (kept.empty() ? "" : ";") + clean;
-      }
-      start = end + 1;
-    }
-    out += kept + "/";
-  };
-  for (char c : forms) {
-    if (c == '/') {
-      flush(person);
-      person.clear();
-    } else {
-      person += c;
-    }
-  }
-  // Long vowels as the grammars write them.
+  std::string out = PlainForms(forms, {"*", "+", "\""});
   const std::pair<const char*, const char*> macrons[] = {
       {"ä", "ā"}, {"ë", "ē"}, {"ï", "ī"}, {"ö", "ō"}, {"ü", "ū"}};
   for (const auto& [from, to] : macrons)
@@ -123,27 +96,8 @@ std::string Plain(const std::string& forms) {
 }
 
 TEST_F(LatinTest, ReferenceParadigmsOfTheGrammars) {
-  const auto path = std::filesystem::path(TAMLOR_TEST_DATA_DIR).parent_path() / "lat_reference.tsv";
-  std::ifstream in(path);
-  ASSERT_TRUE(in) << path;
-  std::string line;
-  int rows = 0;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    const bool differs = line[0] == '~';
-    if (differs) line.erase(0, 1);
-    const size_t tab1 = line.find('\t');
-    const size_t tab2 = line.find('\t', tab1 + 1);
-    ASSERT_NE(tab2, std::string::npos) << line;
-    const std::string verb = line.substr(0, tab1);
-    const int code = std::stoi(line.substr(tab1 + 1, tab2 - tab1 - 1));
-    const std::string ours = Plain(Forms(verb, code));
-    if (differs)
-      EXPECT_NE(ours, line.substr(tab2 + 1)) << verb << " " << code << ": now agrees, drop the ~";
-    else
-      EXPECT_EQ(ours, line.substr(tab2 + 1)) << verb << " " << code;
-    ++rows;
-  }
+  const int rows = CheckReferenceTable(
+      "lat_reference.tsv", [](const std::string& verb, int code) { return Forms(verb, code); }, &Plain);
   EXPECT_GT(rows, 200);
 }
 

@@ -6,7 +6,7 @@
 #include "languages/romance/old_occitan/conj_ooc.h"
 #include "languages/romance/old_occitan/taiv_ooc.h"
 #include "tests/common/language_forms_test.h"
-#include "tests/languages/reference_paradigms.h"
+#include "tests/common/reference_table.h"
 
 namespace tamlor {
 namespace {

@@ -7,7 +7,7 @@
 #include "languages/romance/rhaeto_romanic/conj_rha.h"
 #include "languages/romance/rhaeto_romanic/taiv_rha.h"
 #include "tests/common/language_forms_test.h"
-#include "tests/languages/reference_paradigms.h"
+#include "tests/common/reference_table.h"
 
 namespace tamlor {
 namespace {

@@ -6,7 +6,7 @@
 #include "languages/romance/vulgar_latin/conj_vla.h"
 #include "languages/romance/vulgar_latin/taiv_vla.h"
 #include "tests/common/language_forms_test.h"
-#include "tests/languages/reference_paradigms.h"
+#include "tests/common/reference_table.h"
 
 namespace tamlor {
 namespace {
