@@ -35,6 +35,27 @@ inline Text JoinPersons(const Persons& persons) {
   return joined;
 }
 
+// Every person set to the same text.
+inline Persons AllPersons(const Text& text) {
+  Persons p;
+  for (int n = 1; n <= 6; ++n) p[n] = text;
+  return p;
+}
+
+// The whole tense of a full-forms item {x>t1/t2/.../t6/}: person n holds, for
+// each alternative t of value n, the stem with x -> t.
+inline void FullForms(const Text& stem, const Substitution& s, Persons& p) {
+  for (int n = 1; n <= 6; ++n) {
+    const Text value = GetSlashItem(s.to, n);
+    Text form;
+    for (int k = 1; k <= CountAlternatives(value); ++k) {
+      if (k > 1) form += ";";
+      form += ReplaceLast(stem, s.from, GetAlternative(value, k));
+    }
+    p[n] = form;
+  }
+}
+
 // The present indicative and subjunctive, built side by side.
 struct PresentForms {
   Persons ind;

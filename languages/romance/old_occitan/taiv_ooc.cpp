@@ -41,6 +41,8 @@ using Conj_ooc::JoinEnding;
 
 using romance::HasItem;
 using romance::JoinPersons;
+using romance::AllPersons;
+using romance::FullForms;
 using romance::Persons;
 using romance::Substitution;
 
@@ -49,26 +51,6 @@ constexpr int kFormLen = 36;  // a person of the present
 // The fixed imperfect of model 1 (esser).
 constexpr const char* kEsserImperfect =
     "*\xE9ra/*\xE9ras/*\xE9ra/*er\xE1m/*er\xE1tz;*erav\xE1s/*\xE9ran;*\xE9ron/";
-
-Persons AllPersons(const Text& text) {
-  Persons p;
-  for (int n = 1; n <= 6; ++n) p[n] = text;
-  return p;
-}
-
-// Person n of a full-forms item: each alternative t of value n gives the
-// stem with x -> t.
-void FullForms(const Text& stem, const Substitution& s, Persons& p) {
-  for (int n = 1; n <= 6; ++n) {
-    const Text value = GetSlashItem(s.to, n);
-    Text form;
-    for (int k = 1; k <= CountAlternatives(value); ++k) {
-      if (k > 1) form += ";";
-      form += ReplaceLast(stem, s.from, GetAlternative(value, k));
-    }
-    p[n] = form;
-  }
-}
 
 // The ending slots of one tense joined to the persons; base + n is person
 // n's slot.

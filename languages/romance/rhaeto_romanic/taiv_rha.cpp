@@ -37,6 +37,8 @@ using Conj_rha::JoinEnding;
 
 using romance::HasItem;
 using romance::JoinPersons;
+using romance::AllPersons;
+using romance::FullForms;
 using romance::Persons;
 using romance::Substitution;
 
@@ -79,26 +81,6 @@ constexpr const char* kFuture[] = {"vegnel/vegns/vegn/vegnin/vegnis/vegnan/",
 constexpr const char* kFutureConditional[] = {
     "vegness/vegnesses/vegness/vegnessen/vegnesses/vegnessen/",
     "vegnessi/vegnessies/vegnessi/vegnessien/vegnessies/vegnessien/"};
-
-Persons AllPersons(const Text& text) {
-  Persons p;
-  for (int n = 1; n <= 6; ++n) p[n] = text;
-  return p;
-}
-
-// Person n of a full-forms item: each alternative t of value n gives the
-// stem with x -> t.
-void FullForms(const Text& stem, const Substitution& s, Persons& p) {
-  for (int n = 1; n <= 6; ++n) {
-    const Text value = GetSlashItem(s.to, n);
-    Text form;
-    for (int k = 1; k <= CountAlternatives(value); ++k) {
-      if (k > 1) form += ";";
-      form += ReplaceLast(stem, s.from, GetAlternative(value, k));
-    }
-    p[n] = form;
-  }
-}
 
 // The row of a row item joined to the persons; an absent item or row 0
 // leaves them as they are.

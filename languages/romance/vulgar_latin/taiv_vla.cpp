@@ -19,31 +19,12 @@ namespace tamlor::Taiv_vla {
 namespace {
 
 using romance::JoinPersons;
+using romance::AllPersons;
+using romance::FullForms;
 using romance::Persons;
 using romance::Substitution;
 
 constexpr int kFormLen = 36;  // a person of the present
-
-// Every person set to the same text.
-Persons AllPersons(const Text& text) {
-  Persons p;
-  for (int n = 1; n <= 6; ++n) p[n] = text;
-  return p;
-}
-
-// The whole tense of a full-forms item: person n holds, for each alternative
-// t of value n, the stem with x -> t.
-void FullForms(const Text& stem, const Substitution& s, Persons& p) {
-  for (int n = 1; n <= 6; ++n) {
-    const Text value = GetSlashItem(s.to, n);
-    Text form;
-    for (int k = 1; k <= CountAlternatives(value); ++k) {
-      if (k > 1) form += ";";
-      form += ReplaceLast(stem, s.from, GetAlternative(value, k));
-    }
-    p[n] = form;
-  }
-}
 
 // The row of a row item joined to the six persons; an absent item or row 0
 // leaves them as they are.
