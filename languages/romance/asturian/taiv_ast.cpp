@@ -28,6 +28,7 @@ namespace {
 using Conj_ast::GetEnding;
 using Conj_ast::JoinStem;
 
+using romance::FullForms;
 using romance::JoinPersons;
 using romance::Persons;
 using romance::PresentForms;
@@ -42,20 +43,6 @@ Text ClassEnding(int verbClass, int base, int person) { return verbClass == 0 ? 
 // Ending bases by class (index = class): class 0 appends nothing.
 int IndicativeBase(int c) { return c == 1 ? 0 : c == 2 ? 6 : 12; }
 int SubjunctiveBase(int c) { return c == 1 ? 18 : c == 2 ? 24 : 30; }
-
-// The whole tense rebuilt from the stem (items 1s, 1t, 2s, 3s, 3t): person n
-// holds, for each alternative a of value n, the stem with x -> a.
-void WholeTense(const Text& stem, const Substitution& s, Persons& p) {
-  for (int n = 1; n <= 6; ++n) {
-    const Text value = GetSlashItem(s.to, n);
-    Text form;
-    for (int k = 1; k <= CountAlternatives(value); ++k) {
-      if (k > 1) form += ";";
-      form += ReplaceLast(stem, s.from, GetAlternative(value, k));
-    }
-    p[n] = form;
-  }
-}
 
 // The verb's own rule items first, then its model's: an own item of a tag
 // overrides the model's item of that tag.
@@ -81,13 +68,13 @@ PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
   romance::ApplyStemItems(rule, kStemItems, f);
   Substitution s;
   if (s.Read("1s", rule)) {
-    WholeTense(rec.Stem, s, f.ind);
+    FullForms(rec.Stem, s, f.ind);
   } else {
     for (int n = 1; n <= 6; ++n)
       f.ind[n] = JoinStem(f.ind[n], ClassEnding(verbClass, IndicativeBase(verbClass), n), verbClass);
   }
   if (s.Read("1t", rule)) {
-    WholeTense(rec.Stem, s, f.sub);
+    FullForms(rec.Stem, s, f.sub);
   } else {
     for (int n = 1; n <= 6; ++n)
       f.sub[n] = JoinStem(f.sub[n], ClassEnding(verbClass, SubjunctiveBase(verbClass), n), verbClass);
@@ -149,12 +136,12 @@ Text Past(TVerbRecord rec) {
   if (rec.Mood == 1) {
     if (s.Read("8a", rule)) stem = s.Apply(stem);
     if (s.Read("3t", rule)) {
-      WholeTense(stem, s, p);
+      FullForms(stem, s, p);
     } else {
       for (int n = 1; n <= 6; ++n) p[n] = JoinStem(stem, ClassEnding(verbClass, verbClass == 1 ? 48 : 54, n), verbClass);
     }
   } else if (s.Read("3s", rule)) {
-    WholeTense(stem, s, p);
+    FullForms(stem, s, p);
   } else {
     for (int n = 1; n <= 6; ++n) p[n] = JoinStem(stem, ClassEnding(verbClass, verbClass == 1 ? 36 : 42, n), verbClass);
   }
@@ -167,7 +154,7 @@ Text Preterite(TVerbRecord rec) {
   if (s.Read("2a", rule)) rec.Stem = Short30(s.Apply(rec.Stem));
   Persons p;
   if (s.Read("2s", rule)) {
-    WholeTense(rec.Stem, s, p);
+    FullForms(rec.Stem, s, p);
   } else {
     const int verbClass = rec.VerbClass;
     for (int n = 1; n <= 6; ++n)
@@ -195,7 +182,7 @@ Text Pluperfect(TVerbRecord rec) {
   const int verbClass = rec.VerbClass;
   Persons p;
   if (s.Read("8s", rule)) {
-    WholeTense(stem, s, p);
+    FullForms(stem, s, p);
   } else {
     for (int n = 1; n <= 6; ++n) p[n] = JoinStem(stem, ClassEnding(verbClass, verbClass == 1 ? 60 : 66, n), verbClass);
   }

@@ -29,6 +29,7 @@ using Conj_sar::GetEnding;
 using Conj_sar::JoinStem;
 
 using romance::HasItem;
+using romance::FullForms;
 using romance::JoinPersons;
 using romance::Persons;
 using romance::PresentForms;
@@ -53,20 +54,6 @@ void AppendEndings(Persons& p, int verbClass, int base) {
   for (int n = 1; n <= 6; ++n) p[n] = JoinStem(p[n], ClassEnding(verbClass, base, n), verbClass);
 }
 
-// The whole tense rebuilt from the stem (items 1s, 1t, 3s, 3t): person n
-// holds, for each alternative a of value n, the stem with x -> a.
-void WholeTense(const Text& stem, const Substitution& s, Persons& p) {
-  for (int n = 1; n <= 6; ++n) {
-    const Text value = GetSlashItem(s.to, n);
-    Text form;
-    for (int k = 1; k <= CountAlternatives(value); ++k) {
-      if (k > 1) form += ";";
-      form += ReplaceLast(stem, s.from, GetAlternative(value, k));
-    }
-    p[n] = form;
-  }
-}
-
 PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
   const Text rule = RuleOf(rec);
   const int verbClass = rec.VerbClass;
@@ -74,9 +61,9 @@ PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
   Substitution s;
   const bool stemItem = s.Read("1a", rule);
   for (int n = 1; n <= 6; ++n) f.ind[n] = f.sub[n] = stemItem ? s.Apply(rec.Stem) : rec.Stem;
-  if (s.Read("1s", rule)) WholeTense(rec.Stem, s, f.ind);
+  if (s.Read("1s", rule)) FullForms(rec.Stem, s, f.ind);
   else AppendEndings(f.ind, verbClass, verbClass == 1 ? 0 : verbClass == 2 ? 6 : 12);
-  if (s.Read("1t", rule)) WholeTense(rec.Stem, s, f.sub);
+  if (s.Read("1t", rule)) FullForms(rec.Stem, s, f.sub);
   else AppendEndings(f.sub, verbClass, verbClass == 1 ? 18 : verbClass == 2 ? 24 : 30);
   for (int n = 1; n <= 6; ++n) {
     f.ind[n] = Cut(f.ind[n], kFormLen);
@@ -141,10 +128,10 @@ Text Past(TVerbRecord rec) {
   const bool stemItem = s.Read("3a", rule);
   for (int n = 1; n <= 6; ++n) p[n] = stemItem ? s.Apply(rec.Stem) : rec.Stem;
   if (rec.Mood == 1) {
-    if (s.Read("3t", rule)) WholeTense(rec.Stem, s, p);
+    if (s.Read("3t", rule)) FullForms(rec.Stem, s, p);
     else AppendEndings(p, verbClass, 48);
   } else {
-    if (s.Read("3s", rule)) WholeTense(rec.Stem, s, p);
+    if (s.Read("3s", rule)) FullForms(rec.Stem, s, p);
     else AppendEndings(p, verbClass, verbClass == 1 ? 36 : 42);
   }
   if (rec.Model == Models_Sar::kAere && rec.Compound == 0) {
