@@ -362,12 +362,10 @@ Text BuildCompoundTense(std::string_view auxForms, std::string_view extraIn, std
 }
 
 Text MarkUnusedPersons(std::string_view modelRule, std::string_view verbRule, std::string_view forms,
-                       int languageId) {
+                       bool ownIChoosesAuxiliaries) {
   auto has = [&](std::string_view tag) {
     return GetRuleTagNumber(tag, modelRule) >= 0 || GetRuleTagNumber(tag, verbRule) >= 0;
   };
-  const LanguageDescriptor* d = languageId != 0 ? FindLanguageDescriptor(languageId) : nullptr;
-  const bool ownIChoosesAuxiliaries = d && d->Has(kOwnRuleIBothAuxiliaries);
   const bool thirdSingularOnly =
       ownIChoosesAuxiliaries ? GetRuleTagNumber("I", modelRule) >= 0 : has("I");  // person 3 stays
   const bool thirdPersonsOnly = has("U");   // persons 3 and 6 stay

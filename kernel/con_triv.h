@@ -173,10 +173,10 @@ Text BuildCompoundTense(std::string_view auxForms, std::string_view extra, std::
 
 // Marks with "_" the persons a third-person-only verb lacks: with an item "U"
 // in either rule all but persons 3 and 6, else with "I" all but person 3. In a
-// language whose descriptor has kOwnRuleIBothAuxiliaries the verb rule's "I"
-// chooses the auxiliaries and marks nothing; languageId 0 names no language.
+// language whose descriptor has kOwnRuleIBothAuxiliaries (the caller says so)
+// the verb rule's "I" chooses the auxiliaries and marks nothing.
 Text MarkUnusedPersons(std::string_view modelRule, std::string_view verbRule, std::string_view forms,
-                       int languageId = 0);
+                       bool ownIChoosesAuxiliaries = false);
 
 // Marks with "_" the persons the verb lacks in the tense (a two-digit code NN):
 // "yNN" the whole tense, "zNN{>mask}" the persons whose mask character is "0",

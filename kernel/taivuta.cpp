@@ -39,16 +39,17 @@ Text ModelRuleOf(const TVerbRecord& rec) { return GetModelRule(rec.LanguageId, s
 struct SlotRules {
   Text verb;
   Text model;
-  int language = 0;
+  bool ownIChoosesAuxiliaries = false;  // the descriptor's kOwnRuleIBothAuxiliaries
 };
 SlotRules RulesOf(const TVerbRecord& rec, bool withModelRule) {
-  return {rec.Rule, withModelRule ? ModelRuleOf(rec) : Text(), rec.LanguageId};
+  const LanguageDescriptor* d = DescriptorOf(rec.LanguageId);
+  return {rec.Rule, withModelRule ? ModelRuleOf(rec) : Text(), d && d->Has(kOwnRuleIBothAuxiliaries)};
 }
 
 // The person filters in their fixed order; a negative mask number skips the mask.
 Text PersonFilters(Text forms, const SlotRules& rules, int maskNumber, bool markUnused) {
   if (maskNumber >= 0) forms = ApplyDefectiveMask(rules.verb, maskNumber, forms);
-  if (markUnused) forms = MarkUnusedPersons(rules.model, rules.verb, forms, rules.language);
+  if (markUnused) forms = MarkUnusedPersons(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
   return FilterArchaicForms(forms);
 }
 
@@ -96,7 +97,7 @@ Text RunCompoundPath(Slot slot, const DispatchCell& cell, TVerbRecord rec, const
     case CellPath::F36: {
       Text participle = BuildParticiple(rec, 2);
       LoadAuxiliary(rec);
-      Text forms = MarkUnusedPersons(rules.model, rules.verb, Call(routine, rec), rules.language);
+      Text forms = MarkUnusedPersons(rules.model, rules.verb, Call(routine, rec), rules.ownIChoosesAuxiliaries);
       return BuildCompoundTense(forms, "36", participle, lang, rec.Auxiliary, rec.Mood);
     }
     case CellPath::G: {
@@ -149,7 +150,7 @@ Text RunCell(Slot slot, TVerbRecord rec, const SlotRules& rules, bool compoundIn
     case CellPath::T:  // any flags
       return Call(CellRoutine(lang, slot, false), rec);
     case CellPath::F36:  // the simple imperative passes the unused-person marks here
-      return MarkUnusedPersons(rules.model, rules.verb, Call(CellRoutine(lang, slot, false), rec), rules.language);
+      return MarkUnusedPersons(rules.model, rules.verb, Call(CellRoutine(lang, slot, false), rec), rules.ownIChoosesAuxiliaries);
     default:
       break;
   }
@@ -504,12 +505,12 @@ Text BuildImperative(TVerbRecord rec) {
   Text forms = RunCell(Slot::Imperative, rec, rules, true);
   const CellPath path = PathOf(rec.LanguageId, Slot::Imperative);
   if (path == CellPath::T) {
-    forms = MarkUnusedPersons(rules.model, rules.verb, forms, rules.language);
+    forms = MarkUnusedPersons(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
     forms = ApplyDefectiveMask(rules.verb, rec.Compound != 0 ? 19 : 9, forms);
     return FilterArchaicForms(forms);
   }
   // The Finnish path marks the unused persons of the routine's own forms.
-  if (path != CellPath::F36) forms = MarkUnusedPersons(rules.model, rules.verb, forms, rules.language);
+  if (path != CellPath::F36) forms = MarkUnusedPersons(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
   return PersonFilters(forms, rules, 9, false);
 }
 
@@ -577,7 +578,7 @@ Text BuildInflectedInfinitive(TVerbRecord rec) {
   const int lang = rec.LanguageId;
   Text forms = RunCell(Slot::InflectedInfinitive, rec, rules, true);
   if (Has(lang, kInflectedInfinitiveMasked)) {
-    forms = MarkUnusedPersons(rules.model, rules.verb, forms, rules.language);
+    forms = MarkUnusedPersons(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
     forms = ApplyDefectiveMask(rules.verb, 19, forms);
   }
   if (Has(lang, kInflectedInfinitiveFiltered)) forms = FilterArchaicForms(forms);

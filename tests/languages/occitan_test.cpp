@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_descriptor.h"
 #include "kernel/rule_tables.h"
 #include "kernel/taivuta.h"
 #include "kernel/unidefs.h"
@@ -128,9 +129,9 @@ TEST_F(OccitanTest, OwnRuleIGivesBothAuxiliaries) {
   EXPECT_EQ(Forms("passar", 0), "passi/passas/passa/passam/passatz/passan/");
   // The kernel's own meaning of the item stays for the other languages.
   const Text forms = "a/b/c/d/e/f/";
-  EXPECT_EQ(MarkUnusedPersons("", "I", forms, 8), forms);
-  EXPECT_EQ(MarkUnusedPersons("", "I", forms, 4), "_a/_b/c/_d/_e/_f/");
-  EXPECT_EQ(MarkUnusedPersons("", "U", forms, 8), "_a/_b/c/_d/_e/f/");
+  EXPECT_EQ(MarkUnusedPersons("", "I", forms, FindLanguageDescriptor(8)->Has(kOwnRuleIBothAuxiliaries)), forms);
+  EXPECT_EQ(MarkUnusedPersons("", "I", forms, FindLanguageDescriptor(4)->Has(kOwnRuleIBothAuxiliaries)), "_a/_b/c/_d/_e/_f/");
+  EXPECT_EQ(MarkUnusedPersons("", "U", forms, FindLanguageDescriptor(8)->Has(kOwnRuleIBothAuxiliaries)), "_a/_b/c/_d/_e/f/");
   EXPECT_EQ(Forms("plòure", 0), "_pl+ò*vi/_pl+ò*ves/pl+òu/_plo*vèm/_plo*vètz/pl+ò*von/");
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_descriptor.h"
 #include "languages/romance/rhaeto_romanic/conj_rha.h"
 #include "languages/romance/rhaeto_romanic/taiv_rha.h"
 #include "tests/common/language_forms_test.h"
@@ -103,8 +104,8 @@ TEST_F(RhaetoRomanicTest, ModelWithStemChangeInBothMoods) {
 // languages, it leaves every person in use.
 TEST(RhaetoRomanicPersons, OwnRuleIMarksNoPersonUnused) {
   const Text forms = "saltel/saltas/salta/saltein/salteis/saltan/";
-  EXPECT_EQ(MarkUnusedPersons("", "I", forms, 56), forms);
-  EXPECT_EQ(U(MarkUnusedPersons("I", "", forms, 56)),
+  EXPECT_EQ(MarkUnusedPersons("", "I", forms, FindLanguageDescriptor(56)->Has(kOwnRuleIBothAuxiliaries)), forms);
+  EXPECT_EQ(U(MarkUnusedPersons("I", "", forms, FindLanguageDescriptor(56)->Has(kOwnRuleIBothAuxiliaries))),
             "_saltel/_saltas/salta/_saltein/_salteis/_saltan/");
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_descriptor.h"
 #include "kernel/verb_tamlor4.h"
 #include "languages/romance/sardinian/conj_sar.h"
 #include "languages/romance/sardinian/models_sar.h"
@@ -65,7 +66,7 @@ TEST_F(SardinianTest, Auxiliary) {
             "amus passadu;semus passadu/azis passadu;sezis passadu/ant passadu;sunt passadu/");
   for (int code : {0, 1, 2, 3, 4, 5, 7, 8, 10, 12})
     EXPECT_EQ(Forms("passare", code).find('_'), std::string::npos) << code;
-  EXPECT_EQ(MarkUnusedPersons("", "I", "a/b/c/d/e/f/", 12), "a/b/c/d/e/f/");
+  EXPECT_EQ(MarkUnusedPersons("", "I", "a/b/c/d/e/f/", FindLanguageDescriptor(12)->Has(kOwnRuleIBothAuxiliaries)), "a/b/c/d/e/f/");
 }
 
 // aere's imperfect and past subjunctive have their second forms only as a
