@@ -1,7 +1,12 @@
 // Mongolian (language id 120): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
+// The language has a rule table only: no analysis and no tense routines, so
+// every verb has model 0 and no forms.
 #include "kernel/language_descriptor.h"
+
+namespace tamlor::C_mon {
+// The rule table (c_mon.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_mon
 
 namespace tamlor::languages {
 namespace {
@@ -37,6 +42,7 @@ void RegisterMongolian() {
       .auxiliaryMode = AuxiliaryMode::None,
       .endings = kEndings,
       .pronounBase = 6,
+      .ruleTable = &C_mon::GetRule,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -1,0 +1,30 @@
+// Mongolian (Khalkha), language 120: a rule table and no module. The table
+// answers through the kernel's lookup; a verb set for the language gets no
+// model and no forms in any tense of its layout.
+#include <gtest/gtest.h>
+
+#include "kernel/con_triv.h"
+#include "kernel/rule_tables.h"
+#include "kernel/taivuta.h"
+#include "tests/common/language_forms_test.h"
+
+namespace tamlor {
+namespace {
+
+class MongolianTest : public LanguageFormsTest<120> {};
+
+TEST_F(MongolianTest, RuleTableThroughTheKernel) {
+  const struct {
+    int model;
+    const char* rule;
+  } cases[] = {{1, "0s0/0a{>h'u}"}, {2, "0s1/0a{>h\xFC}"}, {0, ""}, {3, ""}, {-1, ""}};
+  for (const auto& c : cases) EXPECT_EQ(GetModelRule(120, static_cast<int16_t>(c.model)), c.rule) << c.model;
+}
+
+TEST_F(MongolianTest, NoTenseHasForms) {
+  for (const char* verb : {"yavah", "\xC3\xBCz\xC3\xBCh", ""})
+    for (int code = 0; code <= 244; ++code) EXPECT_EQ(Forms(verb, code), "") << verb << " " << code;
+}
+
+}  // namespace
+}  // namespace tamlor
