@@ -34,7 +34,8 @@ TEST(GetEnding, ReadsFieldsBySlot) {
       {7, 112, "nos."},
       {2, 145, "-me"},
       {31, 21, "%r"},       // a telling chunk of an outlined list
-      {31, 876, ""},
+      {31, 876, "m1y1(l1r m{i}ym{i}S;- m{i}ym{i}Sl1r)?"},  // the last template
+      {31, 877, ""},
       {22, 1, "e"},
       {22, 2, "st"},
   };

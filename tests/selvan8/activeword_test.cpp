@@ -599,6 +599,11 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       {u"ast", 16, u"tener", "tener",
        {u"|ten*go|t*ienes|t*ien|tenemos|ten\u00E9is|t*ienen|", u"|t*uve|t*uviste|t*uvo|",
         u"|tuve ten\u00EDo|tuviste ten\u00EDo|"}},
+      // Turkish builds every tense from its templates; Tamil shows its
+      // transcription; Jiwarli inflects by the class its citation ending shows.
+      {u"tur", 31, u"gelmek", "gelmek",
+       {u"|gelirim|gelirsin|gelir|geliriz|gelirsiniz|gelirler|", u"|gelece\u011Fim|geleceksin|",
+        u"|geliyor muyum?|geliyor musun?|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);

@@ -139,10 +139,15 @@ TEST(VerbPageTemplate, AnsweredCodesComeFromTheEngine) {
   ASSERT_TRUE(spanish.HasExemplars());
   for (int code : {0, 10, 8, 18, 20, 21, 22, 25, 26, 27, 28}) EXPECT_TRUE(spanish(code)) << code;
   for (int code : {9, 19, 40, 245}) EXPECT_FALSE(spanish(code)) << code;
-  // Turkish has a layout but no module yet: nothing to try, nothing answered.
+  // Turkish answers the codes of its layout, not the ones without templates.
   AnsweredTenseCodes turkish(31);
-  EXPECT_FALSE(turkish.HasExemplars());
-  EXPECT_FALSE(turkish(35));
+  ASSERT_TRUE(turkish.HasExemplars());
+  EXPECT_TRUE(turkish(35));
+  EXPECT_FALSE(turkish(55));
+  // Jiwarli has a layout but no listed verb: nothing to try, nothing answered.
+  AnsweredTenseCodes jiwarli(46);
+  EXPECT_FALSE(jiwarli.HasExemplars());
+  EXPECT_FALSE(jiwarli(0));
 }
 
 }  // namespace
