@@ -159,7 +159,7 @@ const LayoutEntry kLayouts[] = {
      "Imperative(8)/"},
     {{50},
      "Nominal forms(21|31|20|30)/Present(41|141)/Past(42|142)/Future(43|143)/"
-     "Imperative(44|143)/"},
+     "Imperative(44|144)/"},
     {{55},
      "Nominal forms(20||21||22)/Indicative/+Present(0)/Past(2)/Preterite(4)/Future(5)/"
      "-Subjunctive/+Present(1)/Past(3)/-Conditional(7|9)/Imperative(8)/"},

@@ -1,9 +1,15 @@
 // Tamil (language id 50): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
+#include <utility>
+
 #include "kernel/language_descriptor.h"
 #include "languages/other/hindi/hindi.h"
+#include "languages/other/tamil/taiv_tam.h"
 #include "languages/transcriptions.h"
+
+namespace tamlor::C_tam {
+// The rule table (c_tam.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_tam
 
 namespace tamlor::languages {
 namespace {
@@ -26,13 +32,15 @@ constexpr const char* kEndings[] = {
 
 void RegisterTamil() {
   using namespace marks;
+  using Taiv_tam::Gerund, Taiv_tam::Infinitive, Taiv_tam::NumberedTense;
   static const LanguageDescriptor kDescriptor{
       .ids = {50},
       .folder = "other/tamil",
       .unit = "Taiv_tam",
+      .analyse = &Taiv_tam::AnalyseVerb,
       .hasRow = true,
-      .cells = {_, _, _, _, _, _, _, R("Infinitive", s), R("Gerund"), _, _, _},
-      .extraRoutines = {{"NumberedTense", nullptr}},
+      .cells = {_, _, _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive), s), R(TAMLOR_ROUTINE(Gerund)), _, _, _},
+      .extraRoutines = {TAMLOR_ROUTINE(NumberedTense)},
       .serviceNames = {"ToScript"},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
@@ -40,11 +48,18 @@ void RegisterTamil() {
       .adjustPronouns = &HindiPronouns,
       .endings = kEndings,
       .pronounBase = 6,
+      .ruleTable = &C_tam::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
       .transcribe = &transcription::Tamil,
       .transcribeScript = &transcription::TamilScript,
   };
   RegisterLanguage(kDescriptor);
+  // The script converter the pronoun column asks the module for by name.
+  if (const LanguageModule* registered = FindLanguageModule(50)) {
+    LanguageModule module = *registered;
+    module.textRoutines.emplace_back("ToScript", &Taiv_tam::ToScript);
+    RegisterLanguageModule(50, std::move(module));
+  }
 }
 
 }  // namespace tamlor::languages
