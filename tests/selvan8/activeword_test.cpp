@@ -605,6 +605,7 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
        {u"|gelirim|gelirsin|gelir|geliriz|gelirsiniz|gelirler|", u"|gelece\u011Fim|geleceksin|",
         u"|geliyor muyum?|geliyor musun?|"}},
       {u"tam", 50, u"padi", "padi", {u"|pad\u0323ikkiR\u0113N|pad\u0323ikkiR\u0101y|", u"|pad\u0323ipp\u014Dm|"}},
+      {u"mem", 46, u"yatharri", "yatharri", {u"|yatharriartu|yatharrinyja|yatharria|"}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);

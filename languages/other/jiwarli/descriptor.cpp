@@ -1,39 +1,44 @@
 // Jiwarli (language id 46): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/other/jiwarli/taiv_jiw.h"
+
+namespace tamlor::C_jiw {
+// The rule table (c_jiw.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_jiw
 
 namespace tamlor::languages {
 namespace {
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
-// Jiwarli (46): 90 fields (so far only the pronoun rows and a few chunks are filled in).
+// Jiwarli (46): 90 fields. Main-clause row r (1-6) of class c (1-5) is slot
+// 6r + c, dependent-clause row r (1-8) slot 6r + 36 + c.
 // clang-format off
 constexpr const char* kEndings[] = {
     ",,,,",  // 1
     ",,laartu,rraartu,",  // 5
     "artu,artu,artu,,",  // 9
     "rninyja,rninyja,nyja,nyja,",  // 13
-    "nyja,,,,",  // 17
+    "nyja,,nha,nha,",  // 17
     "inha,nha,a,,",  // 21
     "lka,rrka,ira,ra,",  // 25
     "ra,,nma,nma,",  // 29
-    ",,,,",  // 33
-    ",,,,",  // 37
-    ",,,,",  // 41
-    ",,,,",  // 45
-    ",,,,",  // 49
-    ",,,,",  // 53
-    ",,,,",  // 57
-    ",,,,",  // 61
-    ",,,,",  // 65
-    ",,,,",  // 69
-    ",,,,",  // 73
-    ",,,,",  // 77
-    ",,,,",  // 81
-    ",,,,",  // 85
-    ",,",  // 89
+    "ma,ma,ma,,",  // 33
+    "nmararni,nmararni,mararni,mararni,",  // 37
+    "mararni,,rnu,rnu,",  // 41
+    "nhu,ngu,nhu,,",  // 45
+    "niya,niya,iniya,niya,",  // 49
+    "ya,,rninyjalu,rninyjalu,",  // 53
+    "nyjalu,nyjalu,nyjalu,,",  // 57
+    "rnynjaparnti,rninyjaparnti,nyjaparnti,nyjaparnti,",  // 61
+    "nyjaparnti,,ru,rru,",  // 65
+    "yi,ngku,rra,,",  // 69
+    "lpuka,rrpuka,puka,puka,",  // 73
+    "puka,,lkarri(ngu),rrkari(ngu),",  // 77
+    "irrari(ngu),rarri(ngu),rarri(ngu),,",  // 81
+    "lkangu,rrkangu,irangu,rangu,",  // 85
+    "rangu,,",  // 89
 };
 // clang-format on
 
@@ -51,17 +56,20 @@ void AdjustPronouns(PronounColumn& P) {
 
 void RegisterJiwarli() {
   using namespace marks;
+  using Taiv_jiw::ClauseInflections, Taiv_jiw::Infinitive;
   static const LanguageDescriptor kDescriptor{
       .ids = {46},
       .folder = "other/jiwarli",
       .unit = "Taiv_jiw",
+      .analyse = &Taiv_jiw::AnalyseVerb,
       .hasRow = true,
-      .cells = {R("ClauseInflections", s), _, _, _, _, _, _, R("Infinitive", s), _, _, _, _},
+      .cells = {R(TAMLOR_ROUTINE(ClauseInflections), s), _, _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 6,
+      .ruleTable = &C_jiw::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
