@@ -599,6 +599,11 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       {u"ast", 16, u"tener", "tener",
        {u"|ten*go|t*ienes|t*ien|tenemos|ten\u00E9is|t*ienen|", u"|t*uve|t*uviste|t*uvo|",
         u"|tuve ten\u00EDo|tuviste ten\u00EDo|"}},
+      // Reconstructed and ancient languages: laryngeals with subscript digits, the morpheme boundary
+      // shown as a hyphen; Hittite's numbered forms; Etruscan's suffixes without persons.
+      {u"xpie", 97, u"bhudh", "bhudh", {u"|bh+\u00E9udh-mi|bh+\u00E9udh-si|", u"|bhudh-th\u2081\u00E9|"}},
+      {u"xhit", 110, u"ep", "ep", {u"|epmi|ep\u0161i|epzi|", u"|epallu|ep|epdu|"}},
+      {u"xetr", 91, u"tur", "tur", {u"|tur;tura|turce|turune|", u"|turan|tu+ri|turthas|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);
