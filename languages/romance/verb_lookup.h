@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "kernel/pstring.h"
+#include "kernel/verb_record.h"
 #include "kernel/verb_tamlor4.h"
 
 namespace tamlor::romance {
@@ -19,6 +20,17 @@ inline int LookUpListedVerb(int languageId, std::string_view word, std::string_v
   rule = Cut(ownRule, kRuleLen);
   found = listed;
   return model;
+}
+
+// The record of a language without a guesser: Model (0 for a verb the list
+// lacks or an out-of-range model), Rule and FoundInDatabase from the list.
+inline void ReadListedVerb(int languageId, std::string_view word, TVerbRecord& rec) {
+  Text rule;
+  bool found = false;
+  const int model = LookUpListedVerb(languageId, word, "", rule, found);
+  rec.Model = static_cast<uint8_t>(model < 0 || model > 255 ? 0 : model);
+  rec.SetRule(rule);
+  rec.FoundInDatabase = found ? 1 : 0;
 }
 
 }  // namespace tamlor::romance

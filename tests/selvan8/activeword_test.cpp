@@ -606,6 +606,11 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
         u"|geliyor muyum?|geliyor musun?|"}},
       {u"tam", 50, u"padi", "padi", {u"|pad\u0323ikkiR\u0113N|pad\u0323ikkiR\u0101y|", u"|pad\u0323ipp\u014Dm|"}},
       {u"mem", 46, u"yatharri", "yatharri", {u"|yatharriartu|yatharrinyja|yatharria|"}, false},
+      // Reconstructed and ancient languages: laryngeals with subscript digits, the morpheme boundary
+      // shown as a hyphen; Hittite's numbered forms; Etruscan's suffixes without persons.
+      {u"xpie", 97, u"bhudh", "bhudh", {u"|bh+\u00E9udh-mi|bh+\u00E9udh-si|", u"|bhudh-th\u2081\u00E9|"}},
+      {u"xhit", 110, u"ep", "ep", {u"|epmi|ep\u0161i|epzi|", u"|epallu|ep|epdu|"}},
+      {u"xetr", 91, u"tur", "tur", {u"|tur;tura|turce|turune|", u"|turan|tu+ri|turthas|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);

@@ -150,8 +150,8 @@ TEST_F(SpanishVerb, ThePageComesFromTheSpanishTemplate) {
   }
   EXPECT_EQ(tables, 20u);  // every finite tense of the template
 
-  // A language without a template (Etruscan conjugates nothing) has no page.
-  verb_.SetWord(91, 0, "ame");
+  // A language without a template (Mongolian conjugates nothing) has no page.
+  verb_.SetWord(120, 0, "yavakh");
   EXPECT_FALSE(verb_.PageExists(0));
   EXPECT_EQ(verb_.GetPage(), u"");
 }

@@ -1,14 +1,14 @@
 // Etruscan (language id 91): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/other/etruscan/taiv_etr.h"
 
-namespace tamlor::languages {
+namespace tamlor::Taiv_etr {
 namespace {
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
-// Etruscan (91): 78 fields (so far only the pronoun rows and a few chunks are filled in).
+// Etruscan (91): 78 fields; the labels of the pronoun column stand in slots 7
+// to 9 (active) and 13 to 17 (participles).
 // clang-format off
 constexpr const char* kEndings[] = {
     ",,,,",  // 1
@@ -54,23 +54,33 @@ void AdjustPronouns(PronounColumn& P) {
 
 }  // namespace
 
-void RegisterEtruscan() {
+const LanguageDescriptor& Descriptor() {
   using namespace marks;
   using P = CellPath;
   static const LanguageDescriptor kDescriptor{
       .ids = {91},
       .folder = "other/etruscan",
       .unit = "Taiv_etr",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R2("Active", "Passive"), R("Participles"), _, _, _, _, R("RootAndImperative", m), R("RootAndImperative", 0, P::E), _, _, _, _},
+      .cells = {R2(TAMLOR_ROUTINE(Active), TAMLOR_ROUTINE(Passive)), R(TAMLOR_ROUTINE(Participles)), _, _, _, _, R(TAMLOR_ROUTINE(RootAndImperative), m), R(TAMLOR_ROUTINE(RootAndImperative), 0, P::E), _, _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms | kSecondParticipleWithoutAuxiliary | kSecondParticipleKeepsRoutineForms,
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 6,
+      .ruleTable = &C_etr::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
-  RegisterLanguage(kDescriptor);
+  return kDescriptor;
 }
+
+void Register() { RegisterLanguage(Descriptor()); }
+
+}  // namespace tamlor::Taiv_etr
+
+namespace tamlor::languages {
+
+void RegisterEtruscan() { Taiv_etr::Register(); }
 
 }  // namespace tamlor::languages

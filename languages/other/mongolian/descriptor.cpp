@@ -13,22 +13,21 @@ namespace {
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
-// Mongolian (Khalkha) (120): 48 fields (so far only the pronoun rows and a few chunks are filled in;
-// the rest are the same fields as Hittite's).
+// Mongolian (Khalkha) (120): 48 fields: its pronoun rows, then the same fields as Hittite's.
 // clang-format off
 constexpr const char* kEndings[] = {
     ",,,,",  // 1
     ",,bi,chi,",  // 5
     "t\xEB" "re,bida,ta,t\xEB" "d\xEB" ",",  // 9
     "mi,Si,zi,u(eni,",  // 13, as Hittite's
-    "teni,anzi,,,",  // 17, as Hittite's
+    "teni,anzi,un,ta,",  // 17, as Hittite's
     "ta,uen,ten,ir,",  // 21, as Hittite's
     "allu,,du,,",  // 25, as Hittite's
     "ten,andu,h)ah)ari,ta,",  // 29, as Hittite's
-    ",,,,",  // 33, as Hittite's
-    ",,,,",  // 37, as Hittite's
-    ",,,,",  // 41, as Hittite's
-    ",,,,",  // 45, as Hittite's
+    "tari,u(aStati,duma,antari,",  // 33, as Hittite's
+    "h)ah)ati,tati,tati,u(aStat,",  // 37, as Hittite's
+    "dumat,antati,h)ah)aru,h)uti,",  // 41, as Hittite's
+    "taru,,dumati,antaru,",  // 45, as Hittite's
 };
 // clang-format on
 

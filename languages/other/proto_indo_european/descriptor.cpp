@@ -1,42 +1,44 @@
-// Proto indo european (language id 97): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
+// Proto-Indo-European (language id 97): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "languages/other/proto_indo_european/taiv_pie.h"
 #include "languages/transcriptions.h"
 
-namespace tamlor::languages {
+namespace tamlor::Taiv_pie {
 namespace {
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
-// Proto-Indo-European (97): 78 fields (so far only the pronoun rows and a few chunks are filled in).
+// Proto-Indo-European (97): 78 fields. Row r (slots 6r-5 to 6r) holds the six
+// person endings of one category from row 4 on; "-" inside an ending is a
+// morpheme boundary, "H" a laryngeal of unknown colour.
 // clang-format off
 constexpr const char* kEndings[] = {
     ",,,,",  // 1
     ",,1 Sg.,2 Sg.,",  // 5
     "3 Sg.,1 Pl.,2 Pl.,3 Pl.,",  // 9
     ",,,,",  // 13
-    ",,,,",  // 17
+    ",,mi,si,",  // 17: row 4, subjective imperfective
     "ti,m\xE9" "s,th1\xE9" ",\xE9" "nti,",  // 21
-    "m,s,t,m\xE9" ",",  // 25
-    "t\xE9" ",(e)nt,mh2,sth2\xF3" ",",  // 29
-    ",,,,",  // 33
-    ",,,,",  // 37
-    ",,,,",  // 41
-    ",,,,",  // 45
-    ",,,,",  // 49
-    ",,,,",  // 53
-    ",,,,",  // 57
-    ",,,,",  // 61
-    ",,,,",  // 65
-    ",,,,",  // 69
-    ",,,,",  // 73
-    ",,",  // 77
+    "m,s,t,m\xE9" ",",  // 25: row 5, subjective perfective
+    "t\xE9" ",(e)nt,mh2,sth2\xF3" ",",  // 29: row 6, transitive middle
+    "t\xF3" ",me(s)Dh2,(t)Due,ntro,",  // 33
+    "i\xE9" "h1-m,i\xE9" "h1-s,i\xE9" "h1-t,ih1-m\xE9" ",",  // 37: row 7, optative
+    "ih1-t\xE9" ",ih1-nt,oH,eh1i,",  // 41: row 8, objective imperfective
+    "e,omom,eth1e,o,",  // 45
+    "om,es,et,omo,",  // 49: row 9, objective perfective
+    "ete,ont,omh2,esth2o,",  // 53: row 10, objective transitive middle
+    "eto,ome(s)Dh2,etDue,ontro,",  // 57
+    "oih1-m,oih1-s,oih1-t,oih1-me,",  // 61: row 11, objective optative
+    "oih1-te,oih1-ent,h2,th2\xF3" ",",  // 65: row 12, stative middle
+    "\xF3" ",m\xE9" "(s)Dh2,Du\xE9" ",r\xF3" ",",  // 69
+    "h2e,th2e,e,m\xE9" ",",  // 73: row 13, stative perfect
+    "(h1)\xE9" ",(E)r,",  // 77
 };
 // clang-format on
 
-// Codes 100 to 244: the tenses by number.
-Text NumberedTense(TVerbRecord rec, int code) { return CallModuleRoutine(rec.LanguageId, "NumberedTense", rec, code - 100); }
+// Codes 100 to 244: the categories by number, without the defective mask or
+// the archaic filter.
+Text ByNumber(TVerbRecord rec, int code) { return CallModuleRoutine(97, "NumberedTense", rec, code - 100); }
 
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
@@ -47,23 +49,33 @@ void AdjustPronouns(PronounColumn& P) {
 
 }  // namespace
 
-void RegisterProtoIndoEuropean() {
+const LanguageDescriptor& Descriptor() {
   static const LanguageDescriptor kDescriptor{
       .ids = {97},
       .folder = "other/proto_indo_european",
       .unit = "Taiv_pie",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {_, _, _, _, _, _, _, R("Infinitive"), _, _, _, _},
-      .extraRoutines = {{"NumberedTense", nullptr}},
+      .cells = {_, _, _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive)), _, _, _, _},
+      .extraRoutines = {TAMLOR_ROUTINE(NumberedTense)},
       .auxiliaryMode = AuxiliaryMode::None,
-      .numberedTense = &NumberedTense,
+      .numberedTense = &ByNumber,
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 6,
+      .ruleTable = &C_pie::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
       .transcribe = &transcription::ProtoIndoEuropean,
   };
-  RegisterLanguage(kDescriptor);
+  return kDescriptor;
 }
+
+void Register() { RegisterLanguage(Descriptor()); }
+
+}  // namespace tamlor::Taiv_pie
+
+namespace tamlor::languages {
+
+void RegisterProtoIndoEuropean() { Taiv_pie::Register(); }
 
 }  // namespace tamlor::languages
