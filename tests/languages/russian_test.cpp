@@ -168,6 +168,30 @@ TEST(TaivRus, StressAndReflexiveHelpers) {
   EXPECT_EQ(U(Taiv_rus::AddStress(rec, "chitaju")), "chitaju");
 }
 
+TEST(TaivRus, ClassWithoutPatternKeepsTheSeparators) {
+  // A class the table lacks gives empty items; the past stays empty instead
+  // of showing its bare endings.
+  TVerbRecord rec;
+  rec.Model = 10;
+  rec.Rule = "i";
+  rec.Stem = "djela";
+  EXPECT_EQ(Taiv_rus::Present(rec), "//////");
+  EXPECT_EQ(Taiv_rus::Past(rec), "////");
+  EXPECT_EQ(Taiv_rus::Imperative(rec), "//");
+  rec.Compound = 1;
+  EXPECT_EQ(Taiv_rus::Past(rec), "\\\\/\\\\/\\\\/\\\\/");
+  // A verb whose rule names only "p" and a stray "I" has no imperfective.
+  rec.Compound = 0;
+  rec.Model = 62;
+  rec.Rule = "p/I";
+  rec.SubClass = 0;
+  Taiv_rus::SetGivenInfinitive("djelat'");
+  EXPECT_EQ(Taiv_rus::Present(rec), "");
+  EXPECT_EQ(Taiv_rus::Future(rec), "");
+  rec.SubClass = 1;
+  EXPECT_EQ(U(Taiv_rus::Present(rec)), "djelaju/djelajesh'/djelajet/djelajem/djelajetje/djelajut/");
+}
+
 TEST_F(RussianTest, AspectColumns) {
   // A biaspectual verb fills both columns alike; a perfective-only verb
   // without a partner leaves the imperfective column and the future empty.
