@@ -611,6 +611,8 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       {u"xpie", 97, u"bhudh", "bhudh", {u"|bh+\u00E9udh-mi|bh+\u00E9udh-si|", u"|bhudh-th\u2081\u00E9|"}},
       {u"xhit", 110, u"ep", "ep", {u"|epmi|ep\u0161i|epzi|", u"|epallu|ep|epdu|"}},
       {u"xetr", 91, u"tur", "tur", {u"|tur;tura|turce|turune|", u"|turan|tu+ri|turthas|"}},
+      // Russian has no tense rows: its page comes from its own template (below).
+      {u"rus", 60, u"djelat'", "djelat'", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);
@@ -624,6 +626,18 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
     const std::u16string cells = FormCells(word);
     for (const std::u16string& run : c.runs) EXPECT_NE(cells.find(run), std::u16string::npos) << NarrowUtf8(run);
   }
+}
+
+// Russian's page shows the imperfective and the perfective column, each form
+// in Cyrillic with its stress mark and in the Latin transcription.
+TEST_F(OtherLanguageTest, RussianPageShowsBothAspects) {
+  AutoObject word = WordOf(u"rus", u"djelat'");
+  ASSERT_TRUE(word);
+  EXPECT_TRUE(word.Get("pageexist").AsBool());
+  const std::u16string page = word.Get("page").AsString();
+  for (const std::u16string text : {u"\u0434\u0435\u0301\u043B\u0430\u044E", u"\u0441\u0434\u0435\u0301\u043B\u0430\u044E",
+                                    u"dje\u00B4laju", u"\u0431\u0443\u0301\u0434\u0443 \u0434\u0435\u0301\u043B\u0430\u0442\u044C"})
+    EXPECT_NE(page.find(text), std::u16string::npos) << NarrowUtf8(text);
 }
 
 // Italian's page comes from the template made from its layout, with its

@@ -1,8 +1,9 @@
-// Russian (language id 60): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
-#include "kernel/language_descriptor.h"
+// Russian (language id 60): the language's descriptor. The module answers
+// every tense request itself (Taiv_rus::GetTenseForms): there is no dispatch
+// row, no auxiliary and no ending list.
 #include "kernel/cyrillic_transliteration.h"
+#include "kernel/language_descriptor.h"
+#include "languages/other/russian/taiv_rus.h"
 
 namespace tamlor::languages {
 void RegisterRussian() {
@@ -10,6 +11,8 @@ void RegisterRussian() {
       .ids = {60},
       .folder = "other/russian",
       .unit = "Taiv_rus",
+      .analyse = &Taiv_rus::AnalyseVerb,
+      .tenseForms = &Taiv_rus::GetTenseForms,
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kOwnTenseForms,
       .transcribeScript = &LatinToCyrillic,
