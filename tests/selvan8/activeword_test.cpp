@@ -599,6 +599,11 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       {u"ast", 16, u"tener", "tener",
        {u"|ten*go|t*ienes|t*ien|tenemos|ten\u00E9is|t*ienen|", u"|t*uve|t*uviste|t*uvo|",
         u"|tuve ten\u00EDo|tuviste ten\u00EDo|"}},
+      // Hindi and Urdu: periphrases of participles and honaa, each tense beside its script twin.
+      {u"hin", 47, u"bolnaa", "bolnaa",
+       {u"|bolt\u0101 h\u016B\u0303|bolt\u0101 hai|bolt\u0101 hai|bolte hai\u0303|bolte ho|bolte hai\u0303|",
+        u"|\u092C\u094B\u0932\u0924\u093E \u0939\u0942\u0902|\u092C\u094B\u0932\u0924\u093E \u0939\u0948|", u"|bol\u016B\u0303g\u0101|boleg\u0101|"}},
+      {u"urd", 49, u"jaanaa", "jaanaa", {u"|+*gay\u0101 hu\u0101|+*gay\u0101 hu\u0101|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);
