@@ -60,6 +60,35 @@ TEST(HausaTone, LongVowelsBecomeCapitals) {
   EXPECT_EQ(U(Taiv_hau::LongVowels(W("eeiioouu"))), "EIOU");
 }
 
+// The verbal noun and imperative items of models the golden table's
+// exemplars do not reach, on records made here.
+TEST(HausaRules, VerbalNounAndImperativeOfEachKindOfItem) {
+  struct Case {
+    int model;
+    const char* stem;
+    const char* noun;
+    const char* imperative;
+  };
+  const Case cases[] = {
+      {34, "karàntA", "karantuwA", "kàràntA"},     // 1b first, then the last low tone raised
+      {63, "kàmA", "kàm+U", "kàm+i"},             // 1b, 1c, 1d in that order; 5b after the tones
+      {68, "tàmbayA", "tàmbayÀ", "tàmbày+i"},     // 1b finds no low long a; 1d lowers the long a
+      {60, "nèemA", "neem+E", "nèèm+i"},
+      {11, "gàmà", "gàmàà", "gàmà"},        // every vowel accented: the tones kept
+      {12, "Dìbì", "Dìbìì", "Dìbì"},
+      {0, "tafi", "tafi", "tàfi"},                 // no rule: the stem, the low-high tones
+  };
+  for (const Case& c : cases) {
+    TVerbRecord rec;
+    rec.LanguageId = 99;
+    rec.Model = static_cast<uint8_t>(c.model);
+    rec.Stem = W(c.stem);
+    EXPECT_EQ(U(Taiv_hau::VerbalNoun(rec)), std::string(c.noun) + "/") << c.model;
+    EXPECT_EQ(U(Taiv_hau::Imperative(rec)), "/" + std::string(c.imperative) + "///ku " + c.imperative + "//")
+        << c.model;
+  }
+}
+
 TEST_F(HausaTest, AnalysisOfListedAndUnlistedVerbs) {
   TVerbRecord rec = Analyse("karàntaa");
   EXPECT_EQ(rec.Model, 4);

@@ -114,6 +114,8 @@ Text JoinFuture(const Text& stem, const Text& ending) {
 }
 
 Text NumberedTense(const Module& m, const TVerbRecord& rec, int n) {
+  // Only 1 to 26 are tenses: the codes around them have no forms at all.
+  if (n < 1 || n > 26) return {};
   const Text& s = rec.Stem;
   const bool toBe = rec.Model == kToBe;
   auto perfective = [&](int p) { return JoinPerfective(TenseStem(m, s, 5, rec.Model), E(p)); };
