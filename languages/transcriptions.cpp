@@ -245,9 +245,12 @@ WideText HebrewLetters(std::string_view text) {
 
 // Devanagari: a vowel letter at the current position is written as an
 // independent vowel, after a consonant as a vowel sign ("a" is the inherent
-// vowel). Clusters are written without a virama.
+// vowel). Clusters are written without a virama. "rw" and "Rw" are the flaps
+// (with the nukta), "sh" the palatal sibilant.
 WideText Devanagari(std::string_view text) {
-  const std::string rule = std::string("v{aa>A}/v{ee>E}/v{ii>I}/v{oo>\xF3}/v{uu>U}/v{E>\xE9") +
+  constexpr char32_t kNukta = 0x093C;
+  // "ee" and "oo" are the long e and o (the plain e and o are long too).
+  const std::string rule = std::string("v{aa>A}/v{ee>e}/v{ii>I}/v{oo>o}/v{uu>U}/v{E>\xE9") +
                            "}/v{ai>\xE9}/v{au>\xF3}/";
   Text s = ApplyGlobalSubstitutions(text, rule);
   // Rows: letter, independent vowel, vowel sign (0: none).
@@ -264,7 +267,11 @@ WideText Devanagari(std::string_view text) {
       {'j', 0x091C, 0},      {'J', 0x091D, 0},      {kNTilde, 0x091E, 0},  {'p', 0x092A, 0},
       {'P', 0x092B, 0},      {'b', 0x092C, 0},      {'B', 0x092D, 0},      {'m', 0x092E, 0},
       {'y', 0x092F, 0},      {'l', 0x0932, 0},      {'v', 0x0935, 0},      {'S', 0x0937, 0},
-      {'s', 0x0938, 0},      {'h', 0x0939, 0}};
+      {'s', 0x0938, 0},      {'h', 0x0939, 0},
+      // The letters of Persian and Arabic words carry the nukta; R is the
+      // aspirated flap, always followed by w.
+      {'z', 0x091C, kNukta}, {'f', 0x092B, kNukta}, {'q', 0x0915, kNukta}, {'x', 0x0916, kNukta},
+      {'R', 0x0922, kNukta}};
   auto find = [](const auto& table, unsigned char b) -> const ByteMap* {
     for (const ByteMap& m : table)
       if (m.byte == b) return &m;
@@ -281,7 +288,14 @@ WideText Devanagari(std::string_view text) {
       Put(out, v->first);
       if (at(i + 1) == 'N') Put(out, 0x0902), ++i;
     } else if (const ByteMap* k = find(kConsonants, c)) {
-      if (k->second != 0 && at(i + 1) == 'w') {
+      if (c == 'r' && at(i + 1) == 'w') {
+        Put(out, 0x0921), Put(out, kNukta), ++i;  // the retroflex flap
+      } else if (c == 's' && at(i + 1) == 'h') {
+        Put(out, 0x0936), ++i;
+      } else if (k->second == kNukta) {
+        Put(out, k->first), Put(out, kNukta);
+        if (c == 'R' && at(i + 1) == 'w') ++i;
+      } else if (k->second != 0 && at(i + 1) == 'w') {
         Put(out, k->second), ++i;
       } else {
         Put(out, k->first);

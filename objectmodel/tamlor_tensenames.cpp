@@ -147,9 +147,9 @@ const LayoutEntry kLayouts[] = {
      "-Imperative(8)/"},
     {{46}, "Root(20)/Main clause inflections(0)/Dependent clause inflections(1)/"},
     {{47, 49},
-     "Nominal forms(20|30)/Indicative/+Present(41|141|42|142)/Past(41|141|42|142)/"
-     "Preterite(41|141)/Perfect(42|142)/Pluperfect(47|147)/Future(48|148)/"
-     "Immediate future(49|149)/Immediate past future(50|150)/-Imperative/+Single(51|141)/"
+     "Nominal forms(20|30)/Indicative/+Present(41|141|42|142)/Past(43|143|44|144)/"
+     "Preterite(45|145)/Perfect(46|146)/Pluperfect(47|147)/Future(48|148)/"
+     "Immediate future(49|149)/Immediate past future(50|150)/-Imperative/+Single(51|151)/"
      "Polite(52|152)/Future polite(53|153)/-Subjunctive/+Present(54|154)/Habitual(55|155)/"
      "Continuous(56|156)/Perfect(57|157)/Immediate future(58|158)/-Conditional/"
      "+Present(59|159)/Habitual(60|160)/Continuous(61|161)/Preterite(62|162)/-Presumptive/"

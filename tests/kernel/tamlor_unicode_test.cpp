@@ -121,7 +121,13 @@ TEST(TranscriptionToUnicodeAlt, OwnScripts) {
       {47, "kt", u"कत"},
       {47, "S", u"ष"},
       {47, "aN kaaN", u"अं कां"},
-      {47, "twDw nwrw", u"टढ णङ"},
+      {47, "twDw nwrw", u"टढ ण\u0921\u093C"},
+      // The flaps, the palatal sibilant and the letters with the nukta.
+      {47, "paRwnaa larwtaa", u"प\u0922\u093Cना ल\u0921\u093Cता"},
+      {47, "shaadii", u"शादी"},
+      // Doubled e and o are the vowels e and o, not ai and au.
+      {47, "hootaa hoveeN", u"होता होवें"},
+      {47, "guzarnaa farq xatm", u"गुज\u093Cरना फ\u093Cर\u0915\u093C \u0916\u093Cतम"},
       {47, "hai kauaa", u"है कौआ"},
       // Tamil script: final and cluster consonants carry the virama; what is
       // no letter of the script is left out.

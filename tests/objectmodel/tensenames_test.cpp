@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "kernel/language_tables.h"
@@ -113,13 +114,27 @@ TEST(TenseNames, LanguagesWithoutALayout) {
   EXPECT_EQ(LayoutToTenseRows("", 1, "x", FakeForms().Source()), std::vector<Text>{});
 }
 
-TEST(TenseNames, HindiListsTheSameCodeInSeveralGroups) {
+TEST(TenseNames, HindiAndUrduListEachTenseOnceBesideItsScriptTwin) {
   FakeForms fake;
-  fake.built = {41, 141};
-  const std::vector<Text> rows = LayoutToTenseRows(TTenseNames().GetLayout(47), 47, "karna", fake.Source());
-  EXPECT_EQ(rows[2], "1\tPresent\t2\t41|141|");
-  EXPECT_EQ(rows[3], "1\tPast\t2\t41|141|");
-  EXPECT_EQ(rows[4], "1\tPreterite\t2\t41|141|");
+  for (int code = 41; code <= 66; ++code) fake.built.insert({code, code + 100});
+  fake.built.insert(20);
+  const std::vector<Text> rows = LayoutToTenseRows(TTenseNames().GetLayout(47), 47, "bolnaa", fake.Source());
+  EXPECT_EQ(rows[2], "1\tPresent\t4\t41|141|42|142|");
+  EXPECT_EQ(rows[3], "1\tPast\t4\t43|143|44|144|");
+  EXPECT_EQ(rows[4], "1\tPreterite\t2\t45|145|");
+  EXPECT_EQ(rows[5], "1\tPerfect\t2\t46|146|");
+  // Every code 41-66 once, each followed by its twin.
+  std::vector<int> codes;
+  for (const Text& row : rows) {
+    size_t at = 0;
+    for (int tab = 0; tab < 3 && at != Text::npos; ++tab) at = row.find('\t', at == 0 ? 0 : at + 1);
+    if (at == Text::npos) continue;  // a heading
+    for (size_t from = at + 1, bar = row.find('|', from); bar != Text::npos; from = bar + 1, bar = row.find('|', from))
+      codes.push_back(std::stoi(row.substr(from, bar - from)));
+  }
+  std::vector<int> expected{20};
+  for (int code = 41; code <= 66; ++code) expected.insert(expected.end(), {code, code + 100});
+  EXPECT_EQ(codes, expected);
 }
 
 }  // namespace

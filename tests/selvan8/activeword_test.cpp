@@ -613,6 +613,14 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       {u"xetr", 91, u"tur", "tur", {u"|tur;tura|turce|turune|", u"|turan|tu+ri|turthas|"}},
       // Russian has no tense rows: its page comes from its own template (below).
       {u"rus", 60, u"djelat'", "djelat'", {}},
+      // Hindi and Urdu: periphrases of participles and honaa, each tense beside its script twin.
+      {u"hin", 47, u"bolnaa", "bolnaa",
+       {u"|bolt\u0101 h\u016B\u0303|bolt\u0101 hai|bolt\u0101 hai|bolte hai\u0303|bolte ho|bolte hai\u0303|",
+        u"|\u092C\u094B\u0932\u0924\u093E \u0939\u0942\u0902|\u092C\u094B\u0932\u0924\u093E \u0939\u0948|", u"|bol\u016B\u0303g\u0101|boleg\u0101|"}},
+      {u"urd", 49, u"jaanaa", "jaanaa", {u"|+*gay\u0101 hu\u0101|+*gay\u0101 hu\u0101|"}},
+      // Hausa: a marker before the verb, seven persons.
+      {u"hau", 99, u"tafi", "tafi",
+       {u"|n\u0101 tafi|k\u0101;kin tafi|y\u0101;t\u0101 tafi|mun tafi|kun tafi|sun tafi|an tafi|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);

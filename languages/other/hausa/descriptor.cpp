@@ -1,10 +1,14 @@
 // Hausa (language id 99): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/other/hausa/taiv_hau.h"
 #include "languages/transcriptions.h"
 
-namespace tamlor::languages {
+namespace tamlor::C_hau {
+// The rule table (c_hau.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_hau
+
+namespace tamlor::Taiv_hau {
 namespace {
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
@@ -31,23 +35,33 @@ void AdjustPronouns(PronounColumn& P) {
 
 }  // namespace
 
-void RegisterHausa() {
+void Register() {
   using namespace marks;
   static const LanguageDescriptor kDescriptor{
       .ids = {99},
       .folder = "other/hausa",
       .unit = "Taiv_hau",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Completive"), R("Continuative"), R("Habitual"), R("FutureAndSubjunctive"), R("FutureAndSubjunctive"), _, R("Imperative", m), R("Infinitive"), _, R("VerbalNoun"), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Completive)), R(TAMLOR_ROUTINE(Continuative)), R(TAMLOR_ROUTINE(Habitual)),
+                R(TAMLOR_ROUTINE(FutureAndSubjunctive)), R(TAMLOR_ROUTINE(FutureAndSubjunctive)), _,
+                R(TAMLOR_ROUTINE(Imperative), m), R(TAMLOR_ROUTINE(Infinitive)), _, R(TAMLOR_ROUTINE(VerbalNoun)), _, _},
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms | kSecondParticipleWithoutAuxiliary | kSecondParticipleKeepsRoutineForms,
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 7,
       .pronounRowLength = 7,
+      .ruleTable = &C_hau::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
       .transcribe = &transcription::Hausa,
   };
   RegisterLanguage(kDescriptor);
 }
+
+}  // namespace tamlor::Taiv_hau
+
+namespace tamlor::languages {
+
+void RegisterHausa() { Taiv_hau::Register(); }
 
 }  // namespace tamlor::languages

@@ -1,18 +1,21 @@
 // Hindi (language id 47): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "languages/other/hindi/hindi.h"
+#include "languages/other/hindi/taiv_hin.h"
 #include "languages/transcriptions.h"
 
+namespace tamlor::C_hin {
+// The rule table (c_hin.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_hin
+
 namespace tamlor::languages {
-namespace {
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
 // Hindi (47): 18 fields.
 // clang-format off
-constexpr const char* kEndings[] = {
+constexpr const char* kHindiEndings[] = {
     ",,,,",  // 1
     ",,maiN,tuu,",  // 5
     "vah;yah,ham,tum,ve;ye;aap,",  // 9
@@ -20,8 +23,6 @@ constexpr const char* kEndings[] = {
     "tum,ve;ye;aap,",  // 17
 };
 // clang-format on
-
-}  // namespace
 
 // Codes 41 to 244: the tenses by number, 100 and above compound.
 Text HindiNumberedTense(TVerbRecord rec, int code) {
@@ -47,26 +48,38 @@ void HindiPronouns(PronounColumn& P) {
   }
 }
 
-void RegisterHindi() {
+void RegisterHindi() { Taiv_hin::Register(); }
+
+}  // namespace tamlor::languages
+
+namespace tamlor::Taiv_hin {
+
+void Register() {
   using namespace marks;
   static const LanguageDescriptor kDescriptor{
       .ids = {47},
       .folder = "other/hindi",
       .unit = "Taiv_hin",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {_, _, _, _, _, _, _, R("Infinitive", s), _, _, _, _},
-      .extraRoutines = {{"NumberedTense", nullptr}},
+      .cells = {_, _, _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},
+      .extraRoutines = {TAMLOR_ROUTINE(NumberedTense)},
       .serviceNames = {"ToScript"},
       .auxiliaryMode = AuxiliaryMode::None,
-      .numberedTense = &HindiNumberedTense,
-      .adjustPronouns = &HindiPronouns,
-      .endings = kEndings,
+      .numberedTense = &languages::HindiNumberedTense,
+      .adjustPronouns = &languages::HindiPronouns,
+      .endings = languages::kHindiEndings,
       .pronounBase = 6,
+      .ruleTable = &C_hin::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
       .transcribe = &transcription::Hindi,
       .transcribeScript = &transcription::Devanagari,
   };
   RegisterLanguage(kDescriptor);
+  // The script converter the pronoun column asks for by name.
+  LanguageModule module = ModuleOf(kDescriptor);
+  module.textRoutines = {{"ToScript", &ToScript}};
+  RegisterLanguageModule(47, std::move(module));
 }
 
-}  // namespace tamlor::languages
+}  // namespace tamlor::Taiv_hin

@@ -1,11 +1,15 @@
 // Urdu (language id 49): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "languages/other/hindi/hindi.h"
+#include "languages/other/urdu/taiv_urd.h"
 #include "languages/transcriptions.h"
 
-namespace tamlor::languages {
+namespace tamlor::C_urd {
+// The rule table (c_urd.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_urd
+
+namespace tamlor::Taiv_urd {
 namespace {
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
@@ -23,26 +27,38 @@ constexpr const char* kEndings[] = {
 
 }  // namespace
 
-void RegisterUrdu() {
+void Register() {
   using namespace marks;
   static const LanguageDescriptor kDescriptor{
       .ids = {49},
       .folder = "other/urdu",
       .unit = "Taiv_urd",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {_, _, _, _, _, _, _, R("Infinitive", s), _, _, _, _},
-      .extraRoutines = {{"NumberedTense", nullptr}},
+      .cells = {_, _, _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},
+      .extraRoutines = {TAMLOR_ROUTINE(NumberedTense)},
       .serviceNames = {"ToScript"},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms,
-      .numberedTense = &HindiNumberedTense,
-      .adjustPronouns = &HindiPronouns,
+      .numberedTense = &languages::HindiNumberedTense,
+      .adjustPronouns = &languages::HindiPronouns,
       .endings = kEndings,
       .pronounBase = 6,
+      .ruleTable = &C_urd::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
       .transcribe = &transcription::Hindi,
   };
   RegisterLanguage(kDescriptor);
+  // The script converter the pronoun column asks for by name.
+  LanguageModule module = ModuleOf(kDescriptor);
+  module.textRoutines = {{"ToScript", &ToScript}};
+  RegisterLanguageModule(49, std::move(module));
 }
+
+}  // namespace tamlor::Taiv_urd
+
+namespace tamlor::languages {
+
+void RegisterUrdu() { Taiv_urd::Register(); }
 
 }  // namespace tamlor::languages
