@@ -68,6 +68,10 @@ bool HasVowel(std::string_view text) {
   return text.find_first_of("aeiouy\xE6\xF8\xE5\xE9") != std::string_view::npos;
 }
 
+Text NynorskSParticiple(std::string_view form) {
+  return (EndsWith(form, "t") ? LeftStr(form, Length(form) - 1) : Text(form)) + "st";
+}
+
 // Item 1 of a forms string without its markers.
 Text PlainItem(const Text& forms) { return StripFormMarkers(GetSlashItem(forms, 1)); }
 
@@ -264,6 +268,9 @@ Text Participle(Standard standard, TVerbRecord rec) {
   }
   if (s.Read("4b", rec.Rule)) g += ";" + s.to;
   else if (s.Read("4b", modelRule)) g += ";" + s.Apply(g);
+  // A Nynorsk s-verb's participle ends in "st" too (kasta: kastast, funne:
+  // funnest; a final "t" gives way: bendt: bendst).
+  if (Nynorsk(standard) && rec.SubClass == 1) g = MapAlternatives(g, NynorskSParticiple);
   return g + "/";
 }
 
