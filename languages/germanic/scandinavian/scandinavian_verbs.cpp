@@ -287,9 +287,10 @@ Text Imperative(Standard standard, TVerbRecord rec) {
     if (n >= 2 && g[n - 1] == g[n - 2]) g = ReplaceLast(g, Text(1, g[n - 1]), "+");
   } else {
     g = GetSlashItem(Infinitive(standard, rec), 1);
-    // The final "e" goes where a vowel stays before it: kaste: kast, but se,
-    // be, le, tre keep it.
-    if (EndsWith(g, "e") && HasVowel(LeftStr(g, Length(g) - 1))) g = LeftStr(g, Length(g) - 1);
+    // The final "e" goes where the stem lacks it and a vowel stays before it:
+    // kaste: kast, but se, be, tre and their compounds (overse, bekle) keep it.
+    if (EndsWith(g, "e") && !EndsWith(rec.Stem, "e") && HasVowel(LeftStr(g, Length(g) - 1)))
+      g = LeftStr(g, Length(g) - 1);
     if (EndsWith(g, "mm")) g = ReplaceLast(g, "m", "+");
   }
   return "/" + g + "/////";
