@@ -45,12 +45,12 @@ const Unit kUnits[] = {
     {"C_sve", 21, &C_sve::GetRule, 69, "61-62 64-65 67-69", "3 6", "1-58", "1a:56 1b:2 1c:2 2a:31 2b:2 2c:36 2f:27 2g:6 3a:55 3b:2 3c:19 3d:1 5a:7 5f:3 7a:58 7b:1 7x:30 7y:1", ""},
     {"C_ger", 22, &C_ger::GetRule, 115, "", "3 6", nullptr, nullptr, nullptr},
     {"C_ned", 24, &C_ned::GetRule, 129, "", "6", nullptr, nullptr, nullptr},
-    {"C_nor", 25, &C_nor::GetRule, 103, "", "6", nullptr, nullptr, nullptr},
-    {"C_dan", 26, &C_dan::GetRule, 76, "", "6", nullptr, nullptr, nullptr},
+    {"C_nor", 25, &C_nor::GetRule, 103, "", "6", "1-103", "0a:84 1a:9 3a:81 3f:5 4a:69 4r:6 4x:42 1p:103 3p:103", "35=66"},
+    {"C_dan", 26, &C_dan::GetRule, 76, "", "6", "1-76", "0a:67 1a:8 3a:59 3f:1 4a:33 4b:1 4x:31 5b:1 1p:76 3p:76", "11=50 16=32"},
     {"C_ice", 28, &C_ice::GetRule, 162, "", "6", nullptr, nullptr, nullptr},
     {"C_afr", 67, &C_afr::GetRule, 16, "", "6", "1-2 10-16", "1a:2 3a:7 3b:2 4a:2 4f:5 4g:1 5a:4 E:1", ""},
     {"C_far", 75, &C_far::GetRule, 154, "", "6", nullptr, nullptr, nullptr},
-    {"C_nyn", 77, &C_nyn::GetRule, 100, "", "6", nullptr, nullptr, nullptr},
+    {"C_nyn", 77, &C_nyn::GetRule, 100, "", "6", "1-12 20-22 30-35 40-42 50-58 60-78 80-81 85-87 90-96 100", "0a:56 1a:19 1f:6 3a:44 3f:3 4a:52 4b:2 4c:37 1p:65 3p:65", ""},
     {"C_yid", 96, &C_yid::GetRule, 36, "", "6", "1-3 10-36", "0a:27 1a:1 1b:1 1p:27 1s:3 4a:30 4c:22", ""},
 };
 // clang-format on

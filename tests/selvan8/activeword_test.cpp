@@ -567,6 +567,10 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
         u"|*v*ins|*v*ins|*v*int|*v*\u00EEnmes|"}},
       {u"swe", 21, u"kalla", "kalla",
        {u"|kallar|kallar|kallar|kalla|kalla|kalla|", u"|har kallat|har kallat|", u"|kallade|kallade|kallade|"}},
+      {u"nob", 25, u"kaste", "kaste",
+       {u"|kaster|kaster|kaster|kaster|kaster|kaster|", u"|har kastet|har kastet|", u"|kastet|kastet|kastet|"}},
+      {u"dan", 26, u"kaste", "kaste", {u"|kaster|kaster|kaster|", u"|har kastet|har kastet|", u"|kastede|kastede|"}},
+      {u"nno", 77, u"kaste", "kaste", {u"|kastar|kastar|kastar|", u"|har kasta|har kasta|", u"|kasta|kasta|"}},
       // Romanian cells show the language's letters, its compounds their fixed auxiliaries.
       {u"ron", 5, u"lucra", "lucra",
        {u"|lucrez|lucrezi|lucreaz\u0103|lucr\u0103m|lucra\u0163i|lucreaz\u0103|", u"|am lucrat|ai lucrat|a lucrat|",

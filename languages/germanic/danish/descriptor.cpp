@@ -1,8 +1,12 @@
 // Danish (language id 26): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/germanic/danish/taiv_dan.h"
 #include "kernel/prefix.h"
+
+namespace tamlor::C_dan {
+// The rule table (c_dan.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_dan
 
 namespace tamlor::languages {
 namespace {
@@ -11,26 +15,26 @@ using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
-// Danish (26): 66 fields (so far only the pronoun rows and a few chunks are filled in).
+// Danish (26): 66 fields.
 // clang-format off
 constexpr const char* kEndings[] = {
     "er,er,er,er,",  // 1
     "er,er,e,e,",  // 5
     "e,e,e,e,",  // 9
     ",,,,",  // 13
-    ",,,,",  // 17
-    ",,,,",  // 21
-    ",,,,",  // 25
-    ",,,,",  // 29
-    ",,,,",  // 33
-    ",,,,",  // 37
-    ",,,,",  // 41
-    ",,,,",  // 45
+    ",,r,r,",  // 17
+    "r,r,r,r,",  // 21
+    "ede,ede,ede,ede,",  // 25
+    "ede,ede,+dde,+dde,",  // 29
+    "+dde,+dde,+dde,+dde,",  // 33
+    "de,de,de,de,",  // 37
+    "de,de,te,te,",  // 41
+    "te,te,te,te,",  // 45
     "jeg,du,han,vi,",  // 49
     "I,de,mig,dig,",  // 53
     "sig,os,jer,sig,",  // 57
-    ",,,,",  // 61
-    ",,",  // 65
+    "t,t,t,t,",  // 61
+    "t,t,",  // 65
 };
 // clang-format on
 
@@ -52,12 +56,14 @@ int GuessModel(const Text& w) {
 
 void RegisterDanish() {
   using namespace marks;
+  using namespace Taiv_dan;  // the module's routines
   static const LanguageDescriptor kDescriptor{
       .ids = {26},
       .folder = "germanic/danish",
       .unit = "Taiv_dan",
+      .analyse = &Taiv_dan::AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", c), R("Past", m | c), _, R("FutureAndConditional", m), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", cx), _, R("Participle"), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), m | c), _, R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), cx), _, R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliary = "have/v\xE6re/",
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
       .traits = kAuxiliaryBehind,
@@ -65,6 +71,7 @@ void RegisterDanish() {
       .endings = kEndings,
       .pronounBase = 48,
       .guessModel = &GuessModel,
+      .ruleTable = &C_dan::GetRule,
       .compoundJoin = CompoundJoin::Plain,
       .reflexiveSpelling = ReflexiveSpelling::Appended,
   };

@@ -1,8 +1,12 @@
 // Norwegian (language id 25): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/germanic/norwegian/taiv_nor.h"
 #include "kernel/prefix.h"
+
+namespace tamlor::C_nor {
+// The rule table (c_nor.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_nor
 
 namespace tamlor::languages {
 namespace {
@@ -11,29 +15,29 @@ using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
-// Norwegian (bokmål) (25): 78 fields (so far only the pronoun rows and a few chunks are filled in).
+// Norwegian (bokmål) (25): 78 fields.
 // clang-format off
 constexpr const char* kEndings[] = {
     "er,er,er,er,",  // 1
     "er,er,e,e,",  // 5
     "e,e,e,e,",  // 9
     ",,,,",  // 13
-    ",,,,",  // 17
-    ",,,,",  // 21
-    ",,,,",  // 25
-    ",,,,",  // 29
-    ",,,,",  // 33
-    ",,,,",  // 37
-    ",,,,",  // 41
-    ",,,,",  // 45
+    ",,r,r,",  // 17
+    "r,r,r,r,",  // 21
+    "et,et,et,et,",  // 25
+    "et,et,+dde,+dde,",  // 29
+    "+dde,+dde,+dde,+dde,",  // 33
+    "de,de,de,de,",  // 37
+    "de,de,te,te,",  // 41
+    "te,te,te,te,",  // 45
     "jeg,du,han,vi,",  // 49
     "dere,de,meg,deg,",  // 53
     "seg,oss,dere,seg,",  // 57
-    ",,,,",  // 61
-    ",,,,",  // 65
-    ",,,,",  // 69
-    ",,,,",  // 73
-    ",,",  // 77
+    "+t,+t,+t,+t,",  // 61
+    "+t,+t,+d,+d,",  // 65
+    "+d,+d,+d,+d,",  // 69
+    "a,a,a,a,",  // 73
+    "a,a,",  // 77
 };
 // clang-format on
 
@@ -49,18 +53,21 @@ int GuessModel(const Text& w) {
 
 void RegisterNorwegian() {
   using namespace marks;
+  using namespace Taiv_nor;  // the module's routines
   static const LanguageDescriptor kDescriptor{
       .ids = {25},
       .folder = "germanic/norwegian",
       .unit = "Taiv_nor",
+      .analyse = &Taiv_nor::AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", c), R("Past", m | c), _, R("FutureAndConditional", m), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", cx), _, R("Participle"), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), m | c), _, R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), cx), _, R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliary = "ha/v\xE6re/",
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
       .traits = kAuxiliaryBehind,
       .endings = kEndings,
       .pronounBase = 48,
       .guessModel = &GuessModel,
+      .ruleTable = &C_nor::GetRule,
       .compoundJoin = CompoundJoin::Plain,
       .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
