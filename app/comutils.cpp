@@ -1,6 +1,9 @@
 #include "app/comutils.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -23,6 +26,24 @@ QString FromWin1252(const char* bytes) {
 }
 
 std::string ToWin1252(const QString& s) { return UnicodeToAnsi(s.toStdU16String()); }
+
+// True when a registered library, or a file of the data folder beside it
+// (named as the library without its suffix: selvan8/ for selvan8.so), changed
+// after the cache was written: a new build or new shipped data (a verb list
+// that gives a language its verbs) must reach the language list.
+bool LibrariesNewerThan(const QDateTime& cacheTime) {
+  TCOMFinder finder(QString::fromLatin1(kPattern));
+  for (int i = 0; i < finder.Count(); ++i) {
+    const QFileInfo server(finder.GetServerPath(i));
+    if (!server.exists()) continue;
+    if (server.lastModified() > cacheTime) return true;
+    const QDir data(server.absolutePath() + QLatin1Char('/') + server.completeBaseName());
+    if (!data.exists()) continue;
+    for (const QFileInfo& file : data.entryInfoList(QDir::Files))
+      if (file.lastModified() > cacheTime) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -140,7 +161,7 @@ std::string TComAnalyzer::GetExtensionLanguagesXml(const QString& progId, const 
 
 std::string TComAnalyzer::GetSystemLanguagesXml() {
   const QByteArray path = QFile::encodeName(d_->cacheFile);
-  bool rebuild = !QFile::exists(d_->cacheFile);
+  bool rebuild = !QFile::exists(d_->cacheFile) || LibrariesNewerThan(QFileInfo(d_->cacheFile).lastModified());
   if (!rebuild) {
     pugi::xml_document cached;
     // A cache saved without any language (no library was registered then) is

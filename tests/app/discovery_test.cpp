@@ -1,3 +1,4 @@
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -76,6 +77,34 @@ TEST_F(DiscoveryTest, CacheHoldsSystemLibrariesOnlyAndIsReadAgain) {
   TLanguageXML store(DataFolder + "languages.xml");
   store.Select("FRN");
   EXPECT_EQ(store.GetComObject(), "selvan8fake.Languages");
+}
+
+// A library (or its data) changed after the cache was written: a new build or
+// new shipped data reaches the language list without the user clearing it.
+TEST_F(DiscoveryTest, CacheOlderThanALibraryIsBuiltAgain) {
+  RegisterFakes();
+  const QString cache = DataFolder + "tamlorlanguages.xml";
+  {
+    TComAnalyzer a;
+    a.GetSystemLanguagesXml();
+  }
+  QFile f(cache);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  QByteArray text = f.readAll().replace("French", "Cached");
+  ASSERT_TRUE(f.resize(0));
+  f.write(text);
+  f.close();
+  {
+    TComAnalyzer fresh;
+    EXPECT_NE(fresh.GetSystemLanguagesXml().find("Cached"), std::string::npos);
+  }
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2001, 1, 1), QTime(0, 0)), QFileDevice::FileModificationTime));
+  f.close();
+  TComAnalyzer stale;
+  const std::string xml = stale.GetSystemLanguagesXml();
+  EXPECT_EQ(xml.find("Cached"), std::string::npos);
+  EXPECT_NE(xml.find("sil=\"frn\""), std::string::npos);
 }
 
 TEST_F(DiscoveryTest, EmptyCacheIsBuiltAgainOnceALibraryIsThere) {
