@@ -43,7 +43,7 @@ struct Unit {
 const Unit kUnits[] = {
     {"C_eng", 20, &C_eng::GetRule, 122, "104-106 108-112 114-118 120-122", "2 3 6", "1-102", "1a:8 1b:5 1k:1 2e:20 2g:25 2k:1 2v:60 3e:26 3g:30 3v:53 4v:3 1f:1 2f:2 2h:1 3f:2 3h:1 4f:14 4h:1 F:1", ""},
     {"C_sve", 21, &C_sve::GetRule, 69, "61-62 64-65 67-69", "3 6", "1-58", "1a:56 1b:2 1c:2 2a:31 2b:2 2c:36 2f:27 2g:6 3a:55 3b:2 3c:19 3d:1 5a:7 5f:3 7a:58 7b:1 7x:30 7y:1", ""},
-    {"C_ger", 22, &C_ger::GetRule, 115, "", "3 6", nullptr, nullptr, nullptr},
+    {"C_ger", 22, &C_ger::GetRule, 115, "", "2 3 6", "1-98 105-110 115", "1p:104 1q:104 3p:105 3q:105 5p:11 0d:4 1b:32 1c:1 1e:1 1f:1 1g:6 1h:1 1s:1 1t:1 3a:102 3b:12 3c:62 3d:6 3f:17 4a:105 4b:5 4c:60 5b:14 5c:72 6a:3 E:4 2:2 U:1 I:2 F:4 y09:5 y22:5 y32:5", "4=108 29=37"},
     {"C_ned", 24, &C_ned::GetRule, 129, "", "6", nullptr, nullptr, nullptr},
     {"C_nor", 25, &C_nor::GetRule, 103, "", "6", nullptr, nullptr, nullptr},
     {"C_dan", 26, &C_dan::GetRule, 76, "", "6", nullptr, nullptr, nullptr},
