@@ -348,9 +348,11 @@ Text BuildCompoundTense(std::string_view auxForms, std::string_view extraIn, std
     case CompoundJoin::AuxiliaryBehind: {
       extra = extra == "x" ? TrailingAuxiliary(*d, GetSlashItem(aux, 1)) : Text();
       const Text form = ReplaceLast(participle, "/", "");
-      for (int i = 1; i <= n; ++i)
-        result.append(ReplaceLast(auxAt(i), extra, "")).append(" ").append(form).append(" ")
-            .append(extra).append("/");
+      for (int i = 1; i <= n; ++i) {
+        result.append(ReplaceLast(auxAt(i), extra, "")).append(" ").append(form);
+        if (!extra.empty()) result.append(" ").append(extra);  // no blank before "/" without one
+        result.append("/");
+      }
       result = TidyBlanks(result);
       break;
     }

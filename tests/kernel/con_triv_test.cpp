@@ -178,9 +178,9 @@ TEST_F(ConTriv, CompoundTenseGermanicMovesTheAuxiliaryBehindTheParticiple) {
   EXPECT_EQ(BuildCompoundTense("zal zijn/zult zijn/", "x", "gegaan/", 24, 2, 0),
             "zal gegaan zijn/zult gegaan zijn/");
   EXPECT_EQ(BuildCompoundTense("sal h\xEA/", "x", "gedoen/", 67, 1, 0), "sal gedoen h\xEA/");
-  // Without "x" each person keeps a blank before its "/".
-  EXPECT_EQ(BuildCompoundTense("habe/hast/", "", "gemacht/", 22, 1, 0), "habe gemacht /hast gemacht /");
-  EXPECT_EQ(BuildCompoundTense("habe/", "other", "gemacht/", 22, 1, 0), "habe gemacht /");
+  // Without "x" nothing follows the participle: no blank before its "/".
+  EXPECT_EQ(BuildCompoundTense("habe/hast/", "", "gemacht/", 22, 1, 0), "habe gemacht/hast gemacht/");
+  EXPECT_EQ(BuildCompoundTense("habe/", "other", "gemacht/", 22, 1, 0), "habe gemacht/");
 }
 
 TEST_F(ConTriv, CompoundTenseFinnishPluralMoodAndPersonFilter) {

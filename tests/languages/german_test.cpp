@@ -1,6 +1,5 @@
-// German routines on the models whose rows the rule table holds so far
-// (haben, sein, schmelzen), called on records made by hand: the module
-// is not registered for language 22 until its table and verb list are whole.
+// The German module: its routines on records made by hand, the analysis of
+// listed verbs, and the paradigms of the grammars for one verb per model.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +8,7 @@
 #include "languages/germanic/german/conj_ger.h"
 #include "languages/germanic/german/taiv_ger.h"
 #include "tests/common/language_forms_test.h"
+#include "tests/common/reference_table.h"
 
 namespace tamlor {
 namespace {
@@ -65,6 +65,52 @@ TEST(TaivGer, PrefixItems) {
   TVerbRecord both = Record(56, "durchschmelz", "0e{>durch}");
   EXPECT_EQ(Taiv_ger::Participle(both), "durchschmo*lzen;durchgeschmo*lzen/");
   EXPECT_EQ(GetSlashItem(Taiv_ger::Present(both), 1), "durchschmelze;schmelze durch");
+}
+
+// The past alternatives start from the whole stem, however long, and a
+// participle with "ge" put in is not cut to 30 characters.
+TEST(TaivGer, LongStemsKeepTheirWholeForms) {
+  const char* stem = "hintereinanderzusammenback";  // 26 characters
+  const Text past = Taiv_ger::Past(Record(6, stem));
+  EXPECT_EQ(GetSlashItem(past, 1), "hintereinanderzusammenb*uk;hintereinanderzusammenbackte");
+  const Text pp = Taiv_ger::Participle(Record(4, "überhintereinanderzusammensag", "0e{>über}"));
+  EXPECT_EQ(U(pp), "überhintereinanderzusammensagt;übergehintereinanderzusammensagt/");
+}
+
+class GermanTest : public LanguageFormsTest<22, &Taiv_ger::AnalyseVerb> {};
+
+// The auxiliary: the model's "E" (sein), the verb's own "E", the model's
+// flag "2" (both) when the verb names none, and the record's value otherwise.
+TEST_F(GermanTest, AuxiliaryFromTheModelAndTheVerb) {
+  const struct {
+    const char* verb;
+    int auxiliary;
+  } cases[] = {{"gehen", 2}, {"kommen", 2}, {"wandern", 2}, {"schwimmen", 3}, {"schmelzen", 3},
+               {"fahren", 3}, {"bekommen", 0}, {"sagen", 0}, {"beginnen", 0}};
+  for (const auto& c : cases) EXPECT_EQ(Analyse(c.verb).Auxiliary, c.auxiliary) << c.verb;
+}
+
+// Listed verbs carry the items the detector cannot give: own prefixes, "N"
+// for a verb that only looks prefixed, the modals' unused tenses.
+TEST_F(GermanTest, ListedVerbsCarryTheirOwnItems) {
+  EXPECT_EQ(Analyse("geben").Rule, "N");
+  EXPECT_EQ(Analyse("beten").Rule, "N");
+  EXPECT_EQ(Analyse("mitnehmen").Rule, "0c{>mit}");
+  EXPECT_EQ(Analyse("angeben").Rule, "0c{>an}");
+  EXPECT_EQ(U(Analyse("übersetzen").Rule), "0e{>über}");
+  EXPECT_EQ(Analyse("aufbewahren").Rule, "/0c{>auf}/0d{>be}");
+  for (const char* modal : {"k\xC3\xB6nnen", "d\xC3\xBCrfen", "m\xC3\xB6gen", "m\xC3\xBCssen", "wollen", "sollen"})
+    EXPECT_EQ(Analyse(modal).Rule, "y09/y22/y32") << modal;
+  const TVerbRecord unknown = Analyse("blorfen");
+  EXPECT_EQ(unknown.Model, 4);
+  EXPECT_EQ(unknown.FoundInDatabase, 0);
+  EXPECT_EQ(Analyse("").Model, 0);
+}
+
+TEST_F(GermanTest, ReferenceParadigmsOfTheGrammars) {
+  const int rows =
+      CheckReferenceTable("ger_reference.tsv", [](const std::string& verb, int code) { return Forms(verb, code); });
+  EXPECT_GT(rows, 800);
 }
 
 }  // namespace

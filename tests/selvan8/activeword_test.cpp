@@ -597,6 +597,8 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       {u"roh", 56, u"cantar", "cantar",
        {u"|cantel|cantas|canta|cantein|canteis|cantan|", u"|hai cantau|has cantau|",
         u"|cantass|cantasses|cantass|cantassen|cantasses|cantassen|"}},
+      {u"deu", 22, u"aufstehen", "aufstehen",
+       {u"|stehe auf|stehst auf|steht auf|stehen auf|", u"|bin aufgestanden|bist aufgestanden|", u"|st*and auf|"}},
       {u"eng", 20, u"take", "take", {u"|take|take|takes|take|take|take|", u"|t*ook|t*ook|t*ook|", u"|have taken|has taken|"}},
       {u"src", 12, u"essere", "essere",
        {u"|*so|*ses|*est|*semus|*sezis|*sunt|", u"|so istadu|ses istadu|", u"|appo a essere|as a essere|"}},

@@ -1,15 +1,12 @@
 // German (language id 22): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/germanic/german/taiv_ger.h"
 #include "languages/germanic/germanic_rules.h"
 
 namespace tamlor::languages {
 namespace {
 
-// The prefixes grouped by first letter, in the order they are tried: a longer
-// prefix comes before the shorter one it begins with.
 // Each language's prefixes grouped by first letter, in the order they are
 // tried: a longer prefix comes before the shorter one it begins with.
 constexpr PrefixKind S = PrefixKind::Separable;
@@ -47,8 +44,9 @@ using namespace prefix;  // the guesser's word helpers
 // present of -eln/-ern and tun, 5 weak past after "te", 6 strong past, 7
 // strong past after a dental, 8 subjunctive, 11 present of wissen and
 // müssen, 12 strong past after s, 13 present of halten, 14 present of laden,
-// 15 present of the modals, 16 subjunctive of tun, 17 subjunctive of -eln and
-// -ern, 18 and 19 strong past (backen, sein), 20 and 21 weak past whole.
+// 15 present of the modals, 16 subjunctive of -eln and
+// -ern, 17 present of werden (after its stem wir-), 18 and 19 strong past
+// (backen, sein), 20 and 21 weak past whole.
 // clang-format off
 constexpr const char* kEndings[] = {
     "e,st,t,en,",  // 1
@@ -75,8 +73,8 @@ constexpr const char* kEndings[] = {
     ",st,,en,",  // 85
     "t,en,e,est,",  // 89
     "e,n,et,n,",  // 93
-    "e,st,e,n,",  // 97
-    "t,n,,st,",  // 101
+    "e,st,d,en,",  // 97
+    "et,en,,st,",  // 101
     ",en,t,en,",  // 105
     ",st,,en,",  // 109
     "t,en,te,test,",  // 113
@@ -124,13 +122,15 @@ namespace tamlor::languages {
 
 void RegisterGerman() {
   using namespace marks;
+  using namespace Taiv_ger;
   using P = CellPath;
   static const LanguageDescriptor kDescriptor{
       .ids = {22},
       .folder = "germanic/german",
       .unit = "Taiv_ger",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", c), R("Past", c), _, R("FutureAndConditional", m), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", 0, P::X), R("Gerund"), R("Participle"), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), c), _, R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), 0, P::X), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliary = "haben/sein/",
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
       .traits = kAuxiliaryBehind,

@@ -128,8 +128,11 @@ Text Present(TVerbRecord rec) {
   Persons p;
   for (int n = 1; n <= 6; ++n) p[n] = rec.Stem;
   if (rec.Mood != 0) {
+    // The stem change of the first person (ich sammle) holds in the
+    // subjunctive persons whose endings begin with "e" (du sammlest, ihr
+    // sammlet); persons 4 and 6 keep the stem (wir sammeln).
     if (s.Read("1c", modelRule))
-      for (int n = 1; n <= 6; ++n) p[n] = s.Apply(p[n]);
+      for (int n : {1, 2, 3, 5}) p[n] = s.Apply(p[n]);
     if (s.Read("1t", modelRule)) {
       for (int n = 1; n <= 6; ++n) p[n] = s.Apply(p[n], n);
     } else {
@@ -276,7 +279,20 @@ Text Imperative(TVerbRecord rec) {
   Persons p;
   Sub s;
   p[2] = s.Read("5b", modelRule) ? s.Apply(rec.Stem) : work;
-  if (s.Read("5c", modelRule)) p[2] += ";" + s.Apply(p[2]);
+  if (s.Read("5c", modelRule)) {
+    // Each alternative gets its own shortened form; a prefix behind the verb
+    // stays behind it (stehe auf;steh auf, übersetze;setze über;übersetz;setz über).
+    Sub prefix;
+    const bool moved = prefix.Read("0c", rec.Rule) || prefix.Read("0e", rec.Rule);
+    const Text tail = moved ? " " + prefix.to : Text();
+    const Text forms = p[2];
+    for (int k = 1; k <= CountAlternatives(forms); ++k) {
+      const Text form = GetAlternative(forms, k);
+      const bool behind = moved && EndsWith(form, tail);
+      const Text verb = behind ? LeftStr(form, Length(form) - Length(tail)) : form;
+      p[2] += ";" + s.Apply(verb) + (behind ? tail : Text());
+    }
+  }
   p[5] = GetSlashItem(present, 5);
   return Join(p);
 }
