@@ -95,8 +95,12 @@ TEST_F(Selvan8stoTest, LanguageMembers) {
   }
   EXPECT_TRUE(found);
 
-  // A row outside the table selects nothing; the object answers for Polish.
+  // A row outside the table selects nothing; the object answers for Polish,
+  // on a fresh root with empty texts and zeros.
   EXPECT_EQ(root.Obj("Item", 40).Get("Name").AsString(), u"Polish");
+  AutoObject none = NewRoot().Obj("Item", -1);
+  EXPECT_EQ(none.Get("Name").AsString(), u"");
+  EXPECT_EQ(none.Get("id").AsInt32(), 0);
 }
 
 TEST_F(Selvan8stoTest, PolishVerbConjugates) {
