@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "kernel/pstring.h"
+#include "kernel/unidefs.h"
 
 namespace tamlor {
 namespace {
@@ -20,6 +21,12 @@ std::vector<std::string_view> Lines(std::string_view text) {
 }
 
 }  // namespace
+
+void TBaseMorpho::SetInflection(const WideText& form) { Word = UnicodeToAnsi(form); }
+
+WideText TBaseMorpho::GetInflection() { return ToWide(Word); }
+
+WideText TBaseMorpho::ToWide(const Text& field) { return AnsiToUnicodeCP(kAnsiCodePage, field); }
 
 int TBaseMorpho::GuessCount() {
   const Text list = GetGuessList();

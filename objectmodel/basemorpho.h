@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "kernel/pstring.h"
+#include "kernel/unidefs.h"
 
 namespace tamlor {
 
@@ -24,6 +25,13 @@ class TBaseMorpho {
   }
   // The guess lines for LanguageId and Word, each followed by CR LF.
   virtual Text GetGuessList() { return {}; }
+  // The form as the morphology object's Inflection puts and reads it; by
+  // default Word, converted to and from its 8-bit text.
+  virtual void SetInflection(const WideText& form);
+  virtual WideText GetInflection();
+  // A field of a guess line as a client reads it; by default widened from
+  // 8-bit text. An analyser whose lines are not 8-bit converts its own.
+  virtual WideText ToWide(const Text& field);
 
   // Number of lines of the guess list without the nearest-verb line.
   int GuessCount();

@@ -116,4 +116,15 @@ std::string WriteFlagFile(const std::string& folder, const TBitmap& bitmap, std:
   throw std::runtime_error("No free flag file name in \"" + folder + "\"");
 }
 
+std::string FlagFolder(const std::string& htmlFolder, const std::string& dataFolder) {
+  std::error_code ec;
+  std::string folder = htmlFolder;
+  if (folder.empty() || !std::filesystem::is_directory(folder, ec)) {
+    folder = dataFolder;
+    std::filesystem::create_directories(folder, ec);
+  }
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
+
 }  // namespace tamlor

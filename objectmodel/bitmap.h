@@ -37,4 +37,8 @@ class TBitmap {
 // when every name is taken or the file cannot be written.
 std::string WriteFlagFile(const std::string& folder, const TBitmap& bitmap, std::mt19937& random);
 
+// The folder flag files are written to, ending with "/": the HTML folder
+// when it exists, else the data folder, made when missing.
+std::string FlagFolder(const std::string& htmlFolder, const std::string& dataFolder);
+
 }  // namespace tamlor

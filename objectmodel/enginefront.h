@@ -12,7 +12,9 @@
 // IActiveWord of it; its verb object holds everything computed for it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "kernel/baseverb.h"
@@ -32,6 +34,9 @@ class TEngineFront {
   // Throws std::out_of_range for a position outside the list (the selection
   // then stays as it was).
   virtual void SelectLanguage(int index) = 0;
+  // The selection ILanguages.Item makes: SelectLanguage. A library whose
+  // Item outside the list keeps the language selected before overrides it.
+  virtual void SelectItem(int index) { SelectLanguage(index); }
   // The current language id (internal number), 0 before any selection.
   virtual int GetLanguageId() = 0;
   // The list position of a language code, case ignored; -1 when none has it.
@@ -48,6 +53,12 @@ class TEngineFront {
   virtual bool IsSorted() = 0;
   virtual bool IsRightToLeft() { return false; }
   virtual int GetPopulation() { return 0; }
+  // Whether the language list document names the current language; a
+  // library leaves out a language its clients cannot find by code.
+  virtual bool IsListedInXml() { return true; }
+  // The latest date of the language's data as an automation date; none in a
+  // library that keeps no dates.
+  virtual std::optional<double> GetLanguageDate() { return std::nullopt; }
   // The reference-book lines (8-bit), each followed by CR LF.
   virtual Text GetReferences() = 0;
   // The description page; empty when the language has none.
@@ -87,6 +98,9 @@ class TEngineFront {
   virtual WideText GetFilter() { return {}; }
   // Four TAB-separated fields: notice, empty, contact page, web site.
   virtual WideText GetCopyright() = 0;
+  // The colour a host shows the library's languages in (blue, green, red as
+  // the platform writes colours); none when the library gives none.
+  virtual std::optional<int32_t> GetListColor() { return std::nullopt; }
   // Whether the library keeps flag pictures; when it does, WriteFlagImage
   // writes the current language's flag as a bitmap file and returns its path
   // (UTF-8; the caller deletes the file), or empty text when it has none.

@@ -17,7 +17,7 @@ WideText Widen(const Text& text) { return AnsiToUnicodeCP(kAnsiCodePage, text); 
 }  // namespace
 
 TLanguage::TLanguage(EnginePtr engine, int index) : engine_(std::move(engine)) {
-  engine_->SelectLanguage(index);
+  engine_->SelectItem(index);
 }
 
 HRESULT TLanguage::get_Name(std::u16string* v) {
@@ -76,6 +76,14 @@ HRESULT TLanguage::get_Summary(std::u16string* v) {
 }
 HRESULT TLanguage::get_isRTL(bool* v) {
   return Guarded(v, [&] { return engine_->IsRightToLeft(); });
+}
+
+HRESULT TLanguage::get_date(double* v) {
+  return Guarded(v, [&] {
+    const std::optional<double> date = engine_->GetLanguageDate();
+    if (!date) NotInThisBuild("date");
+    return *date;
+  });
 }
 
 }  // namespace tamlor

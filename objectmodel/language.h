@@ -11,8 +11,9 @@ namespace tamlor {
 
 class TLanguage : public Object<TLanguage, ILanguage> {
  public:
-  // Selects `index` in the engine; throws std::out_of_range for a position
-  // outside the language list, so no object is made for it.
+  // Selects `index` in the engine (SelectItem); throws std::out_of_range for
+  // a position outside the language list, so no object is made for it,
+  // unless the engine keeps its selection for such a position.
   TLanguage(EnginePtr engine, int index);
 
   HRESULT get_Name(std::u16string* value) override;
@@ -33,6 +34,7 @@ class TLanguage : public Object<TLanguage, ILanguage> {
   HRESULT get_HTML(std::u16string* value) override;
   HRESULT get_Summary(std::u16string* value) override;
   HRESULT get_isRTL(bool* value) override;
+  HRESULT get_date(double* value) override;
 
  private:
   EnginePtr engine_;

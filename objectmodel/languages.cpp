@@ -44,6 +44,7 @@ Text BuildLanguagesXml(TEngineFront& engine) {
     } catch (const std::exception&) {
       continue;
     }
+    if (!engine.IsListedInXml()) continue;
     pugi::xml_node lang = root.append_child("language");
     lang.append_attribute("index") = i;
     lang.append_attribute("sil") = LowerAscii(engine.GetSilCode()).c_str();
@@ -98,6 +99,14 @@ HRESULT TLanguages::get_Filter(std::u16string* v) {
 
 HRESULT TLanguages::get_Copyright(std::u16string* v) {
   return Guarded(v, [&] { return engine_->GetCopyright(); });
+}
+
+HRESULT TLanguages::get_ListColor(int32_t* v) {
+  return Guarded(v, [&] {
+    const std::optional<int32_t> color = engine_->GetListColor();
+    if (!color) throw AutomationError(E_NOTIMPL, "ListColor is not available in this library");
+    return *color;
+  });
 }
 
 HRESULT TLanguages::GetXML(Variant* languagesXML) {

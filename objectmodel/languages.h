@@ -16,8 +16,9 @@ class TLanguages : public Object<TLanguages, ILanguages, IEnumVARIANT> {
   TLanguages(EnginePtr engine, std::u16string progId);
 
   HRESULT get_Count(int32_t* value) override;
-  // A new TLanguage for the list position; selects it. A position outside
-  // the list fails.
+  // A new TLanguage for the list position; selects it (the engine's
+  // SelectItem). A position outside the list fails, unless the engine keeps
+  // its selection for it.
   HRESULT get_Item(int32_t Index, ComPtr<ILanguage>* value) override;
   HRESULT get__NewEnum(ComPtr<IUnknown>* value) override;
   HRESULT get_GetIndex(std::u16string silcode, int32_t* value) override;
@@ -27,6 +28,7 @@ class TLanguages : public Object<TLanguages, ILanguages, IEnumVARIANT> {
   HRESULT get_GetConfiguration(std::u16string* value) override;
   HRESULT get_Filter(std::u16string* value) override;
   HRESULT get_Copyright(std::u16string* value) override;
+  HRESULT get_ListColor(int32_t* value) override;
   HRESULT GetXML(Variant* languagesXML) override;
 
   const EnginePtr& engine() const { return engine_; }
@@ -43,7 +45,8 @@ class TLanguages : public Object<TLanguages, ILanguages, IEnumVARIANT> {
 // "languages", one "language" element per list position with the attributes
 // index, sil (lower case), family and info and the name as text. Names and
 // families are written as their Windows-1252 bytes, as the clients expect.
-// Selects every language in turn, so the last one stays selected.
+// Selects every language in turn, so the last one stays selected. A language
+// that cannot be selected, or that the engine does not list, is left out.
 Text BuildLanguagesXml(TEngineFront& engine);
 
 }  // namespace tamlor

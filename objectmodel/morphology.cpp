@@ -4,10 +4,6 @@
 
 namespace tamlor {
 
-namespace {
-WideText Widen(const Text& text) { return AnsiToUnicodeCP(kAnsiCodePage, text); }
-}  // namespace
-
 TMorphology::TMorphology(EnginePtr engine) : engine_(std::move(engine)) {
   engine_->Morpho().SetLanguage(engine_->GetLanguageId());
 }
@@ -16,16 +12,19 @@ HRESULT TMorphology::put_PartOfSpeech(int32_t value) {
   return GuardedCall([&] { engine_->Morpho().PartOfSpeech = value; });
 }
 HRESULT TMorphology::get_Inflection(std::u16string* v) {
-  return Guarded(v, [&] { return Widen(engine_->Morpho().Word); });
+  return Guarded(v, [&] { return engine_->Morpho().GetInflection(); });
 }
 HRESULT TMorphology::put_Inflection(std::u16string value) {
-  return GuardedCall([&] { engine_->Morpho().Word = UnicodeToAnsi(value); });
+  return GuardedCall([&] { engine_->Morpho().SetInflection(value); });
 }
 HRESULT TMorphology::get_Guesses(ComPtr<IGuesses>* v) {
   return Guarded(v, [&] { return ComPtr<IGuesses>(MakeObject<Tguesses>(engine_)); });
 }
 HRESULT TMorphology::get_NextWord(std::u16string* v) {
-  return Guarded(v, [&] { return Widen(engine_->Morpho().GetNextWord()); });
+  return Guarded(v, [&] {
+    TBaseMorpho& morpho = engine_->Morpho();
+    return morpho.ToWide(morpho.GetNextWord());
+  });
 }
 HRESULT TMorphology::get_IsImplemented(bool* v) {
   return Guarded(v, [&] { return engine_->Morpho().Implemented != 0; });
@@ -42,13 +41,13 @@ HRESULT Tguesses::get__NewEnum(ComPtr<IUnknown>* v) { return Guarded(v, [&] { re
 Tguess::Tguess(const EnginePtr& engine, int index) : engine_(engine), line_(engine->Morpho().GetGuessLine(index)) {}
 
 HRESULT Tguess::get_Name(std::u16string* v) {
-  return Guarded(v, [&] { return Widen(TBaseMorpho::GetGuessName(line_)); });
+  return Guarded(v, [&] { return engine_->Morpho().ToWide(TBaseMorpho::GetGuessName(line_)); });
 }
 HRESULT Tguess::get_percentage(int32_t* v) {
   return Guarded(v, [&] { return static_cast<int32_t>(TBaseMorpho::GetGuessPercentage(line_)); });
 }
 HRESULT Tguess::get_info(std::u16string* v) {
-  return Guarded(v, [&] { return Widen(TBaseMorpho::GetGuessInfo(line_)); });
+  return Guarded(v, [&] { return engine_->Morpho().ToWide(TBaseMorpho::GetGuessInfo(line_)); });
 }
 HRESULT Tguess::get_PartOfSpeech(int32_t* v) {
   return Guarded(v, [&] { return int32_t{0}; });

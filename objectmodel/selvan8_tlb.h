@@ -291,6 +291,9 @@ class ILanguage : public IDispatch {
   virtual HRESULT get_HTML(std::u16string* value) = 0;
   virtual HRESULT get_Summary(std::u16string* value) = 0;
   virtual HRESULT get_isRTL(bool* value) = 0;
+  // An automation date (days since 30 December 1899); fails in a library
+  // that keeps no dates.
+  virtual HRESULT get_date(double* value) = 0;
   TAMLOR_INTERFACE(ILanguage, "{0E4CED84-08FD-4A03-92B0-6F87FEA8D1F9}", TAMLOR_GET(Name, 3),
                    TAMLOR_GET(id, 201), TAMLOR_GET(silcode, 202), TAMLOR_GET(population, 203),
                    TAMLOR_GET(family, 204), TAMLOR_GET(PartsOfSpeech, 205),
@@ -299,7 +302,7 @@ class ILanguage : public IDispatch {
                    TAMLOR_GET(NLSsortid, 210), TAMLOR_GET(issorted, 211),
                    TAMLOR_GET(NLSsublangid, 212), TAMLOR_GET(flagimage, 213),
                    TAMLOR_GET(References, 214), TAMLOR_GET(HTML, 215), TAMLOR_GET(Summary, 216),
-                   TAMLOR_GET(isRTL, 217))
+                   TAMLOR_GET(isRTL, 217), TAMLOR_GET(date, 218))
 };
 
 class ILanguages : public IDispatch {
@@ -314,6 +317,9 @@ class ILanguages : public IDispatch {
   virtual HRESULT get_GetConfiguration(std::u16string* value) = 0;
   virtual HRESULT get_Filter(std::u16string* value) = 0;
   virtual HRESULT get_Copyright(std::u16string* value) = 0;
+  // The colour (as the platform writes colours: blue, green, red) a host
+  // shows the library's languages in; fails in a library that gives none.
+  virtual HRESULT get_ListColor(int32_t* value) = 0;
   // The language list document, as a string variant in the out argument.
   virtual HRESULT GetXML(Variant* languagesXML) = 0;
   TAMLOR_INTERFACE(ILanguages, "{C1B1530E-D054-4BBF-A400-8F1D2BCDC674}", TAMLOR_GET(Count, 1),
@@ -321,7 +327,8 @@ class ILanguages : public IDispatch {
                    TAMLOR_GET(GetIndex, 201), TAMLOR_PUT(stringdata, 202),
                    TAMLOR_PUT(htmldir, 203), TAMLOR_PUT(SetConfiguration, 204),
                    TAMLOR_GET(GetConfiguration, 205), TAMLOR_GET(Filter, 206),
-                   TAMLOR_GET(Copyright, 207), TAMLOR_METHOD(GetXML, 209))
+                   TAMLOR_GET(Copyright, 207), TAMLOR_GET(ListColor, 208),
+                   TAMLOR_METHOD(GetXML, 209))
 };
 
 class ITranslation : public IDispatch {

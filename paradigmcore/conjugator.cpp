@@ -225,10 +225,36 @@ WideText TParadigmVerb::TenseHtml(int formNumber) {
 TConjugator::TConjugator(std::string dataFolder, TStochasticConjugator::ResourceLookup lookup)
     : dataFolder_(std::move(dataFolder)), lookup_(lookup), engine_(std::move(lookup)), verb_(dataFolder_) {}
 
-std::string TConjugator::GetFlagBitmap() const {
-  if (!Current()) return {};
+void TConjugator::GetFlagBitmap(TBitmap& bitmap) const {
+  if (!Current()) return;
   const std::optional<std::string_view> text = lookup_(std::string("flag_") + Current()->ResCode);
-  return text ? FlagBitmap(*text) : std::string();
+  if (text) DrawFlag(*text, bitmap);
+}
+
+Text TConjugator::WriteFlagImage() {
+  TBitmap bitmap;
+  GetFlagBitmap(bitmap);
+  return WriteFlagFile(FlagFolder(htmlFolder_, dataFolder_), bitmap, random_);
+}
+
+void TConjugator::SelectItem(int index) {
+  if (index >= 0 && index < kLanguageCount) SelectLanguage(index);
+}
+
+bool TConjugator::IsListedInXml() { return Current() && Current()->Code[0] != '\0'; }
+
+void TParadigmMorpho::SetLanguage(int id) {
+  LanguageId = id;
+  Implemented = 1;
+}
+
+void TParadigmMorpho::SetInflection(const WideText& form) {
+  const std::u16string lemmas = engine_.Lemmatize(form);
+  guesses_.clear();
+  for (int i = 0; i < CountWideChar(u'/', lemmas); ++i) {
+    guesses_ += Utf16ToUtf8(WideFieldOf(i, u'/', lemmas)) + "[100%]\r\n";
+  }
+  if (!guesses_.empty()) guesses_ += "\r\n";
 }
 
 const LangRec* TConjugator::Current() const {

@@ -9,9 +9,12 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "objectmodel/bitmap.h"
 #include "objectmodel/enginefront.h"
 #include "paradigmcore/stochastic.h"
 
@@ -66,6 +69,26 @@ class TParadigmVerb : public TBaseverb {
   bool rightToLeft_ = false;
 };
 
+// Reverse lookup for the morphology objects: a form put is led back at once
+// to the verbs of the current language it may belong to, one guess line
+// "verb[100%]" each (UTF-8), then an empty line: there is no nearest verb.
+class TParadigmMorpho : public TBaseMorpho {
+ public:
+  explicit TParadigmMorpho(TStochasticConjugator& engine) : engine_(engine) {}
+
+  // Every language of the table is implemented.
+  void SetLanguage(int id) override;
+  void SetInflection(const WideText& form) override;
+  // The form is not given back.
+  WideText GetInflection() override { return {}; }
+  Text GetGuessList() override { return guesses_; }
+  WideText ToWide(const Text& field) override { return Utf8ToUtf16(field); }
+
+ private:
+  TStochasticConjugator& engine_;
+  Text guesses_;
+};
+
 class TConjugator : public TEngineFront {
  public:
   // Resources come from the lookup (the library's own table in the library).
@@ -78,7 +101,10 @@ class TConjugator : public TEngineFront {
   // std::runtime_error when a resource is missing or damaged, and then the
   // previous language stays selected and loaded, whole.
   void SelectLanguage(int index) override;
-  // The language number 1..14; -1 before any selection.
+  // An Item outside the list selects nothing: the language selected before
+  // stays.
+  void SelectItem(int index) override;
+  // The language number 1..14; 0 before any selection.
   int GetLanguageId() override { return number_; }
   int IndexOfCode(const Text& code) override;
 
@@ -89,6 +115,9 @@ class TConjugator : public TEngineFront {
   int GetNlsLangId() override { return 0; }
   bool IsSorted() override { return true; }
   bool IsRightToLeft() override;
+  // The Russian row, without a code, is not listed.
+  bool IsListedInXml() override;
+  std::optional<double> GetLanguageDate() override { return 38353.0; }  // 1 January 2005
   Text GetReferences() override { return {}; }
   WideText GetLanguageHtml() override { return {}; }
 
@@ -109,6 +138,7 @@ class TConjugator : public TEngineFront {
   WideText GetConfiguration() override { return {}; }
   void SetConfiguration(const WideText&) override {}
   WideText GetCopyright() override;
+  std::optional<int32_t> GetListColor() override { return 8421631; }  // $8080FF, a light red
 
   void SetPartOfSpeech(int) override {}
   void SetWord(const WideText& word) override;
@@ -124,9 +154,13 @@ class TConjugator : public TEngineFront {
   std::u16string GetTenseGroup(int i) const;
   const std::vector<std::u16string>& FormLists() const { return verb_.Forms(); }
 
-  // The current language's flag as a bitmap file; empty before any
+  // Draws the current language's flag; leaves the bitmap empty before any
   // selection or when the library has no flag for it.
-  std::string GetFlagBitmap() const;
+  void GetFlagBitmap(TBitmap& bitmap) const;
+  // The flag as a new bitmap file in the HTML folder, else the data folder.
+  bool HasFlagImages() override { return true; }
+  Text WriteFlagImage() override;
+  TBaseMorpho& Morpho() override { return morpho_; }
 
   TStochasticConjugator& Engine() { return engine_; }
 
@@ -134,7 +168,7 @@ class TConjugator : public TEngineFront {
   const LangRec* Current() const;
   std::u16string CurrentLayout() const;
 
-  int number_ = -1;
+  int number_ = 0;
   std::u16string word_;
   int class_ = -1;
   bool known_ = false;
@@ -143,7 +177,9 @@ class TConjugator : public TEngineFront {
   std::string htmlFolder_;
   TStochasticConjugator::ResourceLookup lookup_;
   TStochasticConjugator engine_;
+  TParadigmMorpho morpho_{engine_};
   TParadigmVerb verb_;
+  std::mt19937 random_{std::random_device{}()};
 };
 
 }  // namespace tamlor::sto

@@ -4,16 +4,17 @@
 // comments.
 #pragma once
 
-#include <string>
 #include <string_view>
+
+#include "objectmodel/bitmap.h"
 
 namespace tamlor::sto {
 
 inline constexpr int kFlagWidth = 20;
 inline constexpr int kFlagHeight = 14;
 
-// The flag as a 24-bit Windows bitmap file of 20 x 14 pixels. Throws
-// std::runtime_error for a text of another size or with unknown colours.
-std::string FlagBitmap(std::string_view text);
+// Draws the flag into bitmap (20 x 14 pixels). Throws std::runtime_error
+// for a text of another size or with unknown colours.
+void DrawFlag(std::string_view text, TBitmap& bitmap);
 
 }  // namespace tamlor::sto

@@ -174,13 +174,7 @@ void TConjugator::GetFlagBitmap(TBitmap& bitmap) {
 Text TConjugator::WriteFlagImage() {
   TBitmap bitmap;
   GetFlagBitmap(bitmap);
-  Text folder = HtmlFolder();
-  std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) {
-    folder = GetDataFolder();
-    std::filesystem::create_directories(folder, ec);
-  }
-  return WriteFlagFile(folder, bitmap, random_);
+  return WriteFlagFile(FlagFolder(HtmlFolder(), GetDataFolder()), bitmap, random_);
 }
 
 int TConjugator::WordCount(int /*partOfSpeech*/) { return VerbCount(currentId_); }

@@ -98,6 +98,15 @@ WideText TConjugator::GetSummary() {
   return Widen(summary);
 }
 
+std::optional<double> TConjugator::GetLanguageDate() {
+  double latest = std::max(xml_->Info.Modified, xml_->Info.Created);
+  for (const Text* text : {&xml_->FileInfo.Modified, &xml_->FileInfo.Created}) {
+    double date = 0;
+    if (ParseDmyDate(*text, date)) latest = std::max(latest, date);
+  }
+  return latest;
+}
+
 Text TConjugator::GetReferences() {
   Text out;
   for (const Text& book : xml_->Info.BookLines) {

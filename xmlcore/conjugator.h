@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ class TConjugator : public TBaseConjugator, public TEngineFront {
   int GetNlsLangId() override { return 0; }
   bool IsSorted() override { return true; }
   Text GetReferences() override;
+  // The latest of the language's modified and created dates and the file's
+  // modified and created dates (texts that are no "d.m.yyyy" date skipped).
+  std::optional<double> GetLanguageDate() override;
   // Writes the language's pictures into the HTML folder and returns the page.
   WideText GetLanguageHtml() override;
 
@@ -61,6 +65,7 @@ class TConjugator : public TBaseConjugator, public TEngineFront {
   void SetConfiguration(const WideText&) override {}
   WideText GetFilter() override { return u"Tamlor XML language extension|*.xml"; }
   WideText GetCopyright() override;
+  std::optional<int32_t> GetListColor() override { return 6723840; }  // $669900, a green
 
   void SetPartOfSpeech(int id) override { TBaseConjugator::SetPartOfSpeech(id); }
   void SetWord(const WideText& word) override { TBaseConjugator::SetWord(word); }

@@ -55,7 +55,7 @@ TEST_F(ConjugatorTest, LanguageTable) {
   EXPECT_EQ(engine_.IndexOfCode(""), 2);  // the Russian row has no code
   EXPECT_EQ(engine_.IndexOfCode("xyz"), -1);
   // Nothing selected yet.
-  EXPECT_EQ(engine_.GetLanguageId(), -1);
+  EXPECT_EQ(engine_.GetLanguageId(), 0);
   EXPECT_EQ(engine_.GetLanguageName(), "");
   EXPECT_EQ(engine_.TenseGroupCount(), 0);
   EXPECT_FALSE(engine_.IsRightToLeft());

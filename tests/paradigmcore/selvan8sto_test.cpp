@@ -95,8 +95,12 @@ TEST_F(Selvan8stoTest, LanguageMembers) {
   }
   EXPECT_TRUE(found);
 
-  // A row outside the table selects nothing; the object answers for Polish.
+  // A row outside the table selects nothing; the object answers for Polish,
+  // on a fresh root with empty texts and zeros.
   EXPECT_EQ(root.Obj("Item", 40).Get("Name").AsString(), u"Polish");
+  AutoObject none = NewRoot().Obj("Item", -1);
+  EXPECT_EQ(none.Get("Name").AsString(), u"");
+  EXPECT_EQ(none.Get("id").AsInt32(), 0);
 }
 
 TEST_F(Selvan8stoTest, PolishVerbConjugates) {
@@ -189,6 +193,43 @@ TEST_F(Selvan8stoTest, ReverseLookupGuessesTheVerb) {
   }
   morphology.Put("Inflection", U("qqqq"));
   EXPECT_EQ(morphology.Obj("Guesses").Get("Count").AsInt32(), 0);
+}
+
+TEST_F(Selvan8stoTest, RightToLeftTablesAndHebrewBinyanim) {
+  AutoObject root = NewRoot();
+  AutoObject arabic = Language(root, u"ARB").Obj("ActiveWord");
+  arabic.Put("Name", U("كتب"));
+  const std::u16string nominal =
+      arabic.Obj("TenseNames").Obj("Item", 0).Obj("Tenses").Obj("Item", 0).Get("HTML").AsString();
+  EXPECT_EQ(nominal.substr(0, 15), u"<table dir=rtl>");
+  EXPECT_NE(nominal.find(U("كتب")), std::u16string::npos);
+
+  AutoObject hebrew = Language(root, u"HEB").Obj("ActiveWord");
+  hebrew.Put("Name", U("כתב"));
+  AutoObject binyanim = hebrew.Obj("TenseNames");
+  ASSERT_GE(binyanim.Get("Count").AsInt32(), 2);
+  for (int i = 0; i < binyanim.Get("Count").AsInt32(); ++i) {
+    AutoObject binyan = binyanim.Obj("Item", i);
+    EXPECT_EQ(binyan.Get("Name").AsString().substr(0, 10), u"Binyanim: ");
+    AutoObject tenses = binyan.Obj("Tenses");
+    ASSERT_EQ(tenses.Get("Count").AsInt32(), 4);
+    EXPECT_EQ(tenses.Obj("Item", 0).Get("HTML").AsString().substr(0, 15), u"<table dir=rtl>");
+    EXPECT_GT(tenses.Obj("Item", 1).Get("Count").AsInt32(), 0);
+  }
+}
+
+TEST_F(Selvan8stoTest, MorphologyObjectsShareTheFormPutLast) {
+  AutoObject polish = Language(NewRoot(), u"POL");
+  AutoObject first = polish.Obj("Morphology");
+  AutoObject second = polish.Obj("Morphology");
+  first.Put("Inflection", U("robiłam"));
+  // The form is not read back and there is no nearest verb.
+  EXPECT_EQ(second.Get("Inflection").AsString(), u"");
+  EXPECT_EQ(second.Get("NextWord").AsString(), u"");
+  AutoObject guess = second.Obj("Guesses").Obj("Item", 0);
+  EXPECT_EQ(guess.Get("Name").AsString(), U("robić"));
+  EXPECT_EQ(guess.Get("info").AsString(), u"");
+  EXPECT_EQ(guess.Get("PartOfSpeech").AsInt32(), 0);
 }
 
 TEST_F(Selvan8stoTest, FlagImageIsABitmapFile) {

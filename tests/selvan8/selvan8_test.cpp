@@ -406,6 +406,9 @@ TEST_F(Selvan8Test, RootTextsAndSettings) {
             u"[all languages]\r\nalltenses.showarcaic=0\r\n");
   EXPECT_EQ(NewRoot().Get("GetConfiguration").AsString(),
             u"[all languages]\r\nalltenses.showarcaic=0\r\n");
+  // This library gives no list colour and keeps no language dates.
+  EXPECT_THROW(languages.Get("ListColor"), AutomationError);
+  EXPECT_THROW(languages.Obj("Item", 0).Get("date"), AutomationError);
 }
 
 TEST_F(Selvan8Test, FindsItsDataFolderBesideTheLibraryFile) {

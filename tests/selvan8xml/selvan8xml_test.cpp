@@ -99,6 +99,15 @@ TEST_F(Selvan8xmlTest, ListsTheLanguagesOfAnExampleFile) {
   EXPECT_EQ(esperanto.Get("Name").AsString(), u"Esperanto");
 }
 
+TEST_F(Selvan8xmlTest, ListColourAndTheLatestDateOfALanguage) {
+  AutoObject languages = Open(Fixture("loading.xml"));
+  EXPECT_EQ(languages.Get("ListColor").AsInt32(), 6723840);
+  // Created 31.12.2007; the file was created 1.2.2006 and modified 3.4.2008,
+  // the latest of them.
+  AutoObject language = languages.Obj("Item", languages.Get("GetIndex", u"tst").AsInt32());
+  EXPECT_EQ(language.Get("date").AsDouble(), 39541.0);
+}
+
 TEST_F(Selvan8xmlTest, ConjugatesThroughTheActiveWord) {
   AutoObject languages = Open(Example("esperanto.xml"));
   AutoObject word = languages.Obj("Item", 0).Obj("ActiveWord");
