@@ -599,6 +599,8 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       {u"ast", 16, u"tener", "tener",
        {u"|ten*go|t*ienes|t*ien|tenemos|ten\u00E9is|t*ienen|", u"|t*uve|t*uviste|t*uvo|",
         u"|tuve ten\u00EDo|tuviste ten\u00EDo|"}},
+      {u"fin", 10, u"tehd\u00E4", "tehd\xE4",
+       {u"|*teen|*teet|*tekee|*teemme|*teette|*tekev\u00E4t|", u"|olen tehnyt|olet tehnyt|", u"|*tein|*teit|*teki|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);
