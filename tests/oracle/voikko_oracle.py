@@ -80,12 +80,13 @@ def verb_word(form):
 
 def of_verb(analysis, verb, nominal):
     """A reading of the verb; of a nominal form also one whose word bases end in the verb
-    (a compound verb's participle names only its last word base there)."""
+    (a compound verb's participle names only its last word base there, or the verb with "="
+    at its compound boundary)."""
     if analysis.get("BASEFORM") == verb:
         return True
     if not nominal:
         return False
-    bases = [b.split(")")[0] for b in analysis.get("WORDBASES", "").split("(")[1:]]
+    bases = [b.split(")")[0].replace("=", "") for b in analysis.get("WORDBASES", "").split("(")[1:]]
     return any(b == verb or (len(b) > 3 and verb.endswith(b) and b[-1] in "a\u00e4") for b in bases)
 
 
