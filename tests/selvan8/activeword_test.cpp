@@ -627,6 +627,8 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       // Hausa: a marker before the verb, seven persons.
       {u"hau", 99, u"tafi", "tafi",
        {u"|n\u0101 tafi|k\u0101;kin tafi|y\u0101;t\u0101 tafi|mun tafi|kun tafi|sun tafi|an tafi|"}},
+      {u"fin", 10, u"tehd\u00E4", "tehd\xE4",
+       {u"|*teen|*teet|*tekee|*teemme|*teette|*tekev\u00E4t|", u"|olen tehnyt|olet tehnyt|", u"|*tein|*teit|*teki|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);

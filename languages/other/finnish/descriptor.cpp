@@ -1,8 +1,13 @@
 // Finnish (language id 10): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/other/finnish/taiv_suo.h"
+
 #include <iterator>
+
+namespace tamlor::C_suo {
+// The rule table (c_suo.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_suo
 
 namespace tamlor::languages {
 namespace {
@@ -98,19 +103,25 @@ void AdjustPronouns(PronounColumn& P) {
 
 void RegisterFinnish() {
   using namespace marks;
+  using namespace Taiv_Suo;
   using P = CellPath;
   static const LanguageDescriptor kDescriptor{
       .ids = {10},
       .folder = "other/finnish",
       .unit = "Taiv_Suo",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", 0, P::F), R("Past", 0, P::F), _, R("Potential"), R("Conditional"), _, R("Imperative", 0, P::F36), R("Infinitive", s, P::I), _, R("Participle", 0, P::J), _, R("Infinitives", s)},
+      .cells = {R(TAMLOR_ROUTINE(Present), 0, P::F), R(TAMLOR_ROUTINE(Past), 0, P::F), _, R(TAMLOR_ROUTINE(Potential)),
+                R(TAMLOR_ROUTINE(Conditional)), _, R(TAMLOR_ROUTINE(Imperative), 0, P::F36),
+                R(TAMLOR_ROUTINE(Infinitive), s, P::I), _, R(TAMLOR_ROUTINE(Participle), 0, P::J), _,
+                R(TAMLOR_ROUTINE(Infinitives), s)},
       .auxiliary = "olla",
       .traits = kConditionalCompoundEveryMood | kInflectedInfinitiveFiltered,
       .codes = {CodeSlot(4, Slot::Conditional, 0, 1), CodeSlot(9, Slot::Imperative, 0, 1), CodeSlot(14, Slot::Conditional, 1, 1), CodeSlot(19, Slot::InflectedInfinitive, 0, 1), CodeOwn(22, &Participles), CodeSlot(24, Slot::Imperative, 1, 0), CodeSlot(25, Slot::Imperative, 1, 1), CodeOwn(26, &InfinitiveSeries), CodeOwn(27, &InfinitiveSeries), CodeOwn(28, &InfinitiveSeries), CodeItem(29, 5)},
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 12,
+      .ruleTable = &C_suo::GetRule,
       .compoundJoin = CompoundJoin::PluralParticiple,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
