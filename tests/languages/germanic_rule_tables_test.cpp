@@ -44,7 +44,7 @@ const Unit kUnits[] = {
     {"C_eng", 20, &C_eng::GetRule, 122, "104-106 108-112 114-118 120-122", "2 3 6", "1-102", "1a:8 1b:5 1k:1 2e:20 2g:25 2k:1 2v:60 3e:26 3g:30 3v:53 4v:3 1f:1 2f:2 2h:1 3f:2 3h:1 4f:14 4h:1 F:1", ""},
     {"C_sve", 21, &C_sve::GetRule, 69, "61-62 64-65 67-69", "3 6", "1-58", "1a:56 1b:2 1c:2 2a:31 2b:2 2c:36 2f:27 2g:6 3a:55 3b:2 3c:19 3d:1 5a:7 5f:3 7a:58 7b:1 7x:30 7y:1", ""},
     {"C_ger", 22, &C_ger::GetRule, 115, "", "3 6", nullptr, nullptr, nullptr},
-    {"C_ned", 24, &C_ned::GetRule, 129, "", "6", nullptr, nullptr, nullptr},
+    {"C_ned", 24, &C_ned::GetRule, 129, "", "6", "1-89 100-102 110-129", "0d:4 1b:23 1c:23 1g:1 1p:104 1s:8 1u:48 3a:86 3b:11 3c:25 3f:19 3p:112 3u:24 4a:112 4b:8 4c:48 4u:16 5b:1 6a:1 E:1", "29=50 46=55 82=85 117=125"},
     {"C_nor", 25, &C_nor::GetRule, 103, "", "6", nullptr, nullptr, nullptr},
     {"C_dan", 26, &C_dan::GetRule, 76, "", "6", nullptr, nullptr, nullptr},
     {"C_ice", 28, &C_ice::GetRule, 162, "", "6", nullptr, nullptr, nullptr},
