@@ -27,9 +27,12 @@ TEST_F(AfrikaansTest, AnalysisKeepsTheInfinitiveAndTakesHe) {
   EXPECT_EQ(unknown.VerbClass, 0);
 }
 
-TEST(TaivAfr, PrincipalPartLabels) {
+TEST_F(AfrikaansTest, PrincipalPartLabels) {
   const char* labels[] = {"", "Infinitive", "Present", "Past", "Future", "Past participle", ""};
   for (int row = 0; row <= 6; ++row) EXPECT_EQ(Taiv_afr::PrincipalPartLabel(row), labels[row]) << row;
+  // The pronoun column of code 30 shows them, through the language's module.
+  uint8_t found = 0;
+  EXPECT_EQ(U(GetTenseForms(67, 30, W("werk"), true, found)), "Infinitive/Present/Past/Future/Past participle//");
 }
 
 TEST_F(AfrikaansTest, TensesOfTheModelsAndPrefixes) {
