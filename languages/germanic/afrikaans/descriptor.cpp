@@ -1,8 +1,10 @@
 // Afrikaans (language id 67): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
+#include <utility>
+
 #include "kernel/language_descriptor.h"
+#include "kernel/language_module.h"
 #include "kernel/prefix.h"
+#include "languages/germanic/afrikaans/taiv_afr.h"
 #include "languages/germanic/germanic_rules.h"
 
 namespace tamlor::languages {
@@ -36,7 +38,8 @@ using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
-// Afrikaans (67): 60 fields (so far only the pronoun rows and a few chunks are filled in).
+// Afrikaans (67): 60 fields; the verbs take no endings, only the pronoun rows
+// are read.
 // Mended: the second row holds the Afrikaans reflexive pronouns.
 // clang-format off
 constexpr const char* kEndings[] = {
@@ -93,13 +96,19 @@ namespace tamlor::languages {
 void RegisterAfrikaans() {
   using namespace marks;
   using P = CellPath;
+  using Taiv_afr::AnalyseVerb, Taiv_afr::Present, Taiv_afr::Past, Taiv_afr::FutureAndConditional,
+      Taiv_afr::Imperative, Taiv_afr::Infinitive, Taiv_afr::Participle, Taiv_afr::SecondParticiple,
+      Taiv_afr::PrincipalParts;
   static const LanguageDescriptor kDescriptor{
       .ids = {67},
       .folder = "germanic/afrikaans",
       .unit = "Taiv_afr",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", 0, P::A), R("Past", c), _, R("FutureAndConditional", m), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", cx), _, R("Participle"), R("SecondParticiple"), _},
-      .extraRoutines = {{"PrincipalParts", nullptr}},
+      .cells = {R(TAMLOR_ROUTINE(Present), 0, P::A), R(TAMLOR_ROUTINE(Past), c), _, R(TAMLOR_ROUTINE(FutureAndConditional), m),
+                R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm),
+                R(TAMLOR_ROUTINE(Infinitive), cx), _, R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},
+      .extraRoutines = {TAMLOR_ROUTINE(PrincipalParts)},
       .serviceNames = {"PrincipalPartLabel"},
       .auxiliary = "h\xEA/wees/",
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
@@ -116,6 +125,12 @@ void RegisterAfrikaans() {
       .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
   RegisterLanguage(kDescriptor);
+  // The row labels of the principal parts, which the pronoun column asks for.
+  if (const LanguageModule* registered = FindLanguageModule(67)) {
+    LanguageModule module = *registered;
+    module.labelRoutines = {{"PrincipalPartLabel", &Taiv_afr::PrincipalPartLabel}};
+    RegisterLanguageModule(67, std::move(module));
+  }
 }
 
 }  // namespace tamlor::languages

@@ -1,8 +1,8 @@
 // Dutch (language id 24): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/germanic/dutch/taiv_ned.h"
+#include "languages/germanic/germanic_rules.h"
 
 namespace tamlor::languages {
 namespace {
@@ -35,22 +35,23 @@ using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
-// Dutch (24): 60 fields (so far only the pronoun rows and a few chunks are filled in).
+// Dutch (24): 60 fields: the ending rows 0-7 (row k holds slots 6k+1 to
+// 6k+6, persons 1 to 6), then the pronoun rows.
 // Mended: the second row holds the Dutch reflexive pronouns.
 // clang-format off
 constexpr const char* kEndings[] = {
     ",t,t,en,",  // 1
     "en,en,,+,",  // 5
     "+,en,en,en,",  // 9
-    ",,,,",  // 13
-    ",,,,",  // 17
-    ",,,,",  // 21
-    ",,,,",  // 25
-    ",,,,",  // 29
-    ",,,,",  // 33
-    ",,,,",  // 37
-    ",,,,",  // 41
-    ",,,,",  // 45
+    "te,te,te,ten,",  // 13
+    "ten,ten,de,de,",  // 17
+    "de,den,den,den,",  // 21
+    ",,,en,",  // 25
+    "en,en,s,s,",  // 29
+    "s,ren,ren,ren,",  // 33
+    ",at,at,an,",  // 37
+    "an,an,e,e,",  // 41
+    "e,en,en,en,",  // 45
     "ik,jij,hij,wij,",  // 49
     "jullie,zij,me,je,",  // 53
     "zich,ons,je,zich,",  // 57
@@ -96,12 +97,17 @@ namespace tamlor::languages {
 
 void RegisterDutch() {
   using namespace marks;
+  using Taiv_ned::AnalyseVerb, Taiv_ned::Present, Taiv_ned::Past, Taiv_ned::FutureAndConditional,
+      Taiv_ned::Imperative, Taiv_ned::Infinitive, Taiv_ned::Participle, Taiv_ned::SecondParticiple;
   static const LanguageDescriptor kDescriptor{
       .ids = {24},
       .folder = "germanic/dutch",
       .unit = "Taiv_ned",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", c), R("Past", m | c), _, R("FutureAndConditional", m), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", cx), _, R("Participle"), R("SecondParticiple"), _},
+      .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), m | c), _, R(TAMLOR_ROUTINE(FutureAndConditional), m),
+                R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm),
+                R(TAMLOR_ROUTINE(Infinitive), cx), _, R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},
       .auxiliary = "hebben/zijn/",
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
       .traits = kAuxiliaryBehind,
@@ -109,6 +115,7 @@ void RegisterDutch() {
       .endings = kEndings,
       .pronounBase = 48,
       .guessModel = &GuessModel,
+      .ruleTable = &C_ned::GetRule,
       .compoundJoin = CompoundJoin::AuxiliaryBehind,
       .trailingAuxiliaries = {"zijn", "hebben"},
       .prefixRule = &PrefixRule,
