@@ -620,6 +620,10 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       {u"xpie", 97, u"bhudh", "bhudh", {u"|bh+\u00E9udh-mi|bh+\u00E9udh-si|", u"|bhudh-th\u2081\u00E9|"}},
       {u"xhit", 110, u"ep", "ep", {u"|epmi|ep\u0161i|epzi|", u"|epallu|ep|epdu|"}},
       {u"xetr", 91, u"tur", "tur", {u"|tur;tura|turce|turune|", u"|turan|tu+ri|turthas|"}},
+      // Tagalog: one form for every person, the first syllable doubled in the present;
+      // Albanian: the tenses of its own ending table.
+      {u"tgl", 76, u"kumain", "kumain", {u"|kum\u00E1kain|kum\u00E1kain|kum\u00E1kain|", u"|k\u00E1kain|k\u00E1kain|"}},
+      {u"als", 103, u"punoj", "punoj", {u"|punoj|punon|punon|punojm\u00EB|", u"|punova|punove|punoi|pun+uam|"}},
       // Russian has no tense rows: its page comes from its own template (below).
       {u"rus", 60, u"djelat'", "djelat'", {}},
       // Hindi and Urdu: periphrases of participles and honaa, each tense beside its script twin.

@@ -1,9 +1,9 @@
 // Albanian (language id 103): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_module.h"
+#include "languages/other/albanian/taiv_alb.h"
 
-namespace tamlor::languages {
+namespace tamlor::Taiv_alb {
 namespace {
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
@@ -72,7 +72,7 @@ constexpr const char* kEndings[] = {
 // clang-format on
 
 // Codes 100 to 244: the tenses by number.
-Text NumberedTense(TVerbRecord rec, int code) { return CallModuleRoutine(rec.LanguageId, "NumberedTense", rec, code - 100); }
+Text ByNumber(TVerbRecord rec, int code) { return CallModuleRoutine(103, "NumberedTense", rec, code - 100); }
 
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
@@ -89,23 +89,41 @@ void AdjustPronouns(PronounColumn& P) {
 
 }  // namespace
 
-void RegisterAlbanian() {
+const LanguageDescriptor& Descriptor() {
   static const LanguageDescriptor kDescriptor{
       .ids = {103},
       .folder = "other/albanian",
       .unit = "Taiv_alb",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {_, _, _, _, _, _, _, R("Infinitive"), _, _, _, _},
-      .extraRoutines = {{"NumberedTense", nullptr}},
+      .cells = {_, _, _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive)), _, _, _, _},
+      .extraRoutines = {TAMLOR_ROUTINE(NumberedTense)},
       .serviceNames = {"Pronoun"},
       .auxiliaryMode = AuxiliaryMode::None,
-      .numberedTense = &NumberedTense,
+      .numberedTense = &ByNumber,
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 6,
+      .ruleTable = &C_alb::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
-  RegisterLanguage(kDescriptor);
+  return kDescriptor;
 }
+
+void Register() {
+  RegisterLanguage(Descriptor());
+  // The pronoun column asks the module for its pronouns by name.
+  if (const LanguageModule* registered = FindLanguageModule(103)) {
+    LanguageModule module = *registered;
+    module.labelRoutines.emplace_back("Pronoun", &Pronoun);
+    RegisterLanguageModule(103, std::move(module));
+  }
+}
+
+}  // namespace tamlor::Taiv_alb
+
+namespace tamlor::languages {
+
+void RegisterAlbanian() { Taiv_alb::Register(); }
 
 }  // namespace tamlor::languages

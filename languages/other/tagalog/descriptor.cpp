@@ -1,9 +1,8 @@
 // Tagalog (language id 76): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/other/tagalog/taiv_tag.h"
 
-namespace tamlor::languages {
+namespace tamlor::Taiv_tag {
 namespace {
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
@@ -18,25 +17,35 @@ constexpr const char* kEndings[] = {
 // clang-format on
 
 // Codes 100 to 244: the tenses by number.
-Text NumberedTense(TVerbRecord rec, int code) { return CallModuleRoutine(rec.LanguageId, "NumberedTense", rec, code - 100); }
+Text ByNumber(TVerbRecord rec, int code) { return CallModuleRoutine(76, "NumberedTense", rec, code - 100); }
 
 }  // namespace
 
-void RegisterTagalog() {
+const LanguageDescriptor& Descriptor() {
   static const LanguageDescriptor kDescriptor{
       .ids = {76},
       .folder = "other/tagalog",
       .unit = "Taiv_tag",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {_, _, _, _, _, _, _, R("Infinitive"), _, _, _, _},
-      .extraRoutines = {{"NumberedTense", nullptr}},
+      .cells = {_, _, _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive)), _, _, _, _},
+      .extraRoutines = {TAMLOR_ROUTINE(NumberedTense)},
       .auxiliaryMode = AuxiliaryMode::None,
-      .numberedTense = &NumberedTense,
+      .numberedTense = &ByNumber,
       .endings = kEndings,
       .pronounBase = 6,
+      .ruleTable = &C_tag::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
-  RegisterLanguage(kDescriptor);
+  return kDescriptor;
 }
+
+void Register() { RegisterLanguage(Descriptor()); }
+
+}  // namespace tamlor::Taiv_tag
+
+namespace tamlor::languages {
+
+void RegisterTagalog() { Taiv_tag::Register(); }
 
 }  // namespace tamlor::languages

@@ -1,0 +1,153 @@
+#include "languages/other/albanian/taiv_alb.h"
+
+#include <iterator>
+#include <string>
+
+#include "kernel/con_triv.h"
+#include "languages/romance/rule_items.h"
+#include "languages/romance/verb_lookup.h"
+
+// The items of the model's rule, N being the tense index in decimal:
+//   Na {x>y}            the stem's last x becomes y
+//   Nh {>w}             the word w stands before the stem
+//   Ns {x>t1;...;t6}    person i is the stem with its last x -> ti; no endings
+//   Np m                entry m (2 or more) of the ending table joined to the persons
+//   Nj {x>y}            the third person's last x becomes y
+// The verb's own rule may hold "0x" (a stem correction) and "0R"/"0r" (a
+// second glossary headword).
+namespace tamlor::Taiv_alb {
+
+namespace {
+
+using romance::AllPersons;
+using romance::JoinPersons;
+using romance::Persons;
+using romance::Substitution;
+
+// Six endings per entry, first singular to third plural, each followed by a
+// comma. Entries 1 and 2 are the personal pronouns.
+// clang-format off
+constexpr const char* kAlbanianEndings[] = {
+    "un\xEB" ",ti,ai,ne,ju,ata,",  // 1
+    "un\xEB" ",ti,ai,ne,ju,ata,",  // 2
+    "oj,on,on,ojm\xEB" ",oni,ojn\xEB" ",",  // 3
+    "oja,oje,onte,onim,onit,onin,",  // 4
+    "ova,ove,oi,+uam,+uat,+uan,",  // 5
+    "oj,osh,oj\xEB" ",ojm\xEB" ",oni,ojn\xEB" ",",  // 6
+    "oja,oje,onte,onim,onit,onin,",  // 7
+    "+uakam,+uake,+uaka,+uakemi,+uakeni,+uakan,",  // 8
+    "+uak\xEB" "sha,+uak\xEB" "she,+uak\xEB" "sh,+uak\xEB" "shim,+uak\xEB" "shit,+uak\xEB" "shin,",  // 9
+    "ofsha,ofsh,oft\xEB" ",ofshim,ofshi,ofshin,",  // 10
+    ",o,,,oni,,",  // 11
+    "ohem,ohesh,ohet,ohemi,oheni,ohen,",  // 12
+    "ohesha,oheshe,ohej,oheshim,oheshit,oheshin,",  // 13
+    "ova,ove,oi,uam,uat,uan,",  // 14
+    ",ohu,,,ohuni,,",  // 15
+    "j,n,n,jm\xEB" ",ni,jn\xEB" ",",  // 16
+    "ja,je,nte,nim,nit,nin,",  // 17
+    "va,ve,u,m\xEB" ",t\xEB" ",n\xEB" ",",  // 18
+    "j,sh,j\xEB" ",jm\xEB" ",ni,jn\xEB" ",",  // 19
+    "ja,je,nte,nim,nit,nin,",  // 20
+    "kam,ke,ka,kemi,keni,kan,",  // 21
+    "k\xEB" "sha,k\xEB" "she,k\xEB" "sh,k\xEB" "shim,k\xEB" "shit,k\xEB" "shin,",  // 22
+    "fsha,fsh,ft\xEB" ",fshim,fshi,fshin,",  // 23
+    ",,,,ni,,",  // 24
+    "hem,hesh,het,hemi,heni,hen,",  // 25
+    "hesha,heshe,hej,heshim,heshit,heshin,",  // 26
+    "va,ve,,m\xEB" ",t\xEB" ",n\xEB" ",",  // 27
+    ",hu,,,huni,,",  // 28
+    ",,,im,ni,in,",  // 29
+    "ja,je,te,nim,nit,nin,",  // 30
+    "a,e,i,\xEB" "m,\xEB" "t,\xEB" "n,",  // 31
+    ",\xEB" "sh,\xEB" ",im,ni,in,",  // 32
+    "sha,sh,t\xEB" ",shim,shi,shin,",  // 33
+    ",,,,ni,,",  // 34
+    "em,esh,et,emi,eni,en,",  // 35
+    "esha,eshe,ej,eshim,eshit,eshin,",  // 36
+    "a,e,,\xEB" "m,\xEB" "t,\xEB" "n,",  // 37
+    ",u,,,uni,,",  // 38
+    "*isha,*ishe,*ishte,*ishim,*ishit,*ishin,",  // 39
+    "*em,*esh,*et\xEB" ",*emi,*eni,*en\xEB" ",",  // 40
+    "*esh\xEB" ",*e,*e,*em\xEB" ",*et\xEB" ",*en\xEB" ",",  // 41
+    "ofsha,ofsh,oft\xEB" ",ofshim,ofshi,ofshin,",  // 42
+    "*,*,*,*m\xEB" ",*ni,*n\xEB" ",",  // 43
+    "*,*sh,*j\xEB" ",*m\xEB" ",*ni,*n\xEB" ",",  // 44
+    "\xE7" "a,\xE7" ",st\xEB" ",\xE7" "im,\xE7" "i,\xE7" "in,",  // 45
+    "m,sh,t\xEB" ",mi,ni,n\xEB" ",",  // 46
+    ",,,*m,*ni,*n,",  // 47
+    "ash\xEB" ",e,a,am\xEB" ",at\xEB" ",an\xEB" ",",  // 48
+    "ja,je,te,nim,nit,nin,",  // 49
+    "ha,he,hte,him,hit,hin,",  // 50
+};
+// clang-format on
+
+constexpr int kEntries = static_cast<int>(std::size(kAlbanianEndings));
+
+// The model of a verb the list lacks, by its citation ending.
+int GuessModel(const Text& word) {
+  if (word.ends_with("ohem")) return 15;
+  if (word.ends_with("hem")) return 16;
+  if (word.ends_with("em")) return 25;
+  if (word.ends_with("oj")) return 10;
+  if (word.ends_with("j")) return 11;
+  return 20;
+}
+
+}  // namespace
+
+Text EndingOf(int slot) {
+  if (slot < 1 || slot > 6 * kEntries) return {};
+  return FieldOf((slot - 1) % 6, ",", kAlbanianEndings[(slot - 1) / 6]);
+}
+
+Text Pronoun(int person) { return person >= 1 && person <= 6 ? EndingOf(person) : Text(); }
+
+void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
+  rec.Stem = Short30(word);
+  romance::ReadListedVerb(languageId, word, rec);
+  if (rec.Model == 0) rec.Model = static_cast<uint8_t>(GuessModel(rec.Stem));
+  Substitution s;
+  if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
+  if (s.Read("0a", C_alb::GetRule(rec.Model))) rec.Stem = Short30(s.Apply(rec.Stem));
+}
+
+Text Infinitive(TVerbRecord rec) { return GetSlashItem(NumberedTense(rec, 1), 1) + "/"; }
+
+Text Glossary(TVerbRecord rec) {
+  const Text f = Infinitive(rec);
+  Substitution s;
+  if (s.Read("0R", rec.Rule)) return f + "_" + s.Apply(f);
+  if (s.Read("0r", rec.Rule)) return "_" + s.Apply(f) + f;
+  return f;
+}
+
+Text NumberedTense(TVerbRecord rec, int index) {
+  if (rec.Model == 0 || index < 0 || index > 14) return {};
+  const Text rule = C_alb::GetRule(rec.Model);
+  const std::string n = std::to_string(index);
+  Substitution s;
+  if (s.Read(n + "a", rule)) rec.Stem = Short30(s.Apply(rec.Stem));
+  if (s.Read(n + "h", rule)) rec.Stem = Short30(s.to + " " + rec.Stem);
+  if (index == 0) return Glossary(rec);
+
+  Persons p = AllPersons(rec.Stem);
+  if (s.Read(n + "s", rule)) {
+    for (int i = 1; i <= 6; ++i) p[i] = ReplaceLast(rec.Stem, s.from, FieldOf(i - 1, ";", s.to));
+  } else {
+    const int entry = GetRuleTagNumber(n + "p", rule);
+    if (entry >= 2 && entry <= kEntries)
+      for (int i = 1; i <= 6; ++i) p[i] += EndingOf(6 * (entry - 1) + i);
+  }
+  if (s.Read(n + "j", rule)) p[3] = s.Apply(p[3]);
+
+  if (index >= 12) return p[3] + "/";
+  if (index == 4 || index == 7)
+    for (int i = 1; i <= 6; ++i) p[i] = "do t\xEB " + p[i];
+  if (index == 5 || index == 6)
+    for (int i = 1; i <= 6; ++i) p[i] = "t\xEB " + p[i];
+  if (index == 11)
+    for (int i : {1, 3, 4, 6}) p[i].clear();
+  return JoinPersons(p);
+}
+
+}  // namespace tamlor::Taiv_alb
