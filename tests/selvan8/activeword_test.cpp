@@ -627,6 +627,9 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       // Hausa: a marker before the verb, seven persons.
       {u"hau", 99, u"tafi", "tafi",
        {u"|n\u0101 tafi|k\u0101;kin tafi|y\u0101;t\u0101 tafi|mun tafi|kun tafi|sun tafi|an tafi|"}},
+      // Swahili: subject prefix, tense marker and the invariable stem.
+      {u"swh", 45, u"soma", "soma",
+       {u"|ninasoma|unasoma|anasoma|tunasoma|mnasoma|wanasoma|", u"|nilisoma|ulisoma|alisoma|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);
