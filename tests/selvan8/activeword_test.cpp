@@ -630,6 +630,9 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       // Swahili: subject prefix, tense marker and the invariable stem.
       {u"swh", 45, u"soma", "soma",
        {u"|ninasoma|unasoma|anasoma|tunasoma|mnasoma|wanasoma|", u"|nilisoma|ulisoma|alisoma|"}},
+      // Wolof: a conjugated particle beside the invariable stem.
+      {u"wol", 69, u"dem", "dem",
+       {u"|damay dem|dangay dem|dafay dem|da\u00F1uy dem|dangeen dem|de\u00F1uy dem|", u"|dama doon dem|danga doon dem|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);
