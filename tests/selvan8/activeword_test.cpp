@@ -633,6 +633,9 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       // Wolof: a conjugated particle beside the invariable stem.
       {u"wol", 69, u"dem", "dem",
        {u"|damay dem|dangay dem|dafay dem|da\u00F1uy dem|dangeen dem|de\u00F1uy dem|", u"|dama doon dem|danga doon dem|"}},
+      // Shona and Lingala: subject prefix, tense marker and stem.
+      {u"sna", 48, u"famba", "famba", {u"|Ndinofamba|unofamba|anofamba|", u"|Ndiri kufamba|uri kufamba|"}},
+      {u"lin", 108, u"sala", "sala", {u"|natosala|otosala|atosala|", u"|nasal\u00ED|osal\u00ED|asal\u00ED|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);
