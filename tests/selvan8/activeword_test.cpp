@@ -636,6 +636,8 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       // Shona and Lingala: subject prefix, tense marker and stem.
       {u"sna", 48, u"famba", "famba", {u"|Ndinofamba|unofamba|anofamba|", u"|Ndiri kufamba|uri kufamba|"}},
       {u"lin", 108, u"sala", "sala", {u"|natosala|otosala|atosala|", u"|nasal\u00ED|osal\u00ED|asal\u00ED|"}},
+      // Romany: cited in the third singular; the participle from its own stem.
+      {u"rmy", 65, u"kerel", "kerel", {u"|kerav|keres|kerel|keras|keren|keren|", u"|kerdo|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);
