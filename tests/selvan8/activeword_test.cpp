@@ -636,6 +636,17 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
        {u"|n\u0101 tafi|k\u0101;kin tafi|y\u0101;t\u0101 tafi|mun tafi|kun tafi|sun tafi|an tafi|"}},
       {u"fin", 10, u"tehd\u00E4", "tehd\xE4",
        {u"|*teen|*teet|*tekee|*teemme|*teette|*tekev\u00E4t|", u"|olen tehnyt|olet tehnyt|", u"|*tein|*teit|*teki|"}},
+      // Swahili: subject prefix, tense marker and the invariable stem.
+      {u"swh", 45, u"soma", "soma",
+       {u"|ninasoma|unasoma|anasoma|tunasoma|mnasoma|wanasoma|", u"|nilisoma|ulisoma|alisoma|"}},
+      // Wolof: a conjugated particle beside the invariable stem.
+      {u"wol", 69, u"dem", "dem",
+       {u"|damay dem|dangay dem|dafay dem|da\u00F1uy dem|dangeen dem|de\u00F1uy dem|", u"|dama doon dem|danga doon dem|"}},
+      // Shona and Lingala: subject prefix, tense marker and stem.
+      {u"sna", 48, u"famba", "famba", {u"|Ndinofamba|unofamba|anofamba|", u"|Ndiri kufamba|uri kufamba|"}},
+      {u"lin", 108, u"sala", "sala", {u"|natosala|otosala|atosala|", u"|nasal\u00ED|osal\u00ED|asal\u00ED|"}},
+      // Romany: cited in the third singular; the participle from its own stem.
+      {u"rmy", 65, u"kerel", "kerel", {u"|kerav|keres|kerel|keras|keren|keren|", u"|kerdo|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);

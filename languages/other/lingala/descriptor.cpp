@@ -1,10 +1,9 @@
 // Lingala (language id 108): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/other/lingala/taiv_lin.h"
 #include "languages/transcriptions.h"
 
-namespace tamlor::languages {
+namespace tamlor::Taiv_lin {
 namespace {
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
@@ -22,21 +21,31 @@ constexpr const char* kEndings[] = {
 
 }  // namespace
 
-void RegisterLingala() {
+const LanguageDescriptor& Descriptor() {
   static const LanguageDescriptor kDescriptor{
       .ids = {108},
       .folder = "other/lingala",
       .unit = "Taiv_lin",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present"), R("Past"), _, R("Future"), _, _, _, R("Infinitive"), _, _, _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, R(TAMLOR_ROUTINE(Future)), _, _, _, R(TAMLOR_ROUTINE(Infinitive)), _, _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms,
       .endings = kEndings,
       .pronounBase = 6,
+      .ruleTable = &C_lin::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
       .transcribe = &transcription::Lingala,
   };
-  RegisterLanguage(kDescriptor);
+  return kDescriptor;
 }
+
+void Register() { RegisterLanguage(Descriptor()); }
+
+}  // namespace tamlor::Taiv_lin
+
+namespace tamlor::languages {
+
+void RegisterLingala() { Taiv_lin::Register(); }
 
 }  // namespace tamlor::languages

@@ -1,32 +1,31 @@
 // Romany (language id 65): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/other/romany/taiv_rmy.h"
 #include "kernel/prefix.h"
 #include "languages/transcriptions.h"
 
-namespace tamlor::languages {
+namespace tamlor::Taiv_rmy {
 namespace {
 
 using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
-// Romany (65): 96 fields (so far only the pronoun rows and a few chunks are filled in).
+// Romany (65): 96 fields; ending rows 1 to 8 in slots 1 to 48.
 // clang-format off
 constexpr const char* kEndings[] = {
     "av,as,al,as,",  // 1
     "an,an,av,es,",  // 5
     "el,as,en,en,",  // 9
-    ",,,,",  // 13
-    ",,,,",  // 17
-    ",,,,",  // 21
-    ",,,,",  // 25
-    ",,,,",  // 29
-    ",,,,",  // 33
-    ",,,,",  // 37
-    ",,,,",  // 41
-    ",,,,",  // 45
+    "o~m,a~n,a~s(s),a~s,",  // 13
+    "e~n,e~,o~m,a~n,",  // 17
+    "o,a~s,e~n,e,",  // 21
+    "vav,ves,vel,vas,",  // 25
+    "ven,ven,v,s,",  // 29
+    "l,s,n,n,",  // 33
+    "o~vav,o~(ve)s,o~(ve)l,o~vas,",  // 37
+    "o~(ve)n,o~(ve)n,ilo~m,ila~n,",  // 41
+    "ilo,ila~m,ile~n,ile,",  // 45
     ",,,,",  // 49
     ",,,,",  // 53
     ",,,,",  // 57
@@ -49,22 +48,32 @@ int GuessModel(const Text& w) {
 
 }  // namespace
 
-void RegisterRomany() {
+const LanguageDescriptor& Descriptor() {
   static const LanguageDescriptor kDescriptor{
       .ids = {65},
       .folder = "other/romany",
       .unit = "Taiv_rmy",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present"), R("Past"), _, _, _, _, _, R("Infinitive"), _, R("Participle"), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive)), _, R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
       .endings = kEndings,
       .pronounBase = 84,
       .guessModel = &GuessModel,
+      .ruleTable = &C_rmy::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Appended,
       .transcribe = &transcription::Romany,
   };
-  RegisterLanguage(kDescriptor);
+  return kDescriptor;
 }
+
+void Register() { RegisterLanguage(Descriptor()); }
+
+}  // namespace tamlor::Taiv_rmy
+
+namespace tamlor::languages {
+
+void RegisterRomany() { Taiv_rmy::Register(); }
 
 }  // namespace tamlor::languages

@@ -1,9 +1,8 @@
 // Shona (language id 48): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/other/shona/taiv_sho.h"
 
-namespace tamlor::languages {
+namespace tamlor::Taiv_sho {
 namespace {
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
@@ -21,21 +20,31 @@ constexpr const char* kEndings[] = {
 
 }  // namespace
 
-void RegisterShona() {
+const LanguageDescriptor& Descriptor() {
   using namespace marks;
   static const LanguageDescriptor kDescriptor{
       .ids = {48},
       .folder = "other/shona",
       .unit = "Taiv_sho",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", s), R("Past"), _, R("Future"), _, _, R("Imperative", sm), R("Infinitive", s), _, _, _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past)), _, R(TAMLOR_ROUTINE(Future)), _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms,
       .endings = kEndings,
       .pronounBase = 6,
+      .ruleTable = &C_sho::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
-  RegisterLanguage(kDescriptor);
+  return kDescriptor;
 }
+
+void Register() { RegisterLanguage(Descriptor()); }
+
+}  // namespace tamlor::Taiv_sho
+
+namespace tamlor::languages {
+
+void RegisterShona() { Taiv_sho::Register(); }
 
 }  // namespace tamlor::languages

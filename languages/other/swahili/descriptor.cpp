@@ -1,9 +1,8 @@
 // Swahili (language id 45): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/other/swahili/taiv_swa.h"
 
-namespace tamlor::languages {
+namespace tamlor::Taiv_swa {
 namespace {
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
@@ -22,21 +21,31 @@ constexpr const char* kEndings[] = {
 
 }  // namespace
 
-void RegisterSwahili() {
+const LanguageDescriptor& Descriptor() {
   using namespace marks;
   static const LanguageDescriptor kDescriptor{
       .ids = {45},
       .folder = "other/swahili",
       .unit = "Taiv_swa",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present"), R("Past"), _, R("Future"), _, _, R("Imperative", sm), R("Infinitive", s), _, _, _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, R(TAMLOR_ROUTINE(Future)), _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
       .endings = kEndings,
       .pronounBase = 6,
+      .ruleTable = &C_swa::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
-  RegisterLanguage(kDescriptor);
+  return kDescriptor;
 }
+
+void Register() { RegisterLanguage(Descriptor()); }
+
+}  // namespace tamlor::Taiv_swa
+
+namespace tamlor::languages {
+
+void RegisterSwahili() { Taiv_swa::Register(); }
 
 }  // namespace tamlor::languages

@@ -1,9 +1,8 @@
 // Wolof (language id 69): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
+#include "languages/other/wolof/taiv_wol.h"
 
-namespace tamlor::languages {
+namespace tamlor::Taiv_wol {
 namespace {
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
@@ -21,28 +20,35 @@ constexpr const char* kEndings[] = {
 // clang-format on
 
 // The language's changes to the pronoun column.
-void AdjustPronouns(PronounColumn& P) {
-
-  P.Clear();
-}
+void AdjustPronouns(PronounColumn& P) { P.Clear(); }
 
 }  // namespace
 
-void RegisterWolof() {
+const LanguageDescriptor& Descriptor() {
   using namespace marks;
   static const LanguageDescriptor kDescriptor{
       .ids = {69},
       .folder = "other/wolof",
       .unit = "Taiv_wol",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present"), R("Past"), _, R("Future"), _, _, R("Imperative", sm), R("Infinitive", s), _, _, _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, R(TAMLOR_ROUTINE(Future)), _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms | kSecondParticipleWithoutAuxiliary | kSecondParticipleKeepsRoutineForms,
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 6,
+      .ruleTable = &C_wol::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
-  RegisterLanguage(kDescriptor);
+  return kDescriptor;
 }
+
+void Register() { RegisterLanguage(Descriptor()); }
+
+}  // namespace tamlor::Taiv_wol
+
+namespace tamlor::languages {
+
+void RegisterWolof() { Taiv_wol::Register(); }
 
 }  // namespace tamlor::languages

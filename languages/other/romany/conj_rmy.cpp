@@ -1,0 +1,12 @@
+#include "languages/other/romany/conj_rmy.h"
+
+#include "kernel/endings.h"
+#include "languages/other/romany/taiv_rmy.h"
+
+namespace tamlor::Conj_rmy {
+
+Text GetModelRule(int model) { return C_rmy::GetRule(model); }
+
+Text GetEnding(int slot) { return ::tamlor::GetEnding(65, slot); }
+
+}  // namespace tamlor::Conj_rmy
