@@ -75,9 +75,10 @@ const LayoutEntry kLayouts[] = {
      "Nominal forms/+Infinitive(20)/Past Participle(22)/Present participle(21)/-Indicative/"
      "+Present(0|10)/Past(2|12)/Future(5|15)/-Subjunctive/+Present(1|11)/Past(3|13)/"
      "-Conditional(7|17)/Imperative(8)/"},
-    // Old English: code 22 is the past participle its module builds.
+    // Old English: codes 22 and 23 are the past and the present participle
+    // its module builds.
     {{23},
-     "Nominal forms/+Infinitive(20)/Gerund(21)/Past participle(22)/-Indicative/+Present(0)/"
+     "Nominal forms/+Infinitive(20)/Gerund(21)/Past participle(22)/Present participle(23)/-Indicative/+Present(0)/"
      "Past(2)/-Subjunctive/+Present(1)/Past(3)/-Imperative(8)/"},
     {{24},
      "Nominal forms/+Infinitive(20|30)/Present participle(23)/Past participle(22)/-Indicative/"

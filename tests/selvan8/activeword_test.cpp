@@ -570,6 +570,8 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       {u"nob", 25, u"kaste", "kaste",
        {u"|kaster|kaster|kaster|kaster|kaster|kaster|", u"|har kastet|har kastet|", u"|kastet|kastet|kastet|"}},
       {u"dan", 26, u"kaste", "kaste", {u"|kaster|kaster|kaster|", u"|har kastet|har kastet|", u"|kastede|kastede|"}},
+      {u"xengo", 23, u"c\u00EBpan", "c\xEBpan",
+       {u"|c\u0113pe|c\u0113pst;c\u0113ps|c\u0113pe\u00FE|c\u0113pa\u00FE|", u"|c\u0113pte|c\u0113ptest|c\u0113pte|"}},
       {u"nno", 77, u"kaste", "kaste", {u"|kastar|kastar|kastar|", u"|har kasta|har kasta|", u"|kasta|kasta|"}},
       // Romanian cells show the language's letters, its compounds their fixed auxiliaries.
       {u"ron", 5, u"lucra", "lucra",

@@ -1,8 +1,8 @@
-// Old english (language id 23): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
+// Old English (language id 23): the language's descriptor.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/germanic/germanic_rules.h"
+#include "languages/germanic/old_english/taiv_oen.h"
 #include "languages/transcriptions.h"
 
 namespace tamlor::languages {
@@ -12,35 +12,40 @@ using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
-// Old English (23): 114 fields (so far only the pronoun rows and a few chunks are filled in).
+// Old English (23): 114 fields, rows of six (row n is slots 6n-5 to 6n). Rows
+// 1-6 the present indicative (1p: 1 weak, 2 syncopated strong, 3 full, 4
+// weak in -ian, 5 stems in a vowel, 6 habban), 7 the present subjunctive,
+// 8-11 the past indicative (3p 1 -ede, 2 after a stem in t, 3 -de, 4
+// strong), 12-15 the past subjunctive, 16-17 the imperative (5p 1, 2), 18-19
+// the pronouns.
 // clang-format off
 constexpr const char* kEndings[] = {
     "e,s(t),e\xFE" ",a\xFE" ",",  // 1
     "a\xFE" ",a\xFE" ",e,st,",  // 5
     "(t),a\xFE" ",a\xFE" ",a\xFE" ",",  // 9
-    ",,,,",  // 13
-    ",,,,",  // 17
-    ",,,,",  // 21
-    ",,,,",  // 25
-    ",,,,",  // 29
-    ",,,,",  // 33
-    ",,,,",  // 37
-    ",,,,",  // 41
-    ",,,,",  // 45
-    ",,,,",  // 49
-    ",,,,",  // 53
-    ",,,,",  // 57
-    ",,,,",  // 61
-    ",,,,",  // 65
-    ",,,,",  // 69
-    ",,,,",  // 73
-    ",,,,",  // 77
-    ",,,,",  // 81
-    ",,,,",  // 85
-    ",,,,",  // 89
-    ",,,,",  // 93
+    "e,est,e\xFE" ",a\xFE" ",",  // 13
+    "a\xFE" ",a\xFE" ",e,ast,",  // 17
+    "a\xFE" ",a\xFE" ",a\xFE" ",a\xFE" ",",  // 21
+    ",st,\xFE" ",\xFE" ",",  // 25
+    "\xFE" ",\xFE" ",e,st,",  // 29
+    "\xFE" ",a\xFE" ",a\xFE" ",a\xFE" ",",  // 33
+    "e,e,e,en,",  // 37
+    "en,en,ede,edest,",  // 41
+    "ede,edon,edon,edon,",  // 45
+    "e,est,e,on,",  // 49
+    "on,on,de,dest,",  // 53
+    "de,don,don,don,",  // 57
+    ",e,,on,",  // 61
+    "on,on,ede,ede,",  // 65
+    "ede,eden,eden,eden,",  // 69
+    "e,e,e,en,",  // 73
+    "en,en,de,de,",  // 77
+    "de,den,den,den,",  // 81
+    "e,e,e,en,",  // 85
+    "en,en,,e,",  // 89
+    ",,a\xFE" ",,",  // 93
     ",,,,",  // 97
-    ",,ic,\xFE" "\xFC" ",",  // 101
+    "a\xFE" ",,ic,\xFE" "\xFC" ",",  // 101
     "h\xEB" ",w\xEB" ",g\xEB" ",h\xEF" "o,",  // 105
     "ic,\xFE" "\xFC" ",h\xEB" ",w\xEB" ",",  // 109
     "g\xEB" ",h\xEF" "o,",  // 113
@@ -58,16 +63,19 @@ int GuessModel(const Text& w) {
 
 void RegisterOldEnglish() {
   using namespace marks;
+  using namespace Taiv_Oen;
   static const LanguageDescriptor kDescriptor{
       .ids = {23},
       .folder = "germanic/old_english",
       .unit = "Taiv_Oen",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", s), R("Past", s), _, _, _, _, R("Imperative", sm), R("Infinitive", s), _, R("Participle"), R("SecondParticiple"), _},
+      .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), _, _, _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},
       .auxiliary = "haban",
       .endings = kEndings,
       .pronounBase = 102,
       .guessModel = &GuessModel,
+      .ruleTable = &C_oen::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
       .transcribe = &transcription::ClassicalLatin,
   };

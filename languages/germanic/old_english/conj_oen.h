@@ -1,0 +1,28 @@
+// The Old English view of the kernel services (language 23): the rule table,
+// the ending list and the verb list with the language fixed, and the
+// expansion of optional letters.
+#pragma once
+
+#include <string_view>
+
+#include "kernel/pstring.h"
+
+namespace tamlor::Conj_Oen {
+
+inline constexpr int kLanguage = 23;
+
+// The rule string of a model (the Old English rule table's row).
+Text GetRule(int model);
+// Field `slot` of the Old English ending list.
+Text GetEnding(int slot);
+// Verb-list lookup of language 23: the model number (the guesser's model for
+// an unlisted verb); rule receives the entry's own rule.
+int LookUpVerb(std::string_view word, Text& rule, bool& found);
+
+// Every ";"-alternative of every "/"-closed person that holds "(" and ")"
+// becomes its long form (the first "(" and ")" dropped) and its short form
+// (the text between them dropped): "s(t)" gives "st;s". Each person is
+// closed by "/".
+Text ExpandOptionalLetters(std::string_view forms);
+
+}  // namespace tamlor::Conj_Oen
