@@ -627,6 +627,9 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       // Hausa: a marker before the verb, seven persons.
       {u"hau", 99, u"tafi", "tafi",
        {u"|n\u0101 tafi|k\u0101;kin tafi|y\u0101;t\u0101 tafi|mun tafi|kun tafi|sun tafi|an tafi|"}},
+      // Yiddish: a strong verb, present and perfect.
+      {u"yih", 96, u"schreibn", "schreibn",
+       {u"|schreib|schreibst|schreibt|schreibn|", u"|hob geschribn|host geschribn|"}},
       // Seto: a listed -tama verb, present and past.
       {u"dest", 11, u"kasvatama", "kasvatama",
        {u"|kasva+da|kasva+dat|kasvatass|kasva+dami|", u"|kasva+di|kasva+dit|kasvat\u00B4|"}},
