@@ -649,6 +649,12 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       {u"lin", 108, u"sala", "sala", {u"|natosala|otosala|atosala|", u"|nasal\u00ED|osal\u00ED|asal\u00ED|"}},
       // Romany: cited in the third singular; the participle from its own stem.
       {u"rmy", 65, u"kerel", "kerel", {u"|kerav|keres|kerel|keras|keren|keren|", u"|kerdo|"}},
+      // Yiddish: a strong verb, present and perfect.
+      {u"yih", 96, u"schreibn", "schreibn",
+       {u"|schreib|schreibst|schreibt|schreibn|", u"|hob geschribn|host geschribn|"}},
+      // Seto: a listed -tama verb, present and past.
+      {u"dest", 11, u"kasvatama", "kasvatama",
+       {u"|kasva+da|kasva+dat|kasvatass|kasva+dami|", u"|kasva+di|kasva+dit|kasvat\u00B4|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);

@@ -215,7 +215,10 @@ TEST_F(MyVerb, SameTypesListAtMostAHundredVerbsOfTheModelInDatabaseOrder) {
 // Yiddish has a layout but no module yet, so the library carries no
 // template for it.
 TEST_F(MyVerb, ALanguageWithoutATemplateHasNoPage) {
-  verb_.SetWord(kYiddish, 0, "falar");
+  // Every conjugating language has a built-in template: an id no language
+  // uses stays without one.
+  constexpr int kWithoutTemplate = 13;
+  verb_.SetWord(kWithoutTemplate, 0, "falar");
   EXPECT_FALSE(verb_.PageExists(0));
   EXPECT_EQ(verb_.GetPage(), u"");
 }

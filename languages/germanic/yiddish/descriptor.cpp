@@ -1,9 +1,8 @@
 // Yiddish (language id 96): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
 #include "languages/germanic/germanic_rules.h"
+#include "languages/germanic/yiddish/taiv_yid.h"
 #include "languages/transcriptions.h"
 
 namespace tamlor::languages {
@@ -75,15 +74,21 @@ namespace tamlor::languages {
 
 void RegisterYiddish() {
   using namespace marks;
+  using namespace Taiv_yid;
   static const LanguageDescriptor kDescriptor{
       .ids = {96},
       .folder = "germanic/yiddish",
       .unit = "Taiv_yid",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present"), R("Past"), _, R("FutureAndConditional"), R("FutureAndConditional"), _, R("Imperative", m), R("Infinitive"), _, R("Participle"), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _,
+                R(TAMLOR_ROUTINE(FutureAndConditional)), R(TAMLOR_ROUTINE(FutureAndConditional)), _,
+                R(TAMLOR_ROUTINE(Imperative), m), R(TAMLOR_ROUTINE(Infinitive)), _,
+                R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary,
-      .codes = {CodeSlot(32, Slot::Participle, 1, 0)},
+      // 18, the imperative in Hebrew letters, is the imperative with Compound 1.
+      .codes = {CodeSlot(18, Slot::Imperative, 1, 0), CodeSlot(32, Slot::Participle, 1, 0)},
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .ruleTable = &C_yid::GetRule,

@@ -1,14 +1,14 @@
 // Seto (language id 11): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/other/seto/taiv_set.h"
 #include "languages/transcriptions.h"
 
 namespace tamlor::languages {
 namespace {
 
 using namespace prefix;  // the guesser's word helpers
+using namespace Taiv_set;
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -51,8 +51,11 @@ void RegisterSeto() {
       .ids = {11},
       .folder = "other/seto",
       .unit = "Taiv_set",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", s), R("Past", s), _, _, _, _, _, R("Infinitive", s), _, R("NominalForms", 0, P::Item3), _, R("NominalForms", s)},
+      .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), _, _, _, _, _,
+                R(TAMLOR_ROUTINE(Infinitive), s), _, R(TAMLOR_ROUTINE(NominalForms), 0, P::Item3), _,
+                R(TAMLOR_ROUTINE(NominalForms), s)},
       .auxiliary = "ol\xF5ma",
       .traits = kInflectedInfinitiveFiltered,
       .codes = {CodeItem(27, 2), CodeItem(28, 3), CodeItem(29, 4)},
@@ -60,6 +63,7 @@ void RegisterSeto() {
       .endings = kEndings,
       .pronounBase = 6,
       .guessModel = &GuessModel,
+      .ruleTable = &C_set::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
       .transcribe = &transcription::Setu,
   };
