@@ -570,6 +570,7 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       {u"nob", 25, u"kaste", "kaste",
        {u"|kaster|kaster|kaster|kaster|kaster|kaster|", u"|har kastet|har kastet|", u"|kastet|kastet|kastet|"}},
       {u"dan", 26, u"kaste", "kaste", {u"|kaster|kaster|kaster|", u"|har kastet|har kastet|", u"|kastede|kastede|"}},
+      {u"cym", 29, u"canu", "canu", {u"|cana(f)|cani|cana|canwn|", u"|canais|canaist|canodd|"}},
       {u"gle", 30, u"bris", "bris",
        {u"|brisim|briseann t\u00FA|briseann s\u00E9|brisimid|", u"|bhris+ m\u00E9|bhris+ t\u00FA|", u"|brisfidh m\u00E9|"}},
       {u"nno", 77, u"kaste", "kaste", {u"|kastar|kastar|kastar|", u"|har kasta|har kasta|", u"|kasta|kasta|"}},
