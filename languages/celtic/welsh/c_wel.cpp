@@ -16,6 +16,7 @@ constexpr RuleRow kRows[] = {
     {50, "1p4/1d{o>*y}/1q8/2E{nn>+n}/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // third singular present: o to y; nn to n before the stressed past endings
     {70, "0a{od>ydd}/1s{bydd>*wyf/*wyt/*yw;*mae/*y^m/*y^ch/*y^nt/*ydys/}/2s{bydd>*b\xFBm/*buost/*bu/*buom/*buoch/*buont/*buwyd/}/3p5/3t{bydd>*bawn/*bait/*bai/*baem/*baech/*baen(t)/*baid/}/4a{ydd>}/4p28/6s{bydd>/*bydd/*bydded/*byddwn/*byddwch/*bydden(t)/*bydder/}/6p10"},  // bod
     {73, "1s{mynd>*af/*ei/*\xE2/*awn/*ewch/*\xE2nt/*eir/}/1g{mynd>*el}/1q8/3a{mynd>*a}/3p5/3f{a>el}/3q9/2s{mynd>*euthum/*aethost/*aeth/*aethom/*aethoch/*aethont/*aethpwyd/}/4s{mynd>*aethwn/*aethit/*aethai/*aethem/*aethech/*aethent/*aethid/}/6a{mynd>*a}/6p10/7a{>}"},  // mynd
+    {74, "1s{eud>*af/*ei/*a/*awn/*ewch/*\xE2nt/*eir/}/1g{eud>*el}/1q8/3a{eud>*a}/3p5/3f{a>el}/3q9/2s{eud>*euthum/*aethost/*aeth/*aethom/*aethoch/*aethant/*aethpwyd/}/4s{eud>*aethwn/*aethit/*aethai/*aethem/*aethech/*aethent/*aethid/}/6a{eud>*a}/6p10/7a{>}"},  // gwneud
 };
 // clang-format on
 
