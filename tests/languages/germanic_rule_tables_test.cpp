@@ -53,6 +53,8 @@ const Unit kUnits[] = {
     {"C_far", 75, &C_far::GetRule, 154, "", "6", nullptr, nullptr, nullptr},
     {"C_nyn", 77, &C_nyn::GetRule, 100, "", "6", "1-12 20-22 30-35 40-42 50-58 60-78 80-81 85-87 90-96 100", "0a:56 1a:19 1f:6 3a:44 3f:3 4a:52 4b:2 4c:37 1p:65 3p:65", ""},
     {"C_yid", 96, &C_yid::GetRule, 36, "", "6", "1-3 10-36", "0a:27 1a:1 1b:1 1p:27 1s:3 4a:30 4c:22", ""},
+    {"C_wel", 29, &C_wel::GetRule, 76, "", "6 7", nullptr, nullptr, nullptr},
+    {"C_ire", 30, &C_ire::GetRule, 42, "", "6 7", "1-6 11-20 30 40-42", "1a:8 1b:2 1m:1 1n:2 1p:20 2a:10 2b:3 2c:1 2l:16 2n:6 2o:6 2p:20 3a:10 3b:1 3l:19 3n:3 3p:20 4a:13 4b:1 4n:3 4p:20 5a:13 5b:1 5c:1 5l:18 5n:3 5p:20 6a:20 7a:3 7p:10 8a:4 8p:3", "41=42"},
 };
 // clang-format on
 
@@ -120,6 +122,17 @@ const Quoted kQuoted[] = {
     {"C_nor", 2, "1p4/3p6/4a{>+tt}"},
     {"C_nor", 67, "0a{e>}/1a{r>*}/1p3/3p8/3a{\xF8r>*u}/4x{\xF8r>*u}/4a{>t}"},
     {"C_dan", 1, "0a{e>}/1p3/1a{v\xE6r>*er}/3p3/3a{\xE6r>*ar}"},
+    {"C_wel", 1, "1p4/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},
+    {"C_wel", 3, "1p4/1c{a>+}/1d{a>*ai}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},
+    {"C_wel", 25, "1p4/1c{a>+}/1d{y>*y^}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},
+    {"C_wel", 30, "0a{hau>}/1p11/1q15/2p13/3p12/3q12/4p14/6p17/7a{>haol}"},
+    {"C_wel", 50, "1p4/1d{o>*y}/1q8/2E{nn>+n}/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},
+    {"C_wel", 73, "1s{mynd>*af/*ei/*\xE2/*awn/*ewch/*\xE2nt/*eir/}/1g{mynd>*el}/1q8/3a{mynd>*a}/3p5/3f{a>el}/3q9/2s{mynd>*euthum/*aethost/*aeth/*aethom/*aethoch/*aethont/*aethpwyd/}/4s{mynd>*aethwn/*aethit/*aethai/*aethem/*aethech/*aethent/*aethid/}/6a{mynd>*a}/6p10/7a{>}"},
+    {"C_ire", 1, "1p4/2l/2p9/3l/3p13/4p17/5l/5p21/6a{>////aig\xED//}/7p{>adh}"},
+    {"C_ire", 3, "1a{i>+}/1b{+>i}/1p4/1n{a>//////ea/}/2l/2p9/2n{i>///+///+/}/3a{i>}/3l/3p28/3n{l>/il/////il/}/4a{i>+}/4p17/5l/5a{i>}/5p21/6a{il>////lai+g\xED//}"},
+    {"C_ire", 14, "1p6/1m{abair>deirim/deir/deir/deirimid/deir/deir/deirtear/}/2a{abair>*d\xFAirt}/2n{irt>///r///r/}/2p9/3a{aba>de*}/3p14/4a{abai>d\xE9*a}/4p17/5a{abai>d\xE9*a}/5p21/6a{air>////+raig\xED//}/8a{abair>*r\xE1i}/8p{>te}/7p{abair>*r\xE1}"},
+    {"C_ire", 20, "1a{igh>}/1b{>i}/1n{e>/+/+//+/+//}/1p5/2a{t\xE9>cua*}/2l/2n{aigh>///+////}/2o{t\xE9igh>*chuathas}/2p9/3a{igh>}/3n{e>//+//+///}/3b{>i}/3l/3p14/4a{t\xE9igh>r*ach}/4n{f>+/+/+/+/+/+//}/4p17/5a{t\xE9igh>r*ach}/5n{f>+//+/+/+/+//}/5l/5p21/6a{h>////*\xED//}/8a{t\xE9igh>*dul}"},
+    {"C_ire", 30, "1p6/2a{t\xE1>b\xED*}/2l/2p12/2n{\xED>///+////}/2o{t\xE1>*bh\xEDothas}/3a{t\xE1>b*}/3l/3p16/4a{t\xE1>be*i}/4p18/4n{fi>+/+/+/+/+/+//}/5a{t\xE1>be*i}/5l/5p22/5n{fi>+/+/+/+/+/+//}/5c{i+fe>}/6a{t\xE1>/b\xED*///b\xEDg\xED*//}"},
     {"C_dan", 2, "0a{e>}/1p4/1a{v>*}/3p7/4x{v>*f}/4a{>+t}"},
     {"C_dan", 29, "0a{e>}/1a{i>*e}/1p3/3p8/3a{>*s}/4x{>*s}/4a{>t}/5b{i>*e}"},
     {"C_ice", 1, "0x{ja>}/1p4/1f{>j}/1q10/3a{>t}/3b{e>*a}/3p11/3q11/4a{e>*a}/4p{>i\xF0}"},

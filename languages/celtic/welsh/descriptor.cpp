@@ -1,9 +1,13 @@
 // Welsh (language id 29): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/celtic/welsh/taiv_wel.h"
 #include "languages/transcriptions.h"
+
+namespace tamlor::C_wel {
+// The rule table (c_wel.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_wel
 
 namespace tamlor::languages {
 namespace {
@@ -12,74 +16,74 @@ using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
-// Welsh (29): 259 fields (so far only the pronoun rows and a few chunks are filled in).
+// Welsh (29): 259 fields; group n of seven endings holds slots 7(n-1)+1 to 7n.
 // clang-format off
 constexpr const char* kEndings[] = {
     ",,,,",  // 1
     ",,,1 sg.,",  // 5
     "2 sg.,3 sg.,1 pl.,2 pl.,",  // 9
-    "3 pl.,Impers.,m\xE9" ",t\xFA" ",",  // 13
-    "s\xE9" ",muid,sibh,siad,",  // 17
-    "-,,,,",  // 21
+    "3 pl.,Impers.,m\xE9,t\xFA,",  // 13
+    "s\xE9,muid,sibh,siad,",  // 17
+    "-,a(f),i,a,",  // 21
     "%wn,%wch,an(t),%ir,",  // 25
     "%wn,%it,ai,em,",  // 29
     "ech,en(t),%id,ais,",  // 33
-    ",,,,",  // 37
-    ",,,,",  // 41
-    ",,,,",  // 45
-    ",,,,",  // 49
-    ",,,,",  // 53
-    ",,,,",  // 57
-    ",,,,",  // 61
-    ",,,,",  // 65
-    ",,,,",  // 69
-    ",,,,",  // 73
-    ",,,,",  // 77
-    ",,,,",  // 81
-    ",,,,",  // 85
-    ",,,,",  // 89
-    ",,,,",  // 93
-    ",,,,",  // 97
-    ",,,,",  // 101
-    ",,,,",  // 105
+    "aist,odd,asom,asoch,",  // 37
+    "asan(t),wyd,aswn,asit,",  // 41
+    "asai,asem,asech,asen(t),",  // 45
+    "asid,wy(f),ych,o,",  // 49
+    "om,och,on(t),er,",  // 53
+    "%wn,%it,ai,em,",  // 57
+    "ech,en(t),%id,,",  // 61
+    "a,ed,%wn,%wch,",  // 65
+    "en(t),er,ha(f),+hei,",  // 69
+    "ha,hawn,+hewch,+h\xE2n(t),",  // 73
+    "+heir,hawn,hait,+h\xE2i,",  // 77
+    "haem,haech,haen(t),+heid,",  // 81
+    "+heais,+heaist,haodd,hasom,",  // 85
+    "hasoch,hasan(t),hawyd,haswn,",  // 89
+    "hasit,hasai,hasem,hasech,",  // 93
+    "hasen(t),hasid,hawy(f),+heych,",  // 97
+    "hao,haom,haoch,haon(t),",  // 101
+    "haer,,,,",  // 105
     ",,,,",  // 109
-    ",,,,",  // 113
-    ",,,,",  // 117
-    ",,,,",  // 121
-    ",,,,",  // 125
-    ",,,,",  // 129
-    ",,,,",  // 133
-    ",,,,",  // 137
+    ",ha,haed,hawn,",  // 113
+    "+hewch,haen(t),haer,+\xE2(f),",  // 117
+    "+\xE9i,\xE1,\xE1wn,+\xE9wch,",  // 121
+    "+\xE2n(t),+\xE9ir,\xE1wn,\xE1it,",  // 125
+    "\xE2i,\xE1" "em,\xE1" "ech,\xE1" "en(t),",  // 129
+    "+\xE9id,+eais,+eaist,aodd,",  // 133
+    "asom,asoch,asan(t),\xE1wyd,",  // 137
     ",,,,",  // 141
-    ",,,,",  // 145
-    ",,,,",  // 149
-    ",,,,",  // 153
+    ",,,awy(f),",  // 145
+    "+eych,ao,aom,aoch,",  // 149
+    "aon(t),aer,,,",  // 153
     ",,,,",  // 157
-    ",,,,",  // 161
-    ",,,,",  // 165
-    ",,,,",  // 169
-    ",,,,",  // 173
-    ",,,,",  // 177
-    ",,,,",  // 181
-    ",,,,",  // 185
-    ",,,,",  // 189
-    ",,,,",  // 193
-    ",,,,",  // 197
-    ",,,,",  // 201
-    ",,,,",  // 205
-    ",,,,",  // 209
-    ",,,,",  // 213
-    ",,,,",  // 217
-    ",,,,",  // 221
-    ",,,,",  // 225
-    ",,,,",  // 229
-    ",,,,",  // 233
-    ",,,,",  // 237
-    ",,,,",  // 241
-    ",,,,",  // 245
+    ",,\xE1,\xE1" "ed,",  // 161
+    "\xE1wn,+\xE9wch,\xE1" "en(t),\xE1" "er,",  // 165
+    "ydda(f),yddi,ydd,yddwn,",  // 169
+    "yddwch,yddan(t),yddir,yddwn,",  // 173
+    "yddit,yddai,yddem,yddech,",  // 177
+    "ydden(t),yddid,*\xFBm,*uost,",  // 181
+    "*u,*uom,*uoch,*uan(t),",  // 185
+    "*uwyd,*uaswn,*uasit,*uasai,",  // 189
+    "*uasem,*uasech,*uasen(t),*uasid,",  // 193
+    "yddwy(f),yddych,yddo,yddom,",  // 197
+    "yddoch,yddon(t),ydder,,",  // 201
+    "ydd,ydded,yddwn,yddwch,",  // 205
+    "ydden(t),ydder,(f),i,",  // 209
+    ",wn,wch,~n(t),",  // 213
+    "ir,wn,it,~i,",  // 217
+    "em,ech,en(t),id,",  // 221
+    "is,ist,dd,esom,",  // 225
+    "esoch,esan(t),wyd,eswn,",  // 229
+    "esit,esai,esem,esech,",  // 233
+    "esen(t),esid,wy(f),ech,",  // 237
+    ",~m,och,~n(t),",  // 241
+    "er,,,,",  // 245
     ",,,,",  // 249
-    ",,,,",  // 253
-    ",,,",  // 257
+    ",,ed,wn,",  // 253
+    "wch,en(t),er,",  // 257
 };
 // clang-format on
 
@@ -104,12 +108,14 @@ int GuessModel(const Text& w) {
 
 void RegisterWelsh() {
   using namespace marks;
+  using namespace Taiv_wel;  // the module's routines
   static const LanguageDescriptor kDescriptor{
       .ids = {29},
       .folder = "celtic/welsh",
       .unit = "Taiv_wel",
+      .analyse = &Taiv_wel::AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", s), R("Past", s), R("Preterite", s), _, _, R("Pluperfect"), R("Imperative", sm), R("Infinitive", s), _, R("Participle"), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), R(TAMLOR_ROUTINE(Preterite), s), _, _, R(TAMLOR_ROUTINE(Pluperfect)), R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kLongWords | kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kPluperfectMasked,
       .adjustPronouns = &AdjustPronouns,
@@ -117,6 +123,7 @@ void RegisterWelsh() {
       .pronounBase = 7,
       .pronounRowLength = 7,
       .guessModel = &GuessModel,
+      .ruleTable = &C_wel::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Appended,
       .transcribe = &transcription::Welsh,
   };

@@ -1,0 +1,29 @@
+// Rule table of Welsh (language id 29): the rule string of each model number,
+// 1 to 76. Texts are Windows-1252 in the language's transcription ("y^" for y
+// with circumflex). Only the models written so far hold a row.
+#include "languages/germanic/germanic_rules.h"
+
+namespace tamlor::C_wel {
+namespace {
+
+// One row per model, its exemplar verb (or what sets it apart) in the comment.
+// clang-format off
+constexpr RuleRow kRows[] = {
+    {1, "1p4/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // canu
+    {3, "1p4/1c{a>+}/1d{a>*ai}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // third singular present: a to ai
+    {25, "1p4/1c{a>+}/1d{y>*y^}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // third singular present: y to y^
+    {30, "0a{hau>}/1p11/1q15/2p13/3p12/3q12/4p14/6p17/7a{>haol}"},  // glanhau
+    {50, "1p4/1d{o>*y}/1q8/2E{nn>+n}/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // third singular present: o to y; nn to n before the stressed past endings
+    {70, "0a{od>ydd}/1s{bydd>*wyf/*wyt/*yw;*mae/*y^m/*y^ch/*y^nt/*ydys/}/2s{bydd>*b\xFBm/*buost/*bu/*buom/*buoch/*buont/*buwyd/}/3p5/3t{bydd>*bawn/*bait/*bai/*baem/*baech/*baen(t)/*baid/}/4a{ydd>}/4p28/6s{bydd>/*bydd/*bydded/*byddwn/*byddwch/*bydden(t)/*bydder/}/6p10"},  // bod
+    {73, "1s{mynd>*af/*ei/*\xE2/*awn/*ewch/*\xE2nt/*eir/}/1g{mynd>*el}/1q8/3a{mynd>*a}/3p5/3f{a>el}/3q9/2s{mynd>*euthum/*aethost/*aeth/*aethom/*aethoch/*aethont/*aethpwyd/}/4s{mynd>*aethwn/*aethit/*aethai/*aethem/*aethech/*aethent/*aethid/}/6a{mynd>*a}/6p10/7a{>}"},  // mynd
+    {74, "1s{eud>*af/*ei/*a/*awn/*ewch/*\xE2nt/*eir/}/1g{eud>*el}/1q8/3a{eud>*a}/3p5/3f{a>el}/3q9/2s{eud>*euthum/*aethost/*aeth/*aethom/*aethoch/*aethant/*aethpwyd/}/4s{eud>*aethwn/*aethit/*aethai/*aethem/*aethech/*aethent/*aethid/}/6a{eud>*a}/6p10/7a{>}"},  // gwneud
+};
+// clang-format on
+
+constexpr auto kTable = germanic::LayOutRules<76>(kRows);
+
+}  // namespace
+
+Text GetRule(int Model) { return kTable.Get(Model); }
+
+}  // namespace tamlor::C_wel
