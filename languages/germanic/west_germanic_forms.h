@@ -1,11 +1,14 @@
 // Form helpers the Dutch and Afrikaans modules share: the separable prefix
-// moved behind the form, and the "ge" put inside a prefixed participle.
+// moved behind the form, the "ge" put inside a prefixed participle, and the
+// imperative built from the present.
 #pragma once
 
 #include <string_view>
 
 #include "kernel/pstring.h"
 #include "kernel/tamlor_strings.h"
+#include "kernel/verb_record.h"
+#include "languages/romance/rule_items.h"
 
 namespace tamlor::west_germanic {
 
@@ -27,6 +30,28 @@ inline Text SplitPrefix(std::string_view form, std::string_view prefix) {
 // The text with `insert` put after its first n letters.
 inline Text InsertAfter(std::string_view text, int n, std::string_view insert) {
   return LeftStr(text, n) + Text(insert) + CopyFrom(text, n + 1);
+}
+
+// The imperative, second person only, from the present of the verb: the first
+// person, or with the model's "5p" n person n less its last letter (a
+// separable prefix, the verb's "0c", kept behind); the model's "5b" {x>y}
+// applied to the stem replaces it.
+inline Text ImperativeFromPresent(const TVerbRecord& rec, const Text& present, const Text& modelRule) {
+  Text g = GetSlashItem(present, 1);
+  const int n = GetRuleTagNumber("5p", modelRule);
+  if (n > 0) {
+    g = GetSlashItem(present, n);
+    romance::Substitution prefix;
+    if (prefix.Read("0c", rec.Rule)) {
+      g = ReplaceLast(g, " " + prefix.to, "");
+      g = LeftStr(g, Length(g) - 1) + " " + prefix.to;
+    } else {
+      g = LeftStr(g, Length(g) - 1);
+    }
+  }
+  romance::Substitution s;
+  const Text second = s.Read("5b", modelRule) ? s.Apply(rec.Stem) : g;
+  return "/" + second + "/////";
 }
 
 }  // namespace tamlor::west_germanic

@@ -6,6 +6,7 @@
 #include "kernel/endings.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
+#include "languages/celtic/seven_persons.h"
 #include "languages/romance/rule_items.h"
 #include "languages/romance/verb_lookup.h"
 
@@ -35,32 +36,13 @@ namespace {
 using romance::HasItem;
 using romance::Substitution;
 
-// Persons 1 to 7 (index 0 unused).
-using Persons = std::array<Text, 8>;
+using celtic::AllPersons;
+using celtic::ApplyTo;
+using celtic::ApplyToAll;
+using celtic::HasGroup;
+using celtic::Persons;
 
-Persons AllPersons(const Text& text) {
-  Persons p;
-  for (int n = 1; n <= 7; ++n) p[n] = text;
-  return p;
-}
-
-Text Join(const Persons& p) {
-  Text joined;
-  for (int n = 1; n <= 7; ++n) joined += p[n] + "/";
-  return joined;
-}
-
-// True when an item of the rule begins with the group digit.
-bool HasGroup(char digit, const Text& rule) { return HasItem(std::string_view(&digit, 1), rule); }
-
-// A {a>b} item applied to the listed persons.
-void ApplyTo(std::string_view tag, const Text& rule, Persons& p, std::initializer_list<int> persons) {
-  Substitution s;
-  if (!s.Read(tag, rule)) return;
-  for (const int n : persons) p[n] = s.Apply(p[n]);
-}
-
-void ApplyToAll(std::string_view tag, const Text& rule, Persons& p) { ApplyTo(tag, rule, p, {1, 2, 3, 4, 5, 6, 7}); }
+Text Join(const Persons& p) { return celtic::JoinSeven(p); }
 
 // The prefixed or lenited form, marked as a spelling change.
 void Prefix(Persons& p, int last) {
@@ -69,9 +51,7 @@ void Prefix(Persons& p, int last) {
 
 // The ending group a number item names appended to every person.
 void AppendGroup(std::string_view tag, const Text& modelRule, Persons& p) {
-  const int n = GetRuleTagNumber(tag, modelRule);
-  if (n <= 0) return;
-  for (int i = 1; i <= 7; ++i) p[i] += Conj_ire::GetEnding(7 * (n - 1) + i);
+  celtic::AppendGroup(tag, modelRule, p, &Conj_ire::GetEnding);
 }
 
 // A model's "m" list: each person with a value gains the stem with a -> value

@@ -130,22 +130,7 @@ Text SecondParticiple(TVerbRecord rec) {
 Text Imperative(TVerbRecord rec) {
   rec.Mood = 0;
   const Text modelRule = ModelRule(rec);
-  const Text present = Present(rec);
-  Text g = GetSlashItem(present, 1);
-  const int n = GetRuleTagNumber("5p", modelRule);
-  if (n > 0) {
-    g = GetSlashItem(present, n);
-    Substitution prefix;
-    if (prefix.Read("0c", rec.Rule)) {
-      g = ReplaceLast(g, " " + prefix.to, "");
-      g = LeftStr(g, Length(g) - 1) + " " + prefix.to;
-    } else {
-      g = LeftStr(g, Length(g) - 1);
-    }
-  }
-  Substitution s;
-  const Text second = s.Read("5b", modelRule) ? s.Apply(rec.Stem) : g;
-  return "/" + second + "/////";
+  return west_germanic::ImperativeFromPresent(rec, Present(rec), modelRule);
 }
 
 Text PrincipalParticiple(const TVerbRecord& rec) {
