@@ -49,4 +49,26 @@ inline void AppendGroup(std::string_view tag, const Text& modelRule, Persons& p,
   for (int i = 1; i <= 7; ++i) p[i] += ending(7 * (n - 1) + i);
 }
 
+// A list item {a>v1/.../v7/}: each person with a value gains the stem with
+// a -> value as an alternative (persons 1 to last).
+inline void StemAlternatives(std::string_view tag, const Text& rule, const Text& stem, Persons& p, int last = 7) {
+  romance::Substitution s;
+  if (!s.Read(tag, rule)) return;
+  for (int i = 1; i <= last; ++i) {
+    const Text t = GetSlashItem(s.to, i);
+    if (!t.empty()) p[i] += ";" + ReplaceLast(stem, s.from, t);
+  }
+}
+
+// A list item {a>v1/.../v7/}: each person with a value has its last a
+// replaced by the value.
+inline void ChangePersons(std::string_view tag, const Text& rule, Persons& p) {
+  romance::Substitution s;
+  if (!s.Read(tag, rule)) return;
+  for (int i = 1; i <= 7; ++i) {
+    const Text t = GetSlashItem(s.to, i);
+    if (!t.empty()) p[i] = ReplaceLast(p[i], s.from, t);
+  }
+}
+
 }  // namespace tamlor::celtic

@@ -40,6 +40,7 @@ using celtic::AllPersons;
 using celtic::ApplyTo;
 using celtic::ApplyToAll;
 using celtic::HasGroup;
+using celtic::ChangePersons;
 using celtic::Persons;
 
 Text Join(const Persons& p) { return celtic::JoinSeven(p); }
@@ -54,17 +55,6 @@ void AppendGroup(std::string_view tag, const Text& modelRule, Persons& p) {
   celtic::AppendGroup(tag, modelRule, p, &Conj_ire::GetEnding);
 }
 
-// A model's "m" list: each person with a value gains the stem with a -> value
-// as an alternative.
-void ModelAlternatives(std::string_view tag, const Text& modelRule, const Text& stem, Persons& p) {
-  Substitution s;
-  if (!s.Read(tag, modelRule)) return;
-  for (int i = 1; i <= 7; ++i) {
-    const Text t = GetSlashItem(s.to, i);
-    if (!t.empty()) p[i] += ";" + ReplaceLast(stem, s.from, t);
-  }
-}
-
 // A verb's "m" (and the present's "q") list: each person with a value gains
 // the from-text and the value as an alternative.
 void VerbAlternatives(std::string_view tag, const Text& verbRule, Persons& p) {
@@ -76,21 +66,11 @@ void VerbAlternatives(std::string_view tag, const Text& verbRule, Persons& p) {
   }
 }
 
-// An "n" list: each person with a value has its last a replaced by the value.
-void ChangePersons(std::string_view tag, const Text& rule, Persons& p) {
-  Substitution s;
-  if (!s.Read(tag, rule)) return;
-  for (int i = 1; i <= 7; ++i) {
-    const Text t = GetSlashItem(s.to, i);
-    if (!t.empty()) p[i] = ReplaceLast(p[i], s.from, t);
-  }
-}
-
 // The model's "m" and "n", then the verb's "m" and "n" of a tense group.
 void Lists(char group, const Text& modelRule, const TVerbRecord& rec, Persons& p) {
   const char m[] = {group, 'm'};
   const char n[] = {group, 'n'};
-  ModelAlternatives(std::string_view(m, 2), modelRule, rec.Stem, p);
+  celtic::StemAlternatives(std::string_view(m, 2), modelRule, rec.Stem, p);
   ChangePersons(std::string_view(n, 2), modelRule, p);
   VerbAlternatives(std::string_view(m, 2), rec.Rule, p);
   ChangePersons(std::string_view(n, 2), rec.Rule, p);
@@ -148,7 +128,7 @@ Text Present(TVerbRecord rec) {
     ApplyTo("1b", modelRule, p, {7});
   }
   AppendGroup("1p", modelRule, p);
-  ModelAlternatives("1m", modelRule, rec.Stem, p);
+  celtic::StemAlternatives("1m", modelRule, rec.Stem, p);
   VerbAlternatives("1m", rec.Rule, p);
   ChangePersons("1n", modelRule, p);
   ChangePersons("1n", rec.Rule, p);
@@ -168,7 +148,7 @@ Text Preterite(TVerbRecord rec) {
     if (HasItem("2l", modelRule)) Prefix(p, 6);
   }
   AppendGroup("2p", modelRule, p);
-  ModelAlternatives("2m", modelRule, rec.Stem, p);
+  celtic::StemAlternatives("2m", modelRule, rec.Stem, p);
   ChangePersons("2n", modelRule, p);
   Substitution s;
   if (s.Read("2o", modelRule)) p[7] = ReplaceLast(rec.Stem, s.from, s.to);

@@ -53,7 +53,9 @@ using celtic::AllPersons;
 using celtic::ApplyTo;
 using celtic::ApplyToAll;
 using celtic::HasGroup;
+using celtic::ChangePersons;
 using celtic::Persons;
+using celtic::StemAlternatives;
 
 Text Join(const Persons& p) { return Conj_wel::ResolveVowelMarks(celtic::JoinSeven(p)); }
 
@@ -88,26 +90,6 @@ void VerbList(std::string_view tag, const Text& verbRule, Persons& p, bool repla
     if (t.empty()) continue;
     if (replace) p[i] = s.from + t;
     else p[i] += ";" + s.from + t;
-  }
-}
-
-// Each person with a value gains the stem with a -> value.
-void StemAlternatives(std::string_view tag, const Text& rule, const Text& stem, Persons& p, int last = 7) {
-  Substitution s;
-  if (!s.Read(tag, rule)) return;
-  for (int i = 1; i <= last; ++i) {
-    const Text t = GetSlashItem(s.to, i);
-    if (!t.empty()) p[i] += ";" + ReplaceLast(stem, s.from, t);
-  }
-}
-
-// Each person with a value has its last a replaced by the value.
-void ChangePersons(std::string_view tag, const Text& rule, Persons& p) {
-  Substitution s;
-  if (!s.Read(tag, rule)) return;
-  for (int i = 1; i <= 7; ++i) {
-    const Text t = GetSlashItem(s.to, i);
-    if (!t.empty()) p[i] = ReplaceLast(p[i], s.from, t);
   }
 }
 
