@@ -78,12 +78,20 @@ std::vector<std::string> LanguageRules(int id) {
   const int count = VerbCount(id);
   const std::vector<int> codes = LayoutCodes(TTenseNames().GetLayout(id));
   if (count <= 0 || codes.empty()) return {};
-  // Rule -> the verbs (positions) that give it; per verb and form, the rules.
-  std::map<RuleKey, std::set<int>> verbsOf;
+  // Rule -> how many verbs (positions) give it, and the first; per verb and
+  // form, the rules. Positions come in increasing order, so a verb is counted
+  // once per rule by remembering the last one.
+  struct Verbs {
+    int count = 0;
+    int first = 0;
+    int last = 0;
+  };
+  std::map<RuleKey, Verbs> verbsOf;
   std::map<std::pair<int, std::string>, std::vector<RuleKey>> rulesOfForm;
   for (int position = 1; position <= count; ++position) {
     const std::string verb = GetVerbName(id, position);
     if (verb.empty() || verb.find(' ') != std::string::npos) continue;
+    RequestScope request;  // the verb analysed once for all its codes
     for (int code : codes) {
       const std::string forms = GetTenseFormsSafe(id, code, verb, false);
       int person = 0;
@@ -104,7 +112,11 @@ std::vector<std::string> LanguageRules(int id) {
           size_t common = 0;
           while (common < form.size() && common < verb.size() && form[common] == verb[common]) ++common;
           RuleKey key{form.substr(common), code, person, verb.substr(common)};
-          verbsOf[key].insert(position);
+          Verbs& verbs = verbsOf[key];
+          if (verbs.last != position) {
+            if (verbs.count++ == 0) verbs.first = position;
+            verbs.last = position;
+          }
           rulesOfForm[{position, form}].push_back(key);
         }
       }
@@ -112,17 +124,17 @@ std::vector<std::string> LanguageRules(int id) {
   }
   std::vector<std::string> rules;
   for (const auto& [key, verbs] : verbsOf) {
-    if (verbs.size() == 1) {
+    if (verbs.count == 1) {
       // Left out when the same verb's same form is found by a shared rule.
       bool covered = false;
-      const int position = *verbs.begin();
+      const int position = verbs.first;
       const std::string verb = GetVerbName(id, position);
       const std::string form = verb.substr(0, verb.size() - key.replacement.size()) + key.ending;
       for (const RuleKey& other : rulesOfForm[{position, form}])
-        if (verbsOf[other].size() > 1) covered = true;
+        if (verbsOf[other].count > 1) covered = true;
       if (covered) continue;
     }
-    rules.push_back(RuleText(key, static_cast<int>(verbs.size())));
+    rules.push_back(RuleText(key, verbs.count));
   }
   auto sortText = [](const std::string& rule) { return rule.substr(0, rule.find('{')) + "{"; };
   std::stable_sort(rules.begin(), rules.end(),
