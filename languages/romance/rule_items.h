@@ -35,6 +35,15 @@ inline Text JoinPersons(const Persons& persons) {
   return joined;
 }
 
+// The infinitive item of a form: the verb's "0a" {x>y} applied to it and its
+// "0b" {>t} added as an alternative, followed by "/".
+inline Text InfinitiveWithItems(Text form, const Text& verbRule) {
+  Substitution s;
+  if (s.Read("0a", verbRule)) form = s.Apply(form);
+  if (s.Read("0b", verbRule)) form += ";" + s.to;
+  return form + "/";
+}
+
 // Every person set to the same text.
 inline Persons AllPersons(const Text& text) {
   Persons p;

@@ -114,11 +114,7 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
 
 Text Infinitive(TVerbRecord rec) {
   static constexpr std::string_view kSuffix[] = {"", "ar", "er", "ir"};
-  Text form = rec.Stem + Text(rec.VerbClass <= 3 ? kSuffix[rec.VerbClass] : "");
-  Substitution s;
-  if (s.Read("0a", rec.Rule)) form = s.Apply(form);
-  if (s.Read("0b", rec.Rule)) form += ";" + s.to;
-  return form + "/";
+  return romance::InfinitiveWithItems(rec.Stem + Text(rec.VerbClass <= 3 ? kSuffix[rec.VerbClass] : ""), rec.Rule);
 }
 
 Text Present(TVerbRecord rec) {
