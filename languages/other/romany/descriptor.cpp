@@ -17,9 +17,9 @@ constexpr const char* kEndings[] = {
     "av,as,al,as,",  // 1
     "an,an,av,es,",  // 5
     "el,as,en,en,",  // 9
-    "o~m,a~n,a~s(s),a~s,",  // 13
+    "o~m,a~n,a~s(s),a~m,",  // 13
     "e~n,e~,o~m,a~n,",  // 17
-    "o,a~s,e~n,e,",  // 21
+    "o,a~m,e~n,e,",  // 21
     "vav,ves,vel,vas,",  // 25
     "ven,ven,v,s,",  // 29
     "l,s,n,n,",  // 33

@@ -13,7 +13,7 @@ constexpr const char* kEndings[] = {
     ",,,,",  // 1
     ",,Ndi,u,",  // 5
     "a,Ti,mu,va,",  // 9
-    "Nda,a,a,Ta,",  // 13
+    "Nda,wa,a,Ta,",  // 13
     "ma,va,",  // 17
 };
 // clang-format on

@@ -158,6 +158,19 @@ Text ExpandParentheses(const Text& form) {
   return x + y + w + ";" + x + z + w;
 }
 
+namespace {
+
+// A verb's own "0y{e>i}" narrows its last vowel before the buffer y of a
+// tense's endings: de- and ye- give diyecek, yiyeyim (but deme-, yeme- in
+// the negative). The imperative's buffer y reads "6y" (yiyin, but deyin).
+Text NarrowedBeforeY(const Text& stem, std::string_view tag, const TVerbRecord& rec, const Text& modelRule) {
+  Text from, to;
+  if (!ReadItem(tag, rec, modelRule, from, to)) return stem;
+  return Cut(ReplaceLast(stem, from, to), kShortLen);
+}
+
+}  // namespace
+
 Text NumberedTense(TVerbRecord rec, int group, int, int code) {
   if (rec.Model == 0 || code < 31) return Text();
   const Text modelRule = ModelRule(rec.Model);
@@ -182,10 +195,12 @@ Text NumberedTense(TVerbRecord rec, int group, int, int code) {
     const size_t close = p[1].find('}', at);
     if (EndsInVowel(stem) && at + 2 < p[1].size()) {
       const char what = p[1][at + 2];
-      if (what == '-')
+      if (what == '-') {
         stem.pop_back();
-      else if (what != '}')
+      } else if (what != '}') {
+        if (what == 'y') stem = NarrowedBeforeY(stem, "0y", rec, modelRule);
         stem += what;
+      }
       stem += '+';
     }
     p[1].erase(0, close == Text::npos ? p[1].size() : close + 1);
@@ -209,7 +224,7 @@ Text NumberedTense(TVerbRecord rec, int group, int, int code) {
     if (!p[i].empty() && IsVowel(p[i].front())) {
       if (change) s = Cut(ReplaceLast(s, changeFrom.substr(2), changeTo), kShortLen);
       // The buffer y between a final vowel and an ending's vowel (okuyun).
-      if (EndsInVowel(s)) s += 'y';
+      if (EndsInVowel(s)) s = NarrowedBeforeY(s, group == 6 ? "6y" : "0y", rec, modelRule) + 'y';
     }
     p[i] = s + p[i];
   }
