@@ -9,6 +9,11 @@ opts=()
 if [ "${1:-}" = "--sanitize" ]; then
   dir=$root/build-asan
   opts=(-DTAMLOR_SANITIZE=ON -DTAMLOR_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+  # The rules derived from the verb lists are the same in every build: take
+  # the optimised build's generator when there is one (it runs many times faster).
+  if [ -x "$root/build/out/tamlor-rulegen" ]; then
+    opts+=(-DTAMLOR_RULEGEN="$root/build/out/tamlor-rulegen")
+  fi
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi

@@ -67,7 +67,8 @@ bool FromStem(std::string_view tag, const Text& rule, const Text& stem, Persons&
   for (int i = 1; i <= 7; ++i) {
     const Text value = GetSlashItem(s.to, i);
     Text form;
-    for (int k = 1; k <= CountAlternatives(value); ++k) {
+    // An empty entry is a person the verb does not have.
+    for (int k = 1; !value.empty() && k <= CountAlternatives(value); ++k) {
       if (k > 1) form += ";";
       form += ReplaceLast(stem, s.from, GetAlternative(value, k));
     }
