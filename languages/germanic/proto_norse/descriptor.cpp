@@ -13,7 +13,7 @@ namespace {
 // 8n, persons 1 sg. to 3 pl. with the dual between): 1 the present of the
 // strong verbs and of the short verbs in -jan, 2 the optative, 3 the
 // imperative, 4 the strong past, 5 the past subjunctive, 6 the weak past,
-// 7 the long verbs in -jan, 8 the verbs in -ôn, 9 the verbs in -ân; "?" an
+// 7 the long verbs in -jan, 8 the verbs in -Ã´n, 9 the verbs in -Ã¢n; "?" an
 // unattested dual. Slots 137-152 the person labels and the pronouns.
 // clang-format off
 constexpr const char* kEndings[] = {
