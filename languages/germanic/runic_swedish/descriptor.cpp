@@ -1,7 +1,7 @@
-// Runic swedish (language id 87): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
+// Runic Swedish (language id 87): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "languages/germanic/germanic_rules.h"
+#include "languages/germanic/runic_swedish/taiv_rsw.h"
 #include "languages/transcriptions.h"
 
 namespace tamlor::languages {
@@ -9,27 +9,32 @@ namespace {
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
-// Runic Swedish (87): 72 fields (so far only the pronoun rows and a few chunks are filled in).
+// Runic Swedish (87): 72 fields, groups of six (group n is slots 6n-5 to
+// 6n): slots 7-12 the pronouns; 3 the strong present, 4 the present of the
+// preterite-presents and the strong past, 5 the present in -a(R), 6 the past
+// in -aþi, 7 the present of the verbs in -ja, 8 the past in -þi, 9 the
+// present in -i(R), 10 the past in -ti ("T" joined by the sandhi), 11 the
+// past in -di, 12 the past of witu.
 // clang-format off
 constexpr const char* kEndings[] = {
     ",,,,",  // 1
     ",,ek,\xFE" "u,",  // 5
     "han,viR,iR,\xFE" "\xE6" "iR,",  // 9
     "(R),R,R,um,",  // 13
-    "in,a,,,",  // 17
+    "in,a,,t,",  // 17
     ",um,in,u,",  // 21
     "a(R),aR,aR,um,",  // 25
     "in,a,a\xFE" "a,a\xFE" "i(R),",  // 29
-    ",,,,",  // 33
-    ",,,,",  // 37
-    ",,,,",  // 41
-    ",,,,",  // 45
-    ",,,,",  // 49
-    ",,,,",  // 53
-    ",,,,",  // 57
-    ",,,,",  // 61
-    ",,,,",  // 65
-    ",,,,",  // 69
+    "a\xFE" "i,a\xFE" "um,a\xFE" "in,a\xFE" "u,",  // 33
+    "(r),r,r,jum,",  // 37
+    "in,ja,\xFE" "a,\xFE" "i(R),",  // 41
+    "\xFE" "i,\xFE" "um,\xFE" "in,\xFE" "u,",  // 45
+    "i(R),iR,iR,um,",  // 49
+    "in,a,Ta,Ti(R),",  // 53
+    "Ti,Tum,Tin,Tu,",  // 57
+    "da,di(R),di,dum,",  // 61
+    "din,du,a,i(R),",  // 65
+    "i,um,in,u,",  // 69
 };
 // clang-format on
 
@@ -44,18 +49,23 @@ void AdjustPronouns(PronounColumn& P) {
 
 void RegisterRunicSwedish() {
   using namespace marks;
+  using namespace Taiv_Rsw;
   static const LanguageDescriptor kDescriptor{
       .ids = {87},
       .folder = "germanic/runic_swedish",
       .unit = "Taiv_Rsw",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present"), R("Past"), _, _, _, _, R("Imperative", m), R("Infinitive"), _, R("Participle"), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, _, _, _, R(TAMLOR_ROUTINE(Imperative), m),
+                R(TAMLOR_ROUTINE(Infinitive)), _, R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms | kSecondParticipleKeepsRoutineForms,
-      .codes = {CodeSlot(32, Slot::Participle, 1, 0)},
+      // 18, the imperative in runes, is the imperative with Compound 1.
+      .codes = {CodeSlot(18, Slot::Imperative, 1, 0), CodeSlot(32, Slot::Participle, 1, 0)},
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 6,
+      .ruleTable = &C_rsw::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
       .transcribe = &transcription::RunicSwedish,
       .transcribeScript = &transcription::Runes,

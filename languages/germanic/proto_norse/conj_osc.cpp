@@ -1,0 +1,32 @@
+#include "languages/germanic/proto_norse/conj_osc.h"
+
+#include "kernel/endings.h"
+
+namespace tamlor::Conj_Osc {
+
+namespace {
+
+Text Append(std::string_view stem, std::string_view ending) { return Text(stem) + Text(ending); }
+
+}  // namespace
+
+const runic::Language kProtoNorse{
+    .id = kLanguage,
+    .persons = 8,
+    .attach = &Append,
+    .presentChangeFrom = 1,
+    .presentChangeInMood1 = false,
+    .presentFirstChangeTo = 1,
+    .participleOn = "\xF4" "ns",
+    .participleOther = "inaR",
+};
+
+Text GetRule(int model) { return runic::ModelRule(kProtoNorse, model); }
+
+Text GetEnding(int slot) { return ::tamlor::GetEnding(kLanguage, slot); }
+
+int LookUpVerb(std::string_view word, Text& rule, bool& found) {
+  return runic::LookUpVerb(kProtoNorse, word, rule, found);
+}
+
+}  // namespace tamlor::Conj_Osc
