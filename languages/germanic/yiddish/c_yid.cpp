@@ -9,7 +9,7 @@ namespace {
 // clang-format off
 constexpr RuleRow kRows[] = {
     {1, "1p3/0a{n>}/4a{>t}"},
-    {2, "1p4/0a{en>}/4a{>et}"},
+    {2, "1p4/0a{en>}/4a{>t}"},  // lernen, gelernt (the participle has no e: woinen, gewoint)
     {3, "1b{t>+}/1p5/0a{n>}/4a{>+}"},
     {10, "1p3/0a{n>}/4c{a>*o}/4a{>n}"},
     {11, "1p3/0a{n>}/4c{e>*o}/4a{>n}"},

@@ -65,6 +65,9 @@ Text AppendEnding(const Text& form, const Text& ending) {
       f.back() = '+';
     else if (f.back() == 't' && StartsWith(ending, "st"))
       f.back() = '+';
+    // z is ts: ts + st is written tst (du tantst, not tantsst).
+    else if (f.back() == 'z' && StartsWith(ending, "st"))
+      return f + "+" + ending.substr(1);
   }
   return f + ending;
 }
