@@ -33,7 +33,7 @@ constexpr RuleRow kRows[] = {
     {20, "0x{a>\xE4}/1p2/1c{\xE4>*:\xE6}/1g{(t)>}/2c{\xE4>*\xEB}/2d{\xE4>*\xEB}/3p4/5p2/4a{>*en}"},  // hātan
     {21, "1p2/1c{ea>*ie}/1f{llst>lst}/1g{ll(t)>l\xFE}/2c{ea>*\xEBo}/2d{ea>*\xEBo}/2e{ll>l}/3p4/5p2/4a{>*en}"},  // feallan
     {22, "0x{o>\xF6}/1p3/2c{\xF6>*\xEBo}/2d{\xF6>*\xEBo}/3p4/5p2/4a{>*en}"},  // grōwan
-    {23, "0x{\xE6>:\xE6}/1p1/3p3/5p2"},  // læran
+    {23, "0x{\xE6>:\xE6}/1p1/3p3/5p2"},  // lǣran
     {24, "1p11/1l{i>*\xE4}/1j{te>st}/2c{t>*st}/2d{t>*st}/3p2/5p1/4a{>en}"},  // witan
     {25, "1p2/1c{d>+t}/1g{(t)>}/2c{i>*a}/2d{i>*u}/2e{*a>*o}/3p4/5p2/4c{i>*u}/4a{>*en}"},  // bindan
     {26, "1p11/1l{u>*a}/1f{anne>ane}/1j{ne>nst}/1q{*a>*o}/2v{unn>*\xFC\xFE}/2c{n>nd}/2d{n>nd}/3p2/5p2/4a{>en}"},  // cunnan
@@ -47,7 +47,7 @@ constexpr RuleRow kRows[] = {
     {34, "1p3/1j{lest>t}/1g{le\xFE>e}/1n{ll>l}/1q{y>e}/2c{yll>*ol}/2d{yll>*ol}/3p3/5p2/4a{>_}"},  // nyllan
     {35, "1p11/1l{ug>*\xEB" "ah}/1j{he>ht}/2c{ug>*oht}/2d{ug>*oht}/3p2/5p2/4a{>_}"},  // dugan
     {36, "1p3/1j{lest>t}/1g{le\xFE>e}/1n{ll>l}/1q{i>y}/2c{ill>*ol}/2d{ill>*ol}/3p3/5p2/4a{>_}"},  // willan
-    {37, "0x{\xE6>:\xE6}/1p3/3p3/5p2"},  // lædan
+    {37, "0x{\xE6>:\xE6}/1p3/3p3/5p2"},  // lǣdan
     {38, "1p3/3p2/5p2/4a{>(ed)}"},  // restan
     {39, "1p3/2c{ll>l}/2d{ll>l}/3p3/5p2"},  // fyllan
     {40, "1p3/1c{cc>c}/2c{ecc>*eaht}/2d{ecc>*eaht}/3p2/5p2/4a{ecc>*eaht}"},  // reccan
@@ -64,7 +64,7 @@ constexpr RuleRow kRows[] = {
     {51, "1p2/1g{(t)>\xFE}/2c{\xEB" "c>*\xF6ht}/2d{\xEB" "c>*\xF6ht}/3p2/5p2/4a{\xEB" "c>*\xF6ht}"},  // sēcan
     {52, "1p3/2c{ing>*\xF6ht}/2d{ing>*\xF6ht}/3p2/5p2/4a{ing>*\xF6ht}"},  // bringan
     {53, "1p2/1g{(t)>\xFE}/2c{enc>*\xF6ht}/2d{enc>*\xF6ht}/3p2/5p2/4a{enc>*\xF6ht}"},  // þencan
-    {54, "0x{\xE6>:\xE6}/1p2/1g{(t)>\xFE}/2c{c>*ht}/2d{c>*ht}/3p2/5p2/4a{c>*ht}"},  // tæcan
+    {54, "0x{\xE6>:\xE6}/1p2/1g{(t)>\xFE}/2c{c>*ht}/2d{c>*ht}/3p2/5p2/4a{c>*ht}"},  // tǣcan
     {55, "1p3/1c{ll>l}/2c{ell>*eal}/2d{ell>*eal}/3p3/5p2/4a{ell>*eald}"},  // sellan
     {56, "1p6/1c{bb>*fa}/2c{bb>*f}/2d{bb>*f}/3p3/5p2/4a{bb>*fd}/5g{bb>*fa}"},  // libban
     {57, "1p2/1g{(t)>\xFE}/2c{yrc>*orht}/2d{yrc>*orht}/3p2/5p2/4a{yrc>*orht}"},  // wyrcan
@@ -73,7 +73,7 @@ constexpr RuleRow kRows[] = {
     {60, "1p3/2c{icg>*\xE6g}/2d{icg>*:\xE6g}/3p4/5p2/4a{icg>*egen}"},  // licgan
     {61, "1p3/2c{itt>*\xE6t}/2d{itt>*:\xE6t}/3p4/5p2/4a{itt>*eten}"},  // sittan
     {62, "1p6/1c{ebb>*ef}/2c{ebb>*\xF6" "f}/2d{ebb>*\xF6" "f}/3p4/5p2/4c{ebb>*af}/4a{>*en}"},  // hebban
-    {63, "0x{\xE6>:\xE6}/1p2/1g{(t)>\xFE}/2c{:\xE6>*\xEB}/2d{:\xE6>*\xEB}/3p4/5p2/4a{>*en}"},  // lætan
+    {63, "0x{\xE6>:\xE6}/1p2/1g{(t)>\xFE}/2c{:\xE6>*\xEB}/2d{:\xE6>*\xEB}/3p4/5p2/4a{>*en}"},  // lǣtan
     {64, "1p3/2c{iepp>*\xF6p}/2d{iepp>*\xF6p}/2e{*\xF6>*e\xF6}/3p4/5p2/4a{iepp>*eapen}"},  // scieppan
     {65, "1p3/2c{a>*\xEBo}/2d{a>*\xEBo}/2e{*\xEBo>*\xEB}/3p4/5p2/4a{>*en}"},  // spannan
     {66, "1p2/1g{(t)>\xFE}/2c{\xEB>*\xEBo}/2d{\xEB>*\xEBo}/3p4/5p2/4a{\xEBp>*\xF6pen}"},  // wēpan
@@ -89,9 +89,9 @@ constexpr RuleRow kRows[] = {
     {76, "0z/1p5/1c{\xF6>*\xEBh}/2c{\xF6>*\xEBng}/2d{\xF6>*\xEBng}/3p4/5p2/4a{\xF6>*angen}/5a{>+nde}/5i{\xF6" "a>\xF6}"},  // fōn
     {77, "1p1/1i{g>g(e)}/1c{ecg>*aga}/1h{aga>\xE6g}/1g{e>}/1j{(t)>t}/3p3/2c{ec>*\xE6}/2d{ec>*\xE6}/5p1/4c{ec>*\xE6}/4a{>d}/5g{ecge>*aga}/5h{aga>\xE6ge}/5i{g>g(e)}"},  // secgan
     {78, "0x{eo>\xEBo}/1p3/2c{\xEBo>*\xEB" "a}/2d{\xEBo>*u}/3p4/5p2/4c{\xEBo>*o}/4a{>*en}"},  // crēopan
-    {79, "0x{\xE6>:\xE6}/1p3/3p2/5p2/4a{>(ed)}"},  // læstan
+    {79, "0x{\xE6>:\xE6}/1p3/3p2/5p2/4a{>(ed)}"},  // lǣstan
     {80, "0x{eo>\xEBo}/1p3/2c{\xEBo>*\xEB" "a}/2d{\xEBo>*u}/2e{g>h}/3p4/5p2/4c{\xEBo>*o}/4a{>*en}"},  // flēogan
-    {81, "0x{ie>\xEF" "e}/1p1/3p3/5p2/4a{>(e)d}"},  // gieman
+    {81, "0x{ie>\xEF" "e}/1p1/3p3/5p2/4a{>(e)d}"},  // gīeman
     {82, "1o1/1p6/1c{\xEB>*\xEF" "eh}/2c{\xEB>*\xEB" "ah}/2d{\xEB>*ug}/3p4/5p2/4c{\xEB>*og}/4a{>en}/5a{>onde}"},  // tēon
     {83, "1p2/1g{d(t)>t}/1j{dst>tst}/2c{i>*a}/2d{i>*u}/2e{*and>*unde}/3p4/5p2/4c{i>*u}/4a{>*en}"},  // findan
     {84, "1p2/1g{d(t)>t}/1j{dst>tst}/2c{ie>*ea}/2d{ie>*u}/3p4/5p2/4a{ield>*olden}"},  // gieldan
@@ -99,7 +99,7 @@ constexpr RuleRow kRows[] = {
     {86, "1p3/2c{eo>*ea}/2d{eor\xFE>*urd}/3p4/5p2/4c{eor\xFE>*ord}/4a{>*en}"},  // weorþan
     {87, "1p3/2c{eo>*ea}/2d{eoh>*uh}/3p4/5p2/4c{eoh>*oh}/4a{>*en}"},  // feohtan
     {88, "1p2/1g{d(t)>t}/3p3/5p2/4a{>(e)d}"},  // fēdan
-    {89, "0x{\xE6>:\xE6}/1p6/3p3/5p2/4a{>(e)d}"},  // dælan
+    {89, "0x{\xE6>:\xE6}/1p6/3p3/5p2/4a{>(e)d}"},  // dǣlan
     {90, "1p2/1g{(t)>\xFE}/2c{ie>*a}/2d{ie>*u}/2e{*a>*o}/3p4/5p2/4c{ie>*u}/4a{>*en}"},  // iernan
     {91, "1p6/3p3/5p2"},  // bærnan
     {92, "1p2/1g{(t)>}/2c{ie>*ea}/2d{ie>*\xEB" "a}/3p4/5p2/4a{>*en}"},  // gietan
@@ -108,12 +108,12 @@ constexpr RuleRow kRows[] = {
     {95, "1o1/1p6/1c{\xEB>*ieh}/2c{\xEB>*eah}/2d{\xEB>*\xE4w}/2g{\xE4w>:\xE6g}/3p4/5p2/4c{\xEB>*ew}/4a{>en}/4b{*ew>*egen}/5a{>onde}"},  // sēon
     {96, "1o1/1p2/1c{b\xEB>*bi}/1g{(t)>\xFE}/2c{b\xEB>*w\xE6s}/2d{b\xEB>*w:\xE6r}/3p4/5p2/4a{>_}/5c{b\xEB>*wes}/5g{oh>o}"},  // bēon
     {97, "1v{\xEB>\xEB" "a}/1p5/1c{\xEB" "a>*\xEF" "eh}/2c{\xEB>*\xF6g}/2d{\xEB>*\xF6g}/2e{g>h}/3p4/5p2/4c{\xEB>*\xE6g}/4a{>en}/4b{*\xE6g>*agen}/5a{>ande}/5g{\xEB>eah}"},  // slēan
-    {98, "0x{ie>\xEF" "e}/1p6/3p3/5p2/4a{>(e)d}"},  // hienan
+    {98, "0x{ie>\xEF" "e}/1p6/3p3/5p2/4a{>(e)d}"},  // hīenan
     {99, "1p1/1k/2c{er+>*\xF6r}/2d{er+>*\xF6r}/3p4/5p1/4c{eri>*or}/4a{>*en}"},  // swerian
     {100, "0x{a>\xE4}/1p3/2c{\xE4>*\xEB}/2d{\xE4>*\xEB}/2f{*\xEB>*eol}/3p4/5p2/4a{>*en}"},  // lācan
     {101, "1p3/2c{ea>*\xEBo}/2d{ea>*\xEBo}/3p4/5p2/4a{>*en}"},  // healdan
     {102, "1p1/3p3/5p2/4a{>(e)d}"},  // bīegan
-    {103, "0x{\xE6>:\xE6}/1p2/1g{d(t)>t}/1j{dst>tst}/2c{:\xE6>*\xEB}/2d{:\xE6>*\xEB}/2f{*\xEB>*eor}/3p4/5p2/4a{>*en}"},  // rædan
+    {103, "0x{\xE6>:\xE6}/1p2/1g{d(t)>t}/1j{dst>tst}/2c{:\xE6>*\xEB}/2d{:\xE6>*\xEB}/2f{*\xEB>*eor}/3p4/5p2/4a{>*en}"},  // rǣdan
     {104, "1o3/1p6/1c{d>*d\xEB}/2c{d>*dyd}/2d{d>*dyd}/2h{y>i}/3p2/5p2/4a{>\xF6n}"},  // dōn
 };
 // clang-format on
