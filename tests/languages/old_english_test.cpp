@@ -3,9 +3,13 @@
 // reference paradigms of the grammars and the verb list.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 
 #include "kernel/con_triv.h"
+#include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/old_english/conj_oen.h"
 #include "languages/germanic/old_english/taiv_oen.h"
 #include "tests/common/language_forms_test.h"
@@ -40,7 +44,7 @@ TEST_F(OldEnglishTest, AnalyseVerb) {
     int found;
   } cases[] = {
       {"nerian", "neri", 1, 1},   {"l\xC3\xA6tan", "l:\xC3\xA6t", 63, 1},  // 0x lengthens the ash
-      {"forgietan", "forgiet", 43, 1},
+      {"forgietan", "forgiet", 92, 1},
       {"hwurfian", "hwurfi", 1, 0},  // unlisted: the model guessed for -ian
       {"spendan", "spend", 9, 0},    // and for -ndan
   };
@@ -96,6 +100,32 @@ TEST_F(OldEnglishTest, ReferenceParadigmsOfTheGrammars) {
   EXPECT_GT(rows, 400);
 }
 
+// Every model of the rule table has its exemplar in the reference table, and
+// the exemplar is a listed verb of that model.
+TEST_F(OldEnglishTest, EveryModelHasAListedExemplar) {
+  std::ifstream in((std::filesystem::path(TAMLOR_TEST_DATA_DIR).parent_path() / "oen_reference.tsv").string());
+  ASSERT_TRUE(in);
+  std::set<int> models;
+  int model = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("# model ", 0) == 0) {
+      model = std::stoi(line.substr(8));
+      continue;
+    }
+    if (model == 0 || line.empty() || line[0] == '#') continue;
+    const std::string verb = line.substr(line[0] == '~' ? 1 : 0, line.find('\t') - (line[0] == '~' ? 1 : 0));
+    const TVerbRecord rec = Analyse(verb.c_str());
+    EXPECT_EQ(rec.Model, model) << verb;
+    EXPECT_EQ(rec.FoundInDatabase, 1) << verb;
+    models.insert(model);
+    model = 0;
+  }
+  for (int m = 1; m <= 104; ++m) {
+    EXPECT_FALSE(C_oen::GetRule(m).empty()) << m;
+    EXPECT_TRUE(models.contains(m)) << "model " << m << " has no exemplar";
+  }
+}
+
 TEST_F(OldEnglishTest, VerbListCoversTheClasses) {
   const struct {
     const char* verb;
@@ -105,6 +135,12 @@ TEST_F(OldEnglishTest, VerbListCoversTheClasses) {
       {"b\xC3\xAB" "odan", 12}, {"drincan", 14}, {"beran", 17}, {"sprecan", 18}, {"faran", 19},
       {"h\xC3\xA4tan", 20}, {"witan", 24}, {"cunnan", 26}, {"magan", 27}, {"sculan", 28},
       {"willan", 36}, {"secgan", 77}, {"cuman", 58},
+      // the anomalous and contracted verbs
+      {"g\xC3\xA4n", 31}, {"wesan", 94}, {"s\xC3\xAB" "on", 95}, {"b\xC3\xAB" "on", 96},
+      {"sl\xC3\xAB" "an", 97}, {"t\xC3\xAB" "on", 82}, {"f\xC3\xB6n", 76}, {"d\xC3\xB6n", 104},
+      // a listed verb of every model: the model of durran, munan and unnan is
+      // that of þurfan and cunnan
+      {"durran", 30}, {"munan", 26}, {"unnan", 26},
   };
   for (const auto& e : exemplars) {
     const TVerbRecord rec = Analyse(e.verb);
