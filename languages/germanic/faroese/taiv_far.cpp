@@ -31,8 +31,8 @@ void ChangePersons(std::string_view tag, const Text& rule, int from, int to, Per
   for (int n = from; n <= to; ++n) p[n] = doubledStep ? ApplyStep(s, p[n]) : s.Apply(p[n]);
 }
 
-// Person n of the ending group named by the number item `tag`; empty when
-// the rule names none.
+// Each person gains its ending from the group the number item `tag` names;
+// nothing when the rule names no group.
 void AppendGroup(std::string_view tag, const Text& rule, Persons& p) {
   const int group = GetRuleTagNumber(tag, rule);
   if (group <= 0) return;
