@@ -576,6 +576,8 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       {u"gle", 30, u"bris", "bris",
        {u"|brisim|briseann t\u00FA|briseann s\u00E9|brisimid|", u"|bhris+ m\u00E9|bhris+ t\u00FA|", u"|brisfidh m\u00E9|"}},
       {u"nno", 77, u"kaste", "kaste", {u"|kastar|kastar|kastar|", u"|har kasta|har kasta|", u"|kasta|kasta|"}},
+      {u"fao", 75, u"kasta", "kasta",
+       {u"|kasti|kastar|kastar|kasta|kasta|kasta|", u"|kasta\u00F0i|kasta\u00F0i|kasta\u00F0i|kasta\u00F0u|"}},
       // Romanian cells show the language's letters, its compounds their fixed auxiliaries.
       {u"ron", 5, u"lucra", "lucra",
        {u"|lucrez|lucrezi|lucreaz\u0103|lucr\u0103m|lucra\u0163i|lucreaz\u0103|", u"|am lucrat|ai lucrat|a lucrat|",

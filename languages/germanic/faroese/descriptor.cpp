@@ -1,8 +1,12 @@
 // Faroese (language id 75): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/germanic/faroese/taiv_far.h"
+
+namespace tamlor::C_far {
+// The rule table (c_far.cpp): the rule string of each model number.
+Text GetRule(int Model);
+}  // namespace tamlor::C_far
 
 namespace tamlor::languages {
 namespace {
@@ -11,32 +15,34 @@ using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
-// Faroese (75): 90 fields (so far only the pronoun rows and a few chunks are filled in).
+// Faroese (75): 90 fields. Group n (n >= 3) holds slots 6(n-1)+1 to 6(n-1)+6,
+// persons 1 to 6; the rule rows name groups 4-8, 10, 11 and 13-15, and groups
+// 9 and 12 are never read.
 // clang-format off
 constexpr const char* kEndings[] = {
     ",,,,",  // 1
     ",,eg,t\xFA" ",",  // 5
     "hann,vit,tit,teir,",  // 9
     "eg,t\xFA" ",hann,vit,",  // 13
-    "tit,teir,,,",  // 17
+    "tit,teir,i,ur,",  // 17
     "ur,a,a,a,",  // 21
     "i,t,,a,",  // 25
     "a,a,i,ir,",  // 29
-    ",,,,",  // 33
-    ",,,,",  // 37
-    ",,,,",  // 41
-    ",,,,",  // 45
+    "ir,a,a,a,",  // 33
+    "i,ar,ar,a,",  // 37
+    "a,a,,st,",  // 41
+    ",u,u,u,",  // 45
     ",,,,",  // 49
-    ",,,,",  // 53
-    ",,,,",  // 57
-    ",,,,",  // 61
-    ",,,,",  // 65
+    ",,di,di,",  // 53
+    "di,du,du,du,",  // 57
+    "a\xF0" "i,a\xF0" "i,a\xF0" "i,a\xF0" "u,",  // 61
+    "a\xF0" "u,a\xF0" "u,,,",  // 65
     ",,,,",  // 69
-    ",,,,",  // 73
-    ",,,,",  // 77
-    ",,,,",  // 81
-    ",,,,",  // 85
-    ",,",  // 89
+    "ti,ti,ti,tu,",  // 73
+    "tu,tu,\xF0" "i,\xF0" "i,",  // 77
+    "\xF0" "i,\xF0" "u,\xF0" "u,\xF0" "u,",  // 81
+    "i,,,a,",  // 85
+    "a,a,",  // 89
 };
 // clang-format on
 
@@ -51,17 +57,20 @@ int GuessModel(const Text& w) {
 
 void RegisterFaroese() {
   using namespace marks;
+  using namespace Taiv_far;  // the module's routines
   static const LanguageDescriptor kDescriptor{
       .ids = {75},
       .folder = "germanic/faroese",
       .unit = "Taiv_far",
+      .analyse = &Taiv_far::AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present"), R("Past"), _, _, _, _, R("Imperative", sm), R("Infinitive"), R("Gerund"), R("Participle"), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, _, _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive)), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kLongWords | kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary | kGerundWithoutAuxiliary | kSecondParticipleWithoutAuxiliary | kSecondParticipleKeepsRoutineForms,
       .endings = kEndings,
       .pronounBase = 6,
       .guessModel = &GuessModel,
+      .ruleTable = &C_far::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
   RegisterLanguage(kDescriptor);
