@@ -55,6 +55,7 @@ const Unit kUnits[] = {
     {"C_yid", 96, &C_yid::GetRule, 36, "", "6", "1-3 10-36", "0a:27 1a:1 1b:1 1p:27 1s:3 4a:30 4c:22", ""},
     {"C_wel", 29, &C_wel::GetRule, 76, "", "6 7", nullptr, nullptr, nullptr},
     {"C_ire", 30, &C_ire::GetRule, 42, "", "6 7", "1-6 11-20 30 40-42", "1a:8 1b:2 1m:1 1n:2 1p:20 2a:10 2b:3 2c:1 2l:16 2n:6 2o:6 2p:20 3a:10 3b:1 3l:19 3n:3 3p:20 4a:13 4b:1 4n:3 4p:20 5a:13 5b:1 5c:1 5l:18 5n:3 5p:20 6a:20 7a:3 7p:10 8a:4 8p:3", "41=42"},
+    {"C_got", 15, &C_got::GetRule, 130, "", "2 3 6 8", nullptr, nullptr, nullptr},
 };
 // clang-format on
 
@@ -151,6 +152,14 @@ const Quoted kQuoted[] = {
     {"C_afr", 11, "1a{wees>*is}/3a{ees>*as}/3b{ees>*are}/4a{\xEA>*ad}/5a{wees>*synde}/E"},
     {"C_yid", 35, "0a{n>}/1s{sei>*bin/*bist/*is/*\xB4\xB4" "enen/*\xB4\xB4" "ent/*\xB4\xB4" "enen/}/4c{sei>we*}/4a{>n}"},
     {"C_yid", 36, "0a{n>}/1s{b>b/*st/*t/bn/*t/bn/}/4c{ob>*a}/4a{>t}"},
+    {"C_got", 1, "1c{i>*ai}/1p11/1g{/tt/////>/+st/////}/1q12/2v{t>*ss}/3p9/3q10/3h{ssd>ss}"},
+    {"C_got", 10, "1p5/1q6/2v{ei>*i}/2c{*i>*ai}/3p11/3q12/5p2/4c{ei>*i}"},
+    {"C_got", 12, "1p5/1q6/2v{ei>*i}/2c{*i>*ai}/2g{t/tt/t/>+\xFE/+st/+\xFE/}/3p11/3q12/5p2/4c{ei>*i}/5g{t>+\xFE}"},
+    {"C_got", 70, "1p5/1q6/2r1/3p11/3q12/5p2"},
+    {"C_got", 95, "1p5/1q6/2v{i>*\xEA}/2c{\xEA>a}/3p11/3q12/5p2/1F{wis>*im/*is/*ist/*siju/*sijuts/*sijum/*siju\xFE/*sind/}/1G{wis>*sijau/*sijais/*sijai/*sijaiwa/*sijaits/*sijaima/*sijai\xFE/*sijaina/}"},
+    {"C_got", 96, "1v{j>*}/1p12/1q12/1t{>jau_/eis_/i_/eiwa_/eits_/eima_/ei\xFE_/eina_/}/2v{j>*}/3p9/3q10/4a{j>*ts}"},
+    {"C_got", 130, "1p5/1q6/2v{>\xF4}/3p9/3q10/4c{>\xF4}/4a{>_\xFE" "s}"},
+    {"C_got", 9, ""},
 };
 // clang-format on
 

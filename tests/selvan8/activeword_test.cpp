@@ -658,6 +658,9 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       // Seto: a listed -tama verb, present and past.
       {u"dest", 11, u"kasvatama", "kasvatama",
        {u"|kasva+da|kasva+dat|kasvatass|kasva+dami|", u"|kasva+di|kasva+dit|kasvat\u00B4|"}},
+      // Gothic: eight persons, a reduplicated past and the passive.
+      {u"got", 15, u"haitan", "haitan",
+       {u"|haita|haitis|haiti\u00FE|hait\u00F4s|haitats|", u"|h*a\u00EDhait|", u"|haitada|haitaza|haitada|||haitanda|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);
