@@ -64,8 +64,8 @@ TEST_F(GothicTest, AnalyseVerb) {
     int found;
   } cases[] = {
       {"nasjan", "nasj", 100, 1, 1},  {"salb\xC3\xB4n", "salb", 110, 2, 1}, {"haitan", "hait", 70, 3, 1},
-      {"fullnan", "fulln", 130, 4, 0},  // unlisted: the models guessed from the endings
-      {"gawaknan", "gawakn", 130, 4, 0}, {"lustôn", "lust", 110, 2, 0}, {"skauan", "skau", 121, 3, 0},
+      {"fullnan", "fulln", 130, 4, 0},  // unlisted: the model guessed for -nan
+      {"gawaknan", "gawakn", 130, 4, 1}, {"lust\xC3\xB4n", "lust", 110, 2, 0}, {"skauan", "skau", 121, 3, 0},  // guessed too
   };
   for (const auto& c : cases) {
     const TVerbRecord rec = Analyse(c.verb);
@@ -104,6 +104,33 @@ TEST_F(GothicTest, RoutineSteps) {
   EXPECT_EQ(imperative.substr(0, 1), "/");
   EXPECT_EQ(U(GetSlashItem(W(imperative.c_str()), 4)), "");
   for (int code : {4, 7, 12, 13, 18, 21, 30}) EXPECT_EQ(Forms("nasjan", code), "") << code;
+}
+
+// The paradigms the grammars give (got_reference.tsv) against ours, markers
+// removed, forms not in use left out.
+TEST_F(GothicTest, ReferenceParadigmsOfTheGrammars) {
+  const int rows = CheckReferenceTable("got_reference.tsv", [](const std::string& verb, int code) { return Forms(verb, code); });
+  EXPECT_GT(rows, 800);
+}
+
+// Every model's exemplar is listed under its model (the table names them);
+// fullnan stays unlisted, so that the guess for -nan shows.
+TEST_F(GothicTest, VerbListCoversTheClasses) {
+  const struct {
+    int model;
+    const char* verb;
+  } exemplars[] = {
+      {1, "witan"},     {3, "kunnan"},     {8, "magan"},     {10, "steigan"},       {20, "biugan"},
+      {30, "bindan"},   {40, "niman"},     {50, "giban"},    {53, "bidjan"},        {58, "faran"},
+      {64, "standan"},  {70, "haitan"},    {73, "l\xEAtan"}, {85, "wa\xFArkjan"}, {88, "briggan"},
+      {89, "gaggan"},   {95, "wisan"},     {96, "wiljan"},   {100, "nasjan"},       {102, "s\xF4kjan"},
+      {110, "salb\xF4n"}, {120, "haban"}, {121, "bauan"},
+  };
+  ExpectExemplarsListed(exemplars, "");
+  bool found = true;
+  Text rule;
+  EXPECT_EQ(LookUpVerb(15, "fullnan", "", found, rule), 130);
+  EXPECT_FALSE(found);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ constexpr RuleRow kRows[] = {
     {10, "1p5/1q6/2v{ei>*i}/2c{*i>*ai}/3p11/3q12/5p2/4c{ei>*i}"},  // steigan
     {11, "1p5/1q6/2v{ei>*i}/2c{*i>*ai}/2g{d/dt/d/>+\xFE/+st/+\xFE/}/3p11/3q12/5p2/4c{ei>*i}/5g{d>+\xFE}"},  // beidan
     {12, "1p5/1q6/2v{ei>*i}/2c{*i>*ai}/2g{t/tt/t/>+\xFE/+st/+\xFE/}/3p11/3q12/5p2/4c{ei>*i}/5g{t>+\xFE}"},  // gasmeitan
-    {13, "1p5/1q6/2v{ei>*i}/2c{*i>*ai}/2g{b//b/>+f//+f/}/3p11/3q12/5p2/4c{ei>*i}"},  // dreiban
+    {13, "1p5/1q6/2v{ei>*i}/2c{*i>*ai}/2g{b/bt/b/>+f/+ft/+f/}/3p11/3q12/5p2/4c{ei>*i}"},  // dreiban
     {14, "1p5/1q6/2v{ei>*i}/2c{*i>*ai}/2g{/\xFEt//>/+st//}/3p11/3q12/5p2/4c{ei>*i}"},  // leiþan
     {15, "1p5/1q6/2v{ei>*a\xED}/2c{*a\xED>*ai}/3p11/3q12/5p2/4c{ei>*a\xED}"},  // gateihan
     {16, "1p5/1q6/2v{ei>*i}/2c{*i>*ai}/2g{/tt//>/+st//}/3p11/3q12/5p2/4c{ei>*i}"},  // beitan
@@ -45,7 +45,7 @@ constexpr RuleRow kRows[] = {
     {42, "1p5/1q6/2v{ik>*\xEAk}/2c{*\xEAk>*ak}/3p11/3q12/5p2/4c{ik>*uk}"},  // brikan
     {43, "1p5/1q6/2v{im>*\xEAm}/2c{*\xEAm>*am}/3p11/3q12/5p2/4c{im>*um}"},  // qiman
     {49, "1p5/1q6/2v{i>*\xEA}/2g{/tt//>/+st//}/3p11/3q12/5p2"},  // itan
-    {50, "1p5/1q6/2v{i>*\xEA}/2c{*\xEA>*a}/2g{b//b/>+f//+f/}/3p11/3q12/5p2/5g{b>+f}"},  // giban
+    {50, "1p5/1q6/2v{i>*\xEA}/2c{*\xEA>*a}/2g{b/bt/b/>+f/+ft/+f/}/3p11/3q12/5p2/5g{b>+f}"},  // giban
     {51, "1p5/1q6/2v{i>*\xEA}/2c{*\xEA>*a}/2g{/\xFE//>/+s//}/3p11/3q12/5p2"},  // qiþan
     {52, "1p5/1q6/2v{i>*\xEA}/2c{*\xEA>*a}/3p11/3q12/5p2"},  // lisan
     {53, "1p5/1q6/2v{i>*\xEA}/2a{j>}/2c{*\xEA>*a}/2g{d/dt/d/>+\xFE/+st/+\xFE/}/3p11/3q12/5p2/4c{j>}/5g{j>ei}"},  // bidjan
@@ -54,7 +54,7 @@ constexpr RuleRow kRows[] = {
     {56, "1p5/1q6/2v{ig>*\xEAg}/2c{*\xEAg>*ag}/3p11/3q12/5p2"},  // ligan
     {57, "1p5/1q6/2v{u>*\xEA}/2c{*\xEA>*a}/2g{d/dt/d/>+\xFE/+st/+\xFE/}/3p11/3q12/5p2/5g{d>+\xFE}"},  // trudan
     {58, "1p5/1q6/2v{a>*\xF4}/3p11/3q12/5p2"},  // faran
-    {59, "1p5/1q6/2v{a>*\xF4}/2g{b//b/>+f//+f/}/3p11/3q12/5p2/5g{b>+f}"},  // graban
+    {59, "1p5/1q6/2v{a>*\xF4}/2g{b/bt/b/>+f/+ft/+f/}/3p11/3q12/5p2/5g{b>+f}"},  // graban
     {60, "1p5/1q6/2v{a>*\xF4}/2a{j>}/3p11/3q12/5p2/4c{j>}/5g{j>ei}"},  // hafjan
     {61, "1p5/1q6/2v{a>*\xF4}/2a{j>}/2g{/\xFEt//>/+st//}/3p11/3q12/5p2/4c{j>}/5g{j>ei}"},  // fraþjan
     {62, "1p5/1q6/2v{ah>*\xF4h}/2a{j>}/3p11/3q12/5p2/4c{j>}/5g{j>ei}"},  // hlahjan
@@ -78,7 +78,7 @@ constexpr RuleRow kRows[] = {
     {88, "1p5/1q6/2v{igg>*\xE2h}/3p9/3q10/3h{hd>ht}/4c{igg>*\xE2h}/4a{>ts}"},  // briggan
     {89, "1p5/1q6/2v{>_}/3p9/3q10/3F{gagg>*iddja/*iddj\xEAs/*iddja/*iddj\xEA" "du/*iddj\xEA" "duts/*iddj\xEA" "dum/*iddj\xEA" "du\xFE/*iddj\xEA" "dun/}/3G{gagg>*iddj\xEA" "djau/*iddj\xEA" "deis/*iddj\xEA" "di/*iddj\xEA" "deiwa/*iddj\xEA" "deits/*iddj\xEA" "deima/*iddj\xEA" "dei\xFE/*iddj\xEA" "deina/}/5p2"},  // gaggan
     {90, "1p5/1q6/2v{a\xEDh>*\xEAh}/2g{*\xEAh/*\xEAh/*\xEAh/>*ah/*ah/*ah/}/3p11/3q12/3h{hn>h}/4c{hn>h}"},  // fraíhnan
-    {91, "1p13/1q6/2v{nn>*n}/3p9/3q10/3h{nd>*n\xFE}/4a{>ai\xFEs}"},  // ufkunnan
+    {91, "1p13/1q6/2v{nn>*n}/3p9/3q10/3h{nd>n\xFE}/4a{>ai\xFEs}"},  // ufkunnan
     {92, "1p11/1q12/2v{g>*h}/3p9/3q10/3h{hd>ht}/4a{g>*hts}"},  // ôgan
     {93, "1c{u>*au}/1p11/1q12/2v{ug>*a\xFAh}/3p9/3q10/3h{hd>ht}/4a{ug>*a\xFAhts}"},  // dugan
     {95, "1p5/1q6/2v{i>*\xEA}/2c{\xEA>a}/3p11/3q12/5p2/1F{wis>*im/*is/*ist/*siju/*sijuts/*sijum/*siju\xFE/*sind/}/1G{wis>*sijau/*sijais/*sijai/*sijaiwa/*sijaits/*sijaima/*sijai\xFE/*sijaina/}"},  // wisan
