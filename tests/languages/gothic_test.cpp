@@ -51,6 +51,8 @@ TEST(TaivGot, Reduplicate) {
   } cases[] = {
       {"hait", "h*a\xC3\xADhait"}, {"hv\xC3\xB4p", "hv*a\xC3\xADhv\xC3\xB4p"}, {"auk", "*a\xC3\xAD" "auk"},
       {"l\xC3\xAAt", "l*a\xC3\xADl\xC3\xAAt"}, {"cant", "*a\xC3\xAD" "cant"}, {"", ""},
+      // sk, sp, st are repeated whole, s before another consonant alone.
+      {"skaid", "sk*a\xC3\xADskaid"}, {"staut", "st*a\xC3\xADstaut"}, {"sl\xC3\xAAp", "s*a\xC3\xADsl\xC3\xAAp"},
   };
   for (const auto& c : cases) EXPECT_EQ(U(Taiv_Got::Reduplicate(W(c.stem))), c.past) << c.stem;
 }

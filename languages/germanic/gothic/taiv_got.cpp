@@ -125,7 +125,9 @@ Text ToGothicScript(std::string_view text) {
 
 Text Reduplicate(std::string_view stem) {
   if (stem.empty()) return Text();
-  if (StartsWith(stem, "hv")) return "hv*a\xED" + Text(stem);
+  // hv and the clusters sk, sp, st are repeated whole (skaidan, stautan).
+  for (std::string_view cluster : {"hv", "sk", "sp", "st"})
+    if (StartsWith(stem, cluster)) return Text(cluster) + "*a\xED" + Text(stem);
   static constexpr std::string_view kConsonants = "hbdfgjklmnpqrstvw";
   if (kConsonants.find(stem[0]) != std::string_view::npos) return Text(1, stem[0]) + "*a\xED" + Text(stem);
   return "*a\xED" + Text(stem);
