@@ -59,7 +59,7 @@ constexpr RuleRow kRows[] = {
     {61, "1p5/1q6/2v{a>*\xF4}/2a{j>}/2g{/\xFEt//>/+st//}/3p11/3q12/5p2/4c{j>}/5g{j>ei}"},  // fraþjan
     {62, "1p5/1q6/2v{ah>*\xF4h}/2a{j>}/3p11/3q12/5p2/4c{j>}/5g{j>ei}"},  // hlahjan
     {63, "1p5/1q6/2v{a\xFE>*\xF4\xFE}/2a{j>}/2g{/\xFEt//>/+st//}/3p11/3q12/5p2/4c{j>}/5g{j>ei}"},  // skaþjan
-    {64, "1p5/1q6/2v{a>*\xF4}/2g{/ndt//>/+st//}/3p11/3q12/3h{nd>\xFE}/5p2"},  // standan
+    {64, "1p5/1q6/2v{a>*\xF4}/2g{/ndt//>/+st//}/3p11/3q12/3h{*\xF4nd>*\xF4\xFE}/5p2"},  // standan
     {65, "1p5/1q6/2v{ah>*\xF4h}/3p11/3q12/5p2"},  // slahan
     {70, "1p5/1q6/2r1/3p11/3q12/5p2"},  // haitan
     {71, "1p5/1q6/2r1/2g{d/dt/d/>+\xFE/+st/+\xFE/}/3p11/3q12/5p2/5g{d>+\xFE}"},  // skaidan
