@@ -198,6 +198,8 @@ WideText ProtoIndoEuropean(std::string_view s) {
 // ---------------------------------------------------------------------------
 // Own scripts
 
+// The Gothic module writes thorn as "v" in its script code; q, z and thorn
+// have Gothic letters of their own.
 WideText GothicScript(std::string_view text) {
   Text s = ApplyGlobalSubstitutions(text, "v{ng>N}/");
   return MapBytes(
@@ -208,6 +210,7 @@ WideText GothicScript(std::string_view text) {
           {'j', 0x1033E},   {'u', 0x1033F},    {kUCirc, 0x1033F}, {'p', 0x10340},
           {'r', 0x10342},   {'s', 0x10343},    {'t', 0x10344},  {'w', 0x10345},
           {'f', 0x10346},   {'x', 0x10348},    {'o', 0x10349},  {kOCirc, 0x10349},
+          {'q', 0x10335},   {'z', 0x10336},    {'v', 0x10338},  {kThorn, 0x10338},
           {'E', 0x16C7},    {'N', 0x16DD},     {'R', 0x16C9},   {'~', kDrop}});
 }
 

@@ -53,7 +53,7 @@ const LayoutEntry kLayouts[] = {
     {{15},
      "Nominal forms/+Infinitive(20|30)/Participle(22|33)/Gerund(23|32)/-Active/+Indicative/"
      "+Present(0|10)/Past(2|12)/-Subjunctive/+Present(1|11)/Past(3|13)/-Imperative(8|18)/"
-     "-Passive/+Indicative/+Present(5|15)/-Subjunctive/+Past(6|16)/"},
+     "-Passive/+Indicative/+Present(5|15)/-Subjunctive/+Present(6|16)/"},
     {{16},
      "Nominal forms(20||21||22)/Indicative/+Present(0|10)/Imperfect(2|12)/Preterite(4|14)/"
      "Future(5|15)/Pluperfect(9)/-Subjunctive/+Present(1|11)/Past(3|13)/-Conditional(7|17)/"

@@ -57,6 +57,7 @@ const Unit kUnits[] = {
     {"C_ire", 30, &C_ire::GetRule, 42, "", "6 7", "1-6 11-20 30 40-42", "1a:8 1b:2 1m:1 1n:2 1p:20 2a:10 2b:3 2c:1 2l:16 2n:6 2o:6 2p:20 3a:10 3b:1 3l:19 3n:3 3p:20 4a:13 4b:1 4n:3 4p:20 5a:13 5b:1 5c:1 5l:18 5n:3 5p:20 6a:20 7a:3 7p:10 8a:4 8p:3", "41=42"},
     {"C_osc", 83, &C_osc::GetRule, 60, "", "8", "1-4 10 20 30 40 50-51 60", "1b:1 1c:1 1p:10 1q:11 1s:1 3b:11 3c:11 3p:11 3q:11 4a:4 4c:11 6b:4 6p:11", ""},
     {"C_rsw", 87, &C_rsw::GetRule, 81, "", "6", "1-6 10 20-21 30-31 40 50-52 60-62 70-75 80-81", "0x:6 0z:25 1c:2 1p:25 1s:1 3b:21 3c:21 3p:26 4a:26 4c:12", ""},
+    {"C_got", 15, &C_got::GetRule, 130, "", "2 3 6 8", "1-8 10-17 20-25 30-37 40-43 49-65 70-76 80-83 85-93 95-96 100-104 110 120-121 130", "1p:82 1q:82 2r:11 3p:82 3q:82 5p:56 1c:9 1F:1 1G:1 1g:6 1t:1 1v:2 2a:5 2c:34 2g:28 2v:74 3F:1 3G:1 3h:17 4a:23 4c:47 5g:22", ""},
 };
 // clang-format on
 
@@ -161,6 +162,14 @@ const Quoted kQuoted[] = {
     {"C_rsw", 52, "0z{a>}/1s{wes>*\xE6m/*\xE6st/*\xE6s;*\xE6R/*\xE6Rum/*\xE6Rin/*\xE6Ru/}/3p4/3c{e>*a}/3b{es>*\xE4R}/4a{>it}/4c{s>*R}"},
     {"C_rsw", 73, "0x{a>\xE4}/1p3/3p4/3c{\xE4>*ikk}/3b{\xE4>*ing}/4a{>inn}/4c{\xE4>*ang}"},
     {"C_rsw", 80, "0z{u>}/1c{i>*\xE6i}/1p4/3p12/3c{t>*ss}/3b{t>*ss}/4a{>inn}"},
+    {"C_got", 1, "1c{i>*ai}/1p11/1g{/tt/////>/+st/////}/1q12/2v{t>*ss}/3p9/3q10/3h{ssd>ss}"},
+    {"C_got", 10, "1p5/1q6/2v{ei>*i}/2c{*i>*ai}/3p11/3q12/5p2/4c{ei>*i}"},
+    {"C_got", 12, "1p5/1q6/2v{ei>*i}/2c{*i>*ai}/2g{t/tt/t/>+\xFE/+st/+\xFE/}/3p11/3q12/5p2/4c{ei>*i}/5g{t>+\xFE}"},
+    {"C_got", 70, "1p5/1q6/2r1/3p11/3q12/5p2"},
+    {"C_got", 95, "1p5/1q6/2v{i>*\xEA}/2c{\xEA>a}/3p11/3q12/5p2/1F{wis>*im/*is/*ist/*siju/*sijuts/*sijum/*siju\xFE/*sind/}/1G{wis>*sijau/*sijais/*sijai/*sijaiwa/*sijaits/*sijaima/*sijai\xFE/*sijaina/}"},
+    {"C_got", 96, "1v{j>*}/1p12/1q12/1t{>jau_/eis_/i_/eiwa_/eits_/eima_/ei\xFE_/eina_/}/2v{j>*}/3p9/3q10/4a{j>*ts}"},
+    {"C_got", 130, "1p5/1q6/2v{>\xF4}/3p9/3q10/4c{>\xF4}/4a{>_\xFE" "s}"},
+    {"C_got", 9, ""},
 };
 // clang-format on
 

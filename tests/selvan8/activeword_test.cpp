@@ -666,6 +666,9 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       // Runic Swedish: six persons, the R-ending's optional letter as two forms.
       {u"xswer", 87, u"kalla", "kalla",
        {u"|kallaR;kalla|kallaR|kallaR|kallum|kallin|kalla|", u"|kalla\u00FEa|kalla\u00FEiR;kalla\u00FEi|"}},
+      // Gothic: eight persons, a reduplicated past and the passive.
+      {u"got", 15, u"haitan", "haitan",
+       {u"|haita|haitis|haiti\u00FE|hait\u00F4s|haitats|", u"|h*a\u00EDhait|", u"|haitada|haitaza|haitada|||haitanda|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);

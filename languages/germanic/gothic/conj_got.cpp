@@ -1,0 +1,22 @@
+#include "languages/germanic/gothic/conj_got.h"
+
+#include "kernel/endings.h"
+#include "kernel/rule_tables.h"
+#include "languages/germanic/old_english/conj_oen.h"
+#include "languages/romance/verb_lookup.h"
+
+namespace tamlor::Conj_Got {
+
+Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
+
+Text GetEnding(int slot) { return ::tamlor::GetEnding(kLanguage, slot); }
+
+int LookUpVerb(std::string_view word, Text& rule, bool& found) {
+  return romance::LookUpListedVerb(kLanguage, word, "", rule, found);
+}
+
+// The same expansion as Old English's: the first bracket pair of each
+// alternative, long form first.
+Text ExpandOptionalLetters(std::string_view forms) { return Conj_Oen::ExpandOptionalLetters(forms); }
+
+}  // namespace tamlor::Conj_Got

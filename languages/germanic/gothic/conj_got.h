@@ -1,0 +1,26 @@
+// The Gothic view of the kernel services (language 15): the rule table, the
+// ending list and the verb list with the language fixed, and the expansion of
+// optional letters.
+#pragma once
+
+#include <string_view>
+
+#include "kernel/pstring.h"
+
+namespace tamlor::Conj_Got {
+
+inline constexpr int kLanguage = 15;
+
+// The rule string of a model (the Gothic rule table's row).
+Text GetRule(int model);
+// Field `slot` of the Gothic ending list (rows of eight persons).
+Text GetEnding(int slot);
+// Verb-list lookup of language 15: the model number (the guesser's model for
+// an unlisted verb); rule receives the entry's own rule.
+int LookUpVerb(std::string_view word, Text& rule, bool& found);
+
+// Every ";"-alternative of every "/"-closed person that holds "(" and ")"
+// becomes its long form and its short form: "nim(i)s" gives "nimis;nims".
+Text ExpandOptionalLetters(std::string_view forms);
+
+}  // namespace tamlor::Conj_Got
