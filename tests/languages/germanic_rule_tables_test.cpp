@@ -55,6 +55,7 @@ const Unit kUnits[] = {
     {"C_yid", 96, &C_yid::GetRule, 36, "", "6", "1-3 10-36", "0a:27 1a:1 1b:1 1p:27 1s:3 4a:30 4c:22", ""},
     {"C_wel", 29, &C_wel::GetRule, 76, "", "6 7", nullptr, nullptr, nullptr},
     {"C_ire", 30, &C_ire::GetRule, 42, "", "6 7", "1-6 11-20 30 40-42", "1a:8 1b:2 1m:1 1n:2 1p:20 2a:10 2b:3 2c:1 2l:16 2n:6 2o:6 2p:20 3a:10 3b:1 3l:19 3n:3 3p:20 4a:13 4b:1 4n:3 4p:20 5a:13 5b:1 5c:1 5l:18 5n:3 5p:20 6a:20 7a:3 7p:10 8a:4 8p:3", "41=42"},
+    {"C_mge", 27, &C_mge::GetRule, 152, "", "6", "2-13 20-25 30-34 40-43 50-57 60-67 70-75 80-83 90-94 100-104 110-117 120-131 135-137 140-146 150-152", "0b:1 0z:12 1d:6 1g:4 1h:5 1i:3 1k:11 1l:27 1p:93 1q:93 1s:5 1t:4 2a:1 2c:46 2e:37 2v:85 2w:11 3f:9 3h:1 3o:1 3p:96 3q:96 4a:82 4b:23 4c:36 5g:75 5i:1 5p:50", "104=142"},
 };
 // clang-format on
 
@@ -151,6 +152,10 @@ const Quoted kQuoted[] = {
     {"C_afr", 11, "1a{wees>*is}/3a{ees>*as}/3b{ees>*are}/4a{\xEA>*ad}/5a{wees>*synde}/E"},
     {"C_yid", 35, "0a{n>}/1s{sei>*bin/*bist/*is/*\xB4\xB4" "enen/*\xB4\xB4" "ent/*\xB4\xB4" "enen/}/4c{sei>we*}/4a{>n}"},
     {"C_yid", 36, "0a{n>}/1s{b>b/*st/*t/bn/*t/bn/}/4c{ob>*a}/4a{>t}"},
+    {"C_mge", 2, "1l{i\xDF>*ei}/1d{\xDF>+}/1p1/1q2/2v{\xDF\xDF>+s}/3p9/3q9/3h{+st>+ss}/3f{wi>w\xEB}/4a{>*en}/4b{\xDF\xDF>st+}"},
+    {"C_mge", 41, "0z{>n}/1l{\xEB>*i}/1p5/1q6/2v{\xEB>*\xE6}/2c{\xE6>a}/2e{\xE6>\xE2}/3p11/3q12/5p2/4c{\xEB>*o}/4a{>*en}"},
+    {"C_mge", 94, "0z{>n}/1s{>n;st\xEAn*/st;st\xEAst*/t;st\xEAt*/n;st\xEAn*/t;st\xEAt*/nt;st\xEAnt*/}/1t{\xE2>*\xEA/*\xEAst/*\xEA/*\xEAn/*\xEAt/*\xEAn/}/1i{\xEA>\xE2}/2v{\xE2>*\xFC" "end}/2c{\xFC" "end>uont}/2e{\xFC" "e>uo}/3p11/3q12/4a{>*n}"},
+    {"C_mge", 150, "0z{>n}/0b{>len}/1p3/1q3/3p9/3q9/4a{>(le)t}"},
 };
 // clang-format on
 
