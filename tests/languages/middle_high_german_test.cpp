@@ -81,8 +81,9 @@ TEST_F(MiddleHighGermanTest, AnalyseVerb) {
   EXPECT_NE(Analyse("zellen").Rule.find("0x{le>}"), Text::npos);
   EXPECT_EQ(Analyse("zeln").Rule.find("0x{le>}"), Text::npos);
   EXPECT_NE(Analyse("zeln").Rule.find("3f{el>*al}"), Text::npos);
-  // A word without an infinitive ending finds no model and no forms.
-  for (const char* verb : {"", "xyz"}) {
+  // A word without an infinitive ending finds no model and no forms, nor
+  // does an unlisted verb in -ân, whose guessed model has no row.
+  for (const char* verb : {"", "xyz", "sl\xC3\xA2n"}) {
     const TVerbRecord rec = Analyse(verb);
     EXPECT_EQ(rec.Model, 0) << verb;
     EXPECT_EQ(rec.VerbClass, 0) << verb;

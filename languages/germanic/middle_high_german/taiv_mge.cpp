@@ -80,6 +80,8 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
   bool found = false;
   int model = rec.Stem.empty() ? 0 : Conj_Mge::LookUpVerb(rec.Stem, rule, found);
   if (model < 0 || model > 255) model = 0;
+  // A model without a row (the guess for "-ân") has nothing to build from.
+  if (model != 0 && Conj_Mge::GetRule(model).empty()) model = 0;
   if (model == kModelWithSecondStem) {
     if (EndsWith(rec.Stem, "llen")) rule += "/0x{le>}";
     rule += "/3f{el>*al}";
