@@ -58,6 +58,7 @@ const Unit kUnits[] = {
     {"C_osc", 83, &C_osc::GetRule, 60, "", "8", "1-4 10 20 30 40 50-51 60", "1b:1 1c:1 1p:10 1q:11 1s:1 3b:11 3c:11 3p:11 3q:11 4a:4 4c:11 6b:4 6p:11", ""},
     {"C_rsw", 87, &C_rsw::GetRule, 81, "", "6", "1-6 10 20-21 30-31 40 50-52 60-62 70-75 80-81", "0x:6 0z:25 1c:2 1p:25 1s:1 3b:21 3c:21 3p:26 4a:26 4c:12", ""},
     {"C_got", 15, &C_got::GetRule, 130, "", "2 3 6 8", "1-8 10-17 20-25 30-37 40-43 49-65 70-76 80-83 85-93 95-96 100-104 110 120-121 130", "1p:82 1q:82 2r:11 3p:82 3q:82 5p:56 1c:9 1F:1 1G:1 1g:6 1t:1 1v:2 2a:5 2c:34 2g:28 2v:74 3F:1 3G:1 3h:17 4a:23 4c:47 5g:22", ""},
+    {"C_mge", 27, &C_mge::GetRule, 152, "", "6", "2-13 20-25 30-34 40-43 50-57 60-67 70-75 80-83 90-94 100-104 110-117 120-131 135-137 140-146 150-152", "0b:1 0z:12 1d:6 1g:4 1h:5 1i:3 1k:11 1l:27 1p:93 1q:93 1s:5 1t:4 2a:1 2c:46 2e:37 2v:85 2w:11 3f:9 3h:1 3o:1 3p:96 3q:96 4a:82 4b:23 4c:36 5g:75 5i:1 5p:50", "104=142"},
 };
 // clang-format on
 
@@ -170,6 +171,10 @@ const Quoted kQuoted[] = {
     {"C_got", 96, "1v{j>*}/1p12/1q12/1t{>jau_/eis_/i_/eiwa_/eits_/eima_/ei\xFE_/eina_/}/2v{j>*}/3p9/3q10/4a{j>*ts}"},
     {"C_got", 130, "1p5/1q6/2v{>\xF4}/3p9/3q10/4c{>\xF4}/4a{>_\xFE" "s}"},
     {"C_got", 9, ""},
+    {"C_mge", 2, "1l{i\xDF>*ei}/1d{\xDF>+}/1p1/1q2/2v{\xDF\xDF>+s}/3p9/3q9/3h{+st>+ss}/3f{wi>w\xEB}/4a{>*en}/4b{\xDF\xDF>st+}"},
+    {"C_mge", 41, "0z{>n}/1l{\xEB>*i}/1p5/1q6/2v{\xEB>*\xE6}/2c{\xE6>a}/2e{\xE6>\xE2}/3p11/3q12/5p2/4c{\xEB>*o}/4a{>*en}"},
+    {"C_mge", 94, "0z{>n}/1s{>n;st\xEAn*/st;st\xEAst*/t;st\xEAt*/n;st\xEAn*/t;st\xEAt*/nt;st\xEAnt*/}/1t{\xE2>*\xEA/*\xEAst/*\xEA/*\xEAn/*\xEAt/*\xEAn/}/1i{\xEA>\xE2}/2v{\xE2>*\xFC" "end}/2c{\xFC" "end>uont}/2e{\xFC" "e>uo}/3p11/3q12/4a{>*n}"},
+    {"C_mge", 150, "0z{>n}/0b{>len}/1p3/1q3/3p9/3q9/4a{>(le)t}"},
 };
 // clang-format on
 

@@ -1,8 +1,8 @@
-// Middle high german (language id 27): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
+// Middle High German (language id 27): the language's descriptor.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/germanic/germanic_rules.h"
+#include "languages/germanic/middle_high_german/taiv_mge.h"
 
 namespace tamlor::languages {
 namespace {
@@ -19,42 +19,44 @@ using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
-// Middle High-German (27): 132 fields (so far only the pronoun rows and a few chunks are filled in).
+// Middle High German (27): 132 fields, rows of six (row k is slots 6k+1 to
+// 6k+6). Rows 0-6 the present (1p, 1q), 7-16 the past (3p, 3q), 17 and 18
+// the pronouns, 19-21 more past rows; "(e)" and "(n)" are optional letters.
 // clang-format off
 constexpr const char* kEndings[] = {
     ",st,,en,",  // 1
     "et,en,e,est,",  // 5
     "e,en,et,en,",  // 9
-    ",,,,",  // 13
-    ",,,,",  // 17
-    ",,,,",  // 21
-    ",,,,",  // 25
-    ",,,,",  // 29
-    ",,,,",  // 33
-    ",,,,",  // 37
-    ",,,,",  // 41
-    ",,,,",  // 45
-    ",,,,",  // 49
-    ",,,,",  // 53
-    ",,,,",  // 57
-    ",,,,",  // 61
-    ",,,,",  // 65
-    ",,,,",  // 69
-    ",,,,",  // 73
-    ",,,,",  // 77
-    ",,,,",  // 81
-    ",,,,",  // 85
-    ",,,,",  // 89
-    ",,,,",  // 93
-    ",,,,",  // 97
-    ",,ich,du,",  // 101
+    ",st,t,n,",  // 13
+    "t,nt,,st,",  // 17
+    "t,n,t,n,",  // 21
+    "e,est,et,en,",  // 25
+    "et,ent,e,est,",  // 29
+    "et,en,et,en,",  // 33
+    "e,e,e,en,",  // 37
+    "en,en,ete,etest,",  // 41
+    "ete,eten,etet,eten,",  // 45
+    "te,test,te,ten,",  // 49
+    "ten,ten,(e)te,(e)test,",  // 53
+    "(e)te,(e)ten,(e)tet,(e)ten,",  // 57
+    ",e,,en,",  // 61
+    "et,en,e,est,",  // 65
+    "e,en,et,en,",  // 69
+    ",e,,n,",  // 73
+    "et,n,+de,+de,",  // 77
+    "+de,+den,+den,+den,",  // 81
+    "e,e,e,en,",  // 85
+    "en,en,,e,",  // 89
+    ",,a\xFE" ",,",  // 93
+    ",+,,,",  // 97
+    "a\xFE" ",,ich,du,",  // 101
     "\xEB" "r,wir,ir,sie,",  // 105
     "ich,du,\xEB" "r,wir,",  // 109
-    "ir,sie,,,",  // 113
-    ",,,,",  // 117
-    ",,,,",  // 121
-    ",,,,",  // 125
-    ",,,,",  // 129
+    "ir,sie,+(n),+e,",  // 113
+    "+,+n,+t,+nt,",  // 117
+    "+,+e,+,+n,",  // 121
+    "+t,+n,t(e),te,",  // 125
+    "t(e),ten,ten,ten,",  // 129
 };
 // clang-format on
 
@@ -83,16 +85,19 @@ namespace tamlor::languages {
 
 void RegisterMiddleHighGerman() {
   using namespace marks;
+  using namespace Taiv_Mge;
   static const LanguageDescriptor kDescriptor{
       .ids = {27},
       .folder = "germanic/middle_high_german",
       .unit = "Taiv_Mge",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", s), R("Past", s), _, _, _, _, R("Imperative", sm), R("Infinitive", s), _, R("Participle"), R("SecondParticiple"), _},
+      .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), _, _, _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},
       .auxiliary = "haben",
       .endings = kEndings,
       .pronounBase = 102,
       .guessModel = &GuessModel,
+      .ruleTable = &C_mge::GetRule,
       .prefixRule = &PrefixRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
   };
