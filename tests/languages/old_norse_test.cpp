@@ -79,6 +79,9 @@ TEST_F(OldNorseTest, MiddleVoice) {
       {"b\xC3\xADtast", 2, "b*eizt/b*ei+zt/b*eizt/b*itumst/b*ituzt/b*itust/"},
       {"berjast", 2, "b*ar\xC3\xB0ist/b*ar\xC3\xB0ist/b*ar\xC3\xB0ist/b*Or\xC3\xB0umst/b*Or\xC3\xB0uzt/b*Or\xC3\xB0ust/"},
       {"kallast", 1, "kallist/kallist/kallist/kallimst/kallizt/kallist/"},
+      // Only an ending "r" gives way: the r of the stem stays.
+      {"farast", 2, "f*\xC3\xB3rst/f*\xC3\xB3rzt/f*\xC3\xB3rst/f*\xC3\xB3rumst/f*\xC3\xB3ruzt/f*\xC3\xB3rust/"},
+      {"farast", 0, "f*erst/f*erst/f*erst/f+Orumst/farizt/farast/"},
       {"kallast", 8, "/kallast//k+Ollumst/kallizt//"},
       {"kallast", 21, "kalla_ndi/"},
       {"kallast", 22, "kalla\xC3\xB0r/"},

@@ -84,11 +84,11 @@ void VerbAlternatives(Sub& s, std::string_view tag, const Text& rule, Persons& p
   }
 }
 
-// The mediopassive of one active form: a final "r" gives way, a final dental
-// and "st" make "zt", anything else takes "st".
-Text MiddleForm(Text form) {
+// The mediopassive of one active form: an ending "r" gives way, a final
+// dental and "st" make "zt", anything else takes "st".
+Text MiddleForm(Text form, bool endingR) {
   if (form.empty() || EndsWith(form, "zt")) return form;
-  if (Length(form) > 1 && LastChar(form) == 'r') form = LeftStr(form, Length(form) - 1);
+  if (endingR && LastChar(form) == 'r') form = LeftStr(form, Length(form) - 1);
   if (EndsWith(form, "st")) return form;
   bool dental = false;
   while (!form.empty() && (LastChar(form) == 't' || LastChar(form) == 'd' || LastChar(form) == '\xF0')) {
@@ -98,13 +98,15 @@ Text MiddleForm(Text form) {
   return form + (dental ? "zt" : "st");
 }
 
-// The mediopassive persons of an active tense: every alternative in the
-// middle voice; the first singular takes the third's form.
-void ToMiddle(Persons& p) {
+// The mediopassive persons of an active tense whose endings came from row
+// `row` of the ending list (0: none): every alternative in the middle voice;
+// the first singular takes the third's form.
+void ToMiddle(Persons& p, int row) {
   for (int n = 1; n <= 6; ++n) {
+    const bool endingR = row > 0 && EndsWith(RowEnding(row, n), "r");
     Text middle;
     const int count = CountAlternatives(p[n]);
-    for (int a = 1; a <= count; ++a) middle += (a > 1 ? ";" : "") + MiddleForm(GetAlternative(p[n], a));
+    for (int a = 1; a <= count; ++a) middle += (a > 1 ? ";" : "") + MiddleForm(GetAlternative(p[n], a), endingR);
     p[n] = middle;
   }
   p[1] = p[3];
@@ -201,8 +203,8 @@ Text Infinitive(TVerbRecord rec) {
 
 Text Present(TVerbRecord rec) {
   Persons p;
-  PresentForms(rec, p);
-  if (rec.Reflexive == 1) ToMiddle(p);
+  const Text modelRule = PresentForms(rec, p);
+  if (rec.Reflexive == 1) ToMiddle(p, GetRuleTagNumber(rec.Mood == 0 ? "1p" : "1q", modelRule));
   return Join(p);
 }
 
@@ -230,7 +232,7 @@ Text Past(TVerbRecord rec) {
   // The consonant groups of the dental past meet in both moods.
   if (s.Read("3F", modelRule))
     for (int n = 1; n <= 6; ++n) p[n] = ReplaceFromList(p[n], s.from, s.to, false);
-  if (rec.Reflexive == 1) ToMiddle(p);
+  if (rec.Reflexive == 1) ToMiddle(p, GetRuleTagNumber(indicative ? "3p" : "3q", modelRule));
   return Join(p);
 }
 
@@ -279,7 +281,7 @@ Text Imperative(TVerbRecord rec) {
     }
   }
   ModelAlternatives(s, "6b", modelRule, p, [&rec](int) { return rec.Stem; });
-  if (rec.Reflexive == 1) ToMiddle(p);
+  if (rec.Reflexive == 1) ToMiddle(p, 0);
   return Join(p);
 }
 
