@@ -223,10 +223,10 @@ Text Past(TVerbRecord rec) {
       Change(s, "3b", modelRule, p, {1, 2, 3});
     }
   }
-  Persons own = p;  // each person's form before its ending
   AddEndings(modelRule, indicative ? "3p" : "3q", p);
   const std::string_view alternatives = indicative ? "3m" : "3n";
-  ModelAlternatives(s, alternatives, modelRule, p, [&own](int n) { return own[n]; });
+  const Persons withEndings = p;
+  ModelAlternatives(s, alternatives, modelRule, p, [&withEndings](int n) { return withEndings[n]; });
   VerbAlternatives(s, alternatives, rec.Rule, p);
   if (indicative && s.Read("3E", modelRule)) p[2] = ReplaceFromList(p[2], s.from, s.to, true);
   // The consonant groups of the dental past meet in both moods.
