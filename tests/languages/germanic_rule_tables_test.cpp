@@ -47,6 +47,7 @@ const Unit kUnits[] = {
     {"C_ned", 24, &C_ned::GetRule, 129, "", "6", "1-89 100-102 110-129", "0d:4 1b:23 1c:23 1g:1 1p:104 1s:8 1u:48 3a:86 3b:11 3c:25 3f:19 3p:112 3u:24 4a:112 4b:8 4c:48 4u:16 5b:1 6a:1 E:1", "29=50 46=55 82=85 117=125"},
     {"C_oen", 23, &C_oen::GetRule, 104, "", "6", nullptr, nullptr, nullptr},
     {"C_nor", 25, &C_nor::GetRule, 103, "", "6", "1-103", "0a:84 1a:9 3a:81 3f:5 4a:69 4r:6 4x:42 1p:103 3p:103", "35=66"},
+    {"C_ono", 17, &C_ono::GetRule, 165, "", "2 3 4 6", "10 20-22 30-34 40 50 60 70 100-101 110-115 120-121 130-134 140-142 150-158 160", "0a:41 1b:24 1d:10 1E:3 1e:5 1h:2 1i:10 1p:40 1q:40 1s:1 1t:1 3a:15 3b:16 3c:19 3E:9 3F:4 3h:28 3p:41 3q:41 4a:21 4p:41 6a:12", ""},
     {"C_dan", 26, &C_dan::GetRule, 76, "", "6", "1-76", "0a:67 1a:8 3a:59 3f:1 4a:33 4b:1 4x:31 5b:1 1p:76 3p:76", "11=50 16=32"},
     {"C_ice", 28, &C_ice::GetRule, 162, "", "6", nullptr, nullptr, nullptr},
     {"C_afr", 67, &C_afr::GetRule, 16, "", "6", "1-2 10-16", "1a:2 3a:7 3b:2 4a:2 4f:5 4g:1 5a:4 E:1", ""},
@@ -55,7 +56,6 @@ const Unit kUnits[] = {
     {"C_yid", 96, &C_yid::GetRule, 36, "", "6", "1-3 10-36", "0a:27 1a:1 1b:1 1p:27 1s:3 4a:30 4c:22", ""},
     {"C_wel", 29, &C_wel::GetRule, 76, "", "6 7", nullptr, nullptr, nullptr},
     {"C_ire", 30, &C_ire::GetRule, 42, "", "6 7", "1-6 11-20 30 40-42", "1a:8 1b:2 1m:1 1n:2 1p:20 2a:10 2b:3 2c:1 2l:16 2n:6 2o:6 2p:20 3a:10 3b:1 3l:19 3n:3 3p:20 4a:13 4b:1 4n:3 4p:20 5a:13 5b:1 5c:1 5l:18 5n:3 5p:20 6a:20 7a:3 7p:10 8a:4 8p:3", "41=42"},
-    {"C_ono", 17, &C_ono::GetRule, 165, "", "2 3 4 6", "10 20-22 30-34 40 50 60 70 100-101 110-115 120-121 130-134 140-142 150-158 160", "0a:41 1b:24 1d:10 1E:3 1e:5 1h:2 1i:10 1p:40 1q:40 1s:1 1t:1 3a:15 3b:16 3c:19 3E:9 3F:4 3h:28 3p:41 3q:41 4a:21 4p:41 6a:12", ""},
 };
 // clang-format on
 
@@ -122,6 +122,10 @@ const Quoted kQuoted[] = {
     {"C_nor", 1, "0a{e>}/1p3/1a{v\xE6r>*er}/3p3/3a{\xE6r>*ar}/4a{>+t}"},
     {"C_nor", 2, "1p4/3p6/4a{>+tt}"},
     {"C_nor", 67, "0a{e>}/1a{r>*}/1p3/3p8/3a{\xF8r>*u}/4x{\xF8r>*u}/4a{>t}"},
+    {"C_ono", 10, "0a{a>}/1p4/1q7/3b{\xED>*ei}/3E{tt>+zt}/3c{\xED>*i}/3h{\xED>*i}/3p8/3q7/4a{\xED>*i}/4p{>inn}"},
+    {"C_ono", 30, "0a{a>}/1p4/1q7/3b{e>*a}/3E{stt/tt/>+zt/+zt/}/3c{e>*u}/3h{e>*y}/3p8/3q7/4a{e>*o}/4p{>inn}"},
+    {"C_ono", 110, "0a{a>}/1p5/1q7/3F{ll\xF0/gg\xF0/\xF0\xF0/t\xF0/>+l\xF0/+g\xF0/+dd/+tt/}/3p9/3q7/4p{>\xF0r}"},
+    {"C_ono", 160, "0a{a>}/1s{>*em/*ert;*est/*er;*es/*erum/*eru\xF0/*eru/}/1t{>*sj\xE1/*s\xE9r/*s\xE9/*s\xE9m/*s\xE9\xF0/*s\xE9/}/3b{e>*a}/3c{e>*\xE1}/3h{e>*\xE6}/3p8/3q7/4p{>*it}"},
     {"C_dan", 1, "0a{e>}/1p3/1a{v\xE6r>*er}/3p3/3a{\xE6r>*ar}"},
     {"C_wel", 1, "1p4/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},
     {"C_wel", 3, "1p4/1c{a>+}/1d{a>*ai}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},
@@ -152,10 +156,6 @@ const Quoted kQuoted[] = {
     {"C_afr", 11, "1a{wees>*is}/3a{ees>*as}/3b{ees>*are}/4a{\xEA>*ad}/5a{wees>*synde}/E"},
     {"C_yid", 35, "0a{n>}/1s{sei>*bin/*bist/*is/*\xB4\xB4" "enen/*\xB4\xB4" "ent/*\xB4\xB4" "enen/}/4c{sei>we*}/4a{>n}"},
     {"C_yid", 36, "0a{n>}/1s{b>b/*st/*t/bn/*t/bn/}/4c{ob>*a}/4a{>t}"},
-    {"C_ono", 10, "0a{a>}/1p4/1q7/3b{\xED>*ei}/3E{tt>+zt}/3c{\xED>*i}/3h{\xED>*i}/3p8/3q7/4a{\xED>*i}/4p{>inn}"},
-    {"C_ono", 30, "0a{a>}/1p4/1q7/3b{e>*a}/3E{stt/tt/>+zt/+zt/}/3c{e>*u}/3h{e>*y}/3p8/3q7/4a{e>*o}/4p{>inn}"},
-    {"C_ono", 110, "0a{a>}/1p5/1q7/3F{ll\xF0/gg\xF0/\xF0\xF0/t\xF0/>+l\xF0/+g\xF0/+dd/+tt/}/3p9/3q7/4p{>\xF0r}"},
-    {"C_ono", 160, "0a{a>}/1s{>*em/*ert;*est/*er;*es/*erum/*eru\xF0/*eru/}/1t{>*sj\xE1/*s\xE9r/*s\xE9/*s\xE9m/*s\xE9\xF0/*s\xE9/}/3b{e>*a}/3c{e>*\xE1}/3h{e>*\xE6}/3p8/3q7/4p{>*it}"},
 };
 // clang-format on
 
