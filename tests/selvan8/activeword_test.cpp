@@ -570,6 +570,9 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       {u"nob", 25, u"kaste", "kaste",
        {u"|kaster|kaster|kaster|kaster|kaster|kaster|", u"|har kastet|har kastet|", u"|kastet|kastet|kastet|"}},
       {u"dan", 26, u"kaste", "kaste", {u"|kaster|kaster|kaster|", u"|har kastet|har kastet|", u"|kastede|kastede|"}},
+      // Old Norse: a strong verb, its past with the stem vowel changed.
+      {u"xnno", 17, u"b\u00EDta", "b\xEDta",
+       {u"|b\u00EDt|b\u00EDtr|b\u00EDtr|b\u00EDtum|b\u00EDti\u00F0|b\u00EDta|", u"|b*eit|b*ei+zt|b*eit|b*itum|"}},
       {u"xengo", 23, u"c\u00EBpan", "c\xEBpan",
        {u"|c\u0113pe|c\u0113pst;c\u0113ps|c\u0113pe\u00FE|c\u0113pa\u00FE|", u"|c\u0113pte|c\u0113ptest|c\u0113pte|"}},
       {u"xdeum", 27, u"g\u00EBben", "g\xEB" "ben",
