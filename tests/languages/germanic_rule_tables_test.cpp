@@ -54,6 +54,7 @@ const Unit kUnits[] = {
     {"C_nyn", 77, &C_nyn::GetRule, 100, "", "6", "1-12 20-22 30-35 40-42 50-58 60-78 80-81 85-87 90-96 100", "0a:56 1a:19 1f:6 3a:44 3f:3 4a:52 4b:2 4c:37 1p:65 3p:65", ""},
     {"C_yid", 96, &C_yid::GetRule, 36, "", "6", "1-3 10-36", "0a:27 1a:1 1b:1 1p:27 1s:3 4a:30 4c:22", ""},
     {"C_wel", 29, &C_wel::GetRule, 76, "", "6 7", nullptr, nullptr, nullptr},
+    {"C_osw", 18, &C_osw::GetRule, 188, "", "3 6", nullptr, nullptr, nullptr},
     {"C_ire", 30, &C_ire::GetRule, 42, "", "6 7", "1-6 11-20 30 40-42", "1a:8 1b:2 1m:1 1n:2 1p:20 2a:10 2b:3 2c:1 2l:16 2n:6 2o:6 2p:20 3a:10 3b:1 3l:19 3n:3 3p:20 4a:13 4b:1 4n:3 4p:20 5a:13 5b:1 5c:1 5l:18 5n:3 5p:20 6a:20 7a:3 7p:10 8a:4 8p:3", "41=42"},
 };
 // clang-format on
@@ -106,6 +107,12 @@ const Quoted kQuoted[] = {
     {"C_oen", 25, "1p2/1c{d>+t}/1g{(t)>}/2c{i>*a}/2d{i>*u}/2e{*a>*o}/3p4/5p2/4c{i>*u}/4a{>*en}"},
     {"C_oen", 63, "0x{\xE6>:\xE6}/1p2/1g{(t)>\xFE}/2c{:\xE6>*\xEB}/2d{:\xE6>*\xEB}/3p4/5p2/4a{>*en}"},
     {"C_oen", 77, "1p1/1i{g>g(e)}/1c{ecg>*aga}/1h{aga>\xE6g}/1g{e>}/1j{(t)>t}/3p3/2c{ec>*\xE6}/2d{ec>*\xE6}/5p1/4c{ec>*\xE6}/4a{>d}/5g{ecge>*aga}/5h{aga>\xE6ge}/5i{g>g(e)}"},
+    {"C_osw", 1, ""},
+    {"C_osw", 10, "0x{i>\xEF}/1p1/1q5/2a{\xEF>+i}/2b{+i>*\xEB}/3p8/3q6/4a{>*in}"},
+    {"C_osw", 20, "0x{u>\xFC}/1p1/1q5/2a{i\xFC>+u}/2b{+u>*\xF8}/3p8/3q6/4c{i\xFC>+u}/4a{>*in}"},
+    {"C_osw", 72, "0z{>}/0x{a>\xE4}/1p23/1q5/2a{\xFEw\xE4>*tw\xF6gh}/2b{tw\xF6gh>\xFEw\xF6}/3f{\xFEw\xF6>thw\xF6gh/thw\xF6gh/thw\xF6gh/}/3p9/3q5/4c{\xE4>agh}/4a{>*in}/4b{a>\xE6\xBD}"},
+    {"C_osw", 100, "1p3/1q5/3p10/3q12/4a{>a\xFE" "er}"},
+    {"C_osw", 168, "1p1/1q6/1f{u\xFE>odh/odh/odh/odh/odh/odh/}/1g{u\xFE>odh/odh/odh/odh/odh/odh/}/2a{\xFE>+d}/3p33/3q34/3f{u>o/o/o/o/o/o/}/3g{u>o/o/o/o/o/o/}/4c{u>o}/4a{\xFE>dhet}/5g{er>}"},
     {"C_ger", 1, "1p1/1q8/1b{b>*}/3a{b>*tt}/3b{>e}/3p5/3c{a>\xE4}/3q8/4a{>t}"},
     {"C_ger", 2, "E/0d{in>}/1s{se>*bin/*bist/*ist/*sind/*seid/*sind/}/1t{>*i/*iest/*i/*ien/*iet/*ien/}/3a{se>*war}/3p19/3c{a>\xE4}/3q8/5p5/4a{se>wesen*}/6a{>*iend}"},
     {"C_ger", 6, "1p1/1q8/1b{a>*\xE4}/4a{>*en}/3a{ac>*u}/3p18/3c{u>\xFC}/3q8/3f{>te/test/te/ten/tet/ten/}/F22001"},

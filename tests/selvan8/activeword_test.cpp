@@ -572,6 +572,8 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       {u"dan", 26, u"kaste", "kaste", {u"|kaster|kaster|kaster|", u"|har kastet|har kastet|", u"|kastede|kastede|"}},
       {u"xengo", 23, u"c\u00EBpan", "c\xEBpan",
        {u"|c\u0113pe|c\u0113pst;c\u0113ps|c\u0113pe\u00FE|c\u0113pa\u00FE|", u"|c\u0113pte|c\u0113ptest|c\u0113pte|"}},
+      {u"xswe", 18, u"kalla", "kalla",
+       {u"|kallar|kallar|kallar|kallom|kallin|kalla|", u"|kalla\u00FEe|kalla\u00FEe|kalla\u00FEe|kalla\u00FEom|"}},
       {u"cym", 29, u"canu", "canu", {u"|cana(f)|cani|cana|canwn|", u"|canais|canaist|canodd|"}},
       {u"gle", 30, u"bris", "bris",
        {u"|brisim|briseann t\u00FA|briseann s\u00E9|brisimid|", u"|bhris+ m\u00E9|bhris+ t\u00FA|", u"|brisfidh m\u00E9|"}},
