@@ -1,6 +1,6 @@
 // Old Swedish beyond the golden table: the analysis, the items of a verb's
 // own rule and the steps of the tense routines the listed verbs do not reach,
-// and the verb list.
+// the reference paradigms of the grammars and the verb list.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "languages/germanic/old_swedish/conj_osw.h"
 #include "languages/germanic/old_swedish/taiv_osw.h"
 #include "tests/common/language_forms_test.h"
+#include "tests/common/reference_table.h"
 
 namespace tamlor {
 namespace {
@@ -92,6 +93,27 @@ TEST(OldSwedishRuleTable, SharedRowsAndEmptyModels) {
   EXPECT_EQ(C_osw::GetRule(150), C_osw::GetRule(151));
   EXPECT_EQ(C_osw::GetRule(151), C_osw::GetRule(152));
   for (int model : {0, 1, 9, 189, 65535}) EXPECT_EQ(C_osw::GetRule(model), "") << model;
+}
+
+// The paradigms the grammars give (osw_reference.tsv) against ours, markers
+// removed, forms not in use left out, long vowels with macrons.
+std::string Plain(const std::string& forms) {
+  std::string out = PlainForms(forms);
+  const std::pair<const char*, const char*> macrons[] = {
+      {":\xC3\xA6", "\xC7\xA3"},          {":\xC3\xB8", "\xC3\xB8\xCC\x84"}, {"\xC3\xA4", "\xC4\x81"},
+      {"\xC3\xAB", "\xC4\x93"},           {"\xC3\xAF", "\xC4\xAB"},          {"\xC3\xB6", "\xC5\x8D"},
+      {"\xC3\xBC", "\xC5\xAB"}};
+  for (const auto& [from, to] : macrons) {
+    const std::string f(from), t(to);
+    for (size_t p = out.find(f); p != std::string::npos; p = out.find(f, p + t.size())) out.replace(p, f.size(), t);
+  }
+  return out;
+}
+
+TEST_F(OldSwedishTest, ReferenceParadigmsOfTheGrammars) {
+  const int rows = CheckReferenceTable(
+      "osw_reference.tsv", [](const std::string& verb, int code) { return Forms(verb, code); }, &Plain);
+  EXPECT_GT(rows, 400);
 }
 
 TEST_F(OldSwedishTest, VerbListCoversTheClasses) {
