@@ -2,9 +2,10 @@
 // number, each with the verb it is named after. Models go by verb class in
 // steps of ten: 10-33 strong classes 1-3, 40-42 class 4, 50-57 class 5 (57
 // vara), 60-72 class 6, 75-82 class 7, 100 the weak verbs in -aþe, 110-116
-// the long-stemmed weak verbs in -de, -þe, -te, 130-135 the weak verbs in
+// the long-stemmed weak verbs in -de, -þe, -te, 130-139 the weak verbs in
 // -ia, 150-152 the weak verbs in a vowel, 160-168 irregular weak verbs,
-// 180-188 the preterite-presents. Texts are Windows-1252 in the language's
+// 180-188 the preterite-presents. The other models of those ranges have no
+// row yet. Texts are Windows-1252 in the language's
 // transcription: long vowels "\xE4", "\xEB", "\xEF", "\xF6", "\xFC" (a, e, i, o,
 // u with a length mark on the page), ":\xE6" and ":\xF8" the long ash and long
 // slashed o.
@@ -26,6 +27,7 @@ constexpr RuleRow kRows[] = {
     {40, "1p1/1q5/2a{\xE6>*\xE4}/2b{*\xE4>*a}/3p8/3q6/4c{\xE6>*o}/4a{>*in}/5g{er>}"},  // bæra
     {41, "1p1/1q5/2a{o>*\xF6}/2b{*\xF6>*o}/3p8/3q6/4a{>*in}/5g{er>}"},  // koma
     {42, "1p1/1q5/2a{i>*\xE4}/2b{*\xE4>*a}/3p8/3q6/3i{im>*\xF6me/*\xF6me/*\xF6me/*\xF6mom/*\xF6min/*\xF6me/}/4c{i>*u}/4a{>*in}/5g{er>}"},  // nima
+    {43, "1p1/1q5/2a{i\xE6>*\xE4}/2b{*\xE4>*a}/3p8/3q6/4c{i\xE6>*o}/4a{>*in}/5g{er>}"},  // stiæla
     {50, "1p1/1q5/2a{i>*\xE4}/2b{*\xE4v>*af}/3p8/3q6/4a{>*in}/5g{er>}"},  // giva
     {51, "0x{i>}/0a{>ia}/1p4/1q7/1b{t>tt}/2a{i>*\xE4}/2b{*\xE4>*a}/3p8/3q6/4a{>*in}/5g{tter>t}/5a{>iande}"},  // sitia
     {52, "0x{i>}/0a{>ia}/1p4/1q7/2a{igg>*\xE4gh}/2b{*\xE4gh>*agh}/3p8/3q6/4c{igg>*egh}/4a{>*in}/5g{er>}/5a{>iande}"},  // liggia
@@ -53,7 +55,12 @@ constexpr RuleRow kRows[] = {
     {112, "1p1/1q5/3p14/3q17/4a{>ter}/5g{er>}"},  // køpa
     {113, "1p1/1q5/2a{n>+}/3p13/3q16/4c{n>+}/4a{>der}/5g{er>}"},  // kænna
     {114, "1p1/1q5/2a{d>+}/3p13/3q16/4c{d>+}/4a{>der}/5g{er>}"},  // sænda
+    {115, "1p1/1q5/2a{ss>+s}/3p14/3q17/4c{ss>+s}/4a{>ter}/5g{er>}"},  // kyssa
     {116, "1p1/1q5/2a{tt>+t}/3p14/3q17/4c{tt>+t}/4a{>ter}/5g{er>}"},  // hitta
+    {117, "1p1/1q5/2a{t>+}/3p14/3q17/4c{t>+}/4a{>ter}/5g{er>}"},  // gifta
+    {118, "1p1/1q5/2a{pp>+p}/3p14/3q17/4c{pp>+p}/4a{>ter}/5g{er>}"},  // tæppa
+    {119, "1p1/1q5/2a{kk>+k}/3p14/3q17/4c{kk>+k}/4a{>ter}/5g{er>}"},  // slækka
+    {120, "1p1/1q5/2a{ll>+l}/3p13/3q16/4c{ll>+l}/4a{>der}/5g{er>}"},  // fylla
     {130, "0x{i>}/0a{>ia}/1p4/1q7/1b{t>tt}/2a{\xE6t>*att}/3p20/3q21/4c{\xE6t>*att}/4a{>er}/5g{tter>t}/5a{>iande}"},  // sætia
     {131, "0x{i>}/0a{>ia}/1p4/1q7/2a{\xE6>*a}/3p13/3q16/4c{\xE6>*a}/4a{>der}/5g{er>}/5a{>iande}"},  // vælia
     {132, "0x{i>}/0a{>ia}/1p4/1q7/2a{\xE6gg>*ag}/3p11/3q15/4c{\xE6gg>*ag}/4a{>\xFE" "er}/5g{er>}/5a{>iande}"},  // læggia
