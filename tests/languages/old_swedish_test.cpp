@@ -33,7 +33,6 @@ TEST_F(OldSwedishTest, AnalyseVerb) {
       {"bita", "b\xC3\xAFt", 10, 1},        // 0x lengthens the vowel, the last letter goes
       {"\xC3\xBEwa", "\xC3\xBEw\xC3\xA4", 72, 1},  // 0z keeps the whole word
       {"s\xC3\xA6tia", "s\xC3\xA6t", 130, 1},      // 0x{i>} drops the i of -ia
-      {"skrubba", "skrubb", 100, 0},       // unlisted: the model guessed for -a
   };
   for (const auto& c : cases) {
     const TVerbRecord rec = Analyse(c.verb);
@@ -43,8 +42,9 @@ TEST_F(OldSwedishTest, AnalyseVerb) {
     EXPECT_EQ(rec.FoundInDatabase, c.found) << c.verb;
     EXPECT_EQ(rec.Reflexive, 0) << c.verb;
   }
-  // An empty word and one the guesser cannot place give no model and no forms.
-  for (const char* verb : {"", "xyz"}) {
+  // An empty word and an unlisted verb give no model and no forms: Old
+  // Swedish has no model guesser.
+  for (const char* verb : {"", "xyz", "skrubba"}) {
     const TVerbRecord rec = Analyse(verb);
     EXPECT_EQ(rec.Model, 0) << verb;
     EXPECT_EQ(rec.VerbClass, 0) << verb;

@@ -18,16 +18,19 @@ namespace {
 constexpr RuleRow kRows[] = {
     {10, "0x{i>\xEF}/1p1/1q5/2a{\xEF>+i}/2b{+i>*\xEB}/3p8/3q6/4a{>*in}"},  // bita
     {20, "0x{u>\xFC}/1p1/1q5/2a{i\xFC>+u}/2b{+u>*\xF8}/3p8/3q6/4c{i\xFC>+u}/4a{>*in}"},  // biuþa
-    {21, "0x{u>\xFC}/1p1/1q5/2a{\xFC>+u}/2b{+u>*:\xF8}/3p8/3q6/4c{\xFC>+u}/4a{>*in}/5g{er>}"},  // süpa
+    {21, "0x{u>\xFC}/1p1/1q5/2a{\xFC>+u}/2b{+u>*:\xF8}/3p8/3q6/4c{\xFC>+u}/4a{>*in}/5g{er>}"},  // supa
     {22, "0x{u>\xFC}/1p1/1q5/2a{i\xFCs>+ur}/2b{+ur>*:\xF8s}/3p8/3q6/4c{i\xFCs>+ur}/4a{>*in}/5g{er>}"},  // kiusa
     {30, "1p1/1q5/2a{i>+u}/2b{+u>*a}/3p8/3q6/4c{i>+u}/4a{>*in}/5g{er>}"},  // binda
     {31, "1p1/1q5/2a{i\xE6>+u}/2b{+u>*a}/3p8/3q6/4c{i\xE6>+u}/4a{>*in}/5g{er>}"},  // hiælpa
     {32, "1p1/1q5/2a{\xE6>+u}/2b{+u>*a}/3p8/3q6/4c{\xE6>+u}/4a{>*in}/5g{er>}"},  // svælta
     {33, "1p1/1q5/2a{va>+u}/2b{+u>*va}/3p8/3q6/4c{a>+o}/4a{>*in}/5g{er>}"},  // varþa
+    {34, "1p1/1q5/2a{ikk>+ukk}/2b{+ukk>*ak}/3p8/3q6/4c{ikk>+ukk}/4a{>*in}/5g{er>}"},  // drikka
+    {35, "1p1/1q5/2a{imm>+umm}/2b{+umm>*am}/3p8/3q6/4c{imm>+umm}/4a{>*in}/5g{er>}"},  // simma
     {40, "1p1/1q5/2a{\xE6>*\xE4}/2b{*\xE4>*a}/3p8/3q6/4c{\xE6>*o}/4a{>*in}/5g{er>}"},  // bæra
     {41, "1p1/1q5/2a{o>*\xF6}/2b{*\xF6>*o}/3p8/3q6/4a{>*in}/5g{er>}"},  // koma
     {42, "1p1/1q5/2a{i>*\xE4}/2b{*\xE4>*a}/3p8/3q6/3i{im>*\xF6me/*\xF6me/*\xF6me/*\xF6mom/*\xF6min/*\xF6me/}/4c{i>*u}/4a{>*in}/5g{er>}"},  // nima
     {43, "1p1/1q5/2a{i\xE6>*\xE4}/2b{*\xE4>*a}/3p8/3q6/4c{i\xE6>*o}/4a{>*in}/5g{er>}"},  // stiæla
+    {44, "1p1/1q5/2a{ov>*v\xE4" "f}/2b{*v\xE4" "f>*vaf}/3p8/3q6/4a{>*in}/5g{er>}"},  // sova
     {50, "1p1/1q5/2a{i>*\xE4}/2b{*\xE4v>*af}/3p8/3q6/4a{>*in}/5g{er>}"},  // giva
     {51, "0x{i>}/0a{>ia}/1p4/1q7/1b{t>tt}/2a{i>*\xE4}/2b{*\xE4>*a}/3p8/3q6/4a{>*in}/5g{tter>t}/5a{>iande}"},  // sitia
     {52, "0x{i>}/0a{>ia}/1p4/1q7/2a{igg>*\xE4gh}/2b{*\xE4gh>*agh}/3p8/3q6/4c{igg>*egh}/4a{>*in}/5g{er>}/5a{>iande}"},  // liggia
@@ -77,9 +80,13 @@ constexpr RuleRow kRows[] = {
     {160, "1p1/1q5/2a{v>+f}/3p11/3q15/4c{v>+f}/4a{>\xFE" "er}/5g{ver>f}"},  // hava
     {161, "1p1/1q5/2a{\xF8>*io}/3p11/3q15/4c{\xF8>*io}/4a{>\xFE" "er}/5g{er>}"},  // gøra
     {162, "0x{i>}/0a{>ia}/1p25/1q7/3p13/3q16/4a{>iat}/5g{>}/5a{>iande}"},  // vilia
+    {163, "1p1/1q5/2a{v>+f}/3p11/3q15/4c{v>+f}/4a{>\xFE" "er}/5g{er>}"},  // liva
+    {164, "0x{i>}/0a{>ia}/1p4/1q7/2a{ykk>*ot}/3p14/3q17/4c{ykk>*ot}/4a{>}/5a{>iande}/5g{er>}"},  // þykkia
+    {165, "0x{i>}/0a{>ia}/1p4/1q7/2a{yrk>*ort}/3p20/3q21/4c{yrk>*ort}/4a{>er}/5a{>iande}/5g{er>}"},  // yrkia
     {168, "1p1/1q6/1f{u\xFE>odh/odh/odh/odh/odh/odh/}/1g{u\xFE>odh/odh/odh/odh/odh/odh/}/2a{\xFE>+d}/3p33/3q34/3f{u>o/o/o/o/o/o/}/3g{u>o/o/o/o/o/o/}/4c{u>o}/4a{\xFE>dhet}/5g{er>}"},  // stuþa
     {180, "1p26/1q5/1b{unn>*an}/2a{nn>+n}/3p13/3q16/4a{>at}/5g{>_}/5h{>_}/5i{>_}"},  // kunna
     {181, "1p26/1q5/1b{u>*a}/3p13/3q16/4a{>at}/5g{>_}/5h{>_}/5i{>_}"},  // skula
+    {182, "1p26/1q5/1b{\xE6gh>*\xE4}/2a{\xE6gh>*\xE4t}/3p14/3q17/4a{\xE6gh>*\xE4t}/5g{>_}/5h{>_}/5i{>_}"},  // ægha
     {183, "1p27/1q5/1b{it>*\xEB}/2a{t>+s}/3p28/3q29/4a{>at}/5g{\xEBt>it}"},  // vita
     {184, "1p26/1q5/1b{urv>*arf}/2a{v>+f}/3p14/3q17/4a{v>+ft}/5g{>_}/5h{>_}/5i{>_}"},  // þurva
     {185, "1p26/1q5/1b{u>*a}/3p13/3q16/4a{>at}/5g{>_}/5h{>_}/5i{>_}"},  // muna

@@ -1,6 +1,5 @@
 // Old Swedish (language id 18): the language's descriptor.
 #include "kernel/language_descriptor.h"
-#include "kernel/prefix.h"
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/old_swedish/taiv_osw.h"
 #include "languages/transcriptions.h"
@@ -90,10 +89,6 @@ void AdjustPronouns(PronounColumn& P) {
   if (c == 9) P.Clear();
 }
 
-// The model guessed from the infinitive's ending; 0 when there is no guess.
-// An unlisted verb in -a is taken for a weak verb in -aþe, the open class.
-int GuessModel(const Text& w) { return prefix::FirstMatchOr(w, {{"a", 100}}, 0); }
-
 }  // namespace
 
 void RegisterOldSwedish() {
@@ -110,7 +105,6 @@ void RegisterOldSwedish() {
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 102,
-      .guessModel = &GuessModel,
       .ruleTable = &C_osw::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
       .transcribe = &transcription::ClassicalLatin,
