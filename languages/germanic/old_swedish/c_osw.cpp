@@ -43,6 +43,7 @@ constexpr RuleRow kRows[] = {
     {61, "1p1/1q5/2a{and>*\xF6\xFE}/2b{*\xF6\xFE>*o\xFE}/3p8/3q6/4a{>*in}/5g{er>}"},  // standa
     {62, "0x{i>}/0a{>ia}/1p4/1q7/2a{\xE6>*\xF6}/2b{*\xF6>*o}/3p8/3q6/4c{\xE6>*o}/4a{>*in}/5g{er>}/5a{>iande}"},  // sværia
     {63, "0z{>}/0x{a>\xE4}/1p23/1q5/2a{\xE4>*\xF6gh}/2b{*\xF6gh>*o}/3p8/3q6/4c{\xE4>agh}/4a{>*in}"},  // sla
+    {66, "0x{i>}/0a{>ia}/1p4/1q7/2a{\xE6" "f>*\xF6v}/2b{*\xF6v>*of}/3p8/3q6/4c{\xE6" "f>*af}/4a{>*in}/5a{>iande}/5g{er>}"},  // hæfia
     {72, "0z{>}/0x{a>\xE4}/1p23/1q5/2a{\xFEw\xE4>*tw\xF6gh}/2b{tw\xF6gh>\xFEw\xF6}/3f{\xFEw\xF6>thw\xF6gh/thw\xF6gh/thw\xF6gh/}/3p9/3q5/4c{\xE4>agh}/4a{>*in}/4b{a>\xE6\xBD}"},  // þwa
     {75, "0x{e>\xEB}/1p1/1q5/3p8/3q6/4a{>in}/5g{er>}"},  // heta
     {76, "0x{at>\xE4t}/1p1/1q5/2a{\xE4>*\xEB}/3p8/3q6/4a{>in}/5g{er>}"},  // lata
