@@ -577,6 +577,8 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
        {u"|c\u0113pe|c\u0113pst;c\u0113ps|c\u0113pe\u00FE|c\u0113pa\u00FE|", u"|c\u0113pte|c\u0113ptest|c\u0113pte|"}},
       {u"xdeum", 27, u"g\u00EBben", "g\xEB" "ben",
        {u"|g*ibe|g*ibest|g*ibet|g\u00EBben|g\u00EBbet|g\u00EBbent|", u"|g*ap|g*\u00E6be|g*ap|g*\u00E2ben|"}},
+      {u"xswe", 18, u"kalla", "kalla",
+       {u"|kallar|kallar|kallar|kallom|kallin|kalla|", u"|kalla\u00FEe|kalla\u00FEe|kalla\u00FEe|kalla\u00FEom|"}},
       {u"cym", 29, u"canu", "canu", {u"|cana(f)|cani|cana|canwn|", u"|canais|canaist|canodd|"}},
       {u"gle", 30, u"bris", "bris",
        {u"|brisim|briseann t\u00FA|briseann s\u00E9|brisimid|", u"|bhris+ m\u00E9|bhris+ t\u00FA|", u"|brisfidh m\u00E9|"}},

@@ -1,7 +1,7 @@
-// Old swedish (language id 18): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
+// Old Swedish (language id 18): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "languages/germanic/germanic_rules.h"
+#include "languages/germanic/old_swedish/taiv_osw.h"
 #include "languages/transcriptions.h"
 
 namespace tamlor::languages {
@@ -9,60 +9,68 @@ namespace {
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
-// Old Swedish (18): 240 fields (so far only the pronoun rows and a few chunks are filled in).
+// Old Swedish (18): 240 fields, rows of six (row n is slots 6n-5 to 6n).
+// Present indicative: 1 -er/-om (strong verbs, weak verbs in -de, -þe, -te),
+// 2 -er/-um, 3 -ar (weak verbs in -aþe), 4 -er/-iom (verbs in -ia), 23 verbs
+// in a vowel, 25 vilia, 26 and 27 the preterite-presents. Present
+// subjunctive: 5, 6 -e, 7 -ie. Past indicative: 8 strong -om, 9 strong -um,
+// 10 -aþe, 11 -þe, 13 and 33 -de, 14 -te, 20 -e after a double consonant, 22
+// vara, 28 -se. Past subjunctive: 12, 15, 16 and 34, 17, 21, 24 (vara), 29,
+// each the row of its indicative. 18 and 19 the pronouns; 30-32 and 35-40
+// are free.
 // clang-format off
 constexpr const char* kEndings[] = {
     "er,er,er,om,",  // 1
     "in,a,er,er,",  // 5
     "er,um,in,a,",  // 9
-    ",,,,",  // 13
-    ",,,,",  // 17
-    ",,,,",  // 21
-    ",,,,",  // 25
-    ",,,,",  // 29
-    ",,,,",  // 33
-    ",,,,",  // 37
-    ",,,,",  // 41
-    ",,,,",  // 45
-    ",,,,",  // 49
-    ",,,,",  // 53
-    ",,,,",  // 57
-    ",,,,",  // 61
-    ",,,,",  // 65
-    ",,,,",  // 69
-    ",,,,",  // 73
-    ",,,,",  // 77
-    ",,,,",  // 81
-    ",,,,",  // 85
-    ",,,,",  // 89
-    ",,,,",  // 93
-    ",,,,",  // 97
-    ",,iak;i\xE6" "k,\xFE" "\xFC" ",",  // 101
-    "han,v\xEF" "(r),\xEF" "(r),\xFE" "\xEB" "(r),",  // 105
-    "iak,\xFE" "\xFC" ",han,v\xEF" "(r),",  // 109
-    "\xEF" "(r),\xFE" "\xEB" "(r),,,",  // 113
-    ",,,,",  // 117
-    ",,,,",  // 121
-    ",,,,",  // 125
-    ",,,,",  // 129
-    ",,,,",  // 133
-    ",,,,",  // 137
-    ",,,,",  // 141
-    ",,,,",  // 145
-    ",,,,",  // 149
-    ",,,,",  // 153
-    ",,,,",  // 157
-    ",,,,",  // 161
-    ",,,,",  // 165
-    ",,,,",  // 169
-    ",,,,",  // 173
+    "ar,ar,ar,om,",  // 13
+    "in,a,er,er,",  // 17
+    "er,iom,in,ia,",  // 21
+    "e,e,e,om,",  // 25
+    "in,e,e,e,",  // 29
+    "e,om,in,e,",  // 33
+    "ie,ie,ie,iom,",  // 37
+    "in,ie,,,",  // 41
+    ",om,in,o,",  // 45
+    ",,,um,",  // 49
+    "in,u,a\xFE" "e,a\xFE" "e,",  // 53
+    "a\xFE" "e,a\xFEom,a\xFEin,a\xFEo,",  // 57
+    "\xFE" "e,\xFE" "e,\xFE" "e,\xFEom,",  // 61
+    "\xFEin,\xFEo,a\xFE" "e,a\xFE" "e,",  // 65
+    "a\xFE" "e,a\xFEom,a\xFEin,a\xFE" "e,",  // 69
+    "de,de,de,dom,",  // 73
+    "din,do,te,te,",  // 77
+    "te,tom,tin,to,",  // 81
+    "\xFE" "e,\xFE" "e,\xFE" "e,\xFEom,",  // 85
+    "\xFEin,\xFE" "e,de,de,",  // 89
+    "de,dom,din,de,",  // 93
+    "te,te,te,tom,",  // 97
+    "tin,te,iak;i\xE6k,\xFE\xFC,",  // 101
+    "han,v\xEF(r),\xEF(r),\xFE\xEB(r),",  // 105
+    "iak,\xFE\xFC,han,v\xEF(r),",  // 109
+    "\xEF(r),\xFE\xEB(r),e,e,",  // 113
+    "e,om,in,o,",  // 117
+    "e,e,e,om,",  // 121
+    "in,e,,,",  // 125
+    ",\xE4rum,\xE4rin,\xE4ru,",  // 129
+    "r,r,r,m,",  // 133
+    "n,,:\xE6re,:\xE6re,",  // 137
+    ":\xE6re,:\xE6rum,:\xE6rin,:\xE6re,",  // 141
+    ",t,,iom,",  // 145
+    "in,ia,,t,",  // 149
+    ",om,in,u,",  // 153
+    "t,st,t,om,",  // 157
+    "in,u,se,se,",  // 161
+    "se,som,sin,so,",  // 165
+    "se,se,se,som,",  // 169
+    "sin,se,,,",  // 173
     ",,,,",  // 177
     ",,,,",  // 181
     ",,,,",  // 185
     ",,,,",  // 189
-    ",,,,",  // 193
-    ",,,,",  // 197
-    ",,,,",  // 201
+    "de,de,de,dom,",  // 193
+    "din,do,de,de,",  // 197
+    "de,dom,din,de,",  // 201
     ",,,,",  // 205
     ",,,,",  // 209
     ",,,,",  // 213
@@ -85,16 +93,19 @@ void AdjustPronouns(PronounColumn& P) {
 
 void RegisterOldSwedish() {
   using namespace marks;
+  using namespace Taiv_osw;
   static const LanguageDescriptor kDescriptor{
       .ids = {18},
       .folder = "germanic/old_swedish",
       .unit = "Taiv_osw",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", s), R("Past", s), _, _, _, _, R("Imperative", sm), R("Infinitive", s), _, R("Participle"), R("SecondParticiple"), _},
+      .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), _, _, _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},
       .traits = kFutureKeepsRoutineForms,
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 102,
+      .ruleTable = &C_osw::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
       .transcribe = &transcription::ClassicalLatin,
   };
