@@ -25,7 +25,7 @@ constexpr RuleRow kRows[] = {
     {70, "0a{a>}/1b{a>*e}/1e{a>+O}/1p4/1q7/3a{a>*\xE9}/3p8/3q7/4p{>inn}"},  // falla
     {100, "0a{a>}/1b{j>}/1d{j>+}/1p4/1i{j>+}/1q7/3b{elj>*al}/3c{elj>*Ol}/3h{elj>*el}/3p9/3q11/4a{elj>*al}/4p{>i\xF0r}/6a{j>/+/////}"},  // telja
     {101, "0a{a>}/1b{j>}/1d{j>+}/1p4/1i{j>+}/1q7/3b{erj>*ar}/3c{erj>*Or}/3h{erj>*er}/3p9/3q11/4a{erj>*ar}/4p{>i\xF0r}/6a{j>/+/////}"},  // berja
-    {110, "0a{a>}/1p5/1q7/3F{ll\xF0/gg\xF0/\xF0\xF0/t\xF0/>+l\xF0/+g\xF0/+dd/+tt/}/3p9/3q7/4p{>\xF0r}"},  // dœma
+    {110, "0a{a>}/1p5/1q7/3F{ll\xF0/gg\xF0/\xF0\xF0/t\xF0/>+l\xF0/+g\xF0/+dd/+tt/}/3p9/3q11/4p{>\xF0r}"},  // dœma: the past subjunctive keeps the dental (dœmða)
     {111, "0a{a>}/1p5/1q7/3F{ndd/ldd/>+nd/+ld/}/3p15/3q16/4p{>dr}"},  // kenna
     {112, "0a{a>}/1p5/1q7/3F{ttt/ntt/stt/>+tt/+nt/+st/}/3p13/3q14/4p{>tr}"},  // mæla
     {113, "0a{a>}/1b{j>}/1d{j>+}/1p5/1i{j>+}/1q7/3a{j>}/3F{gg\xF0>+g\xF0}/3p9/3q11/4a{j>}/4p{>\xF0r}/6a{j>/+/////}"},  // fylgja
