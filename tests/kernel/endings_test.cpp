@@ -153,7 +153,7 @@ const ListRows kLists[] = {
     {45, 24, "(mimi)/(wewe)/(yeye)/(sisi)/(ninyi)/(wao)/", "ni/u/a/tu/m/wa/"},
     {46, 90, "laartu/rraartu/artu/artu/artu//", "rninyja/rninyja/nyja/nyja/nyja//"},
     {47, 18, "maiN/tuu/vah;yah/ham/tum/ve;ye;aap/", "maiN/tuu/vah;yah/ham/tum/ve;ye;aap/"},
-    {48, 18, "Ndi/u/a/Ti/mu/va/", "Nda/a/a/Ta/ma/va/"},
+    {48, 18, "Ndi/u/a/Ti/mu/va/", "Nda/wa/a/Ta/ma/va/"},
     {49, 18, "maiN/tuu/vah;yah/ham/tum/vah;yah/", "maiN/tuu/vah;yah/ham/tum/vah;yah/"},
     {50, 24, "naa2/nii/ava2/naam/niir/avar/", "naa2/nii/ava2/naam/niir/avar/"},
     {55, 108, "1sg/2sg/3sg/1pl/2pl/3pl/", "1sg/2sg/3sg/1pl/2pl/3pl/"},
