@@ -58,7 +58,7 @@ const Unit kUnits[] = {
     {"C_osw", 18, &C_osw::GetRule, 188, "", "3 6", nullptr, nullptr, nullptr},
     {"C_ire", 30, &C_ire::GetRule, 42, "", "6 7", "1-6 11-20 30 40-42", "1a:8 1b:2 1m:1 1n:2 1p:20 2a:10 2b:3 2c:1 2l:16 2n:6 2o:6 2p:20 3a:10 3b:1 3l:19 3n:3 3p:20 4a:13 4b:1 4n:3 4p:20 5a:13 5b:1 5c:1 5l:18 5n:3 5p:20 6a:20 7a:3 7p:10 8a:4 8p:3", "41=42"},
     {"C_osc", 83, &C_osc::GetRule, 60, "", "8", "1-4 10 20 30 40 50-51 60", "1b:1 1c:1 1p:10 1q:11 1s:1 3b:11 3c:11 3p:11 3q:11 4a:4 4c:11 6b:4 6p:11", ""},
-    {"C_rsw", 87, &C_rsw::GetRule, 81, "", "6", "1-6 10 20-21 30-31 40 50-52 60-62 70-75 80-81", "0x:6 0z:25 1c:2 1p:25 1s:1 3b:21 3c:21 3p:26 4a:26 4c:12", ""},
+    {"C_rsw", 87, &C_rsw::GetRule, 81, "", "6", "1-6 10 20-21 30-31 40 50-52 60-62 70-75 80-81", "0x:6 0z:25 1c:2 1p:25 1s:1 3b:21 3c:21 3p:26 4a:26 4c:14 6b:1", ""},
     {"C_got", 15, &C_got::GetRule, 130, "", "2 3 6 8", "1-8 10-17 20-25 30-37 40-43 49-65 70-76 80-83 85-93 95-96 100-104 110 120-121 130", "1p:82 1q:82 2r:11 3p:82 3q:82 5p:56 1c:9 1F:1 1G:1 1g:6 1t:1 1v:2 2a:5 2c:34 2g:28 2v:74 3F:1 3G:1 3h:17 4a:23 4c:47 5g:22", ""},
     {"C_mge", 27, &C_mge::GetRule, 152, "", "6", "2-13 20-25 30-34 40-43 50-57 60-67 70-75 80-83 90-94 100-104 110-117 120-131 135-137 140-146 150-152", "0b:1 0z:12 1d:6 1g:4 1h:5 1i:3 1k:11 1l:27 1p:93 1q:93 1s:5 1t:4 2a:1 2c:46 2e:37 2v:85 2w:11 3f:9 3h:1 3o:1 3p:96 3q:96 4a:82 4b:23 4c:36 5g:75 5i:1 5p:50", "104=142"},
 };
@@ -167,11 +167,14 @@ const Quoted kQuoted[] = {
     {"C_afr", 11, "1a{wees>*is}/3a{ees>*as}/3b{ees>*are}/4a{\xEA>*ad}/5a{wees>*synde}/E"},
     {"C_yid", 35, "0a{n>}/1s{sei>*bin/*bist/*is/*\xB4\xB4" "enen/*\xB4\xB4" "ent/*\xB4\xB4" "enen/}/4c{sei>we*}/4a{>n}"},
     {"C_yid", 36, "0a{n>}/1s{b>b/*st/*t/bn/*t/bn/}/4c{ob>*a}/4a{>t}"},
-    {"C_osc", 1, "1p1/1q2/3b{j>i}/3c{j>i}/3p6/3q5/6b{j>+\xEE}/6p3/4c{j>+\xEE}/4a{>\xF0" "aR}"},
+    // The weak verbs' past subjunctive keeps its dental: group 10 (-ðiâ ...).
+    {"C_osc", 1, "1p1/1q2/3b{j>i}/3c{j>i}/3p6/3q10/6b{j>+\xEE}/6p3/4c{j>+\xEE}/4a{>\xF0" "aR}"},
     {"C_osc", 10, "1p1/1q2/3b{\xEE>+i}/3c{\xEE>*ai}/3p4/3q5/6p3/4c{\xEE>+i}"},
-    {"C_osc", 51, "1s{wes>*em/*es/*est///*eRum/*eRe\xF0/*eRum/}/1q2/3b{e>*\xE2}/3c{e>*a}/3p4/3q5/6p3/4c{e>e}"},
+    // wesan: third plural eRun, the past plural with R (wâRum).
+    {"C_osc", 51, "1s{wes>*em/*es/*est///*eRum/*eRe\xF0/*eRun/}/1q2/3b{es>*\xE2R}/3c{e>*a}/3p4/3q5/6p3/4c{e>e}"},
     {"C_osc", 60, "1p1/1q2/3b{a>*\xF4}/3c{a>*\xF4}/3p4/3q5/6p3/4c{a>a}"},
-    {"C_rsw", 1, "0z{a>}/1p5/3p6/4a{>at}"},
+    // kalla's imperative second singular is kalla.
+    {"C_rsw", 1, "0z{a>}/1p5/3p6/6b{>a}/4a{>at}"},
     {"C_rsw", 52, "0z{a>}/1s{wes>*\xE6m/*\xE6st/*\xE6s;*\xE6R/*\xE6Rum/*\xE6Rin/*\xE6Ru/}/3p4/3c{e>*a}/3b{es>*\xE4R}/4a{>it}/4c{s>*R}"},
     {"C_rsw", 73, "0x{a>\xE4}/1p3/3p4/3c{\xE4>*ikk}/3b{\xE4>*ing}/4a{>inn}/4c{\xE4>*ang}"},
     {"C_rsw", 80, "0z{u>}/1c{i>*\xE6i}/1p4/3p12/3c{t>*ss}/3b{t>*ss}/4a{>inn}"},
@@ -422,7 +425,7 @@ TEST(GermanicRuleTables, KernelLookupsReadTheRows) {
   EXPECT_EQ(from, "wes");
   EXPECT_EQ(GetSlashItem(to, 4), "");
   EXPECT_EQ(GetSlashItem(to, 5), "");
-  EXPECT_EQ(GetSlashItem(to, 8), "*eRum");
+  EXPECT_EQ(GetSlashItem(to, 8), "*eRun");
 }
 
 // One finished table against its stated shape.

@@ -49,7 +49,7 @@ TEST_F(YiddishTest, UnknownVerbsTakeTheirModelFromTheEnding) {
 }
 
 // Every code of the Hebrew column is its Latin twin with the two backslashes
-// before each person that has a form.
+// before each person, the imperative's empty persons included.
 TEST_F(YiddishTest, HebrewColumnIsTheLatinTwinMarked) {
   const std::pair<int, int> twins[] = {{20, 30}, {22, 32}, {0, 10}, {2, 12}, {5, 15}, {7, 17}, {8, 18}};
   for (const char* verb : {"machn", "arbetn", "helfn", "schreibn", "gein", "esn", "hobn", "moichl sein", "oismachn"}) {
@@ -60,7 +60,7 @@ TEST_F(YiddishTest, HebrewColumnIsTheLatinTwinMarked) {
       std::size_t start = 0;
       for (std::size_t slash = forms.find('/'); slash != std::string::npos; slash = forms.find('/', start)) {
         const std::string item = forms.substr(start, slash - start);
-        marked += (item.empty() ? "" : "\\\\") + item + "/";
+        marked += "\\\\" + item + "/";
         start = slash + 1;
       }
       EXPECT_EQ(Forms(verb, hebrew), marked) << verb << " " << hebrew;

@@ -19,6 +19,8 @@ const runic::Language kProtoNorse{
     .presentFirstChangeTo = 1,
     .participleOn = "\xF4" "ns",
     .participleOther = "inaR",
+    .imperativeNoThirdPlural = false,
+    .imperativePluralFromPresent = false,
 };
 
 Text GetRule(int model) { return runic::ModelRule(kProtoNorse, model); }

@@ -158,6 +158,7 @@ Text Participle(const Language& lang, TVerbRecord rec) {
 }
 
 Text Imperative(const Language& lang, TVerbRecord rec) {
+  const TVerbRecord rec0 = rec;
   const Text modelRule = ModelRule(lang, rec.Model);
   Sub s;
   if (s.Read("6a", modelRule)) rec.SetStem(s.Apply(rec.Stem));
@@ -166,7 +167,16 @@ Text Imperative(const Language& lang, TVerbRecord rec) {
   const int group = GetRuleTagNumber("6p", modelRule);
   if (group > 1)
     for (int n = 1; n <= lang.persons; ++n) p[n] += GroupEnding(lang, group, n);
+  if (lang.imperativePluralFromPresent) {
+    TVerbRecord indicative = rec0;
+    indicative.Mood = 0;
+    indicative.Compound = 0;
+    const Text present = Present(lang, indicative);
+    for (int n : {lang.persons - 2, lang.persons - 1}) p[n] = GetSlashItem(present, n);
+  }
   p[1].clear();
+  p[3].clear();
+  if (lang.imperativeNoThirdPlural) p[lang.persons].clear();
   return Output(lang, p, rec.Compound == 1);
 }
 

@@ -51,6 +51,12 @@ struct Language {
   // by any other class.
   const char* participleOn;
   const char* participleOther;
+  // The imperative has no third person: person 3 is emptied, and so is the
+  // third plural when `imperativeNoThirdPlural` (Proto-Norse keeps the "?"
+  // of its ending group there). With `imperativePluralFromPresent` the
+  // first and second plural are those of the present indicative.
+  bool imperativeNoThirdPlural;
+  bool imperativePluralFromPresent;
 };
 
 // The model's rule, ending `person` of group `group` (empty for a group

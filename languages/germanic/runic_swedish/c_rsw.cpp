@@ -9,12 +9,12 @@ namespace {
 
 // clang-format off
 constexpr RuleRow kRows[] = {
-    {1, "0z{a>}/1p5/3p6/4a{>at}"},
-    {2, "0z{ja>}/1p7/3p8/3b{y>*u}/3c{y>*u}/4a{>at}"},
-    {3, "0z{ja>}/1p7/3p8/3b{\xE6" ">*a}/3c{\xE6" ">*a}/4a{>at}"},
-    {4, "0z{a>}/1p9/3p8/4a{>at}"},
-    {5, "0z{a>}/1p9/3p10/4a{>at}"},
-    {6, "0z{a>}/1p9/3p11/4a{>at}"},
+    {1, "0z{a>}/1p5/3p6/6b{>a}/4a{>at}"},
+    {2, "0z{ja>}/1p7/3p8/3b{y>*u}/3c{y>*u}/4c{y>*u}/4a{>t}"},
+    {3, "0z{ja>}/1p7/3p8/3b{\xE6" ">*a}/3c{\xE6" ">*a}/4c{\xE6" ">*a}/4a{>t}"},
+    {4, "0z{a>}/1p9/3p8/4a{>t}"},
+    {5, "0z{a>}/1p9/3p10/4a{>t}"},
+    {6, "0z{a>}/1p9/3p11/4a{>t}"},
     {10, "0z{a>}/0x{i>\xEF" "}/1p3/3p4/3c{\xEF" ">*\xE6" "i}/3b{\xEF" ">+i}/4a{>inn}/4c{\xEF" ">+i}"},
     {20, "0z{a>}/0x{u>\xFC" "}/1p3/3p4/3c{i\xFC" ">*au}/3b{i\xFC" ">+u}/4a{>inn}/4c{i\xFC" ">+u}"},
     {21, "0z{a>}/0x{y>\xFF" "}/1p3/3p4/3c{\xFF" ">*au}/3b{\xFF" ">+u}/4a{>inn}/4c{\xFF" ">+u}"},

@@ -13,6 +13,8 @@ const runic::Language kRunicSwedish{
     .presentFirstChangeTo = 3,
     .participleOn = "",
     .participleOther = "",
+    .imperativeNoThirdPlural = true,
+    .imperativePluralFromPresent = true,
 };
 
 Text GetRule(int model) { return runic::ModelRule(kRunicSwedish, model); }

@@ -234,7 +234,9 @@ Text Imperative(TVerbRecord rec) {
     p[2] = Text(rec.VerbClass == 3 ? "sei " : "wer ") + rec.Stem;
   else
     p[2] = s.Read("5b", C_yid::GetRule(rec.Model)) ? s.Apply(rec.Stem) : g;
-  p[2] = Mark(rec) + p[2];  // the one person of the tense
+  // Only person 2 has a form, but in Hebrew letters every person carries the
+  // mark, as in every other tense.
+  for (int i = 1; i <= 6; ++i) p[i] = Mark(rec) + p[i];
   return JoinPersons(p);
 }
 
