@@ -4,6 +4,7 @@
 #include <array>
 
 #include "kernel/tamlor_strings.h"
+#include "languages/germanic/listed_verb.h"
 #include "languages/germanic/old_swedish/conj_osw.h"
 
 // The rule items the routines read ({a>b}: the last a of the stem or form
@@ -92,19 +93,7 @@ void WholeForms(const Sub& s, Persons& p) {
 }  // namespace
 
 void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
-  rec.SetStem(word);
-  rec.Reflexive = 0;
-  Text rule;
-  bool found = false;
-  int model = rec.Stem.empty() ? 0 : Conj_osw::LookUpVerb(rec.Stem, rule, found);
-  if (model < 0 || model > 255) model = 0;
-  rec.SetRule(rule);
-  rec.FoundInDatabase = found ? 1 : 0;
-  rec.Model = static_cast<uint8_t>(model);
-  if (rec.Model == 0) {
-    rec.VerbClass = 0;
-    return;
-  }
+  if (!germanic::ReadListedRecord(word, rec, &Conj_osw::LookUpVerb)) return;
   rec.VerbClass = 1;
   const Text modelRule = Conj_osw::GetRule(rec.Model);
   Sub s;

@@ -1,6 +1,7 @@
 #include "languages/germanic/proto_norse/taiv_osc.h"
 
 #include "kernel/tamlor_strings.h"
+#include "languages/germanic/listed_verb.h"
 #include "languages/germanic/proto_norse/conj_osc.h"
 #include "languages/germanic/runic/runic_verbs.h"
 
@@ -25,19 +26,7 @@ const char* ClassEnding(int verbClass) {
 }  // namespace
 
 void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
-  rec.SetStem(word);
-  rec.Reflexive = 0;
-  Text rule;
-  bool found = false;
-  int model = rec.Stem.empty() ? 0 : Conj_Osc::LookUpVerb(rec.Stem, rule, found);
-  if (model < 0 || model > 255) model = 0;
-  rec.SetRule(rule);
-  rec.FoundInDatabase = found ? 1 : 0;
-  rec.Model = static_cast<uint8_t>(model);
-  if (rec.Model == 0) {
-    rec.VerbClass = 0;
-    return;
-  }
+  if (!germanic::ReadListedRecord(word, rec, &Conj_Osc::LookUpVerb)) return;
   const std::string_view infinitive = rec.Stem;
   if (infinitive.ends_with("jan"))
     rec.VerbClass = 1;

@@ -1,6 +1,7 @@
 #include "languages/germanic/runic_swedish/taiv_rsw.h"
 
 #include "kernel/tamlor_strings.h"
+#include "languages/germanic/listed_verb.h"
 #include "languages/germanic/runic/runic_verbs.h"
 #include "languages/germanic/runic_swedish/conj_rsw.h"
 
@@ -12,19 +13,7 @@ namespace tamlor::Taiv_Rsw {
 using Conj_Rsw::kRunicSwedish;
 
 void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
-  rec.SetStem(word);
-  rec.Reflexive = 0;
-  Text rule;
-  bool found = false;
-  int model = rec.Stem.empty() ? 0 : Conj_Rsw::LookUpVerb(rec.Stem, rule, found);
-  if (model < 0 || model > 255) model = 0;
-  rec.SetRule(rule);
-  rec.FoundInDatabase = found ? 1 : 0;
-  rec.Model = static_cast<uint8_t>(model);
-  if (rec.Model == 0) {
-    rec.VerbClass = 0;
-    return;
-  }
+  if (!germanic::ReadListedRecord(word, rec, &Conj_Rsw::LookUpVerb)) return;
   const Text modelRule = Conj_Rsw::GetRule(rec.Model);
   Text from, to;
   if (GetRuleTagSubstitution("0x", modelRule, from, to)) rec.SetStem(ReplaceLast(rec.Stem, from, to));
