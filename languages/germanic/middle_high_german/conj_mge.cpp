@@ -3,6 +3,7 @@
 #include "kernel/endings.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
+#include "languages/germanic/old_english/conj_oen.h"
 #include "languages/romance/verb_lookup.h"
 
 namespace tamlor::Conj_Mge {
@@ -24,33 +25,14 @@ Text RemoveParentheses(std::string_view text) {
   return out;
 }
 
+// The optional letters are spelled out as in Old English (long form first; a
+// ")" before its "(" leaves the alternative as it is).
 Text ExpandOptional(std::string_view form) {
-  const size_t open = form.find('(');
-  const size_t close = form.find(')');
-  if (open == std::string_view::npos || close == std::string_view::npos || close < open) return Text(form);
-  Text shortForm(form);
-  shortForm.erase(open, close - open + 1);
-  return RemoveParentheses(form) + ";" + shortForm;
+  Text forms = Conj_Oen::ExpandOptionalLetters(Text(form) + "/");
+  forms.pop_back();
+  return forms;
 }
 
-Text ExpandForms(std::string_view forms) {
-  Text out;
-  const int persons = CountSlashItems(forms);
-  for (int n = 1; n <= persons; ++n) {
-    const Text person = GetSlashItem(forms, n);
-    if (!person.empty()) {
-      size_t start = 0;
-      for (bool first = true;; first = false) {
-        const size_t end = person.find(';', start);
-        if (!first) out += ";";
-        out += ExpandOptional(std::string_view(person).substr(start, end == Text::npos ? Text::npos : end - start));
-        if (end == Text::npos) break;
-        start = end + 1;
-      }
-    }
-    out += "/";
-  }
-  return out;
-}
+Text ExpandForms(std::string_view forms) { return Conj_Oen::ExpandOptionalLetters(forms); }
 
 }  // namespace tamlor::Conj_Mge
