@@ -658,6 +658,9 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       // Seto: a listed -tama verb, present and past.
       {u"dest", 11, u"kasvatama", "kasvatama",
        {u"|kasva+da|kasva+dat|kasvatass|kasva+dami|", u"|kasva+di|kasva+dit|kasvat\u00B4|"}},
+      // Icelandic: the u-umlaut of the a-class and the perfect with hafa.
+      {u"isl", 28, u"kalla", "kalla",
+       {u"|kalla|kallar|kallar|k+\u00F6llum|kalli\u00F0|kalla|", u"|hef kalla\u00F0|hefur kalla\u00F0|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);
