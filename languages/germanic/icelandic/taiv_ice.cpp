@@ -251,7 +251,9 @@ Text Imperative(TVerbRecord rec) {
       if (!value.empty()) p[n] = ReplaceLast(rec.Stem, s.from, value);
     }
   }
-  if (s.Read("6b", modelRule)) {
+  // The alternatives of 6b are active forms ("kallaðu"): a middle-voice verb
+  // has none.
+  if (rec.Reflexive == 0 && s.Read("6b", modelRule)) {
     for (int n = 1; n <= 6; ++n) {
       const Text value = GetSlashItem(s.to, n);
       if (!value.empty()) p[n] += ";" + ReplaceLast(rec.Stem, s.from, value);
