@@ -32,14 +32,14 @@ constexpr RuleRow kRows[] = {
     {38, "0x{ja>}/1p21/1q12/3b{\xED>*ei}/3c{*ei>*i}/3f{\xED>*i}/3p17/3q20/4a{\xED>*i}/4p{>i\xF0}"},  // svíkja
     {39, "0x{a>}/1e{j\xFA>*\xFD}/1p14/1q10/3b{j\xFA>*au}/3c{*au>*u}/3f{j\xFA>*y}/3p17/3q20/4a{j\xFA>*o}/4p{>i\xF0}"},  // ljúga
     {40, "0x{a>}/1e{\xFA>*\xFD}/1p14/1q10/3b{\xFA>*au}/3c{*au>*u}/3f{\xFA>*y}/3p17/3q11/4a{\xFA>*o}/4p{>i\xF0}"},  // súpa
-    {41, "0x{a>}/1p14/1q10/3b{e>*a}/3c{*a>*u}/3f{e>*y}/3p17/3q11/4a{e>*o}/4p{>i\xF0}"},  // verða
+    {41, "0x{a>}/1p14/1q10/3b{e>*a}/3c{v*a>*u}/3f{ve>*y}/3p17/3q11/4a{ve>*o}/4p{>i\xF0}"},  // verða
     {42, "0x{a>}/1p14/1q10/3b{e>*a}/3c{*a>*u}/3f{e>*y}/3j{>/st/////}/3p17/3q11/4a{e>*o}/4p{>i\xF0}"},  // detta
     {43, "0x{a>}/1p14/1q10/3b{e>*a}/3c{*a>*u}/3f{e>*y}/3p17/3q11/4a{e>*u}/4p{>i\xF0}"},  // drekka
     {44, "0x{a>}/1p14/1q10/3b{i>*a}/3c{v*a>*u}/3f{vi>*y}/3p17/3q11/4a{vi>*u}/4p{>i\xF0}"},  // vinna
     {45, "0x{a>}/1p14/1q10/3b{i>*a}/3c{*ann>*und}/3f{inn>*ynd}/3p17/3q11/4a{inn>*und}/4p{>i\xF0}"},  // finna
     {46, "0x{ja>}/1p21/1q12/3b{y>*\xF6}/3c{*\xF6>*u}/3p17/3q20/4a{y>*u}/4p{>i\xF0}"},  // syngja
     {47, "0x{a>}/1p14/1q10/3b{ing>*akk}/3c{*akk>*ung}/3p17/3q20/4a{i>*u}/4p{>i\xF0}"},  // stinga
-    {48, "0x{a>}/1p14/1q10/3b{ind>*att}/3c{*att>*und}/3j{>/st/////}/3p17/3q11/4a{i>*u}/4p{>i\xF0}"},  // binda
+    {48, "0x{a>}/1p14/1q10/3b{ind>*att}/3c{*att>*und}/3f{i>*y}/3j{>/st/////}/3p17/3q11/4a{i>*u}/4p{>i\xF0}"},  // binda
     {49, "0x{a>}/1p22/1q10/3b{e>*a}/3c{*a>*\xE1}/3f{e>*\xE6}/3p17/3q11/4a{e>*o}/4p{>i\xF0}"},  // bera
     {50, "0x{a>}/1p14/1q10/3b{e>*a}/3c{*a>*\xE1}/3f{e>*\xE6}/3p17/3q11/4a{e>*o}/4p{>i\xF0}"},  // stela
     {51, "0x{a>}/1p14/1q10/3b{e>*a}/3c{*a>*\xE1}/3f{e>*\xE6}/3p17/3q11/4a{e>*u}/4p{>i\xF0}"},  // nema
@@ -76,8 +76,8 @@ constexpr RuleRow kRows[] = {
     {83, "0x{a>}/1e{o>*e}/1p14/1q10/3b{o>*va}/3c{*va>*v\xE1}/3f{o>*v\xE6}/3p17/3q11/4p{>i\xF0}"},  // sofa
     {84, "0x{a>}/1e{o>*e}/1p14/1q10/3b{o>*va}/3c{*va>*v\xE1}/3f{o>*v\xE6}/3p17/3q11/4p{>i\xF0}"},  // sofa
     {85, "0x{a>}/1h{>a}/1e{\xFA>*\xFD}/1p16/1q10/3d{\xFA>*j\xF3}/3c{\xFA>*jugg}/3f{\xFA>*ygg}/3p17/3q20/4p{>i\xF0}"},  // búa
-    {87, "0x{ja>}/1p8/1q12/3a{e>*ag\xF0}/3c{*a>*\xF6}/3f{*ag\xF0>eg\xF0}/3p11/3q11/4a{e>*ag}/4p{>t}"},  // segja
-    {88, "0x{ja>}/1p8/1q12/3a{e>*ag\xF0}/3c{*a>*\xF6}/3f{*ag\xF0>eg\xF0}/3p11/3q11/4a{e>*ag}/4p{>a\xF0}"},  // þegja
+    {87, "0x{ja>}/1p8/1q12/3a{eg>*ag\xF0}/3c{*a>*\xF6}/3f{*ag\xF0>eg\xF0}/3p11/3q11/4a{eg>*ag}/4p{>t}"},  // segja
+    {88, "0x{ja>}/1p8/1q12/3a{eg>*ag\xF0}/3c{*a>*\xF6}/3f{*ag\xF0>eg\xF0}/3p11/3q11/4a{eg>*ag}/4p{>a\xF0}"},  // þegja
     {89, "0x{a>}/1d{t>st}/1e{i>*ei}/1p23/1q10/3a{t>*ss}/3p11/3q11/4p{>a\xF0}"},  // vita
     {90, "0x{a>}/1d{eig>*\xE1tt}/1e{eig>*\xE1}/1p23/1q10/3a{eig>*\xE1tt}/3f{*\xE1>*\xE6}/3p11/3q11/4a{eig>*\xE1tt}/4p{>}"},  // eiga
     {91, "0x{a>}/1d{>t}/1e{u>*a}/1p23/1q10/3f{u>*y}/3p11/3q11/4p{>a\xF0}"},  // kunna
@@ -124,6 +124,8 @@ constexpr RuleRow kRows[] = {
     {138, "0x{a>}/1e{\xF6kkv>*ekk}/1p14/1q10/3a{\xF6kkv>\xF6kk}/3c{\xF6>*u}/3f{\xF6>*y}/3p17/3q20/4a{\xF6kkv>*okk}/4p{>i\xF0}"},  // hrökkva
     {140, "0x{a>}/1p14/1q10/3d{eg\xF0>*\xE1}/3c{e>*u}/3f{e>*y}/3p17/3q11/4a{e>*u}/4p{>i\xF0}"},  // bregða
     {141, "0x{a>}/1p14/1q10/3a{e>*\xE1}/3f{*\xE1>*\xE6}/3j{>/st/////}/3p17/3q11/4p{>i\xF0}"},  // eta
+    {142, "0x{a>}/1p7/1q10/3a{d>t}/3p11/3q11/4a{d>}/4p{>t}/6b{>/tu/////}"},  // henda
+    {144, "0x{a>}/1p14/1q10/3b{e>*a}/3c{*a>*u}/3f{e>*y}/3p17/3q11/4a{e>*o}/4p{>i\xF0}"},  // sleppa
     {148, "0x{a>}/1h{>a}/1e{\xF3>*\xE6}/1p16/1q10/3a{\xF3>e*}/3c{>r*}/3d{>r*}/3f{>*r}/3p11/3q11/4p{>*i\xF0}/3m{\xF3>\xE9ri*/\xE9ri*r/\xE9ri*/\xE9rum*/\xE9ru\xF0*/\xE9ru*/}/3n{\xF3>\xE9ri*/\xE9ri*r/\xE9ri*/\xE9rum*/\xE9ru\xF0*/\xE9ru*/}"},  // róa
     {150, "0x{u>}/1p24/1q11/3a{>d}/3p11/3q11/4p{>a\xF0}/3n{un>*yndi/*yndir/*yndi/*yndum/*yndu\xF0/*yndu/}"},  // munu
     {151, "0x{u>}/1e{u>*a}/1p24/1q10/3a{ul>*yld}/3p11/3q11/4a{ul>*yld}/4p{>u}"},  // skulu
