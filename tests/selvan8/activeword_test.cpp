@@ -676,6 +676,9 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       // Gothic: eight persons, a reduplicated past and the passive.
       {u"got", 15, u"haitan", "haitan",
        {u"|haita|haitis|haiti\u00FE|hait\u00F4s|haitats|", u"|h*a\u00EDhait|", u"|haitada|haitaza|haitada|||haitanda|"}},
+      // Icelandic: the u-umlaut of the a-class and the perfect with hafa.
+      {u"isl", 28, u"kalla", "kalla",
+       {u"|kalla|kallar|kallar|k+\u00F6llum|kalli\u00F0|kalla|", u"|hef kalla\u00F0|hefur kalla\u00F0|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);

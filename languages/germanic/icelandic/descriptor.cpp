@@ -1,8 +1,8 @@
 // Icelandic (language id 28): the language's descriptor.
-// Its module does not exist yet: the dispatch row names the routines the module
-// will provide, and everything else the engine needs of the language is here.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "languages/germanic/germanic_rules.h"
+#include "languages/germanic/icelandic/taiv_ice.h"
 
 namespace tamlor::languages {
 namespace {
@@ -11,45 +11,47 @@ using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
-// Icelandic (28): 144 fields (so far only the pronoun rows and a few chunks are filled in).
+// Icelandic (28): 144 fields; group n of endings holds slots 6(n-1)+1 to 6(n-1)+6,
+// persons 1 to 6, and slots 7-18 hold the pronouns (twice).
 // clang-format off
 constexpr const char* kEndings[] = {
     ",,,,",  // 1
     ",,\xE9" "g,\xFE" "\xFA" ",",  // 5
     "hann,vi\xF0" ",\xFE" "i\xF0" ",\xFE" "eir,",  // 9
     "\xE9" "g,\xFE" "\xFA" ",hann,vi\xF0" ",",  // 13
-    "\xFE" "i\xF0" ",\xFE" "eir,,,",  // 17
+    "\xFE" "i\xF0" ",\xFE" "eir,,ur,",  // 17
     "ur,jum,ji\xF0" ",ja,",  // 21
     ",r\xF0" ",r,jum,",  // 25
     "i\xF0" ",ja,,\xF0" ",",  // 29
-    ",,,,",  // 33
-    ",,,,",  // 37
-    ",,,,",  // 41
-    ",,,,",  // 45
-    ",,,,",  // 49
-    ",,,,",  // 53
-    ",,,,",  // 57
-    ",,,,",  // 61
-    ",,,,",  // 65
-    ",,,,",  // 69
-    ",,,,",  // 73
-    ",,,,",  // 77
-    ",,,,",  // 81
+    ",jum,ji\xF0" ",ja,",  // 33
+    "i,ir,ir,um,",  // 37
+    "i\xF0" ",a,i,ir,",  // 41
+    "ir,jum,i\xF0" ",ja,",  // 45
+    "a,ar,ar,um,",  // 49
+    "i\xF0" ",a,i,ir,",  // 53
+    "i,um,i\xF0" ",i,",  // 57
+    "i,ir,i,um,",  // 61
+    "u\xF0" ",u,i,ir,",  // 65
+    "i,jum,i\xF0" ",i,",  // 69
+    ",ur,ur,jum,",  // 73
+    "ji\xF0" ",ja,,ur,",  // 77
+    "ur,um,i\xF0" ",a,",  // 81
     ",,,,",  // 85
-    ",,,,",  // 89
-    ",,,,",  // 93
-    ",,,,",  // 97
-    ",,,,",  // 101
-    ",,,,",  // 105
-    ",,,,",  // 109
-    ",,,,",  // 113
-    ",,,,",  // 117
-    ",,,,",  // 121
-    ",,,,",  // 125
-    ",,,,",  // 129
-    ",,,,",  // 133
-    ",,,,",  // 137
-    ",,,,",  // 141
+    ",,,r\xF0" ",",  // 89
+    "r,um,i\xF0" ",+,",  // 93
+    ",st,,um,",  // 97
+    "u\xF0" ",u,,,",  // 101
+    ",um,u\xF0" ",u,",  // 105
+    ",,,um,",  // 109
+    "u\xF0" ",a,i,ir,",  // 113
+    "i,jum,ju\xF0" ",ju,",  // 117
+    ",ur,ur,jum,",  // 121
+    "i\xF0" ",ja,,\xF0" ",",  // 125
+    ",um,i\xF0" ",a,",  // 129
+    ",,,um,",  // 133
+    "i\xF0" ",a,,t,",  // 137
+    ",um,u\xF0" ",u,",  // 141
+
 };
 // clang-format on
 
@@ -89,17 +91,20 @@ int GuessModel(const Text& w) {
 
 void RegisterIcelandic() {
   using namespace marks;
+  using namespace Taiv_ice;  // the module's routines
   static const LanguageDescriptor kDescriptor{
       .ids = {28},
       .folder = "germanic/icelandic",
       .unit = "Taiv_ice",
+      .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R("Present", c), R("Past", c), _, R("FutureAndConditional", m), R("FutureAndConditional", m), _, R("Imperative", sm), R("Infinitive", c), R("Gerund"), R("Participle"), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), c), _, R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliary = "hafa",
       .traits = kLongWords,
       .endings = kEndings,
       .pronounBase = 6,
       .guessModel = &GuessModel,
+      .ruleTable = &C_ice::GetRule,
       .compoundJoin = CompoundJoin::Plain,
       .reflexiveSpelling = ReflexiveSpelling::Appended,
   };

@@ -1,0 +1,56 @@
+#include "languages/germanic/icelandic/conj_ice.h"
+
+#include "kernel/endings.h"
+#include "kernel/rule_tables.h"
+#include "kernel/tamlor_strings.h"
+#include "languages/romance/verb_lookup.h"
+
+namespace tamlor::Conj_ice {
+
+namespace {
+// The endings that give way to an attached ending, each closed by "/".
+constexpr std::string_view kGivingWay = "ur/r/r\xF0/st/\xF0/s/t/d/st/tt/";
+
+bool GivesWay(std::string_view tail) {
+  const Text item = Text(tail) + "/";
+  for (size_t at = 0; at < kGivingWay.size();) {
+    const size_t end = kGivingWay.find('/', at);
+    if (kGivingWay.substr(at, end + 1 - at) == item) return true;
+    at = end + 1;
+  }
+  return false;
+}
+}  // namespace
+
+Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
+
+Text GetEnding(int slot) { return ::tamlor::GetEnding(kLanguage, slot); }
+
+int LookUpVerb(std::string_view word, Text& rule, bool& found) {
+  const int model = romance::LookUpListedVerb(kLanguage, word, "", rule, found);
+  return model < 0 || model > 255 ? 0 : model;
+}
+
+Text AttachEnding(std::string_view form, std::string_view ending) {
+  Text work = Short30(form);
+  const Text end = Cut(ending, 8);
+  const int length = Length(work);
+  if (length >= 2 && GivesWay(RightStr(work, 2))) {
+    work = LeftStr(work, length - 2) + "+";
+  } else if (length >= 1 && GivesWay(RightStr(work, 1))) {
+    work = LeftStr(work, length - 1) + "+";
+  }
+  return Short30(work + end);
+}
+
+Text AddMiddleVoice(std::string_view form) {
+  Text out;
+  const int count = CountAlternatives(form);
+  for (int k = 1; k <= count; ++k) {
+    if (k > 1) out += ";";
+    out += AttachEnding(GetAlternative(form, k), "st");
+  }
+  return out;
+}
+
+}  // namespace tamlor::Conj_ice
