@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -59,6 +60,18 @@ class LanguageFormsTest : public ::testing::Test {
   static std::string Forms(const std::string& verb, int code) {
     uint8_t found = 0;
     return U(GetTenseForms(LanguageId, code, Utf8ToWin1252(verb), false, found));
+  }
+
+  // Words the analysis finds no model for: no model, no verb class and no
+  // forms, neither the present nor the infinitive.
+  static void ExpectNotConjugated(std::initializer_list<const char*> words) {
+    for (const char* verb : words) {
+      const TVerbRecord rec = Analyse(verb);
+      EXPECT_EQ(rec.Model, 0) << verb;
+      EXPECT_EQ(rec.VerbClass, 0) << verb;
+      EXPECT_EQ(Forms(verb, 0), "") << verb;
+      EXPECT_EQ(Forms(verb, 20), "") << verb;
+    }
   }
 
   // A table of verbs, codes and the forms strings they must give.

@@ -52,11 +52,7 @@ TEST_F(FaroeseTest, AnalyseVerb) {
     EXPECT_EQ(rec.Reflexive, c.reflexive) << c.verb;
   }
   // A word without an infinitive ending finds no model and no forms.
-  for (const char* verb : {"", "xyz", "kastur"}) {
-    const TVerbRecord rec = Analyse(verb);
-    EXPECT_EQ(rec.Model, 0) << verb;
-    EXPECT_EQ(Forms(verb, 0), "") << verb;
-  }
+  ExpectNotConjugated({"", "xyz", "kastur"});
 }
 
 // The lookup adds no suffix: a listed verb is found by its own spelling only.

@@ -77,12 +77,7 @@ TEST_F(GothicTest, AnalyseVerb) {
     EXPECT_EQ(rec.FoundInDatabase, c.found) << c.verb;
     EXPECT_EQ(rec.Reflexive, 0) << c.verb;
   }
-  for (const char* verb : {"", "xyz"}) {
-    const TVerbRecord rec = Analyse(verb);
-    EXPECT_EQ(rec.Model, 0) << verb;
-    EXPECT_EQ(rec.VerbClass, 0) << verb;
-    EXPECT_EQ(Forms(verb, 0), "") << verb;
-  }
+  ExpectNotConjugated({"", "xyz"});
 }
 
 // The verb's own items, which no model reaches: prefixes kept outside the

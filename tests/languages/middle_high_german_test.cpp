@@ -83,12 +83,7 @@ TEST_F(MiddleHighGermanTest, AnalyseVerb) {
   EXPECT_NE(Analyse("zeln").Rule.find("3f{el>*al}"), Text::npos);
   // A word without an infinitive ending finds no model and no forms, nor
   // does an unlisted verb in -ân, whose guessed model has no row.
-  for (const char* verb : {"", "xyz", "sl\xC3\xA2n"}) {
-    const TVerbRecord rec = Analyse(verb);
-    EXPECT_EQ(rec.Model, 0) << verb;
-    EXPECT_EQ(rec.VerbClass, 0) << verb;
-    EXPECT_EQ(Forms(verb, 0), "") << verb;
-  }
+  ExpectNotConjugated({"", "xyz", "sl\xC3\xA2n"});
 }
 
 // The items of a verb's own rule, which no listed verb uses.

@@ -57,12 +57,7 @@ TEST_F(OldEnglishTest, AnalyseVerb) {
     EXPECT_EQ(rec.Reflexive, 0) << c.verb;
   }
   // An empty word and one without an infinitive ending find no model.
-  for (const char* verb : {"", "xyz"}) {
-    const TVerbRecord rec = Analyse(verb);
-    EXPECT_EQ(rec.Model, 0) << verb;
-    EXPECT_EQ(rec.VerbClass, 0) << verb;
-    EXPECT_EQ(Forms(verb, 0), "") << verb;
-  }
+  ExpectNotConjugated({"", "xyz"});
 }
 
 // The verb's own items the listed verbs do not use, and the codes without a

@@ -44,13 +44,7 @@ TEST_F(OldSwedishTest, AnalyseVerb) {
   }
   // An empty word and an unlisted verb give no model and no forms: Old
   // Swedish has no model guesser.
-  for (const char* verb : {"", "xyz", "skrubba"}) {
-    const TVerbRecord rec = Analyse(verb);
-    EXPECT_EQ(rec.Model, 0) << verb;
-    EXPECT_EQ(rec.VerbClass, 0) << verb;
-    EXPECT_EQ(Forms(verb, 0), "") << verb;
-    EXPECT_EQ(Forms(verb, 20), "") << verb;
-  }
+  ExpectNotConjugated({"", "xyz", "skrubba"});
 }
 
 // The items a verb's own rule may carry, which no listed verb uses.
