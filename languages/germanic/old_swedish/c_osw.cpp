@@ -2,7 +2,7 @@
 // number, each with the verb it is named after. Models go by verb class in
 // steps of ten: 10-36 strong classes 1-3, 40-44 class 4, 50-57 class 5 (57
 // vara), 60-72 class 6, 75-83 class 7, 100 the weak verbs in -aÃ¾e, 110-121
-// the long-stemmed weak verbs in -de, -Ã¾e, -te, 130-141 the weak verbs in
+// the long-stemmed weak verbs in -de, -Ã¾e, -te, 130-145 the weak verbs in
 // -ia, 150-152 the weak verbs in a vowel, 160-168 irregular weak verbs,
 // 180-188 the preterite-presents. The other models of those ranges have no
 // row yet. Texts are Windows-1252 in the language's
@@ -80,6 +80,9 @@ constexpr RuleRow kRows[] = {
     {139, "0x{i>}/0a{>ia}/1p4/1q7/2a{\xF8k>*\xF6k}/3p14/3q17/4c{\xF8k>*\xF6k}/4a{>ter}/5g{er>}/5a{>iande}"},  // sÃ¸kia
     {140, "0x{i>}/0a{>ia}/1p4/1q7/2a{y>*u}/3p13/3q16/4c{y>*u}/4a{>der}/5g{er>}/5a{>iande}"},  // dylia
     {141, "0x{i>}/0a{>ia}/1p4/1q7/2a{ygg>*ug}/3p11/3q15/4c{ygg>*ug}/4a{>\xFE" "er}/5g{er>}/5a{>iande}"},  // hyggia
+    {142, "0x{i>}/0a{>ia}/1p4/1q7/2a{\xE6\xFE>*ad}/3p13/3q16/4c{\xE6\xFE>*ad}/4a{>der}/5g{er>}/5a{>iande}"},  // glæþia
+    {144, "0x{i>}/0a{>ia}/1p4/1q7/3p13/3q16/4a{>der}/5g{er>}/5a{>iande}"},  // skilia
+    {145, "0x{i>}/0a{>ia}/1p4/1q7/2a{y\xFE>*ud}/3p13/3q16/4c{y\xFE>*ud}/4a{>der}/5g{er>}/5a{>iande}"},  // styþia
     {150, "0z{>}/1p23/1q5/2a{>+d}/3p13/3q16/4a{>+dder}"},  // bo
     {151, "0z{>}/1p23/1q5/2a{>+d}/3p13/3q16/4a{>+dder}"},  // tro
     {152, "0z{>}/1p23/1q5/2a{>+d}/3p13/3q16/4a{>+dder}"},  // gro
