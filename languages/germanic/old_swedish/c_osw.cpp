@@ -1,6 +1,6 @@
 // Rule table of Old Swedish (language id 18): the rule string of each model
 // number, each with the verb it is named after. Models go by verb class in
-// steps of ten: 10-36 strong classes 1-3, 40-44 class 4, 50-57 class 5 (57
+// steps of ten: 10-36 strong classes 1-3, 40-44 class 4, 50-59 class 5 (57
 // vara), 60-72 class 6, 75-83 class 7, 100 the weak verbs in -aþe, 110-121
 // the long-stemmed weak verbs in -de, -þe, -te, 130-145 the weak verbs in
 // -ia, 150-152 the weak verbs in a vowel, 160-168 irregular weak verbs,
@@ -40,6 +40,8 @@ constexpr RuleRow kRows[] = {
     {55, "1p1/1q5/2a{\xE6>*\xE4}/2b{*\xE4>*a}/3p8/3q6/4a{>*in}/5g{er>}"},  // dræpa
     {56, "0z{>}/1p23/1q5/1v{ea>\xEB}/2a{ea>*\xE4gh}/2b{*\xE4gh>*a}/3p8/3q6/4a{ea>*\xEBn}/5a{ea>\xEB" "ande}"},  // sea
     {57, "1s{\xE6*>m;\xE6r*/st/r/rum/rin/ru;*\xE6ra;**aru/}/1q5/1t{*>s\xEB;*s\xEBi;*s\xEF;(v)*\xE6ri/s\xEB;*s\xEBi;*s\xEF;(v)*\xE6ri/s\xEB;*s\xEBi;s\xEF*;(v)*\xE6ri/s\xEBin;*varin;*v\xE6rin/s\xEBn;*vari;*v\xE6rin/s\xEB/}/2a{ar>*}/2b{*>*ar}/3p22/3q24/4a{>*it}/5g{\xE6*m>*var}"},  // vara
+    {58, "1p1/1q5/2a{\xE6>*\xE4}/2b{*\xE4v>*af}/3p8/3q6/4a{>*in}/5g{er>}"},  // v�va
+    {59, "1p1/1q5/2a{\xE6>*\xE4}/2b{*\xE4gh>*\xE4}/3p8/3q6/4a{>*in}/5g{er>}"},  // v�gha
     {60, "1p1/1q5/2a{a>*\xF6}/2b{*\xF6>*o}/3p8/3q6/4a{>*in}/5g{er>}"},  // fara
     {61, "1p1/1q5/2a{and>*\xF6\xFE}/2b{*\xF6\xFE>*o\xFE}/3p8/3q6/4a{>*in}/5g{er>}"},  // standa
     {62, "0x{i>}/0a{>ia}/1p4/1q7/2a{\xE6>*\xF6}/2b{*\xF6>*o}/3p8/3q6/4c{\xE6>*o}/4a{>*in}/5g{er>}/5a{>iande}"},  // sværia
