@@ -20,6 +20,9 @@ constexpr RuleRow kRows[] = {
     {8, "0x{a>}/1p7/1q10/3a{>\xF0}/3f{u>*y}/3p11/3q11/4p{>a\xF0}/6b{>/\xF0u/////}"},  // duga
     {9, "0x{ja>}/1p4/1f{>j}/1q10/3a{>d}/3b{y>*u}/3p11/3q11/4a{y>*u}/4p{>i\xF0}"},  // hylja
     {10, "0x{a>}/1p7/1q10/3a{>\xF0}/3p11/3q11/4p{>t}/6b{>/\xF0u/////}"},  // horfa
+    {11, "0x{a>}/1e{\xF6kkv>*ekk}/1p14/1q10/3a{kkv>kkt}/3p11/3q11/4a{kkv>kk}/4p{>t}/6a{kkv>/kk/////}"},  // slökkva
+    {12, "0x{ja>}/1p21/1q12/3a{ygg>*ugg\xF0}/3f{*ugg\xF0>ygg\xF0}/3p11/3q11/4a{y>*u}/4p{>i\xF0}"},  // tyggja
+    {13, "0x{ja>}/1p21/1q12/3a{ygg>*ug\xF0}/3f{*ug\xF0>*yg\xF0}/3p11/3q11/4a{ygg>*ug}/4p{>a\xF0}"},  // hyggja
     {14, "0x{ja>}/1p4/1f{>j}/1q10/3a{\xF0>dd}/3b{e>*a}/3c{*a>*\xF6}/3p11/3q11/4a{e\xF0>*at}/4p{>t}"},  // gleðja
     {15, "0x{ja>}/1p4/1f{>j}/1q10/3a{\xF0>dd}/3b{y>*u}/3p11/3q11/4a{y\xF0>*ut}/4p{>t}"},  // ryðja
     {21, "0x{ja>}/1p4/1f{>j}/1q10/3a{>t}/3p11/3q11/4p{>t}"},  // setja
