@@ -25,6 +25,9 @@ constexpr RuleRow kRows[] = {
     {13, "0x{ja>}/1p21/1q12/3a{ygg>*ug\xF0}/3f{*ug\xF0>*yg\xF0}/3p11/3q11/4a{ygg>*ug}/4p{>a\xF0}"},  // hyggja
     {14, "0x{ja>}/1p4/1f{>j}/1q10/3a{\xF0>dd}/3b{e>*a}/3c{*a>*\xF6}/3p11/3q11/4a{e\xF0>*at}/4p{>t}"},  // gleðja
     {15, "0x{ja>}/1p4/1f{>j}/1q10/3a{\xF0>dd}/3b{y>*u}/3p11/3q11/4a{y\xF0>*ut}/4p{>t}"},  // ryðja
+    {16, "0x{a>}/1p14/1q10/3a{>d}/3b{e>*a}/3c{*a>*\xF6}/3p11/3q11/4a{e>*a}/4p{>i\xF0}"},  // fela
+    {17, "0x{a>}/1b{a>+\xF6}/1e{a>*e}/1p14/1q10/3a{va>*\xF3}/3f{*\xF3>*\xE6}/3p17/3q11/4p{>i\xF0}"},  // vaða
+    {18, "0x{a>}/1e{ggv>gg}/1p14/1q10/3a{\xF6ggv>*j\xF3}/3c{*j\xF3>*jugg}/3f{*j\xF3>*ygg}/3p17/3q20/4p{>i\xF0}/6a{ggv>/gg/////}"},  // höggva
     {21, "0x{ja>}/1p4/1f{>j}/1q10/3a{>t}/3p11/3q11/4p{>t}"},  // setja
     {27, "0x{a>}/1p7/1q10/3a{>d}/3p11/3q11/4p{>t}/6b{>/du/////}"},  // dæma
     {28, "0x{a>}/1p7/1q10/3a{>\xF0}/3p11/3q11/4p{>t}/6b{>/\xF0u/////}"},  // heyra
