@@ -29,6 +29,7 @@ constexpr RuleRow kRows[] = {
     {17, "0x{a>}/1b{a>+\xF6}/1e{a>*e}/1p14/1q10/3a{va>*\xF3}/3f{*\xF3>*\xE6}/3p17/3q11/4p{>i\xF0}"},  // vaða
     {18, "0x{a>}/1e{ggv>gg}/1p14/1q10/3a{\xF6ggv>*j\xF3}/3c{*j\xF3>*jugg}/3f{*j\xF3>*ygg}/3p17/3q20/4p{>i\xF0}/6a{ggv>/gg/////}"},  // höggva
     {19, "0x{a>}/1p14/1q10/3b{ind>*att}/3c{v*att>*und}/3f{vi>*y}/3j{>/st/////}/3p17/3q11/4a{vi>*u}/4p{>i\xF0}"},  // vinda
+    {20, "0x{a>}/1e{j\xF3>*\xFD}/1p14/1q10/3b{j\xF3>*au}/3c{*au>*u}/3f{j\xF3>*y}/3j{>/st/////}/3p17/3q11/4a{j\xF3>*o}/4p{>i\xF0}"},  // ljósta
     {21, "0x{ja>}/1p4/1f{>j}/1q10/3a{>t}/3p11/3q11/4p{>t}"},  // setja
     {27, "0x{a>}/1p7/1q10/3a{>d}/3p11/3q11/4p{>t}/6b{>/du/////}"},  // dæma
     {28, "0x{a>}/1p7/1q10/3a{>\xF0}/3p11/3q11/4p{>t}/6b{>/\xF0u/////}"},  // heyra
