@@ -32,6 +32,7 @@ constexpr RuleRow kRows[] = {
     {20, "0x{a>}/1e{j\xF3>*\xFD}/1p14/1q10/3b{j\xF3>*au}/3c{*au>*u}/3f{j\xF3>*y}/3j{>/st/////}/3p17/3q11/4a{j\xF3>*o}/4p{>i\xF0}"},  // ljósta
     {21, "0x{ja>}/1p4/1f{>j}/1q10/3a{>t}/3p11/3q11/4p{>t}"},  // setja
     {23, "0x{ja>}/1p21/1q12/3a{>t}/3b{y>*u}/3p11/3q11/4a{y>*u}/4p{>t}"},  // lykja
+    {24, "1e{\xE1>*\xE6}/1p16/1q10/3a{j\xE1>*\xE9\xF0}/3p11/3q11/4a{j\xE1>*\xE9}/4p{>\xF0}/5a{>a}"},  // ljá
     {27, "0x{a>}/1p7/1q10/3a{>d}/3p11/3q11/4p{>t}/6b{>/du/////}"},  // dæma
     {28, "0x{a>}/1p7/1q10/3a{>\xF0}/3p11/3q11/4p{>t}/6b{>/\xF0u/////}"},  // heyra
     {29, "0x{a>}/1p7/1q10/3a{>t}/3p11/3q11/4p{>t}/6b{>/tu/////}"},  // leysa
