@@ -151,7 +151,9 @@ const Quoted kQuoted[] = {
     {"C_ire", 30, "1p6/2a{t\xE1>b\xED*}/2l/2p12/2n{\xED>///+////}/2o{t\xE1>*bh\xEDothas}/3a{t\xE1>b*}/3l/3p16/4a{t\xE1>be*i}/4p18/4n{fi>+/+/+/+/+/+//}/5a{t\xE1>be*i}/5l/5p22/5n{fi>+/+/+/+/+/+//}/5c{i+fe>}/6a{t\xE1>/b\xED*///b\xEDg\xED*//}"},
     {"C_dan", 2, "0a{e>}/1p4/1a{v>*}/3p7/4x{v>*f}/4a{>+t}"},
     {"C_dan", 29, "0a{e>}/1a{i>*e}/1p3/3p8/3a{>*s}/4x{>*s}/4a{>t}/5b{i>*e}"},
-    {"C_ice", 1, "0x{ja>}/1p4/1f{>j}/1q10/3a{>t}/3b{e>*a}/3p11/3q11/4a{e>*a}/4p{>i\xF0}"},
+    // Icelandic 1 (vekja) reads the present endings 21 and 12: after k and g the
+    // j falls before i (vekið, veki); the stem changes and the participle are as quoted.
+    {"C_ice", 1, "0x{ja>}/1p21/1q12/3a{>t}/3b{e>*a}/3p11/3q11/4a{e>*a}/4p{>i\xF0}"},
     {"C_ice", 35, "0x{a>}/1p7/1q10/3p11/3q11"},
     {"C_ice", 73, "0x{a>}/1p18/1q10/3d{\xED>*ei}/3c{\xED>*i}/3p17/3f{\xED>+i}/3q11/4a{\xED>+i}/4p{>i\xF0}/1m{>/+ir/////}/3m{\xEDn>/ein*dist/////}"},
     {"C_ice", 148, "0x{a>}/1h{>a}/1e{\xF3>*\xE6}/1p16/1q10/3a{\xF3>e*}/3c{>r*}/3d{>r*}/3f{>*r}/3p11/3q11/4p{>*i\xF0}/3m{\xF3>\xE9ri*/\xE9ri*r/\xE9ri*/\xE9rum*/\xE9ru\xF0*/\xE9ru*/}/3n{\xF3>\xE9ri*/\xE9ri*r/\xE9ri*/\xE9rum*/\xE9ru\xF0*/\xE9ru*/}"},

@@ -10,14 +10,29 @@ namespace {
 
 // clang-format off
 constexpr RuleRow kRows[] = {
-    {1, "0x{ja>}/1p4/1f{>j}/1q10/3a{>t}/3b{e>*a}/3p11/3q11/4a{e>*a}/4p{>i\xF0}"},  // vekja
+    {1, "0x{ja>}/1p21/1q12/3a{>t}/3b{e>*a}/3p11/3q11/4a{e>*a}/4p{>i\xF0}"},  // vekja
     {2, "0x{ja>}/1p5/1q12/3a{\xFD>*\xFA\xF0}/3f{*\xFA\xF0>\xFD\xF0}/3p11/3q11/4a{\xFD>*\xFA}/4p{>i\xF0}"},  // flýja
+    {3, "0x{a>}/1p7/1q10/3a{>d}/3f{o>*y}/3p11/3q11/4p{>a\xF0}/6b{>/du/////}"},  // þola
     {4, "0x{ja>}/1p4/1f{>j}/1q10/3a{>d}/3b{e>*a}/3c{*a>*\xF6}/3p11/3q11/4a{e>*a}/4p{>i\xF0}"},  // telja
+    {5, "0x{a>}/1p7/1q10/3a{>d}/3f{u>*y}/3p11/3q11/4p{>a\xF0}/6b{>/du/////}"},  // una
     {6, "0x{ja>}/1p4/1f{>j}/1q10/3a{>\xF0}/3b{e>*a}/3c{*a>*\xF6}/3p11/3q11/4a{e>*a}/4p{>i\xF0}"},  // krefja
+    {7, "0x{a>}/1p7/1q10/3a{>\xF0}/3f{o>*y}/3p11/3q11/4p{>a\xF0}/6b{>/\xF0u/////}"},  // þora
+    {8, "0x{a>}/1p7/1q10/3a{>\xF0}/3f{u>*y}/3p11/3q11/4p{>a\xF0}/6b{>/\xF0u/////}"},  // duga
     {9, "0x{ja>}/1p4/1f{>j}/1q10/3a{>d}/3b{y>*u}/3p11/3q11/4a{y>*u}/4p{>i\xF0}"},  // hylja
+    {10, "0x{a>}/1p7/1q10/3a{>\xF0}/3p11/3q11/4p{>t}/6b{>/\xF0u/////}"},  // horfa
+    {11, "0x{a>}/1e{\xF6kkv>*ekk}/1p14/1q10/3a{kkv>kkt}/3p11/3q11/4a{kkv>kk}/4p{>t}/6a{kkv>/kk/////}"},  // slökkva
+    {12, "0x{ja>}/1p21/1q12/3a{ygg>*ugg\xF0}/3f{*ugg\xF0>ygg\xF0}/3p11/3q11/4a{y>*u}/4p{>i\xF0}"},  // tyggja
+    {13, "0x{ja>}/1p21/1q12/3a{ygg>*ug\xF0}/3f{*ug\xF0>*yg\xF0}/3p11/3q11/4a{ygg>*ug}/4p{>a\xF0}"},  // hyggja
     {14, "0x{ja>}/1p4/1f{>j}/1q10/3a{\xF0>dd}/3b{e>*a}/3c{*a>*\xF6}/3p11/3q11/4a{e\xF0>*at}/4p{>t}"},  // gleðja
     {15, "0x{ja>}/1p4/1f{>j}/1q10/3a{\xF0>dd}/3b{y>*u}/3p11/3q11/4a{y\xF0>*ut}/4p{>t}"},  // ryðja
+    {16, "0x{a>}/1p14/1q10/3a{>d}/3b{e>*a}/3c{*a>*\xF6}/3p11/3q11/4a{e>*a}/4p{>i\xF0}"},  // fela
+    {17, "0x{a>}/1b{a>+\xF6}/1e{a>*e}/1p14/1q10/3a{va>*\xF3}/3f{*\xF3>*\xE6}/3p17/3q11/4p{>i\xF0}"},  // vaða
+    {18, "0x{a>}/1e{ggv>gg}/1p14/1q10/3a{\xF6ggv>*j\xF3}/3c{*j\xF3>*jugg}/3f{*j\xF3>*ygg}/3p17/3q20/4p{>i\xF0}/6a{ggv>/gg/////}"},  // höggva
+    {19, "0x{a>}/1p14/1q10/3b{ind>*att}/3c{v*att>*und}/3f{vi>*y}/3j{>/st/////}/3p17/3q11/4a{vi>*u}/4p{>i\xF0}"},  // vinda
+    {20, "0x{a>}/1e{j\xF3>*\xFD}/1p14/1q10/3b{j\xF3>*au}/3c{*au>*u}/3f{j\xF3>*y}/3j{>/st/////}/3p17/3q11/4a{j\xF3>*o}/4p{>i\xF0}"},  // ljósta
     {21, "0x{ja>}/1p4/1f{>j}/1q10/3a{>t}/3p11/3q11/4p{>t}"},  // setja
+    {23, "0x{ja>}/1p21/1q12/3a{>t}/3b{y>*u}/3p11/3q11/4a{y>*u}/4p{>t}"},  // lykja
+    {24, "1e{\xE1>*\xE6}/1p16/1q10/3a{j\xE1>*\xE9\xF0}/3p11/3q11/4a{j\xE1>*\xE9}/4p{>\xF0}/5a{>a}"},  // ljá
     {27, "0x{a>}/1p7/1q10/3a{>d}/3p11/3q11/4p{>t}/6b{>/du/////}"},  // dæma
     {28, "0x{a>}/1p7/1q10/3a{>\xF0}/3p11/3q11/4p{>t}/6b{>/\xF0u/////}"},  // heyra
     {29, "0x{a>}/1p7/1q10/3a{>t}/3p11/3q11/4p{>t}/6b{>/tu/////}"},  // leysa
@@ -121,7 +136,7 @@ constexpr RuleRow kRows[] = {
     {135, "0x{a>}/1e{j\xE1>*e}/1p14/1q10/3b{j\xE1>*a}/3c{*a>*u}/3f{j\xE1>*y}/3p17/3q11/4a{j\xE1>*o}/4p{>i\xF0}"},  // skjálfa
     {136, "0x{a>}/1e{ja>*e}/1p14/1q10/3b{ja>*a}/3d{ld>lt}/3c{*a>*u}/3f{ja>*y}/3j{>/st/////}/3p17/3q11/4a{ja>*o}/4p{>i\xF0}"},  // gjalda
     {137, "0x{a>}/1e{ja>*e}/1p14/1q10/3b{ja>*a}/3c{*a>*u}/3f{ja>*y}/3p17/3q11/4a{ja>*o}/4p{>i\xF0}"},  // gjalla
-    {138, "0x{a>}/1e{\xF6kkv>*ekk}/1p14/1q10/3a{\xF6kkv>\xF6kk}/3c{\xF6>*u}/3f{\xF6>*y}/3p17/3q20/4a{\xF6kkv>*okk}/4p{>i\xF0}"},  // hrökkva
+    {138, "0x{a>}/1e{\xF6kkv>*ekk}/1p14/1q10/3a{\xF6kkv>\xF6kk}/3c{\xF6>*u}/3f{\xF6>*y}/3p17/3q20/4a{\xF6kkv>*okk}/4p{>i\xF0}/6a{kkv>/kk/////}"},  // hrökkva
     {140, "0x{a>}/1p14/1q10/3d{eg\xF0>*\xE1}/3c{e>*u}/3f{e>*y}/3p17/3q11/4a{e>*u}/4p{>i\xF0}"},  // bregða
     {141, "0x{a>}/1p14/1q10/3a{e>*\xE1}/3f{*\xE1>*\xE6}/3j{>/st/////}/3p17/3q11/4p{>i\xF0}"},  // eta
     {142, "0x{a>}/1p7/1q10/3a{d>t}/3p11/3q11/4a{d>}/4p{>t}/6b{>/tu/////}"},  // henda
