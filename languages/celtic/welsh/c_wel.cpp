@@ -11,6 +11,12 @@ namespace {
 constexpr RuleRow kRows[] = {
     {1, "1p4/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // canu
     {3, "1p4/1c{a>+}/1d{a>*ai}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // third singular present: a to ai
+    {4, "0a{ed>}/1p4/1c{a>+}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // cerdded, yfed: stem less -ed, bare third singular cerdd
+    {5, "0a{eg>}/1p4/1c{a>+}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // rhedeg: stem rhed-, third singular rhed
+    {6, "1p4/1c{a>+}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // eistedd: the stem is the verb-noun, bare third singular
+    {7, "0a{efyll>af}/1p4/1c{a>+}/1d{a>*ai}/1q8/2p6/3p5/3q5/4p7/6p10/6a{*aif+>af}/7a{>adwy}"},  // sefyll: stem saf-, saif, imperative saf
+    {8, "1p4/1c{a>+}/1d{o>*y}/1e{rr>r}/1q8/2p6/3p5/3q5/4p7/6p10/6a{*yr+>or}/7a{>adwy}"},  // torri: tyr, imperative tor
+    {9, "0a{an>}/1p4/1q8/2p6/3p5/3b{i>}/3q5/4p7/6p10/7a{>adwy}"},  // tisian: stem tisi-, imperfect tisit, tisid
     {20, "0a{d>}/1p4/1c{a>+}/1d{e>*\xEA}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // gweld: stem gwel-, third singular gw\xEAl
     {21, "0a{weud>ywed}/1p4/1c{a>+}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // dweud: stem dywed-
     {22, "0a{i>dd}/1p4/1c{a>+}/1d{odd>*ydd}/1q8/2p6/3p5/3q5/4p7/6p10/6a{*ydd+>*o}/7a{>edig}"},  // rhoi: stem rhodd-, rhydd, imperative rho
