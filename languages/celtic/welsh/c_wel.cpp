@@ -17,6 +17,10 @@ constexpr RuleRow kRows[] = {
     {7, "0a{efyll>af}/1p4/1c{a>+}/1d{a>*ai}/1q8/2p6/3p5/3q5/4p7/6p10/6a{*aif+>af}/7a{>adwy}"},  // sefyll: stem saf-, saif, imperative saf
     {8, "1p4/1c{a>+}/1d{o>*y}/1e{rr>r}/1q8/2p6/3p5/3q5/4p7/6p10/6a{*yr+>or}/7a{>adwy}"},  // torri: tyr, imperative tor
     {9, "0a{an>}/1p4/1q8/2p6/3p5/3b{i>}/3q5/4p7/6p10/7a{>adwy}"},  // tisian: stem tisi-, imperfect tisit, tisid
+    {10, "1p4/1c{a>+}/1d{o>y}/1e{a>*e}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // agor, adrodd, datod: third singular egyr, edrydd, detyd
+    {11, "1p4/1c{a>+}/1d{o>y}/1e{o>*e}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // gosod: third singular gesyd
+    {13, "1p4/1c{a>+}/1d{e>y}/1e{a>*e}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // ateb: third singular etyb
+    {14, "1p4/1c{a>+}/1d{od>*yfyd}/1q8/2p6/3p5/3q5/4p7/6p10/6a{c*yfyd+>c*yfod}/7a{>adwy}"},  // codi: third singular cyfyd, imperative cyfod
     {20, "0a{d>}/1p4/1c{a>+}/1d{e>*\xEA}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // gweld: stem gwel-, third singular gw\xEAl
     {21, "0a{weud>ywed}/1p4/1c{a>+}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // dweud: stem dywed-
     {22, "0a{i>dd}/1p4/1c{a>+}/1d{odd>*ydd}/1q8/2p6/3p5/3q5/4p7/6p10/6a{*ydd+>*o}/7a{>edig}"},  // rhoi: stem rhodd-, rhydd, imperative rho
