@@ -13,11 +13,11 @@ constexpr RuleRow kRows[] = {
     {3, "1p4/1c{a>+}/1d{a>*ai}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // third singular present: a to ai
     {4, "0a{ed>}/1p4/1c{a>+}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // cerdded, yfed: stem less -ed, bare third singular cerdd
     {5, "0a{eg>}/1p4/1c{a>+}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // rhedeg: stem rhed-, third singular rhed
-    {6, "1p4/1c{a>+}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // eistedd: the stem is the verb-noun, bare third singular
+    {6, "1p4/1c{a>+}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // eistedd, edrych, dysgu: bare third singular eistedd, edrych, dysg
     {7, "0a{efyll>af}/1p4/1c{a>+}/1d{a>*ai}/1q8/2p6/3p5/3q5/4p7/6p10/6a{*aif+>af}/7a{>adwy}"},  // sefyll: stem saf-, saif, imperative saf
     {8, "1p4/1c{a>+}/1d{o>*y}/1e{rr>r}/1q8/2p6/3p5/3q5/4p7/6p10/6a{*yr+>or}/7a{>adwy}"},  // torri: tyr, imperative tor
     {9, "0a{an>}/1p4/1q8/2p6/3p5/3b{i>}/3q5/4p7/6p10/7a{>adwy}"},  // tisian: stem tisi-, imperfect tisit, tisid
-    {10, "1p4/1c{a>+}/1d{o>y}/1e{a>*e}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // agor, adrodd, datod: third singular egyr, edrydd, detyd
+    {10, "1p4/1c{a>+}/1d{o>y}/1e{a>*e}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // agor, aros, adrodd, datod: third singular egyr, erys, edrydd, detyd
     {11, "1p4/1c{a>+}/1d{o>y}/1e{o>*e}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // gosod: third singular gesyd
     {13, "1p4/1c{a>+}/1d{e>y}/1e{a>*e}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // ateb: third singular etyb
     {14, "1p4/1c{a>+}/1d{od>*yfyd}/1q8/2p6/3p5/3q5/4p7/6p10/6a{c*yfyd+>c*yfod}/7a{>adwy}"},  // codi: third singular cyfyd, imperative cyfod
@@ -25,6 +25,7 @@ constexpr RuleRow kRows[] = {
     {21, "0a{weud>ywed}/1p4/1c{a>+}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // dweud: stem dywed-
     {22, "0a{i>dd}/1p4/1c{a>+}/1d{odd>*ydd}/1q8/2p6/3p5/3q5/4p7/6p10/6a{*ydd+>*o}/7a{>edig}"},  // rhoi: stem rhodd-, rhydd, imperative rho
     {23, "0a{ryd>er}/1p4/1c{a>+}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // cymryd: stem cymer-
+    {24, "1p4/1c{a>+}/1d{a>y}/1e{a>*e}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // siarad: third singular sieryd
     {25, "1p4/1c{a>+}/1d{y>*y^}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // third singular present: y to y^
     {30, "0a{hau>}/1p11/1q15/2p13/3p12/3q12/4p14/6p17/7a{>haol}"},  // glanhau
     {32, "0a{od>}/1p25/1q29/2p27/3p26/3q26/4p28/6p30/7a{>yddus}"},  // gwybod, adnabod, canfod: gwybyddaf, gwyb\xFBm
