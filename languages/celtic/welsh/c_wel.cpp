@@ -32,6 +32,8 @@ constexpr RuleRow kRows[] = {
     {33, "0a{i>}/1p31/1d{o>*y}/1q35/2p33/3p32/3q32/4p34/6p37/6a{*y>o}/7a{>adwy}"},  // troi: trof, try, trois, trodd
     {40, "0a{\xE1u>}/1p18/1q22/2p20/3p19/3q19/4p7/6p24/7a{>adwy}"},  // cas\xE1u: cas\xE2f, cas\xE1, caseais, casaodd
     {50, "1p4/1d{o>*y}/1q8/2E{nn>+n}/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // third singular present: o to y; nn to n before the stressed past endings
+    {51, "0a{anc>hang}/1p4/1c{a>+}/1d{ihang>*ianc}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // dianc: stem dihang-, third singular and imperative dianc
+    {52, "0a{wl>yli}/1p4/1d{ylia>*wl}/1q8/2p6/3p5/3b{i>}/3q5/4p7/6p10/6a{*wl>ylia}/7a{>adwy}"},  // meddwl: stem meddyli-, third singular meddwl, imperative meddylia
     {70, "0a{od>ydd}/1s{bydd>*wyf/*wyt/*yw;*mae/*y^m/*y^ch/*y^nt/*ydys/}/2s{bydd>*b\xFBm/*buost/*bu/*buom/*buoch/*buont/*buwyd/}/3p5/3t{bydd>*bawn/*bait/*bai/*baem/*baech/*baen(t)/*baid/}/4a{ydd>}/4p28/6s{bydd>/*bydd/*bydded/*byddwn/*byddwch/*bydden(t)/*bydder/}/6p10"},  // bod
     {73, "1s{mynd>*af/*ei/*\xE2/*awn/*ewch/*\xE2nt/*eir/}/1g{mynd>*el}/1q8/3a{mynd>*a}/3p5/3f{a>el}/3q9/2s{mynd>*euthum/*aethost/*aeth/*aethom/*aethoch/*aethont/*aethpwyd/}/4s{mynd>*aethwn/*aethit/*aethai/*aethem/*aethech/*aethent/*aethid/}/6a{mynd>*a}/6p10/7a{>}"},  // mynd
     {74, "1s{eud>*af/*ei/*a/*awn/*ewch/*\xE2nt/*eir/}/1g{eud>*el}/1q8/3a{eud>*a}/3p5/3f{a>el}/3q9/2s{eud>*euthum/*aethost/*aeth/*aethom/*aethoch/*aethant/*aethpwyd/}/4s{eud>*aethwn/*aethit/*aethai/*aethem/*aethech/*aethent/*aethid/}/6a{eud>*a}/6p10/7a{>}"},  // gwneud
