@@ -11,16 +11,29 @@ namespace {
 constexpr RuleRow kRows[] = {
     {1, "1p4/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // canu
     {3, "1p4/1c{a>+}/1d{a>*ai}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // third singular present: a to ai
+    {4, "0a{ed>}/1p4/1c{a>+}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // cerdded, yfed: stem less -ed, bare third singular cerdd
+    {5, "0a{eg>}/1p4/1c{a>+}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // rhedeg: stem rhed-, third singular rhed
+    {6, "1p4/1c{a>+}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // eistedd, edrych, dysgu: bare third singular eistedd, edrych, dysg
+    {7, "0a{efyll>af}/1p4/1c{a>+}/1d{a>*ai}/1q8/2p6/3p5/3q5/4p7/6p10/6a{*aif+>af}/7a{>adwy}"},  // sefyll: stem saf-, saif, imperative saf
+    {8, "1p4/1c{a>+}/1d{o>*y}/1e{rr>r}/1q8/2p6/3p5/3q5/4p7/6p10/6a{*yr+>or}/7a{>adwy}"},  // torri: tyr, imperative tor
+    {9, "0a{an>}/1p4/1q8/2p6/3p5/3b{i>}/3q5/4p7/6p10/7a{>adwy}"},  // tisian: stem tisi-, imperfect tisit, tisid
+    {10, "1p4/1c{a>+}/1d{o>y}/1e{a>*e}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // agor, aros, adrodd, datod: third singular egyr, erys, edrydd, detyd
+    {11, "1p4/1c{a>+}/1d{o>y}/1e{o>*e}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // gosod: third singular gesyd
+    {13, "1p4/1c{a>+}/1d{e>y}/1e{a>*e}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // ateb: third singular etyb
+    {14, "1p4/1c{a>+}/1d{od>*yfyd}/1q8/2p6/3p5/3q5/4p7/6p10/6a{c*yfyd+>c*yfod}/7a{>adwy}"},  // codi: third singular cyfyd, imperative cyfod
     {20, "0a{d>}/1p4/1c{a>+}/1d{e>*\xEA}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // gweld: stem gwel-, third singular gw\xEAl
     {21, "0a{weud>ywed}/1p4/1c{a>+}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // dweud: stem dywed-
     {22, "0a{i>dd}/1p4/1c{a>+}/1d{odd>*ydd}/1q8/2p6/3p5/3q5/4p7/6p10/6a{*ydd+>*o}/7a{>edig}"},  // rhoi: stem rhodd-, rhydd, imperative rho
     {23, "0a{ryd>er}/1p4/1c{a>+}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // cymryd: stem cymer-
+    {24, "1p4/1c{a>+}/1d{a>y}/1e{a>*e}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // siarad: third singular sieryd
     {25, "1p4/1c{a>+}/1d{y>*y^}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // third singular present: y to y^
     {30, "0a{hau>}/1p11/1q15/2p13/3p12/3q12/4p14/6p17/7a{>haol}"},  // glanhau
     {32, "0a{od>}/1p25/1q29/2p27/3p26/3q26/4p28/6p30/7a{>yddus}"},  // gwybod, adnabod, canfod: gwybyddaf, gwyb\xFBm
     {33, "0a{i>}/1p31/1d{o>*y}/1q35/2p33/3p32/3q32/4p34/6p37/6a{*y>o}/7a{>adwy}"},  // troi: trof, try, trois, trodd
     {40, "0a{\xE1u>}/1p18/1q22/2p20/3p19/3q19/4p7/6p24/7a{>adwy}"},  // cas\xE1u: cas\xE2f, cas\xE1, caseais, casaodd
     {50, "1p4/1d{o>*y}/1q8/2E{nn>+n}/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // third singular present: o to y; nn to n before the stressed past endings
+    {51, "0a{anc>hang}/1p4/1c{a>+}/1d{ihang>*ianc}/1q8/2p6/3p5/3q5/4p7/6p10/7a{>adwy}"},  // dianc: stem dihang-, third singular and imperative dianc
+    {52, "0a{wl>yli}/1p4/1d{ylia>*wl}/1q8/2p6/3p5/3b{i>}/3q5/4p7/6p10/6a{*wl>ylia}/7a{>adwy}"},  // meddwl: stem meddyli-, third singular meddwl, imperative meddylia
     {70, "0a{od>ydd}/1s{bydd>*wyf/*wyt/*yw;*mae/*y^m/*y^ch/*y^nt/*ydys/}/2s{bydd>*b\xFBm/*buost/*bu/*buom/*buoch/*buont/*buwyd/}/3p5/3t{bydd>*bawn/*bait/*bai/*baem/*baech/*baen(t)/*baid/}/4a{ydd>}/4p28/6s{bydd>/*bydd/*bydded/*byddwn/*byddwch/*bydden(t)/*bydder/}/6p10"},  // bod
     {73, "1s{mynd>*af/*ei/*\xE2/*awn/*ewch/*\xE2nt/*eir/}/1g{mynd>*el}/1q8/3a{mynd>*a}/3p5/3f{a>el}/3q9/2s{mynd>*euthum/*aethost/*aeth/*aethom/*aethoch/*aethont/*aethpwyd/}/4s{mynd>*aethwn/*aethit/*aethai/*aethem/*aethech/*aethent/*aethid/}/6a{mynd>*a}/6p10/7a{>}"},  // mynd
     {74, "1s{eud>*af/*ei/*a/*awn/*ewch/*\xE2nt/*eir/}/1g{eud>*el}/1q8/3a{eud>*a}/3p5/3f{a>el}/3q9/2s{eud>*euthum/*aethost/*aeth/*aethom/*aethoch/*aethant/*aethpwyd/}/4s{eud>*aethwn/*aethit/*aethai/*aethem/*aethech/*aethent/*aethid/}/6a{eud>*a}/6p10/7a{>}"},  // gwneud
