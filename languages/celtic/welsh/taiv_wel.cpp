@@ -77,8 +77,19 @@ bool FromStem(std::string_view tag, const Text& rule, const Text& stem, Persons&
   return true;
 }
 
+// The endings of group n; a stem ending in i takes an ending in i without
+// doubling it (astudi + i, ir, it, id: astudi, astudir, astudit, astudid),
+// a spelling change.
 void AppendGroup(std::string_view tag, const Text& modelRule, Persons& p) {
-  celtic::AppendGroup(tag, modelRule, p, &Conj_wel::GetEnding);
+  const int n = GetRuleTagNumber(tag, modelRule);
+  if (n <= 0) return;
+  for (int i = 1; i <= 7; ++i) {
+    Text ending = Conj_wel::GetEnding(7 * (n - 1) + i);
+    const size_t at = StartsWith(ending, "%i") ? 1 : 0;
+    if (!p[i].empty() && p[i].back() == 'i' && ending.size() > at && ending[at] == 'i')
+      ending = "+" + ending.substr(at + 1);
+    p[i] += ending;
+  }
 }
 
 // Each person with a value: replaced by (replace) or added to (";") with the
