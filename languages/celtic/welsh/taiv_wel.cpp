@@ -77,16 +77,18 @@ bool FromStem(std::string_view tag, const Text& rule, const Text& stem, Persons&
   return true;
 }
 
-// The endings of group n; a stem ending in i takes an ending in i without
-// doubling it (astudi + i, ir, it, id: astudi, astudir, astudit, astudid),
-// a spelling change.
+// The endings of group n; a stem ending in i or w takes an ending beginning
+// with the same letter without doubling it (astudi + i, ir, it, id: astudi,
+// astudir, astudit, astudid; galw + wn, wch, wyd: galwn, galwch, galwyd), a
+// spelling change.
 void AppendGroup(std::string_view tag, const Text& modelRule, Persons& p) {
   const int n = GetRuleTagNumber(tag, modelRule);
   if (n <= 0) return;
   for (int i = 1; i <= 7; ++i) {
     Text ending = Conj_wel::GetEnding(7 * (n - 1) + i);
-    const size_t at = StartsWith(ending, "%i") ? 1 : 0;
-    if (!p[i].empty() && p[i].back() == 'i' && ending.size() > at && ending[at] == 'i')
+    const size_t at = StartsWith(ending, "%") ? 1 : 0;
+    const char last = p[i].empty() ? '\0' : p[i].back();
+    if ((last == 'i' || last == 'w') && ending.size() > at && ending[at] == last)
       ending = "+" + ending.substr(at + 1);
     p[i] += ending;
   }
