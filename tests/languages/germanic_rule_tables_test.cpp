@@ -54,7 +54,11 @@ const Unit kUnits[] = {
     {"C_far", 75, &C_far::GetRule, 154, "", "6", "10-18 20-38 40-41 50-55 60-67 80-82 90-97 100-103 105-108 110-126 130-131 135-136 140 150-154", "1p:81 3p:89 0x:90 1a:18 1d:43 1g:2 1j:44 1s:9 3a:42 3c:40 3D:3 3d:40 3E:3 3e:10 3m:5 4a:67 4p:90 6a:1", ""},
     {"C_nyn", 77, &C_nyn::GetRule, 100, "", "6", "1-12 20-22 30-35 40-42 50-58 60-78 80-81 85-87 90-96 100", "0a:56 1a:19 1f:6 3a:44 3f:3 4a:52 4b:2 4c:37 1p:65 3p:65", ""},
     {"C_yid", 96, &C_yid::GetRule, 36, "", "6", "1-3 10-36", "0a:27 1a:1 1b:1 1p:27 1s:3 4a:30 4c:22", ""},
-    {"C_wel", 29, &C_wel::GetRule, 76, "", "6 7", nullptr, nullptr, nullptr},
+    // Welsh: the tag counts are those of our rows, each checked against its verbs' forms:
+    // more stems cut by "0a" and third singulars set by "1c"-"1e", bod's present "1s",
+    // whole imperatives "6s", the contracted pasts "2n"/"4n" (clywsom, gadawsom) and the
+    // imperfect's "3b" (gadewit); no verbs of ours take "1f", "2e", "2a" or "2m".
+    {"C_wel", 29, &C_wel::GetRule, 76, "", "6 7", "1-14 20-25 30-33 40-48 50-53 60-64 70-76", "0a:28 1a:1 1c:33 1d:23 1e:7 1g:4 1p:45 1q:48 1s:4 2E:7 2n:2 2p:44 2s:5 3a:3 3b:3 3f:4 3p:49 3q:48 3s:1 3t:1 4a:3 4n:2 4p:47 4s:2 6a:11 6p:49 6s:4 7a:48", "12=60"},
     {"C_osw", 18, &C_osw::GetRule, 188, "", "3 6", nullptr, nullptr, nullptr},
     {"C_ire", 30, &C_ire::GetRule, 42, "", "6 7", "1-6 11-20 30 40-42", "1a:8 1b:2 1m:1 1n:2 1p:20 2a:10 2b:3 2c:1 2l:16 2n:6 2o:6 2p:20 3a:10 3b:1 3l:19 3n:3 3p:20 4a:13 4b:1 4n:3 4p:20 5a:13 5b:1 5c:1 5l:18 5n:3 5p:20 6a:20 7a:3 7p:10 8a:4 8p:3", "41=42"},
     {"C_osc", 83, &C_osc::GetRule, 60, "", "8", "1-4 10 20 30 40 50-51 60", "1b:1 1c:1 1p:10 1q:11 1s:1 3b:11 3c:11 3p:11 3q:11 4a:4 4c:11 6b:4 6p:11", ""},
