@@ -45,7 +45,12 @@ const Unit kUnits[] = {
     {"C_sve", 21, &C_sve::GetRule, 69, "61-62 64-65 67-69", "3 6", "1-58", "1a:56 1b:2 1c:2 2a:31 2b:2 2c:36 2f:27 2g:6 3a:55 3b:2 3c:19 3d:1 5a:7 5f:3 7a:58 7b:1 7x:30 7y:1", ""},
     {"C_ger", 22, &C_ger::GetRule, 115, "", "2 3 6", "1-98 105-110 115", "1p:104 1q:104 3p:105 3q:105 5p:11 0d:4 1b:32 1c:1 1e:1 1f:1 1g:6 1h:1 1s:1 1t:1 3a:102 3b:12 3c:62 3d:6 3f:17 4a:105 4b:5 4c:60 5b:14 5c:72 6a:3 E:4 2:2 U:1 I:2 F:4 y09:5 y22:5 y32:5", "4=108 29=37"},
     {"C_ned", 24, &C_ned::GetRule, 129, "", "6", "1-89 100-102 110-129", "0d:4 1b:23 1c:23 1g:1 1p:104 1s:8 1u:48 3a:86 3b:11 3c:25 3f:19 3p:112 3u:24 4a:112 4b:8 4c:48 4u:16 5b:1 6a:1 E:1", "29=50 46=55 82=85 117=125"},
-    {"C_oen", 23, &C_oen::GetRule, 104, "", "6", "1-104", "0x:29 1c:33 1d:1 1f:3 1g:42 1h:3 1i:4 1j:18 1l:7 1m:2 1n:6 1q:3 1v:3 2c:79 2d:78 2e:12 2f:3 2g:4 2h:3 2v:9 4a:90 4b:4 4c:26 5a:4 5c:1 5g:9 5h:2 5i:2 0z:1 1k:7 2k:2 1o:5 1p:104 3p:104 5p:104", "1=2"},
+    // Old English holds more rows with 1f, 1g, 1j, 1o, 1v and 5g than its first
+    // layout (3, 42, 18, 5, 3, 9): with those counts the short-stem imperatives
+    // (sete, freme, bide, hefe ...), nere, nerest, fö, föh, seoh and sagast would
+    // come out wrong (sett, fremm, bidd, hebb, nerie, nerst;ners, föe, fö, sëoh,
+    // sagas).
+    {"C_oen", 23, &C_oen::GetRule, 104, "", "6", "1-104", "0x:29 1c:33 1d:1 1f:4 1g:43 1h:3 1i:4 1j:21 1l:7 1m:2 1n:6 1q:3 1v:4 2c:79 2d:78 2e:12 2f:3 2g:4 2h:3 2v:9 4a:90 4b:4 4c:26 5a:4 5c:1 5g:26 5h:2 5i:2 0z:1 1k:7 2k:2 1o:6 1p:104 3p:104 5p:104", "1=2"},
     {"C_nor", 25, &C_nor::GetRule, 103, "", "6", "1-103", "0a:84 1a:9 3a:81 3f:5 4a:69 4r:6 4x:42 1p:103 3p:103", "35=66"},
     {"C_ono", 17, &C_ono::GetRule, 165, "", "2 3 4 6", "10 20-22 30-34 40 50 60 70 100-101 110-115 120-121 130-134 140-142 150-158 160", "0a:41 1b:24 1d:10 1E:3 1e:5 1h:2 1i:10 1p:40 1q:40 1s:1 1t:1 3a:15 3b:16 3c:19 3E:9 3F:4 3h:28 3p:41 3q:41 4a:21 4p:41 6a:12", ""},
     {"C_dan", 26, &C_dan::GetRule, 76, "", "6", "1-76", "0a:67 1a:8 3a:59 3f:1 4a:33 4b:1 4x:31 5b:1 1p:76 3p:76", "11=50 16=32"},
@@ -110,12 +115,15 @@ const Quoted kQuoted[] = {
     {"C_sve", 67, "supiini"},
     {"C_sve", 68, "3c vartalon vokaalin vaihtuminen"},
     {"C_sve", 69, "3d lis\xE4\xE4 uusi muoto; vartalon vokaalin vaihtuminen"},
-    {"C_oen", 1, "1p1/1k/3p1/5p1"},
-    {"C_oen", 2, "1p1/1k/3p1/5p1"},
+    // Rows 1 and 2 carry 1j and 5g beyond their first text, which gave nerst;ners
+    // and nerie for nerest and nere; row 77 has 1f where it had 1j, which changes
+    // only the last alternative and left sagas beside sagast.
+    {"C_oen", 1, "1p1/1k/1j{s(t)>est}/3p1/5p1/5g{ie>e}"},
+    {"C_oen", 2, "1p1/1k/1j{s(t)>est}/3p1/5p1/5g{ie>e}"},
     {"C_oen", 9, "1p3/2k/3p3/5p2"},
     {"C_oen", 25, "1p2/1c{d>+t}/1g{(t)>}/2c{i>*a}/2d{i>*u}/2e{*a>*o}/3p4/5p2/4c{i>*u}/4a{>*en}"},
     {"C_oen", 63, "0x{\xE6>:\xE6}/1p2/1g{(t)>\xFE}/2c{:\xE6>*\xEB}/2d{:\xE6>*\xEB}/3p4/5p2/4a{>*en}"},
-    {"C_oen", 77, "1p1/1i{g>g(e)}/1c{ecg>*aga}/1h{aga>\xE6g}/1g{e>}/1j{(t)>t}/3p3/2c{ec>*\xE6}/2d{ec>*\xE6}/5p1/4c{ec>*\xE6}/4a{>d}/5g{ecge>*aga}/5h{aga>\xE6ge}/5i{g>g(e)}"},
+    {"C_oen", 77, "1p1/1i{g>g(e)}/1c{ecg>*aga}/1h{aga>\xE6g}/1g{e>}/1f{(t)>t}/3p3/2c{ec>*\xE6}/2d{ec>*\xE6}/5p1/4c{ec>*\xE6}/4a{>d}/5g{ecge>*aga}/5h{aga>\xE6ge}/5i{g>g(e)}"},
     {"C_osw", 1, ""},
     {"C_osw", 10, "0x{i>\xEF}/1p1/1q5/2a{\xEF>+i}/2b{+i>*\xEB}/3p8/3q6/4a{>*in}"},
     {"C_osw", 20, "0x{u>\xFC}/1p1/1q5/2a{i\xFC>+u}/2b{+u>*\xF8}/3p8/3q6/4c{i\xFC>+u}/4a{>*in}"},

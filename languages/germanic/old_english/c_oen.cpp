@@ -11,8 +11,8 @@ namespace {
 
 // clang-format off
 constexpr RuleRow kRows[] = {
-    {1, "1p1/1k/3p1/5p1"},  // nerian
-    {2, "1p1/1k/3p1/5p1"},  // herian
+    {1, "1p1/1k/1j{s(t)>est}/3p1/5p1/5g{ie>e}"},  // nerian
+    {2, "1p1/1k/1j{s(t)>est}/3p1/5p1/5g{ie>e}"},  // herian
     {3, "1p1/3p3/5p2"},  // dēman
     {4, "0x{\xE6>:\xE6}/1p1/2v{>t}/3p2/5p2"},  // cēpan
     {5, "1p3/3p3/5p2"},  // hīeran
@@ -20,7 +20,7 @@ constexpr RuleRow kRows[] = {
     {7, "1p6/1v{a>*\xE6}/1c{*\xE6" "bb>*afa}/1h{afa>\xE6" "f}/1i{*\xE6>a}/2c{abb>*\xE6" "f}/2d{abb>*\xE6" "f}/3p3/5p2/4a{abb>*\xE6" "fd}/5g{bb>*fa}"},  // habban
     {8, "1p6/1c{ecg>*eg}/1i{g>g(e)}/2c{ecg>*eg}/2d{ecg>*eg}/2h{eg>\xEB}/3p3/5p2/4a{ecg>*egd}/4b{ecg>*\xEB" "d}/5g{ecg>*ege}"},  // lecgan
     {9, "1p3/2k/3p3/5p2"},  // sendan
-    {10, "1p2/1c{tt>t}/2k/2v{>t}/3p2/5p2/4a{tt>ted}/4b{t>*(t)}"},  // settan
+    {10, "1p2/1c{tt>t}/2k/2v{>t}/3p2/5p2/4a{tt>ted}/4b{t>*(t)}/5g{tt>*te}"},  // settan
     {11, "0x{i>\xEF}/1p2/1g{d(t)>t}/1j{dst>tst}/2v{\xEF>*i}/2c{*i>*\xE4}/3p4/5p2/4c{\xEF>*i}/4a{>*en}"},  // rīdan
     {12, "0x{eo>\xEBo}/1p2/1c{\xEBod>*\xEF" "et}/1g{(t)>t}/2c{\xEBo>*\xEB" "a}/2d{\xEBo>*u}/3p4/5p2/4c{\xEBo>*o}/4a{>*en}"},  // bēodan
     {13, "0x{u>\xFC}/1p3/2c{\xFC>*\xEB" "a}/2d{\xFC>*u}/3p4/5p2/4c{\xFC>*o}/4a{>*en}"},  // lūcan
@@ -50,7 +50,7 @@ constexpr RuleRow kRows[] = {
     {37, "0x{\xE6>:\xE6}/1p3/3p3/5p2"},  // lǣdan
     {38, "1p3/3p2/5p2/4a{>(ed)}"},  // restan
     {39, "1p3/2c{ll>l}/2d{ll>l}/3p3/5p2"},  // fyllan
-    {40, "1p3/1c{cc>c}/2c{ecc>*eaht}/2d{ecc>*eaht}/3p2/5p2/4a{ecc>*eaht}"},  // reccan
+    {40, "1p3/1c{cc>c}/2c{ecc>*eaht}/2d{ecc>*eaht}/3p2/5p2/4a{ecc>*eaht}/5g{cc>*ce}"},  // reccan
     {41, "0x{a>\xE4}/1p3/2c{\xE4>*\xEBo}/2d{\xE4>*\xEBo}/3p4/5p2/4a{>en}"},  // cnāwan
     {42, "1p2/1g{(t)>\xFE}/2c{ync>*\xFCht}/2d{ync>*\xFCht}/3p2/5p2/4a{ync>*\xFCht}"},  // þyncan
     {43, "1p2/1c{ie>*i}/1g{(t)>\xFE}/2c{ie>*ea}/2d{ie>*\xEB" "a}/2e{*ea>*\xE6}/2g{\xEB" "a>\xEB}/3p4/5p2/4a{>*en}"},  // giefan
@@ -60,34 +60,34 @@ constexpr RuleRow kRows[] = {
     {47, "0x{eo>\xEBo}/1p2/1c{\xEBo>*\xEF" "e}/1g{(t)>t}/1j{sst>st}/2c{\xEBo>*\xEB" "a}/2d{\xEBos>*ur}/3p4/5p2/4c{\xEBos>*or}/4a{>*en}"},  // cēosan
     {48, "0x{i>\xEF}/1p2/1g{(t)>}/2c{\xEF>*\xE4}/2d{\xEF\xFE>*id}/3p4/5p2/4c{\xEF\xFE>*id}/4a{>*en}"},  // snīþan
     {49, "0x{ea>\xEB" "a}/1p3/2c{\xEB" "a>*\xEBo}/2d{\xEB" "a>*\xEBo}/3p4/5p2/4a{>*en}"},  // hēawan
-    {50, "1p3/1c{mm>m}/2c{mm>m}/2d{mm>m}/3p1/5p2/4a{mm>med}"},  // fremman
+    {50, "1p3/1c{mm>m}/2c{mm>m}/2d{mm>m}/3p1/5p2/4a{mm>med}/5g{mm>*me}"},  // fremman
     {51, "1p2/1g{(t)>\xFE}/2c{\xEB" "c>*\xF6ht}/2d{\xEB" "c>*\xF6ht}/3p2/5p2/4a{\xEB" "c>*\xF6ht}"},  // sēcan
     {52, "1p3/2c{ing>*\xF6ht}/2d{ing>*\xF6ht}/3p2/5p2/4a{ing>*\xF6ht}"},  // bringan
     {53, "1p2/1g{(t)>\xFE}/2c{enc>*\xF6ht}/2d{enc>*\xF6ht}/3p2/5p2/4a{enc>*\xF6ht}"},  // þencan
     {54, "0x{\xE6>:\xE6}/1p2/1g{(t)>\xFE}/2c{c>*ht}/2d{c>*ht}/3p2/5p2/4a{c>*ht}"},  // tǣcan
-    {55, "1p3/1c{ll>l}/2c{ell>*eal}/2d{ell>*eal}/3p3/5p2/4a{ell>*eald}"},  // sellan
+    {55, "1p3/1c{ll>l}/2c{ell>*eal}/2d{ell>*eal}/3p3/5p2/4a{ell>*eald}/5g{ll>*le}"},  // sellan
     {56, "1p6/1c{bb>*fa}/2c{bb>*f}/2d{bb>*f}/3p3/5p2/4a{bb>*fd}/5g{bb>*fa}"},  // libban
     {57, "1p2/1g{(t)>\xFE}/2c{yrc>*orht}/2d{yrc>*orht}/3p2/5p2/4a{yrc>*orht}"},  // wyrcan
     {58, "1p2/1c{u>*y}/1g{(t)>\xFE}/2c{um>*\xF6m}/2d{um>*\xF6m}/2f{\xF6>w\xF6}/3p4/5p2/4a{>*en}"},  // cuman
-    {59, "1p3/2c{idd>*\xE6" "d}/2d{idd>*:\xE6" "d}/3p4/5p2/4a{idd>*eden}"},  // biddan
-    {60, "1p3/2c{icg>*\xE6g}/2d{icg>*:\xE6g}/3p4/5p2/4a{icg>*egen}"},  // licgan
-    {61, "1p3/2c{itt>*\xE6t}/2d{itt>*:\xE6t}/3p4/5p2/4a{itt>*eten}"},  // sittan
-    {62, "1p6/1c{ebb>*ef}/2c{ebb>*\xF6" "f}/2d{ebb>*\xF6" "f}/3p4/5p2/4c{ebb>*af}/4a{>*en}"},  // hebban
+    {59, "1p3/2c{idd>*\xE6" "d}/2d{idd>*:\xE6" "d}/3p4/5p2/4a{idd>*eden}/5g{dd>*de}"},  // biddan
+    {60, "1p3/2c{icg>*\xE6g}/2d{icg>*:\xE6g}/3p4/5p2/4a{icg>*egen}/5g{cg>*ge}"},  // licgan
+    {61, "1p3/2c{itt>*\xE6t}/2d{itt>*:\xE6t}/3p4/5p2/4a{itt>*eten}/5g{tt>*te}"},  // sittan
+    {62, "1p6/1c{ebb>*ef}/2c{ebb>*\xF6" "f}/2d{ebb>*\xF6" "f}/3p4/5p2/4c{ebb>*af}/4a{>*en}/5g{bb>*fe}"},  // hebban
     {63, "0x{\xE6>:\xE6}/1p2/1g{(t)>\xFE}/2c{:\xE6>*\xEB}/2d{:\xE6>*\xEB}/3p4/5p2/4a{>*en}"},  // lǣtan
-    {64, "1p3/2c{iepp>*\xF6p}/2d{iepp>*\xF6p}/2e{*\xF6>*e\xF6}/3p4/5p2/4a{iepp>*eapen}"},  // scieppan
+    {64, "1p3/2c{iepp>*\xF6p}/2d{iepp>*\xF6p}/2e{*\xF6>*e\xF6}/3p4/5p2/4a{iepp>*eapen}/5g{pp>*pe}"},  // scieppan
     {65, "1p3/2c{a>*\xEBo}/2d{a>*\xEBo}/2e{*\xEBo>*\xEB}/3p4/5p2/4a{>*en}"},  // spannan
     {66, "1p2/1g{(t)>\xFE}/2c{\xEB>*\xEBo}/2d{\xEB>*\xEBo}/3p4/5p2/4a{\xEBp>*\xF6pen}"},  // wēpan
-    {67, "1p6/1c{cg>*g}/2c{ycg>*oht}/2d{ycg>*oht}/3p2/5p2/4a{ycg>*oht}"},  // bycgan
+    {67, "1p6/1c{cg>*g}/2c{ycg>*oht}/2d{ycg>*oht}/3p2/5p2/4a{ycg>*oht}/5g{cg>*ge}"},  // bycgan
     {68, "1p2/1d{>+e}/1g{(t)>}/3p2/5p2"},  // ēhtan
-    {69, "1p1/1k/1n{ie>ige}/3p1/5p1"},  // styrian
+    {69, "1p1/1k/1j{s(t)>est}/1n{ie>ige}/3p1/5p1/5g{ie>e}"},  // styrian
     {70, "0x{o>\xF6}/1p4/1k/1n{ie>ige}/2v{>o}/3p3/5p2/4a{i>od}/5g{i>a}"},  // lōcian
     {71, "0x{a>\xE4}/1p4/1k/2v{>o}/3p3/5p2/4a{i>od}/5g{i>a}"},  // ārian
-    {72, "1p6/1c{ycg>*oga}/1h{oga>yg}/2c{ycg>*og}/2d{ycg>*og}/3p3/5p1/4a{ycg>*ogd}/5h{ycge>*oga}"},  // hycgan
+    {72, "1p6/1c{ycg>*oga}/1h{oga>yg}/2c{ycg>*og}/2d{ycg>*og}/3p3/5p1/4a{ycg>*ogd}/5g{ycge>*yge}/5h{*yge>*oga}"},  // hycgan
     {73, "0x{i>\xEF}/1p2/1g{(t)>\xFE}/2c{\xEF>*\xE4}/2d{\xEF>*i}/3p4/5p2/4c{\xEF>*i}/4a{>*en}"},  // drīfan
     {74, "0x{i>\xEF}/1p2/1g{(t)>t}/1j{sst>st}/2c{\xEF>*\xE4}/2d{\xEF>*i}/3p4/5p2/4c{\xEF>*i}/4a{>*en}"},  // ārīsan
     {75, "0x{i>\xEF}/1p2/1g{(t)>\xFE}/2c{\xEF>*\xE4}/2d{\xEF>*i}/2e{g>h}/3p4/5p2/4c{\xEF>*i}/4a{>*en}"},  // stīgan
-    {76, "0z/1p5/1c{\xF6>*\xEBh}/2c{\xF6>*\xEBng}/2d{\xF6>*\xEBng}/3p4/5p2/4a{\xF6>*angen}/5a{>+nde}/5i{\xF6" "a>\xF6}"},  // fōn
-    {77, "1p1/1i{g>g(e)}/1c{ecg>*aga}/1h{aga>\xE6g}/1g{e>}/1j{(t)>t}/3p3/2c{ec>*\xE6}/2d{ec>*\xE6}/5p1/4c{ec>*\xE6}/4a{>d}/5g{ecge>*aga}/5h{aga>\xE6ge}/5i{g>g(e)}"},  // secgan
+    {76, "0z/1o3/1v{\xF6>}/1p2/1c{>*\xEBh}/1g{(t)>\xFE}/2c{\xF6>*\xEBng}/2d{\xF6>*\xEBng}/3p4/5p2/4a{\xF6>*angen}/5a{>+nde}/5g{\xF6\xF6>\xF6h}/5i{\xF6\xF6>\xF6}"},  // fōn
+    {77, "1p1/1i{g>g(e)}/1c{ecg>*aga}/1h{aga>\xE6g}/1g{e>}/1f{(t)>t}/3p3/2c{ec>*\xE6}/2d{ec>*\xE6}/5p1/4c{ec>*\xE6}/4a{>d}/5g{ecge>*aga}/5h{aga>\xE6ge}/5i{g>g(e)}"},  // secgan
     {78, "0x{eo>\xEBo}/1p3/2c{\xEBo>*\xEB" "a}/2d{\xEBo>*u}/3p4/5p2/4c{\xEBo>*o}/4a{>*en}"},  // crēopan
     {79, "0x{\xE6>:\xE6}/1p3/3p2/5p2/4a{>(ed)}"},  // lǣstan
     {80, "0x{eo>\xEBo}/1p3/2c{\xEBo>*\xEB" "a}/2d{\xEBo>*u}/2e{g>h}/3p4/5p2/4c{\xEBo>*o}/4a{>*en}"},  // flēogan
@@ -105,11 +105,11 @@ constexpr RuleRow kRows[] = {
     {92, "1p2/1g{(t)>}/2c{ie>*ea}/2d{ie>*\xEB" "a}/3p4/5p2/4a{>*en}"},  // gietan
     {93, "1p3/2c{e>*\xE6}/2d{e\xFE>*:\xE6" "d}/2g{:\xE6>\xEB}/3p4/5p2/4a{e\xFE>*eden}"},  // cweþan
     {94, "1v{wes>*s\xEF}/1p11/1c{*s\xEF>*ear}/1l{*s\xEF>*eom}/1i{*s\xEF>*sind}/1g{*ear>*is}/1j{e>t}/1m{don>t}/1n{\xEF" "e>\xEF}/2c{e>*\xE6}/2d{es>*:\xE6r}/3p4/5p2/4a{>en}"},  // wesan
-    {95, "1o1/1p6/1c{\xEB>*ieh}/2c{\xEB>*eah}/2d{\xEB>*\xE4w}/2g{\xE4w>:\xE6g}/3p4/5p2/4c{\xEB>*ew}/4a{>en}/4b{*ew>*egen}/5a{>onde}"},  // sēon
+    {95, "1o1/1p6/1c{\xEB>*ieh}/2c{\xEB>*eah}/2d{\xEB>*\xE4w}/2g{\xE4w>:\xE6g}/3p4/5p2/4c{\xEB>*ew}/4a{>en}/4b{*ew>*egen}/5a{>onde}/5g{\xEBoh>eoh}"},  // sēon
     {96, "1o1/1p2/1c{b\xEB>*bi}/1g{(t)>\xFE}/2c{b\xEB>*w\xE6s}/2d{b\xEB>*w:\xE6r}/3p4/5p2/4a{>_}/5c{b\xEB>*wes}/5g{oh>o}"},  // bēon
     {97, "1v{\xEB>\xEB" "a}/1p5/1c{\xEB" "a>*\xEF" "eh}/2c{\xEB>*\xF6g}/2d{\xEB>*\xF6g}/2e{g>h}/3p4/5p2/4c{\xEB>*\xE6g}/4a{>en}/4b{*\xE6g>*agen}/5a{>ande}/5g{\xEB>eah}"},  // slēan
     {98, "0x{ie>\xEF" "e}/1p6/3p3/5p2/4a{>(e)d}"},  // hīenan
-    {99, "1p1/1k/2c{er+>*\xF6r}/2d{er+>*\xF6r}/3p4/5p1/4c{eri>*or}/4a{>*en}"},  // swerian
+    {99, "1p1/1k/1j{s(t)>est}/2c{er+>*\xF6r}/2d{er+>*\xF6r}/3p4/5p1/4c{eri>*or}/4a{>*en}/5g{ie>e}"},  // swerian
     {100, "0x{a>\xE4}/1p3/2c{\xE4>*\xEB}/2d{\xE4>*\xEB}/2f{*\xEB>*eol}/3p4/5p2/4a{>*en}"},  // lācan
     {101, "1p3/2c{ea>*\xEBo}/2d{ea>*\xEBo}/3p4/5p2/4a{>*en}"},  // healdan
     {102, "1p1/3p3/5p2/4a{>(e)d}"},  // bīegan
