@@ -135,6 +135,8 @@ const Quoted kQuoted[] = {
     {"C_nor", 67, "0a{e>}/1a{r>*}/1p3/3p8/3a{\xF8r>*u}/4x{\xF8r>*u}/4a{>t}"},
     {"C_ono", 10, "0a{a>}/1p4/1q7/3b{\xED>*ei}/3E{tt>+zt}/3c{\xED>*i}/3h{\xED>*i}/3p8/3q7/4a{\xED>*i}/4p{>inn}"},
     {"C_ono", 30, "0a{a>}/1p4/1q7/3b{e>*a}/3E{stt/tt/>+zt/+zt/}/3c{e>*u}/3h{e>*y}/3p8/3q7/4a{e>*o}/4p{>inn}"},
+    // 3q11, not 3q7: the past subjunctive keeps the dental of the indicative instead of
+    // reading the subjunctive endings onto the bare stem.
     {"C_ono", 110, "0a{a>}/1p5/1q7/3F{ll\xF0/gg\xF0/\xF0\xF0/t\xF0/>+l\xF0/+g\xF0/+dd/+tt/}/3p9/3q11/4p{>\xF0r}"},
     {"C_ono", 160, "0a{a>}/1s{>*em/*ert;*est/*er;*es/*erum/*eru\xF0/*eru/}/1t{>*sj\xE1/*s\xE9r/*s\xE9/*s\xE9m/*s\xE9\xF0/*s\xE9/}/3b{e>*a}/3c{e>*\xE1}/3h{e>*\xE6}/3p8/3q7/4p{>*it}"},
     {"C_dan", 1, "0a{e>}/1p3/1a{v\xE6r>*er}/3p3/3a{\xE6r>*ar}"},
