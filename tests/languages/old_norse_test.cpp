@@ -148,7 +148,7 @@ std::string Plain(const std::string& forms) {
 TEST_F(OldNorseTest, ReferenceParadigmsOfTheGrammars) {
   const int rows = CheckReferenceTable(
       "ono_reference.tsv", [](const std::string& verb, int code) { return Forms(verb, code); }, &Plain);
-  EXPECT_EQ(rows, (41 + 9) * 8);  // the exemplars and nine listed verbs
+  EXPECT_EQ(rows, (41 + 10) * 8);  // the exemplars and ten listed verbs
 }
 
 TEST_F(OldNorseTest, VerbListCoversTheClasses) {
