@@ -52,7 +52,7 @@ const Unit kUnits[] = {
     // sagas).
     {"C_oen", 23, &C_oen::GetRule, 104, "", "6", "1-104", "0x:29 1c:33 1d:1 1f:4 1g:43 1h:3 1i:4 1j:21 1l:7 1m:2 1n:6 1q:3 1v:4 2c:79 2d:78 2e:12 2f:3 2g:4 2h:3 2v:9 4a:90 4b:4 4c:26 5a:4 5c:1 5g:26 5h:2 5i:2 0z:1 1k:7 2k:2 1o:6 1p:104 3p:104 5p:104", "1=2"},
     {"C_nor", 25, &C_nor::GetRule, 103, "", "6", "1-103", "0a:84 1a:9 3a:81 3f:5 4a:69 4r:6 4x:42 1p:103 3p:103", "35=66"},
-    {"C_ono", 17, &C_ono::GetRule, 165, "", "2 3 4 6", "10 20-22 30-34 40 50 60 70 100-101 110-115 120-121 130-134 140-142 150-158 160", "0a:41 1b:24 1d:10 1E:3 1e:5 1h:2 1i:10 1p:40 1q:40 1s:1 1t:1 3a:15 3b:16 3c:19 3E:9 3F:4 3h:28 3p:41 3q:41 4a:21 4p:41 6a:12", ""},
+    {"C_ono", 17, &C_ono::GetRule, 165, "", "2 3 4 6", "10 20-22 30-34 40 50 60 70 100-101 110-115 120-121 130-134 140-142 150-158 160", "0a:41 1b:24 1d:10 1E:3 1e:5 1h:2 1i:10 1p:40 1q:40 1s:1 1t:1 3a:15 3b:17 3c:19 3E:10 3F:4 3h:28 3p:41 3q:41 4a:21 4p:41 6a:12", ""},
     {"C_dan", 26, &C_dan::GetRule, 76, "", "6", "1-76", "0a:67 1a:8 3a:59 3f:1 4a:33 4b:1 4x:31 5b:1 1p:76 3p:76", "11=50 16=32"},
     {"C_ice", 28, &C_ice::GetRule, 162, "", "6", nullptr, nullptr, nullptr},
     {"C_afr", 67, &C_afr::GetRule, 16, "", "6", "1-2 10-16", "1a:2 3a:7 3b:2 4a:2 4f:5 4g:1 5a:4 E:1", ""},
@@ -147,6 +147,8 @@ const Quoted kQuoted[] = {
     {"C_nor", 67, "0a{e>}/1a{r>*}/1p3/3p8/3a{\xF8r>*u}/4x{\xF8r>*u}/4a{>t}"},
     {"C_ono", 10, "0a{a>}/1p4/1q7/3b{\xED>*ei}/3E{tt>+zt}/3c{\xED>*i}/3h{\xED>*i}/3p8/3q7/4a{\xED>*i}/4p{>inn}"},
     {"C_ono", 30, "0a{a>}/1p4/1q7/3b{e>*a}/3E{stt/tt/>+zt/+zt/}/3c{e>*u}/3h{e>*y}/3p8/3q7/4a{e>*o}/4p{>inn}"},
+    // 3q11, not 3q7: the past subjunctive keeps the dental of the indicative instead of
+    // reading the subjunctive endings onto the bare stem.
     {"C_ono", 110, "0a{a>}/1p5/1q7/3F{ll\xF0/gg\xF0/\xF0\xF0/t\xF0/>+l\xF0/+g\xF0/+dd/+tt/}/3p9/3q11/4p{>\xF0r}"},
     {"C_ono", 160, "0a{a>}/1s{>*em/*ert;*est/*er;*es/*erum/*eru\xF0/*eru/}/1t{>*sj\xE1/*s\xE9r/*s\xE9/*s\xE9m/*s\xE9\xF0/*s\xE9/}/3b{e>*a}/3c{e>*\xE1}/3h{e>*\xE6}/3p8/3q7/4p{>*it}"},
     {"C_dan", 1, "0a{e>}/1p3/1a{v\xE6r>*er}/3p3/3a{\xE6r>*ar}"},

@@ -105,6 +105,34 @@ TEST_F(OldNorseTest, RoutineSteps) {
   for (int code : {4, 5, 6, 7, 9, 10, 12, 15, 17, 23}) EXPECT_EQ(Forms("gefa", code), "") << code;
 }
 
+// The joins of a stem with an ending that the rows leave to the module: the
+// present's ending r after s, rr and a long vowel with n or l, and a final ð
+// before the strong past's t. Neighbours that keep the plain join stand beside
+// them.
+TEST_F(OldNorseTest, EndingJoins) {
+  const struct {
+    const char* verb;
+    int code;
+    const char* forms;
+  } cases[] = {
+      {"rísa", 0, "rís/rís+s/rís+s/rísum/rísið/rísa/"},
+      {"kjósa", 0, "k*ýs/k*ýs+s/k*ýs+s/kjósum/kjósið/kjósa/"},  // after the stem's changed vowel
+      {"skína", 0, "skín/skín+n/skín+n/skínum/skínið/skína/"},
+      {"þverra", 0, "þverr/þverr/þverr/þverrum/þverrið/þverra/"},
+      {"brenna", 0, "brenn/brennr/brennr/brennum/brennið/brenna/"},  // short vowel: r stays
+      {"stela", 0, "stel/stelr/stelr/stelum/stelið/stela/"},
+      {"bera", 0, "ber/berr/berr/berum/berið/bera/"},
+      {"dœma", 0, "dœmi/dœmir/dœmir/dœmum/dœmið/dœma/"},  // a weak ending ir is no ending r
+      {"rísast", 0, "rísst/rísst/rísst/rísumst/rísizt/rísast/"},  // the middle voice drops the r itself
+      {"bíða", 2, "b*eið/b*ei+tt/b*eið/b*iðum/b*iðuð/b*iðu/"},
+      {"ríða", 2, "r*eið/r*ei+tt/r*eið/r*iðum/r*iðuð/r*iðu/"},
+      {"bjóða", 2, "b*auð/b*au+tt/b*auð/b*uðum/b*uðuð/b*uðu/"},  // the row's own 3E first
+      {"verða", 2, "v*arð/v*ar+t/v*arð/*urðum/*urðuð/*urðu/"},
+      {"bíta", 2, "b*eit/b*ei+zt/b*eit/b*itum/b*ituð/b*itu/"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Forms(c.verb, c.code), c.forms) << c.verb << " " << c.code;
+}
+
 TEST(OldNorseRules, TableStartsAtTheClassNumbers) {
   for (int model : {0, 1, 9, 11, 161, 165, 166, 65535, -1}) EXPECT_EQ(C_ono::GetRule(model), "") << model;
 }
@@ -120,7 +148,7 @@ std::string Plain(const std::string& forms) {
 TEST_F(OldNorseTest, ReferenceParadigmsOfTheGrammars) {
   const int rows = CheckReferenceTable(
       "ono_reference.tsv", [](const std::string& verb, int code) { return Forms(verb, code); }, &Plain);
-  EXPECT_EQ(rows, 41 * 8);
+  EXPECT_EQ(rows, (41 + 10) * 8);  // the exemplars and ten listed verbs
 }
 
 TEST_F(OldNorseTest, VerbListCoversTheClasses) {

@@ -22,7 +22,7 @@ constexpr RuleRow kRows[] = {
     {40, "0a{a>}/1p4/1q7/3b{e>*a}/3c{e>*\xE1}/3h{e>*\xE6}/3p8/3q7/4a{e>*o}/4p{>inn}"},  // bera
     {50, "0a{a>}/1p4/1q7/3b{e>*a}/3E{\xF0t/tt/>+tt/+zt/}/3c{e>*\xE1}/3h{e>*\xE6}/3p8/3q7/4p{>inn}"},  // gefa
     {60, "0a{a>}/1b{a>*e}/1e{a>+O}/1p4/1q7/3a{a>*\xF3}/3E{\xF0t>+tt}/3h{*\xF3>*\x9C}/3p8/3q7/4p{>inn}"},  // fara
-    {70, "0a{a>}/1b{a>*e}/1e{a>+O}/1p4/1q7/3a{a>*\xE9}/3p8/3q7/4p{>inn}"},  // falla
+    {70, "0a{a>}/1b{a>*e}/1e{a>+O}/1p4/1q7/3a{a>*\xE9}/3b{ld>lt}/3E{ltt>l+zt}/3p8/3q7/4p{>inn}"},  // falla; halda: the past singular in -lt (hélt, hélzt)
     {100, "0a{a>}/1b{j>}/1d{j>+}/1p4/1i{j>+}/1q7/3b{elj>*al}/3c{elj>*Ol}/3h{elj>*el}/3p9/3q11/4a{elj>*al}/4p{>i\xF0r}/6a{j>/+/////}"},  // telja
     {101, "0a{a>}/1b{j>}/1d{j>+}/1p4/1i{j>+}/1q7/3b{erj>*ar}/3c{erj>*Or}/3h{erj>*er}/3p9/3q11/4a{erj>*ar}/4p{>i\xF0r}/6a{j>/+/////}"},  // berja
     {110, "0a{a>}/1p5/1q7/3F{ll\xF0/gg\xF0/\xF0\xF0/t\xF0/>+l\xF0/+g\xF0/+dd/+tt/}/3p9/3q11/4p{>\xF0r}"},  // dœma: the past subjunctive keeps the dental (dœmða)

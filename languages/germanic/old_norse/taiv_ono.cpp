@@ -118,6 +118,35 @@ Text Join(const Persons& p) {
   return joined;
 }
 
+bool IsLongVowel(char c) {
+  // á é í ó ú ý æ œ in the transcription (Windows-1252).
+  return std::string_view("\xE1\xE9\xED\xF3\xFA\xFD\xE6\x9C").find(c) != std::string_view::npos;
+}
+
+// The ending r of the present's second and third singular joined to a form:
+// after s it becomes s (ríss, less), after rr it is lost (þverr), after a
+// long vowel and n or l it becomes that consonant (skínn); elsewhere it stays.
+Text JoinEndingR(const Text& form) {
+  const size_t n = form.size();
+  if (n == 0) return "r";
+  const char last = form[n - 1];
+  if (last == 's') return form + "+s";
+  if (EndsWith(form, "rr")) return form;
+  if ((last == 'n' || last == 'l') && n >= 2 && IsLongVowel(form[n - 2])) return form + "+" + last;
+  return form + "r";
+}
+
+// The present indicative's endings; an active ending r joins the stem as
+// JoinEndingR says.
+void AddPresentEndings(const TVerbRecord& rec, const Text& modelRule, Persons& p) {
+  const int row = GetRuleTagNumber("1p", modelRule);
+  if (row <= 0) return;
+  for (int n = 1; n <= 6; ++n) {
+    const Text ending = RowEnding(row, n);
+    p[n] = ending == "r" && rec.Reflexive == 0 ? JoinEndingR(p[n]) : p[n] + ending;
+  }
+}
+
 Text PresentForms(const TVerbRecord& rec, Persons& p) {
   const Text modelRule = Conj_ono::GetRule(rec.Model);
   const bool indicative = rec.Mood == 0;
@@ -142,7 +171,7 @@ Text PresentForms(const TVerbRecord& rec, Persons& p) {
     ModelAlternatives(s, "1n", modelRule, p, stemWith);
     VerbAlternatives(s, "1n", rec.Rule, p);
   } else {
-    AddEndings(modelRule, "1p", p);
+    AddPresentEndings(rec, modelRule, p);
     WholeForms(s, "1s", modelRule, p);
     ModelAlternatives(s, "1m", modelRule, p, stemWith);
     VerbAlternatives(s, "1m", rec.Rule, p);
@@ -229,6 +258,11 @@ Text Past(TVerbRecord rec) {
   ModelAlternatives(s, alternatives, modelRule, p, [&withEndings](int n) { return withEndings[n]; });
   VerbAlternatives(s, alternatives, rec.Rule, p);
   if (indicative && s.Read("3E", modelRule)) p[2] = ReplaceFromList(p[2], s.from, s.to, true);
+  // A stem's final ð meets the second singular's t as tt (beitt, reitt), as
+  // the rows' 3E lists spell it where they name it.
+  const int pastRow = GetRuleTagNumber("3p", modelRule);
+  if (indicative && pastRow > 0 && RowEnding(pastRow, 2) == "t" && EndsWith(p[2], "\xF0t"))
+    p[2] = ReplaceLast(p[2], "\xF0t", "+tt");
   // The consonant groups of the dental past meet in both moods.
   if (s.Read("3F", modelRule))
     for (int n = 1; n <= 6; ++n) p[n] = ReplaceFromList(p[n], s.from, s.to, false);
