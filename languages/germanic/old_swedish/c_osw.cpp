@@ -46,6 +46,7 @@ constexpr RuleRow kRows[] = {
     {61, "1p1/1q5/2a{and>*\xF6\xFE}/2b{*\xF6\xFE>*o\xFE}/3p8/3q6/4a{>*in}/5g{er>}"},  // standa
     {62, "0x{i>}/0a{>ia}/1p4/1q7/2a{\xE6>*\xF6}/2b{*\xF6>*o}/3p8/3q6/4c{\xE6>*o}/4a{>*in}/5g{er>}/5a{>iande}"},  // svÃ¦ria
     {63, "0z{>}/0x{a>\xE4}/1p23/1q5/2a{\xE4>*\xF6gh}/2b{*\xF6gh>*o}/3p8/3q6/4c{\xE4>agh}/4a{>*in}"},  // sla
+    {64, "1p1/1q5/2a{a>*\xF6}/2b{*\xF6v>*of}/3p8/3q6/4a{>*in}/5g{er>}"},  // grava
     {66, "0x{i>}/0a{>ia}/1p4/1q7/2a{\xE6" "f>*\xF6v}/2b{*\xF6v>*of}/3p8/3q6/4c{\xE6" "f>*af}/4a{>*in}/5a{>iande}/5g{er>}"},  // hÃ¦fia
     {72, "0z{>}/0x{a>\xE4}/1p23/1q5/2a{\xFEw\xE4>*tw\xF6gh}/2b{tw\xF6gh>\xFEw\xF6}/3f{\xFEw\xF6>thw\xF6gh/thw\xF6gh/thw\xF6gh/}/3p9/3q5/4c{\xE4>agh}/4a{>*in}/4b{a>\xE6\xBD}"},  // Ã¾wa
     {75, "0x{e>\xEB}/1p1/1q5/3p8/3q6/4a{>in}/5g{er>}"},  // heta
@@ -83,6 +84,7 @@ constexpr RuleRow kRows[] = {
     {140, "0x{i>}/0a{>ia}/1p4/1q7/2a{y>*u}/3p13/3q16/4c{y>*u}/4a{>der}/5g{er>}/5a{>iande}"},  // dylia
     {141, "0x{i>}/0a{>ia}/1p4/1q7/2a{ygg>*ug}/3p11/3q15/4c{ygg>*ug}/4a{>\xFE" "er}/5g{er>}/5a{>iande}"},  // hyggia
     {142, "0x{i>}/0a{>ia}/1p4/1q7/2a{\xE6\xFE>*ad}/3p13/3q16/4c{\xE6\xFE>*ad}/4a{>der}/5g{er>}/5a{>iande}"},  // glæşia
+    {143, "0x{i>}/0a{>ia}/1p4/1q7/2a{yrk>*ort}/3p20/3q21/4c{yrk>*ort}/4a{>er}/5a{>iande}/5g{er>}"},  // yrkia (the text of 165)
     {144, "0x{i>}/0a{>ia}/1p4/1q7/3p13/3q16/4a{>der}/5g{er>}/5a{>iande}"},  // skilia
     {145, "0x{i>}/0a{>ia}/1p4/1q7/2a{y\xFE>*ud}/3p13/3q16/4c{y\xFE>*ud}/4a{>der}/5g{er>}/5a{>iande}"},  // styşia
     {150, "0z{>}/1p23/1q5/2a{>+d}/3p13/3q16/4a{>+dder}"},  // bo
