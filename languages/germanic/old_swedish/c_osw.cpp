@@ -88,6 +88,7 @@ constexpr RuleRow kRows[] = {
     {143, "0x{i>}/0a{>ia}/1p4/1q7/2a{yrk>*ort}/3p20/3q21/4c{yrk>*ort}/4a{>er}/5a{>iande}/5g{er>}"},  // yrkia (the text of 165)
     {144, "0x{i>}/0a{>ia}/1p4/1q7/3p13/3q16/4a{>der}/5g{er>}/5a{>iande}"},  // skilia
     {145, "0x{i>}/0a{>ia}/1p4/1q7/2a{y\xFE>*ud}/3p13/3q16/4c{y\xFE>*ud}/4a{>der}/5g{er>}/5a{>iande}"},  // styþia
+    {146, "0x{i>}/0a{>ia}/1p4/1q7/3p14/3q17/4a{>ter}/5g{er>}/5a{>iande}"},  // mærkia
     {150, "0z{>}/1p23/1q5/2a{>+d}/3p13/3q16/4a{>+dder}"},  // bo
     {151, "0z{>}/1p23/1q5/2a{>+d}/3p13/3q16/4a{>+dder}"},  // tro
     {152, "0z{>}/1p23/1q5/2a{>+d}/3p13/3q16/4a{>+dder}"},  // gro
