@@ -1,7 +1,7 @@
 // Rule table of Old Swedish (language id 18): the rule string of each model
 // number, each with the verb it is named after. Models go by verb class in
 // steps of ten: 10-36 strong classes 1-3, 40-44 class 4, 50-59 class 5 (57
-// vara), 60-72 class 6, 75-83 class 7, 100 the weak verbs in -aþe, 110-121
+// vara), 60-72 class 6, 75-84 class 7, 100 the weak verbs in -aþe, 110-121
 // the long-stemmed weak verbs in -de, -þe, -te, 130-145 the weak verbs in
 // -ia, 150-152 the weak verbs in a vowel, 160-168 irregular weak verbs
 // and the long stems in þ whose past doubles d (166, 168),
@@ -39,14 +39,14 @@ constexpr RuleRow kRows[] = {
     {53, "0x{i>}/0a{>ia}/1p4/1q7/2a{i>*\xE4}/2b{*\xE4>*a}/3p8/3q6/4c{i>*e}/4a{>*in}/5g{er>}/5a{>iande}"},  // biþia
     {54, "1p1/1q5/2a{\xE6>*\xE4}/3p8/3q6/4a{>*in}/5g{er>}"},  // æta
     {55, "1p1/1q5/2a{\xE6>*\xE4}/2b{*\xE4>*a}/3p8/3q6/4a{>*in}/5g{er>}"},  // dræpa
-    {56, "0z{>}/1p23/1q5/1v{ea>\xEB}/2a{ea>*\xE4gh}/2b{*\xE4gh>*a}/3p8/3q6/4a{ea>*\xEBn}/5a{ea>\xEB" "ande}"},  // sea
+    {56, "0z{>}/1p23/1q30/1v{ea>\xEB}/2a{ea>*\xE4gh}/2b{*\xE4gh>*a}/3p8/3q6/4a{ea>*\xEBn}/5a{ea>\xEB" "ande}"},  // sea
     {57, "1s{\xE6*>m;\xE6r*/st/r/rum/rin/ru;*\xE6ra;**aru/}/1q5/1t{*>s\xEB;*s\xEBi;*s\xEF;(v)*\xE6ri/s\xEB;*s\xEBi;*s\xEF;(v)*\xE6ri/s\xEB;*s\xEBi;s\xEF*;(v)*\xE6ri/s\xEBin;*varin;*v\xE6rin/s\xEBn;*vari;*v\xE6rin/s\xEB/}/2a{ar>*}/2b{*>*ar}/3p22/3q24/4a{>*it}/5g{\xE6*m>*var}"},  // vara
     {58, "1p1/1q5/2a{\xE6>*\xE4}/2b{*\xE4v>*af}/3p8/3q6/4a{>*in}/5g{er>}"},  // væva
     {59, "1p1/1q5/2a{\xE6>*\xE4}/2b{*\xE4gh>*\xE4}/3p8/3q6/4a{>*in}/5g{er>}"},  // vægha
     {60, "1p1/1q5/2a{a>*\xF6}/2b{*\xF6>*o}/3p8/3q6/4a{>*in}/5g{er>}"},  // fara
     {61, "1p1/1q5/2a{and>*\xF6\xFE}/2b{*\xF6\xFE>*o\xFE}/3p8/3q6/4a{>*in}/5g{er>}"},  // standa
     {62, "0x{i>}/0a{>ia}/1p4/1q7/2a{\xE6>*\xF6}/2b{*\xF6>*o}/3p8/3q6/4c{\xE6>*o}/4a{>*in}/5g{er>}/5a{>iande}"},  // sværia
-    {63, "0z{>}/0x{a>\xE4}/1p23/1q5/2a{\xE4>*\xF6gh}/2b{*\xF6gh>*o}/3p8/3q6/4c{\xE4>agh}/4a{>*in}"},  // sla
+    {63, "0z{>}/0x{a>\xE4}/1p23/1q30/2a{\xE4>*\xF6gh}/2b{*\xF6gh>*o}/3p8/3q6/4c{\xE4>agh}/4a{>*in}"},  // sla
     {64, "1p1/1q5/2a{a>*\xF6}/2b{*\xF6v>*of}/3p8/3q6/4a{>*in}/5g{er>}"},  // grava
     {66, "0x{i>}/0a{>ia}/1p4/1q7/2a{\xE6" "f>*\xF6v}/2b{*\xF6v>*of}/3p8/3q6/4c{\xE6" "f>*af}/4a{>*in}/5a{>iande}/5g{er>}"},  // hæfia
     {72, "0z{>}/0x{a>\xE4}/1p23/1q5/2a{\xFEw\xE4>*tw\xF6gh}/2b{tw\xF6gh>\xFEw\xF6}/3f{\xFEw\xF6>thw\xF6gh/thw\xF6gh/thw\xF6gh/}/3p9/3q5/4c{\xE4>agh}/4a{>*in}/4b{a>\xE6\xBD}"},  // þwa
@@ -59,6 +59,7 @@ constexpr RuleRow kRows[] = {
     {81, "0x{a\xFE>\xE4\xFE}/1p1/1q5/2a{\xE4>*\xEB}/3p8/3q6/4a{>in}/5g{er>}"},  // raþa
     {82, "1p1/1q5/2a{u>*io}/3p8/3q6/4a{>in}/5g{er>}"},  // hugga
     {83, "1p1/1q5/2a{a>*io}/2b{*iold>*iolt}/3p8/3q6/4a{>in}/5g{er>}"},  // halda
+    {84, "0z{>}/0x{a>\xE4}/1p23/1q30/2a{\xE4>*ing}/2b{*ing>*ik}/3p8/3q6/4c{\xE4>ang}/4a{>*in}"},  // fa
     {100, "1p3/1q5/3p10/3q12/4a{>a\xFE" "er}"},  // kalla
     {110, "1p1/1q5/3p13/3q16/4a{>der}/5g{er>}"},  // døma
     {111, "1p1/1q5/3p11/3q15/4a{>\xFE" "er}/5g{er>}"},  // høra
