@@ -2,7 +2,7 @@
 // number, each with the verb it is named after. Models go by verb class in
 // steps of ten: 10-36 strong classes 1-3, 40-44 class 4, 50-59 class 5 (57
 // vara), 60-72 class 6, 75-84 class 7, 100 the weak verbs in -aþe, 110-121
-// the long-stemmed weak verbs in -de, -þe, -te, 130-145 the weak verbs in
+// the long-stemmed weak verbs in -de, -þe, -te, 130-146 the weak verbs in
 // -ia, 150-152 the weak verbs in a vowel, 160-168 irregular weak verbs
 // and the long stems in þ whose past doubles d (166, 168),
 // 180-188 the preterite-presents. The other models of those ranges have no
