@@ -1,9 +1,10 @@
 // Rule table of Old Swedish (language id 18): the rule string of each model
 // number, each with the verb it is named after. Models go by verb class in
 // steps of ten: 10-36 strong classes 1-3, 40-44 class 4, 50-59 class 5 (57
-// vara), 60-72 class 6, 75-83 class 7, 100 the weak verbs in -aþe, 110-121
-// the long-stemmed weak verbs in -de, -þe, -te, 130-145 the weak verbs in
-// -ia, 150-152 the weak verbs in a vowel, 160-168 irregular weak verbs,
+// vara), 60-72 class 6, 75-84 class 7, 100 the weak verbs in -aþe, 110-121
+// the long-stemmed weak verbs in -de, -þe, -te, 130-146 the weak verbs in
+// -ia, 150-152 the weak verbs in a vowel, 160-168 irregular weak verbs
+// and the long stems in þ whose past doubles d (166, 168),
 // 180-188 the preterite-presents. The other models of those ranges have no
 // row yet. Texts are Windows-1252 in the language's
 // transcription: long vowels "\xE4", "\xEB", "\xEF", "\xF6", "\xFC" (a, e, i, o,
@@ -26,7 +27,7 @@ constexpr RuleRow kRows[] = {
     {33, "1p1/1q5/2a{va>+u}/2b{+u>*va}/3p8/3q6/4c{a>+o}/4a{>*in}/5g{er>}"},  // varþa
     {34, "1p1/1q5/2a{ikk>+ukk}/2b{+ukk>*ak}/3p8/3q6/4c{ikk>+ukk}/4a{>*in}/5g{er>}"},  // drikka
     {35, "1p1/1q5/2a{imm>+umm}/2b{+umm>*am}/3p8/3q6/4c{imm>+umm}/4a{>*in}/5g{er>}"},  // simma
-    {36, "1p1/1q5/2a{\xE6>+u}/2b{+u>*a}/3p8/3q6/4c{\xE6>*o}/4a{>*in}/5g{er>}"},  // v�rpa
+    {36, "1p1/1q5/2a{\xE6>+u}/2b{+u>*a}/3p8/3q6/4c{\xE6>*o}/4a{>*in}/5g{er>}"},  // værpa
     {40, "1p1/1q5/2a{\xE6>*\xE4}/2b{*\xE4>*a}/3p8/3q6/4c{\xE6>*o}/4a{>*in}/5g{er>}"},  // bæra
     {41, "1p1/1q5/2a{o>*\xF6}/2b{*\xF6>*o}/3p8/3q6/4a{>*in}/5g{er>}"},  // koma
     {42, "1p1/1q5/2a{i>*\xE4}/2b{*\xE4>*a}/3p8/3q6/3i{im>*\xF6me/*\xF6me/*\xF6me/*\xF6mom/*\xF6min/*\xF6me/}/4c{i>*u}/4a{>*in}/5g{er>}"},  // nima
@@ -38,14 +39,15 @@ constexpr RuleRow kRows[] = {
     {53, "0x{i>}/0a{>ia}/1p4/1q7/2a{i>*\xE4}/2b{*\xE4>*a}/3p8/3q6/4c{i>*e}/4a{>*in}/5g{er>}/5a{>iande}"},  // biþia
     {54, "1p1/1q5/2a{\xE6>*\xE4}/3p8/3q6/4a{>*in}/5g{er>}"},  // æta
     {55, "1p1/1q5/2a{\xE6>*\xE4}/2b{*\xE4>*a}/3p8/3q6/4a{>*in}/5g{er>}"},  // dræpa
-    {56, "0z{>}/1p23/1q5/1v{ea>\xEB}/2a{ea>*\xE4gh}/2b{*\xE4gh>*a}/3p8/3q6/4a{ea>*\xEBn}/5a{ea>\xEB" "ande}"},  // sea
+    {56, "0z{>}/1p23/1q30/1v{ea>\xEB}/2a{ea>*\xE4gh}/2b{*\xE4gh>*a}/3p8/3q6/4a{ea>*\xEBn}/5a{ea>\xEB" "ande}"},  // sea
     {57, "1s{\xE6*>m;\xE6r*/st/r/rum/rin/ru;*\xE6ra;**aru/}/1q5/1t{*>s\xEB;*s\xEBi;*s\xEF;(v)*\xE6ri/s\xEB;*s\xEBi;*s\xEF;(v)*\xE6ri/s\xEB;*s\xEBi;s\xEF*;(v)*\xE6ri/s\xEBin;*varin;*v\xE6rin/s\xEBn;*vari;*v\xE6rin/s\xEB/}/2a{ar>*}/2b{*>*ar}/3p22/3q24/4a{>*it}/5g{\xE6*m>*var}"},  // vara
-    {58, "1p1/1q5/2a{\xE6>*\xE4}/2b{*\xE4v>*af}/3p8/3q6/4a{>*in}/5g{er>}"},  // v�va
-    {59, "1p1/1q5/2a{\xE6>*\xE4}/2b{*\xE4gh>*\xE4}/3p8/3q6/4a{>*in}/5g{er>}"},  // v�gha
+    {58, "1p1/1q5/2a{\xE6>*\xE4}/2b{*\xE4v>*af}/3p8/3q6/4a{>*in}/5g{er>}"},  // væva
+    {59, "1p1/1q5/2a{\xE6>*\xE4}/2b{*\xE4gh>*\xE4}/3p8/3q6/4a{>*in}/5g{er>}"},  // vægha
     {60, "1p1/1q5/2a{a>*\xF6}/2b{*\xF6>*o}/3p8/3q6/4a{>*in}/5g{er>}"},  // fara
     {61, "1p1/1q5/2a{and>*\xF6\xFE}/2b{*\xF6\xFE>*o\xFE}/3p8/3q6/4a{>*in}/5g{er>}"},  // standa
     {62, "0x{i>}/0a{>ia}/1p4/1q7/2a{\xE6>*\xF6}/2b{*\xF6>*o}/3p8/3q6/4c{\xE6>*o}/4a{>*in}/5g{er>}/5a{>iande}"},  // sværia
-    {63, "0z{>}/0x{a>\xE4}/1p23/1q5/2a{\xE4>*\xF6gh}/2b{*\xF6gh>*o}/3p8/3q6/4c{\xE4>agh}/4a{>*in}"},  // sla
+    {63, "0z{>}/0x{a>\xE4}/1p23/1q30/2a{\xE4>*\xF6gh}/2b{*\xF6gh>*o}/3p8/3q6/4c{\xE4>agh}/4a{>*in}"},  // sla
+    {64, "1p1/1q5/2a{a>*\xF6}/2b{*\xF6v>*of}/3p8/3q6/4a{>*in}/5g{er>}"},  // grava
     {66, "0x{i>}/0a{>ia}/1p4/1q7/2a{\xE6" "f>*\xF6v}/2b{*\xF6v>*of}/3p8/3q6/4c{\xE6" "f>*af}/4a{>*in}/5a{>iande}/5g{er>}"},  // hæfia
     {72, "0z{>}/0x{a>\xE4}/1p23/1q5/2a{\xFEw\xE4>*tw\xF6gh}/2b{tw\xF6gh>\xFEw\xF6}/3f{\xFEw\xF6>thw\xF6gh/thw\xF6gh/thw\xF6gh/}/3p9/3q5/4c{\xE4>agh}/4a{>*in}/4b{a>\xE6\xBD}"},  // þwa
     {75, "0x{e>\xEB}/1p1/1q5/3p8/3q6/4a{>in}/5g{er>}"},  // heta
@@ -57,6 +59,7 @@ constexpr RuleRow kRows[] = {
     {81, "0x{a\xFE>\xE4\xFE}/1p1/1q5/2a{\xE4>*\xEB}/3p8/3q6/4a{>in}/5g{er>}"},  // raþa
     {82, "1p1/1q5/2a{u>*io}/3p8/3q6/4a{>in}/5g{er>}"},  // hugga
     {83, "1p1/1q5/2a{a>*io}/2b{*iold>*iolt}/3p8/3q6/4a{>in}/5g{er>}"},  // halda
+    {84, "0z{>}/0x{a>\xE4}/1p23/1q30/2a{\xE4>*ing}/2b{*ing>*ik}/3p8/3q6/4c{\xE4>ang}/4a{>*in}"},  // fa
     {100, "1p3/1q5/3p10/3q12/4a{>a\xFE" "er}"},  // kalla
     {110, "1p1/1q5/3p13/3q16/4a{>der}/5g{er>}"},  // døma
     {111, "1p1/1q5/3p11/3q15/4a{>\xFE" "er}/5g{er>}"},  // høra
@@ -69,7 +72,7 @@ constexpr RuleRow kRows[] = {
     {118, "1p1/1q5/2a{pp>+p}/3p14/3q17/4c{pp>+p}/4a{>ter}/5g{er>}"},  // tæppa
     {119, "1p1/1q5/2a{kk>+k}/3p14/3q17/4c{kk>+k}/4a{>ter}/5g{er>}"},  // slækka
     {120, "1p1/1q5/2a{ll>+l}/3p13/3q16/4c{ll>+l}/4a{>der}/5g{er>}"},  // fylla
-    {121, "1p1/1q5/2a{mm>+m}/3p13/3q16/4c{mm>+m}/4a{>der}/5g{er>}"},  // gl�mma
+    {121, "1p1/1q5/2a{mm>+m}/3p13/3q16/4c{mm>+m}/4a{>der}/5g{er>}"},  // glømma
     {130, "0x{i>}/0a{>ia}/1p4/1q7/1b{t>tt}/2a{\xE6t>*att}/3p20/3q21/4c{\xE6t>*att}/4a{>er}/5g{tter>t}/5a{>iande}"},  // sætia
     {131, "0x{i>}/0a{>ia}/1p4/1q7/2a{\xE6>*a}/3p13/3q16/4c{\xE6>*a}/4a{>der}/5g{er>}/5a{>iande}"},  // vælia
     {132, "0x{i>}/0a{>ia}/1p4/1q7/2a{\xE6gg>*ag}/3p11/3q15/4c{\xE6gg>*ag}/4a{>\xFE" "er}/5g{er>}/5a{>iande}"},  // læggia
@@ -82,9 +85,11 @@ constexpr RuleRow kRows[] = {
     {139, "0x{i>}/0a{>ia}/1p4/1q7/2a{\xF8k>*\xF6k}/3p14/3q17/4c{\xF8k>*\xF6k}/4a{>ter}/5g{er>}/5a{>iande}"},  // søkia
     {140, "0x{i>}/0a{>ia}/1p4/1q7/2a{y>*u}/3p13/3q16/4c{y>*u}/4a{>der}/5g{er>}/5a{>iande}"},  // dylia
     {141, "0x{i>}/0a{>ia}/1p4/1q7/2a{ygg>*ug}/3p11/3q15/4c{ygg>*ug}/4a{>\xFE" "er}/5g{er>}/5a{>iande}"},  // hyggia
-    {142, "0x{i>}/0a{>ia}/1p4/1q7/2a{\xE6\xFE>*ad}/3p13/3q16/4c{\xE6\xFE>*ad}/4a{>der}/5g{er>}/5a{>iande}"},  // gl��ia
+    {142, "0x{i>}/0a{>ia}/1p4/1q7/2a{\xE6\xFE>*ad}/3p13/3q16/4c{\xE6\xFE>*ad}/4a{>der}/5g{er>}/5a{>iande}"},  // glæþia
+    {143, "0x{i>}/0a{>ia}/1p4/1q7/2a{yrk>*ort}/3p20/3q21/4c{yrk>*ort}/4a{>er}/5a{>iande}/5g{er>}"},  // yrkia (the text of 165)
     {144, "0x{i>}/0a{>ia}/1p4/1q7/3p13/3q16/4a{>der}/5g{er>}/5a{>iande}"},  // skilia
-    {145, "0x{i>}/0a{>ia}/1p4/1q7/2a{y\xFE>*ud}/3p13/3q16/4c{y\xFE>*ud}/4a{>der}/5g{er>}/5a{>iande}"},  // sty�ia
+    {145, "0x{i>}/0a{>ia}/1p4/1q7/2a{y\xFE>*ud}/3p13/3q16/4c{y\xFE>*ud}/4a{>der}/5g{er>}/5a{>iande}"},  // styþia
+    {146, "0x{i>}/0a{>ia}/1p4/1q7/3p14/3q17/4a{>ter}/5g{er>}/5a{>iande}"},  // mærkia
     {150, "0z{>}/1p23/1q5/2a{>+d}/3p13/3q16/4a{>+dder}"},  // bo
     {151, "0z{>}/1p23/1q5/2a{>+d}/3p13/3q16/4a{>+dder}"},  // tro
     {152, "0z{>}/1p23/1q5/2a{>+d}/3p13/3q16/4a{>+dder}"},  // gro
@@ -94,6 +99,7 @@ constexpr RuleRow kRows[] = {
     {163, "1p1/1q5/2a{v>+f}/3p11/3q15/4c{v>+f}/4a{>\xFE" "er}/5g{er>}"},  // liva
     {164, "0x{i>}/0a{>ia}/1p4/1q7/2a{ykk>*ot}/3p14/3q17/4c{ykk>*ot}/4a{>}/5a{>iande}/5g{er>}"},  // þykkia
     {165, "0x{i>}/0a{>ia}/1p4/1q7/2a{yrk>*ort}/3p20/3q21/4c{yrk>*ort}/4a{>er}/5a{>iande}/5g{er>}"},  // yrkia
+    {166, "1p1/1q5/2a{\xFE>+d}/3p13/3q16/4c{\xFE>+d}/4a{>der}/5g{er>}"},  // føþa
     {168, "1p1/1q6/1f{u\xFE>odh/odh/odh/odh/odh/odh/}/1g{u\xFE>odh/odh/odh/odh/odh/odh/}/2a{\xFE>+d}/3p33/3q34/3f{u>o/o/o/o/o/o/}/3g{u>o/o/o/o/o/o/}/4c{u>o}/4a{\xFE>dhet}/5g{er>}"},  // stuþa
     {180, "1p26/1q5/1b{unn>*an}/2a{nn>+n}/3p13/3q16/4a{>at}/5g{>_}/5h{>_}/5i{>_}"},  // kunna
     {181, "1p26/1q5/1b{u>*a}/3p13/3q16/4a{>at}/5g{>_}/5h{>_}/5i{>_}"},  // skula

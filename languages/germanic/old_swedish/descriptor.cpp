@@ -13,10 +13,11 @@ namespace {
 // Present indicative: 1 -er/-om (strong verbs, weak verbs in -de, -þe, -te),
 // 2 -er/-um, 3 -ar (weak verbs in -aþe), 4 -er/-iom (verbs in -ia), 23 verbs
 // in a vowel, 25 vilia, 26 and 27 the preterite-presents. Present
-// subjunctive: 5, 6 -e, 7 -ie. Past indicative: 8 strong -om, 9 strong -um,
+// subjunctive: 5, 6 -e, 7 -ie, 30 the contracted verbs (no ending but
+// -m, -n). Past indicative: 8 strong -om, 9 strong -um,
 // 10 -aþe, 11 -þe, 13 and 33 -de, 14 -te, 20 -e after a double consonant, 22
 // vara, 28 -se. Past subjunctive: 12, 15, 16 and 34, 17, 21, 24 (vara), 29,
-// each the row of its indicative. 18 and 19 the pronouns; 30-32 and 35-40
+// each the row of its indicative. 18 and 19 the pronouns; 31-32 and 35-40
 // are free.
 // clang-format off
 constexpr const char* kEndings[] = {
@@ -64,7 +65,7 @@ constexpr const char* kEndings[] = {
     "se,som,sin,so,",  // 165
     "se,se,se,som,",  // 169
     "sin,se,,,",  // 173
-    ",,,,",  // 177
+    ",m,n,,",  // 177
     ",,,,",  // 181
     ",,,,",  // 185
     ",,,,",  // 189
