@@ -152,6 +152,7 @@ constexpr RuleRow kRows[] = {
     {145, "0x{a>}/1b{a>+\xF6}/1p7/1q10/3a{>\xF0}/3c{a>+\xF6}/3g{a>+\xF6}/3p11/3q11/4p{>a\xF0}/6b{>/\xF0u/////}"},  // stara
     {146, "0x{a>}/1p7/1q10/3a{>\xF0}/3f{\xFA>*y}/3p11/3q11/4p{>a\xF0}/6b{>/\xF0u/////}"},  // trúa
     {148, "0x{a>}/1h{>a}/1e{\xF3>*\xE6}/1p16/1q10/3a{\xF3>e*}/3c{>r*}/3d{>r*}/3f{>*r}/3p11/3q11/4p{>*i\xF0}/3m{\xF3>\xE9ri*/\xE9ri*r/\xE9ri*/\xE9rum*/\xE9ru\xF0*/\xE9ru*/}/3n{\xF3>\xE9ri*/\xE9ri*r/\xE9ri*/\xE9rum*/\xE9ru\xF0*/\xE9ru*/}"},  // róa
+    {149, "0x{ja>}/1p4/1f{>j}/1q10/3a{>t}/3b{e>*a}/3c{*a>*\xF6}/3p11/3q11/4a{e>*a}/4p{>i\xF0}"},  // lepja
     {150, "0x{u>}/1p24/1q11/3a{>d}/3p11/3q11/4p{>a\xF0}/3n{un>*yndi/*yndir/*yndi/*yndum/*yndu\xF0/*yndu/}"},  // munu
     {151, "0x{u>}/1e{u>*a}/1p24/1q10/3a{ul>*yld}/3p11/3q11/4a{ul>*yld}/4p{>u}"},  // skulu
     {152, "0x{ja>}/1s{vil>/t/l/jum/ji\xF0/ja/}/1f{>j}/1q10/3a{>d}/3p11/3q11/4a{>j}/4p{>a\xF0}"},  // vilja
