@@ -52,7 +52,7 @@ constexpr RuleRow kRows[] = {
     {40, "0x{a>}/1e{\xFA>*\xFD}/1p14/1q10/3b{\xFA>*au}/3c{*au>*u}/3f{\xFA>*y}/3p17/3q11/4a{\xFA>*o}/4p{>i\xF0}"},  // súpa
     {41, "0x{a>}/1p14/1q10/3b{e>*a}/3c{v*a>*u}/3f{ve>*y}/3p17/3q11/4a{ve>*o}/4p{>i\xF0}"},  // verða
     {42, "0x{a>}/1p14/1q10/3b{e>*a}/3c{*a>*u}/3f{e>*y}/3j{>/st/////}/3p17/3q11/4a{e>*o}/4p{>i\xF0}"},  // detta
-    {43, "0x{a>}/1p14/1q10/3b{e>*a}/3c{*a>*u}/3f{e>*y}/3p17/3q11/4a{e>*u}/4p{>i\xF0}"},  // drekka
+    {43, "0x{a>}/1p14/1q10/3b{e>*a}/3c{*a>*u}/3f{e>*y}/3p17/3q20/4a{e>*u}/4p{>i\xF0}"},  // drekka
     {44, "0x{a>}/1p14/1q10/3b{i>*a}/3c{v*a>*u}/3f{vi>*y}/3p17/3q11/4a{vi>*u}/4p{>i\xF0}"},  // vinna
     {45, "0x{a>}/1p14/1q10/3b{i>*a}/3c{*ann>*und}/3f{inn>*ynd}/3p17/3q11/4a{inn>*und}/4p{>i\xF0}"},  // finna
     {46, "0x{ja>}/1p21/1q12/3b{y>*\xF6}/3c{*\xF6>*u}/3p17/3q20/4a{y>*u}/4p{>i\xF0}"},  // syngja
@@ -68,7 +68,7 @@ constexpr RuleRow kRows[] = {
     {56, "0x{a>}/1p7/1q10/3a{>d}/3p11/3q11/4p{>t}/6b{>/du/////}"},  // dæma
     {57, "0x{a>}/1p7/1q10/3a{>\xF0}/3p11/3q11/4p{>a\xF0}/6b{>/\xF0u/////}"},  // trúa
     {58, "0x{ja>}/1p4/1f{>j}/1q10/3b{i>*a}/3c{*a>*\xE1}/3f{i>*\xE6}/3j{>/st/////}/3p17/3q11/4a{i>*e}/4p{>i\xF0}"},  // sitja
-    {59, "0x{ja>}/1p21/1q12/3a{igg>*\xE1}/3f{*\xE1>*\xE6g}/3p17/3q20/4a{igg>*eg}/4p{>i\xF0}"},  // liggja
+    {59, "0x{ja>}/1p21/1q12/3a{igg>*\xE1}/3c{*\xE1>*\xE1g}/3f{*\xE1>*\xE6g}/3p17/3q20/4a{igg>*eg}/4p{>i\xF0}"},  // liggja
     {60, "0x{a>}/1p7/1q10/3a{>t}/3p11/3q11/4p{>t}/6b{>/tu/////}"},  // leysa
     {61, "0x{ja>}/1p4/1f{>j}/1q10/3b{i>*a}/3c{*a>*\xE1}/3f{i>*\xE6}/3p17/3q11/4a{i>*e}/4p{>i\xF0}"},  // biðja
     {62, "0x{a>}/1b{a>+\xF6}/1e{a>*e}/1p22/1q10/3a{a>*\xF3}/3f{*\xF3>*\xE6}/3p17/3q11/4p{>i\xF0}"},  // fara
@@ -140,8 +140,8 @@ constexpr RuleRow kRows[] = {
     {133, "0x{a>}/1p14/1q10/3b{i>*a}/3c{*a>*u}/3f{i>*y}/3p17/3q11/4a{i>*u}/4p{>i\xF0}"},  // spinna
     {134, "0x{a>}/1p14/1q10/3a{ei>*\xE9}/3p17/3q20/4p{>i\xF0}"},  // leika
     {135, "0x{a>}/1e{j\xE1>*e}/1p14/1q10/3b{j\xE1>*a}/3c{*a>*u}/3f{j\xE1>*y}/3p17/3q11/4a{j\xE1>*o}/4p{>i\xF0}"},  // skjálfa
-    {136, "0x{a>}/1e{ja>*e}/1p14/1q10/3b{ja>*a}/3d{ld>lt}/3c{*a>*u}/3f{ja>*y}/3j{>/st/////}/3p17/3q11/4a{ja>*o}/4p{>i\xF0}"},  // gjalda
-    {137, "0x{a>}/1e{ja>*e}/1p14/1q10/3b{ja>*a}/3c{*a>*u}/3f{ja>*y}/3p17/3q11/4a{ja>*o}/4p{>i\xF0}"},  // gjalla
+    {136, "0x{a>}/1b{a>+\xF6}/1e{ja>*e}/1p14/1q10/3b{ja>*a}/3d{ld>lt}/3c{*a>*u}/3f{ja>*y}/3j{>/st/////}/3p17/3q11/4a{ja>*o}/4p{>i\xF0}"},  // gjalda
+    {137, "0x{a>}/1b{a>+\xF6}/1e{ja>*e}/1p14/1q10/3b{ja>*a}/3c{*a>*u}/3f{ja>*y}/3p17/3q11/4a{ja>*o}/4p{>i\xF0}"},  // gjalla
     {138, "0x{a>}/1e{\xF6kkv>*ekk}/1p14/1q10/3a{\xF6kkv>\xF6kk}/3c{\xF6>*u}/3f{\xF6>*y}/3p17/3q20/4a{\xF6kkv>*okk}/4p{>i\xF0}/6a{kkv>/kk/////}"},  // hrökkva
     {139, "0x{a>}/1p7/1q10/3b{\xED>*ei}/3c{*ei>*i}/3f{\xED>*i}/3p17/3q11/4a{\xED>*i}/4p{>i\xF0}"},  // kvíða
     {140, "0x{a>}/1p14/1q10/3d{eg\xF0>*\xE1}/3c{e>*u}/3f{e>*y}/3p17/3q11/4a{e>*u}/4p{>i\xF0}"},  // bregða
@@ -156,8 +156,11 @@ constexpr RuleRow kRows[] = {
     {150, "0x{u>}/1p24/1q11/3a{>d}/3p11/3q11/4p{>a\xF0}/3n{un>*yndi/*yndir/*yndi/*yndum/*yndu\xF0/*yndu/}"},  // munu
     {151, "0x{u>}/1e{u>*a}/1p24/1q10/3a{ul>*yld}/3p11/3q11/4a{ul>*yld}/4p{>u}"},  // skulu
     {152, "0x{ja>}/1s{vil>/t/l/jum/ji\xF0/ja/}/1f{>j}/1q10/3a{>d}/3p11/3q11/4a{>j}/4p{>a\xF0}"},  // vilja
+    {153, "0x{a>}/1e{j\xFA>*\xFD}/1p14/1q10/3b{j\xFA>*au}/3c{*au>*u}/3f{j\xFA>*y}/3p17/3q11/4a{j\xFA>*o}/4p{>i\xF0}"},  // krjúpa
+    {154, "0x{a>}/1p7/1q10/3a{>\xF0}/3p11/3q11/4p{>\xF0}/6b{>/\xF0u/////}"},  // hlúa
     {158, "0x{a>}/1s{er*>/t//um/u\xF0/u/}/1t{s\xE9*>/rt//um/u\xF0/u/}/3a{er>*ar}/3c{a>o}/3f{a>\xE6}/3p17/3q11/4p{>i\xF0}"},  // vera
     {159, "0x{a>}/1b{a>+\xF6}/1e{a>*e}/1p14/1q10/1m{af>*efi//////}/3a{>\xF0}/3c{a>+\xF6}/3f{a>*e}/3p11/3q11/4p{>t}"},  // hafa
+    {160, "0x{ja>}/1p21/1q12/3a{>t}/3b{e>*a}/3c{*a>*\xF6}/3p11/3q11/4a{e>*a}/4p{>i\xF0}"},  // rekja
 };
 // clang-format on
 
