@@ -160,6 +160,7 @@ constexpr RuleRow kRows[] = {
     {154, "0x{a>}/1p7/1q10/3a{>\xF0}/3p11/3q11/4p{>\xF0}/6b{>/\xF0u/////}"},  // hlúa
     {155, "0x{a>}/1p14/1q10/3a{ve>*\xF3}/3f{*\xF3>*v\xE6}/3p17/3q11/4a{ve>*o}/4p{>i\xF0}"},  // vefa
     {156, "0x{a>}/1e{\xFA>*\xFD}/1p14/1q10/3b{\xFA>*au}/3c{*au>*u}/3f{\xFA>*y}/3j{>/st/////}/3p17/3q11/4a{\xFA>*o}/4p{>i\xF0}"},  // lúta
+    {157, "0x{a>}/1b{a>+\xF6}/1p7/1q10/3c{a>+\xF6}/3g{a>+\xF6}/3p11/3q11/4p{>}"},  // blakta
     {158, "0x{a>}/1s{er*>/t//um/u\xF0/u/}/1t{s\xE9*>/rt//um/u\xF0/u/}/3a{er>*ar}/3c{a>o}/3f{a>\xE6}/3p17/3q11/4p{>i\xF0}"},  // vera
     {159, "0x{a>}/1b{a>+\xF6}/1e{a>*e}/1p14/1q10/1m{af>*efi//////}/3a{>\xF0}/3c{a>+\xF6}/3f{a>*e}/3p11/3q11/4p{>t}"},  // hafa
     {160, "0x{ja>}/1p21/1q12/3a{>t}/3b{e>*a}/3c{*a>*\xF6}/3p11/3q11/4a{e>*a}/4p{>i\xF0}"},  // rekja
