@@ -57,7 +57,7 @@ const Unit kUnits[] = {
     // Icelandic: the rows written so far with their own item counts (rows shaped to
     // the verbs of each class, not to a given count); 94-96, 161 and 162 have
     // no row yet, 114, 131 and 147 none at all.
-    {"C_ice", 28, &C_ice::GetRule, 162, "", "6", "1-93 97-113 115-130 132-146 148-160", "0x:148 1b:20 1c:1 1d:10 1e:52 1f:20 1h:3 1m:2 1p:152 1q:153 1s:2 1t:1 3a:100 3b:57 3c:78 3d:11 3f:97 3g:6 3j:19 3k:1 3l:1 3m:2 3n:2 3p:154 3q:154 4a:87 4p:153 5a:6 6a:6 6b:21", "10=28 10=55 20=78 27=56 29=60 83=84"},
+    {"C_ice", 28, &C_ice::GetRule, 162, "", "6", "1-93 97-113 115-130 132-146 148-160", "0x:148 1b:20 1c:1 1d:10 1e:52 1f:20 1h:3 1m:2 1p:152 1q:153 1s:2 1t:1 3a:100 3b:57 3c:79 3d:11 3f:97 3g:6 3j:19 3k:1 3l:1 3m:2 3n:2 3p:154 3q:154 4a:87 4p:153 5a:6 6a:6 6b:21", "1=160 10=28 10=55 20=78 27=56 29=60 83=84"},
     {"C_afr", 67, &C_afr::GetRule, 16, "", "6", "1-2 10-16", "1a:2 3a:7 3b:2 4a:2 4f:5 4g:1 5a:4 E:1", ""},
     {"C_far", 75, &C_far::GetRule, 154, "", "6", "10-18 20-38 40-41 50-55 60-67 80-82 90-97 100-103 105-108 110-126 130-131 135-136 140 150-154", "1p:81 3p:89 0x:90 1a:18 1d:43 1g:2 1j:44 1s:9 3a:42 3c:40 3D:3 3d:40 3E:3 3e:10 3m:5 4a:67 4p:90 6a:1", ""},
     {"C_nyn", 77, &C_nyn::GetRule, 100, "", "6", "1-12 20-22 30-35 40-42 50-58 60-78 80-81 85-87 90-96 100", "0a:56 1a:19 1f:6 3a:44 3f:3 4a:52 4b:2 4c:37 1p:65 3p:65", ""},
@@ -169,8 +169,9 @@ const Quoted kQuoted[] = {
     {"C_dan", 2, "0a{e>}/1p4/1a{v>*}/3p7/4x{v>*f}/4a{>+t}"},
     {"C_dan", 29, "0a{e>}/1a{i>*e}/1p3/3p8/3a{>*s}/4x{>*s}/4a{>t}/5b{i>*e}"},
     // Icelandic 1 (vekja) reads the present endings 21 and 12: after k and g the
-    // j falls before i (vekið, veki); the stem changes and the participle are as quoted.
-    {"C_ice", 1, "0x{ja>}/1p21/1q12/3a{>t}/3b{e>*a}/3p11/3q11/4a{e>*a}/4p{>i\xF0}"},
+    // j falls before i (vekið, veki); the past plural takes the u-umlaut (vöktum, not
+    // "vaktum"); the other stem changes and the participle are as quoted.
+    {"C_ice", 1, "0x{ja>}/1p21/1q12/3a{>t}/3b{e>*a}/3c{*a>*\xF6}/3p11/3q11/4a{e>*a}/4p{>i\xF0}"},
     {"C_ice", 35, "0x{a>}/1p7/1q10/3p11/3q11"},
     {"C_ice", 73, "0x{a>}/1p18/1q10/3d{\xED>*ei}/3c{\xED>*i}/3p17/3f{\xED>+i}/3q11/4a{\xED>+i}/4p{>i\xF0}/1m{>/+ir/////}/3m{\xEDn>/ein*dist/////}"},
     {"C_ice", 148, "0x{a>}/1h{>a}/1e{\xF3>*\xE6}/1p16/1q10/3a{\xF3>e*}/3c{>r*}/3d{>r*}/3f{>*r}/3p11/3q11/4p{>*i\xF0}/3m{\xF3>\xE9ri*/\xE9ri*r/\xE9ri*/\xE9rum*/\xE9ru\xF0*/\xE9ru*/}/3n{\xF3>\xE9ri*/\xE9ri*r/\xE9ri*/\xE9rum*/\xE9ru\xF0*/\xE9ru*/}"},

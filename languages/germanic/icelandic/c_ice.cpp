@@ -10,7 +10,7 @@ namespace {
 
 // clang-format off
 constexpr RuleRow kRows[] = {
-    {1, "0x{ja>}/1p21/1q12/3a{>t}/3b{e>*a}/3p11/3q11/4a{e>*a}/4p{>i\xF0}"},  // vekja
+    {1, "0x{ja>}/1p21/1q12/3a{>t}/3b{e>*a}/3c{*a>*\xF6}/3p11/3q11/4a{e>*a}/4p{>i\xF0}"},  // vekja
     {2, "0x{ja>}/1p5/1q12/3a{\xFD>*\xFA\xF0}/3f{*\xFA\xF0>\xFD\xF0}/3p11/3q11/4a{\xFD>*\xFA}/4p{>i\xF0}"},  // flýja
     {3, "0x{a>}/1p7/1q10/3a{>d}/3f{o>*y}/3p11/3q11/4p{>a\xF0}/6b{>/du/////}"},  // þola
     {4, "0x{ja>}/1p4/1f{>j}/1q10/3a{>d}/3b{e>*a}/3c{*a>*\xF6}/3p11/3q11/4a{e>*a}/4p{>i\xF0}"},  // telja
