@@ -32,6 +32,11 @@ TEST(IcelandicWords, AttachEndingGivesWayToTheLastLetters) {
       {"datt", "st", "da+st"},       // "tt"
       {"las", "st", "la+st"},        // a final "s"
       {"kallist", "st", "kalli+st"}, // "st"
+      {"ber", "st", "berst"},        // one short syllable: the "r" is the stem's
+      {"f*er", "st", "f*erst"},
+      {"ber\xC3\xB0", "st", "ber+st"},
+      {"f\xC3\xA6r", "st", "f\xC3\xA6+st"},  // after a long vowel the "r" is the ending
+      {"gerir", "st", "geri+st"},
       {"k\xC3\xB6llum", "st", "k\xC3\xB6llumst"},
       {"", "st", "st"},
   };

@@ -20,6 +20,26 @@ bool GivesWay(std::string_view tail) {
   }
   return false;
 }
+
+bool IsVowel(char c) {
+  static constexpr std::string_view kVowels = "aeiouy\xE1\xE9\xED\xF3\xFA\xFD\xE6\xF6";
+  return kVowels.find(c) != std::string_view::npos;
+}
+
+// A one-syllable form whose only vowel is short and stands right before the
+// final "r" (ber, fer, sker, spyr; berð): that "r" is the stem's, not an
+// ending, and stays before the attached ending (berst, ferst, spyrst).
+bool EndsInStemR(std::string_view form) {
+  if (form.size() >= 2 && form.back() == '\xF0') form.remove_suffix(1);
+  if (form.size() < 2 || form.back() != 'r') return false;
+  form.remove_suffix(1);
+  static constexpr std::string_view kShort = "aeiouy\xF6";
+  if (kShort.find(form.back()) == std::string_view::npos) return false;
+  form.remove_suffix(1);
+  for (char c : form)
+    if (IsVowel(c)) return false;
+  return true;
+}
 }  // namespace
 
 Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
@@ -35,7 +55,9 @@ Text AttachEnding(std::string_view form, std::string_view ending) {
   Text work = Short30(form);
   const Text end = Cut(ending, 8);
   const int length = Length(work);
-  if (length >= 2 && GivesWay(RightStr(work, 2))) {
+  if (EndsInStemR(work)) {
+    if (work.back() != 'r') work = LeftStr(work, length - 1) + "+";
+  } else if (length >= 2 && GivesWay(RightStr(work, 2))) {
     work = LeftStr(work, length - 2) + "+";
   } else if (length >= 1 && GivesWay(RightStr(work, 1))) {
     work = LeftStr(work, length - 1) + "+";
