@@ -3,6 +3,7 @@
 #include "kernel/con_triv.h"
 #include "kernel/dispatch_table.h"
 #include "kernel/language_descriptor.h"
+#include "kernel/request_memo.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
 #include "kernel/verb_tamlor4.h"
@@ -328,6 +329,13 @@ Text RememberedTenseForms(int languageId, int tenseCode, const Text& verb, bool 
 }
 
 }  // namespace
+
+uint64_t RequestMemoKey() {
+  const RequestCache& c = Cache();
+  if (g_requestScopes == 0 || !c.valid) return 0;
+  if (c.dbGeneration != VerbDbGeneration() || c.registryGeneration != RegistryGeneration()) return 0;
+  return c.serial;
+}
 
 RequestScope::RequestScope() { ++g_requestScopes; }
 

@@ -5,6 +5,7 @@
 #include "kernel/con_triv.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/letters.h"
+#include "kernel/request_memo.h"
 #include "languages/romance/spanish/conj_esp.h"
 #include "languages/romance/spanish/models_esp.h"
 
@@ -789,7 +790,7 @@ namespace {
 
 // Both moods of the present before the voseo; verbClass receives the class
 // the voseo follows.
-PresentForms BuildPresent(const TVerbRecord& rec, int& verbClass) {
+PresentForms BuildPresentForms(const TVerbRecord& rec, int& verbClass) {
   const Text modelRule = Conj_Esp::GetRule(rec.Model);
   const Text& stem = rec.Stem;
   verbClass = EffectiveClass(rec);
@@ -824,16 +825,32 @@ PresentForms BuildPresent(const TVerbRecord& rec, int& verbClass) {
   return present;
 }
 
+// The present of both moods and the voseo's class, built once per verb and
+// request for the codes of both moods and the imperative.
+struct BuiltPresent {
+  PresentForms forms;
+  int verbClass = 0;
+};
+
+const BuiltPresent& PresentOf(const TVerbRecord& rec) {
+  static RequestMemo<BuiltPresent> memo;
+  if (const BuiltPresent* kept = memo.Find(rec)) return *kept;
+  BuiltPresent built;
+  built.forms = BuildPresentForms(rec, built.verbClass);
+  return memo.Keep(rec, std::move(built));
+}
+
 }  // namespace
 
 Text Present(TVerbRecord rec) {
-  int verbClass = 0;
-  PresentForms present = BuildPresent(rec, verbClass);
+  const BuiltPresent& built = PresentOf(rec);
   if (GlobalOptions().SpanishVoseo != 0 && rec.Mood == 0) {
-    present.indicative[2] = Conj_Esp::VoseoForm(present.indicative[5], verbClass);
-    if (GlobalOptions().SpanishVoseo == 2) present.indicative[6] = present.indicative[5];
+    Persons indicative = built.forms.indicative;
+    indicative[2] = Conj_Esp::VoseoForm(indicative[5], built.verbClass);
+    if (GlobalOptions().SpanishVoseo == 2) indicative[6] = indicative[5];
+    return JoinPersons(indicative);
   }
-  return JoinPersons(rec.Mood == 1 ? present.subjunctive : present.indicative);
+  return JoinPersons(rec.Mood == 1 ? built.forms.subjunctive : built.forms.indicative);
 }
 
 Text Past(TVerbRecord rec) {
@@ -856,11 +873,14 @@ Text Past(TVerbRecord rec) {
   return JoinPersons(persons);
 }
 
-Text PreteriteStemTenses(TVerbRecord rec) {
-  const Text modelRule = Conj_Esp::GetRule(rec.Model);
-  const int verbClass = EffectiveClass(rec);
-  Persons persons = EveryPerson(rec.Stem);
+namespace {
 
+// The preterite before its alternatives and the voseo, the ground of the
+// three tenses of the routine below: built once per verb and request.
+const Persons& PreteriteOf(const TVerbRecord& rec, const Text& modelRule, int verbClass) {
+  static RequestMemo<Persons> memo;
+  if (const Persons* kept = memo.Find(rec)) return *kept;
+  Persons persons = EveryPerson(rec.Stem);
   PreteriteStemVowel(rec.Stem, modelRule, persons);
   Text from, to;
   if (GetRuleTagSubstitution("2b", modelRule, from, to))
@@ -868,6 +888,15 @@ Text PreteriteStemTenses(TVerbRecord rec) {
   else
     WeakPreterite(modelRule, verbClass, persons);
   ModelPreterite(rec, persons);
+  return memo.Keep(rec, std::move(persons));
+}
+
+}  // namespace
+
+Text PreteriteStemTenses(TVerbRecord rec) {
+  const Text modelRule = Conj_Esp::GetRule(rec.Model);
+  const int verbClass = EffectiveClass(rec);
+  Persons persons = PreteriteOf(rec, modelRule, verbClass);
   if (rec.Mood == 1) SubjunctiveFromPreterite(rec, persons);
   ModelPreteriteAlternatives(rec, persons);
 
@@ -967,11 +996,10 @@ Text Imperative(TVerbRecord rec) {
   // Persons 3, 4 and 6 are the subjunctive's; tu the indicative's third
   // person; vosotros the infinitive's vowel with "d".
   // (The voseo of the indicative changes persons 2 and 6 only.)
-  int presentClass = 0;
-  PresentForms present = BuildPresent(rec, presentClass);
-  for (int person : {3, 4, 6}) persons[person] = std::move(present.subjunctive[person]);
+  const PresentForms& present = PresentOf(rec).forms;
+  for (int person : {3, 4, 6}) persons[person] = present.subjunctive[person];
   persons[5] = Short30(stem + LeftStr(Conj_Esp::ClassEnding(rec.VerbClass, rec.SubClass == 1), 1) + "d");
-  const Text thirdPerson = std::move(present.indicative[3]);
+  const Text thirdPerson = present.indicative[3];
   persons[2] = thirdPerson;
 
   if (reflexive) ReflexiveImperativeAccents(rec.Model, persons);
