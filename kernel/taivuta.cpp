@@ -11,6 +11,8 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace tamlor {
 namespace {
@@ -34,24 +36,28 @@ Options& Opt() { return GlobalOptions(); }
 
 Text Call(TenseRoutine routine, const TVerbRecord& rec, int arg = 0) { return routine ? routine(rec, arg) : Text(); }
 
-Text ModelRuleOf(const TVerbRecord& rec) { return GetModelRule(rec.LanguageId, static_cast<int16_t>(rec.Model)); }
+const Text& ModelRuleOf(const TVerbRecord& rec) { return ModelRule(rec.LanguageId, static_cast<int16_t>(rec.Model)); }
 
 // What step 1 of every slot takes from the verb before anything replaces it.
+// The verb's rule is a copy (the record may be loaded with the auxiliary
+// afterwards); the model's rule stays in the rule tables' store.
 struct SlotRules {
   Text verb;
-  Text model;
+  std::string_view model;
   bool ownIChoosesAuxiliaries = false;  // the descriptor's kOwnRuleIBothAuxiliaries
 };
 SlotRules RulesOf(const TVerbRecord& rec, bool withModelRule) {
   const LanguageDescriptor* d = DescriptorOf(rec.LanguageId);
-  return {rec.Rule, withModelRule ? ModelRuleOf(rec) : Text(), d && d->Has(kOwnRuleIBothAuxiliaries)};
+  return {rec.Rule, withModelRule ? std::string_view(ModelRuleOf(rec)) : std::string_view(),
+          d && d->Has(kOwnRuleIBothAuxiliaries)};
 }
 
 // The person filters in their fixed order; a negative mask number skips the mask.
 Text PersonFilters(Text forms, const SlotRules& rules, int maskNumber, bool markUnused) {
-  if (maskNumber >= 0) forms = ApplyDefectiveMask(rules.verb, maskNumber, forms);
-  if (markUnused) forms = MarkUnusedPersons(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
-  return FilterArchaicForms(forms);
+  if (maskNumber >= 0) ApplyDefectiveMaskInPlace(rules.verb, maskNumber, forms);
+  if (markUnused) MarkUnusedPersonsInPlace(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
+  FilterArchaicFormsInPlace(forms);
+  return forms;
 }
 
 // Mask number of the slots numbered by Compound and Mood: base, base + 1,
@@ -312,7 +318,15 @@ Text RememberedTenseForms(int languageId, int tenseCode, const Text& verb, bool 
     CurrentLanguage = c.codes[code].languageAfterForms;
   } else {
     forms = BuildTenseForms(rec, tenseCode);
-    if (c.serial == serial) c.codes[code] = {true, false, forms, {}, CurrentLanguage, 0};
+    if (c.serial == serial) {  // into the texts the last request left allocated
+      RequestCache::Forms& kept = c.codes[code];
+      kept.built = true;
+      kept.withPronouns = false;
+      kept.forms.assign(forms);
+      kept.pronouns.clear();
+      kept.languageAfterForms = CurrentLanguage;
+      kept.languageAfterPronouns = 0;
+    }
   }
   if (!pronouns) return forms;
   if (c.serial == serial && c.codes[code].withPronouns) {
@@ -415,13 +429,13 @@ Text GetTenseFormsSafe(int languageId, int tenseCode, const Text& verb, bool pro
 Text BuildPresent(TVerbRecord rec) {
   const SlotRules rules = RulesOf(rec, true);
   Text forms = RunCell(Slot::Present, rec, rules, true);
-  return PersonFilters(forms, rules, MaskBy(rec, 1), true);
+  return PersonFilters(std::move(forms), rules, MaskBy(rec, 1), true);
 }
 
 Text BuildPast(TVerbRecord rec) {
   const SlotRules rules = RulesOf(rec, true);
   Text forms = RunCell(Slot::Past, rec, rules, true);
-  return PersonFilters(forms, rules, MaskBy(rec, 3), true);
+  return PersonFilters(std::move(forms), rules, MaskBy(rec, 3), true);
 }
 
 Text BuildPreterite(TVerbRecord rec) {
@@ -433,7 +447,7 @@ Text BuildPreterite(TVerbRecord rec) {
     if (path == CellPath::P) mask = 15;
     if (path == CellPath::G) mask = rec.Mood != 0 ? 12 : 11;
   }
-  return PersonFilters(forms, rules, mask, true);
+  return PersonFilters(std::move(forms), rules, mask, true);
 }
 
 Text BuildFuture(TVerbRecord rec) {
@@ -463,7 +477,7 @@ Text BuildFuture(TVerbRecord rec) {
     if (d && d->archaicCompoundFutureSubjunctive && rec.Mood != 0 && Opt().*d->archaicCompoundFutureSubjunctive != 0)
       forms = MarkFormsArchaic(forms);
   }
-  return PersonFilters(forms, rules, MaskBy(rec, 6), true);
+  return PersonFilters(std::move(forms), rules, MaskBy(rec, 6), true);
 }
 
 Text BuildConditional(TVerbRecord rec) {
@@ -492,7 +506,7 @@ Text BuildConditional(TVerbRecord rec) {
       forms = BuildCompoundTense(forms, "", participle, lang, verbAuxiliary, rec.Mood);
     }
   }
-  return PersonFilters(forms, rules, rec.Compound != 0 ? 18 : 8, true);
+  return PersonFilters(std::move(forms), rules, rec.Compound != 0 ? 18 : 8, true);
 }
 
 Text BuildPluperfect(TVerbRecord rec) {
@@ -505,7 +519,7 @@ Text BuildPluperfect(TVerbRecord rec) {
   }
   Text forms = RunCell(Slot::Pluperfect, rec, rules, true);
   const bool masked = Has(lang, kPluperfectMasked);
-  return PersonFilters(forms, rules, masked ? 10 : -1, masked);
+  return PersonFilters(std::move(forms), rules, masked ? 10 : -1, masked);
 }
 
 Text BuildImperative(TVerbRecord rec) {
@@ -513,19 +527,19 @@ Text BuildImperative(TVerbRecord rec) {
   Text forms = RunCell(Slot::Imperative, rec, rules, true);
   const CellPath path = PathOf(rec.LanguageId, Slot::Imperative);
   if (path == CellPath::T) {
-    forms = MarkUnusedPersons(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
+    MarkUnusedPersonsInPlace(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
     forms = ApplyDefectiveMask(rules.verb, rec.Compound != 0 ? 19 : 9, forms);
     return FilterArchaicForms(forms);
   }
   // The Finnish path marks the unused persons of the routine's own forms.
-  if (path != CellPath::F36) forms = MarkUnusedPersons(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
-  return PersonFilters(forms, rules, 9, false);
+  if (path != CellPath::F36) MarkUnusedPersonsInPlace(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
+  return PersonFilters(std::move(forms), rules, 9, false);
 }
 
 Text BuildInfinitive(TVerbRecord rec) {
   const SlotRules rules = RulesOf(rec, false);
   Text forms = RunCell(Slot::Infinitive, rec, rules, true);
-  return PersonFilters(forms, rules, rec.Compound != 0 ? 31 : 21, false);
+  return PersonFilters(std::move(forms), rules, rec.Compound != 0 ? 31 : 21, false);
 }
 
 Text BuildGerund(TVerbRecord rec) {
@@ -546,7 +560,7 @@ Text BuildGerund(TVerbRecord rec) {
       forms = BuildCompoundTense(forms, "", participle, lang, rec.Auxiliary, rec.Mood);
     }
   }
-  return PersonFilters(forms, rules, rec.Compound != 0 ? 32 : 22, false);
+  return PersonFilters(std::move(forms), rules, rec.Compound != 0 ? 32 : 22, false);
 }
 
 Text BuildParticiple(TVerbRecord rec, int participleIndex) {
@@ -559,7 +573,7 @@ Text BuildParticiple(TVerbRecord rec, int participleIndex) {
     forms = PersonFilters(forms + "/", rules, 23, false);
     return EndsWith(forms, "/") ? LeftStr(forms, Length(forms) - 1) : forms;
   }
-  return PersonFilters(forms, rules, 23, false);
+  return PersonFilters(std::move(forms), rules, 23, false);
 }
 
 Text BuildSecondParticiple(TVerbRecord rec) {
@@ -578,7 +592,7 @@ Text BuildSecondParticiple(TVerbRecord rec) {
       forms = BuildCompoundTense(forms, "", participle, rec.LanguageId, rec.Auxiliary, rec.Mood);
     }
   }
-  return PersonFilters(forms, rules, rec.Compound != 0 ? 34 : 24, false);
+  return PersonFilters(std::move(forms), rules, rec.Compound != 0 ? 34 : 24, false);
 }
 
 Text BuildInflectedInfinitive(TVerbRecord rec) {
@@ -586,7 +600,7 @@ Text BuildInflectedInfinitive(TVerbRecord rec) {
   const int lang = rec.LanguageId;
   Text forms = RunCell(Slot::InflectedInfinitive, rec, rules, true);
   if (Has(lang, kInflectedInfinitiveMasked)) {
-    forms = MarkUnusedPersons(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
+    MarkUnusedPersonsInPlace(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
     forms = ApplyDefectiveMask(rules.verb, 19, forms);
   }
   if (Has(lang, kInflectedInfinitiveFiltered)) forms = FilterArchaicForms(forms);

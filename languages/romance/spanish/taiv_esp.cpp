@@ -186,8 +186,8 @@ void AddPresentEndings(int verbClass, const Text& modelRule, PresentForms& prese
     default: return;
   }
   for (int person = 1; person <= 6; ++person) {
-    const Text indicativeEnding = GetEnding(indicativeSlot + person);
-    const Text subjunctiveEnding = GetEnding(subjunctiveSlot + person);
+    const Text& indicativeEnding = GetEnding(indicativeSlot + person);
+    const Text& subjunctiveEnding = GetEnding(subjunctiveSlot + person);
     Text& indicative = present.indicative[person];
     Text& subjunctive = present.subjunctive[person];
     indicative = plain ? indicative + indicativeEnding : JoinStem(indicative, indicativeEnding, verbClass);
@@ -479,11 +479,11 @@ void SubjunctiveFromPreterite(const TVerbRecord& rec, Persons& persons) {
   // Each form is built in place: base, vowel, ending (and for the imperfect
   // ";" and the same with the -se ending).
   auto build = [&base](Text& form, std::string_view letter, int slot, int secondSlot) {
-    const Text ending = GetEnding(slot);
+    const Text& ending = GetEnding(slot);
     form.clear();
     form.append(base).append(letter).append(ending);
     if (secondSlot == 0) return;
-    const Text second = GetEnding(secondSlot);
+    const Text& second = GetEnding(secondSlot);
     form.append(1, ';').append(base).append(letter).append(second);
   };
   if (rec.TenseVariant != 0) {
@@ -568,24 +568,32 @@ void ImperfectSubjunctiveSeries(Persons& persons) {
   // Characters after the "ra"/"se" of person p's ending (hablara, hablaras, ...).
   static constexpr int kAfterSeries[7] = {0, 0, 1, 0, 3, 2, 1};
   const int option = GlobalOptions().SpanishSubjImperfecto;
+  if (option < 0 || option > 3) return;
+  // The series taken first and whether the other one follows.
+  const bool raFirst = option <= 1;
+  const bool both = option == 1 || option == 2;
+  Text joined;
   for (int person = 1; person <= 6; ++person) {
-    std::vector<Text> raSeries, seSeries;
-    for (const Text& alternative : SplitAlternatives(persons[person])) {
-      const int length = Length(alternative);
-      (Copy(alternative, length - kAfterSeries[person] - 1, 2) == "ra" ? raSeries : seSeries).push_back(alternative);
-    }
-    switch (option) {
-      case 0: persons[person] = JoinAlternatives(raSeries); break;
-      case 3: persons[person] = JoinAlternatives(seSeries); break;
-      case 1: case 2: {
-        std::vector<Text> all = option == 1 ? raSeries : seSeries;
-        const std::vector<Text>& second = option == 1 ? seSeries : raSeries;
-        all.insert(all.end(), second.begin(), second.end());
-        persons[person] = JoinAlternatives(all);
-        break;
+    const std::string_view form = persons[person];
+    joined.clear();
+    int items = 0;
+    auto appendSeries = [&](bool ra) {
+      size_t start = 0;
+      while (true) {
+        const size_t end = form.find(';', start);
+        const std::string_view alternative = form.substr(start, end == std::string_view::npos ? end : end - start);
+        const int length = Length(alternative);
+        if ((Copy(alternative, length - kAfterSeries[person] - 1, 2) == "ra") == ra) {
+          if (items++ > 0) joined.push_back(';');
+          joined.append(alternative);
+        }
+        if (end == std::string_view::npos) break;
+        start = end + 1;
       }
-      default: break;
-    }
+    };
+    appendSeries(raFirst);
+    if (both) appendSeries(!raFirst);
+    persons[person].assign(joined);
   }
 }
 
@@ -791,7 +799,7 @@ namespace {
 // Both moods of the present before the voseo; verbClass receives the class
 // the voseo follows.
 PresentForms BuildPresentForms(const TVerbRecord& rec, int& verbClass) {
-  const Text modelRule = Conj_Esp::GetRule(rec.Model);
+  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
   const Text& stem = rec.Stem;
   verbClass = EffectiveClass(rec);
   PresentForms present{EveryPerson(stem), EveryPerson(stem)};
@@ -854,7 +862,7 @@ Text Present(TVerbRecord rec) {
 }
 
 Text Past(TVerbRecord rec) {
-  const Text modelRule = Conj_Esp::GetRule(rec.Model);
+  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
   const int verbClass = EffectiveClass(rec);
   Text stem = rec.Stem;
   if (HasItem("1e4", modelRule)) stem = Short30(stem + "e");
@@ -894,7 +902,7 @@ const Persons& PreteriteOf(const TVerbRecord& rec, const Text& modelRule, int ve
 }  // namespace
 
 Text PreteriteStemTenses(TVerbRecord rec) {
-  const Text modelRule = Conj_Esp::GetRule(rec.Model);
+  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
   const int verbClass = EffectiveClass(rec);
   Persons persons = PreteriteOf(rec, modelRule, verbClass);
   if (rec.Mood == 1) SubjunctiveFromPreterite(rec, persons);
@@ -911,7 +919,7 @@ Text PreteriteStemTenses(TVerbRecord rec) {
 }
 
 Text FutureAndConditional(TVerbRecord rec) {
-  const Text modelRule = Conj_Esp::GetRule(rec.Model);
+  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
   const int verbClass = EffectiveClass(rec);
   // The future stem: the infinitive, or by items 3a (cabr-), 3b (har-, dir-) and 3c (tendr-).
   Text futureStem;
@@ -928,11 +936,19 @@ Text FutureAndConditional(TVerbRecord rec) {
   }
   futureStem = Short30(futureStem);
   if (rec.Model == kSoler) futureStem = "_" + futureStem;
-  Persons persons;
-  for (int person = 1; person <= 6; ++person)
-    persons[person] = futureStem + GetEnding(rec.TenseVariant == 0 ? 24 + person : 84 + person);
-  if (rec.Model == kPudrir) persons[1] += ";" + ReplaceLastOf(persons[1], "u", "o");
-  return JoinPersons(persons);
+  // Stem and ending joined straight into the forms string.
+  Text joined;
+  joined.reserve(6 * (futureStem.size() + 8));
+  for (int person = 1; person <= 6; ++person) {
+    const size_t start = joined.size();
+    joined.append(futureStem).append(GetEnding(rec.TenseVariant == 0 ? 24 + person : 84 + person));
+    if (person == 1 && rec.Model == kPudrir) {
+      const Text first = joined.substr(start);
+      joined.append(1, ';').append(ReplaceLastOf(first, "u", "o"));
+    }
+    joined.append(1, '/');
+  }
+  return joined;
 }
 
 Text Infinitive(TVerbRecord rec) {
@@ -946,7 +962,7 @@ Text Infinitive(TVerbRecord rec) {
 }
 
 Text Gerund(TVerbRecord rec) {
-  const Text modelRule = Conj_Esp::GetRule(rec.Model);
+  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
   const int verbClass = EffectiveClass(rec);
   const int item1a = ItemNumber("1a", modelRule), item1b = ItemNumber("1b", modelRule);
   Text gerundStem = rec.Stem;
@@ -962,7 +978,7 @@ Text Gerund(TVerbRecord rec) {
 }
 
 Text Participle(TVerbRecord rec) {
-  const Text modelRule = Conj_Esp::GetRule(rec.Model);
+  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
   const int verbClass = EffectiveClass(rec);
   Text from, to, form;
   if (!GetRuleTagSubstitution("4a", modelRule, from, to)) {
@@ -988,7 +1004,7 @@ Text SubjunctiveImperative(TVerbRecord rec) {
 
 Text Imperative(TVerbRecord rec) {
   if (rec.Mood == 1) return SubjunctiveImperative(rec);
-  const Text modelRule = Conj_Esp::GetRule(rec.Model);
+  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
   const bool reflexive = rec.Reflexive == 1;
   const Text& stem = rec.Stem;
   Persons persons;
