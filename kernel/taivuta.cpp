@@ -365,6 +365,17 @@ void CheckVerbWord(const Text& word) {
   }
   if (StartsWith(word, "\\\\"))
     throw std::invalid_argument("the word starts with \"\\\\\", the mark of a form in its own script");
+  // The bytes no verb holds, looked up in one table; the loop below names the fault.
+  static constexpr std::array<bool, 256> kRefused = [] {
+    std::array<bool, 256> refused{};
+    for (int b = 0; b < 0x20; ++b) refused[static_cast<size_t>(b)] = true;
+    constexpr unsigned char kMarks[] = {0x7F, '/', ';', '*', '+', '_', 0xBD};
+    for (const unsigned char b : kMarks) refused[b] = true;
+    return refused;
+  }();
+  bool clean = true;
+  for (const char c : word) clean &= !kRefused[static_cast<unsigned char>(c)];
+  if (clean) return;
   for (const char c : word) {
     const auto b = static_cast<unsigned char>(c);
     if (b < 0x20 || b == 0x7F) throw std::invalid_argument("the word holds a control character");
@@ -702,20 +713,20 @@ const CodeEntry* FindCodeEntry(int code, int languageId) {
   return nullptr;
 }
 
-Text RunSlot(Slot slot, const TVerbRecord& rec) {
+Text RunSlot(Slot slot, TVerbRecord rec) {
   switch (slot) {
-    case Present: return BuildPresent(rec);
-    case Past: return BuildPast(rec);
-    case Preterite: return BuildPreterite(rec);
-    case Future: return BuildFuture(rec);
-    case Conditional: return BuildConditional(rec);
-    case Pluperfect: return BuildPluperfect(rec);
-    case Imperative: return BuildImperative(rec);
-    case Infinitive: return BuildInfinitive(rec);
-    case Gerund: return BuildGerund(rec);
-    case Participle: return BuildParticiple(rec, 0);
-    case SecondParticiple: return BuildSecondParticiple(rec);
-    case InflectedInfinitive: return BuildInflectedInfinitive(rec);
+    case Present: return BuildPresent(std::move(rec));
+    case Past: return BuildPast(std::move(rec));
+    case Preterite: return BuildPreterite(std::move(rec));
+    case Future: return BuildFuture(std::move(rec));
+    case Conditional: return BuildConditional(std::move(rec));
+    case Pluperfect: return BuildPluperfect(std::move(rec));
+    case Imperative: return BuildImperative(std::move(rec));
+    case Infinitive: return BuildInfinitive(std::move(rec));
+    case Gerund: return BuildGerund(std::move(rec));
+    case Participle: return BuildParticiple(std::move(rec), 0);
+    case SecondParticiple: return BuildSecondParticiple(std::move(rec));
+    case InflectedInfinitive: return BuildInflectedInfinitive(std::move(rec));
   }
   return {};
 }
@@ -727,7 +738,7 @@ Text RunCodeEntry(const CodeEntry& e, TVerbRecord rec, int code) {
     case CodeAction::Slot:
       rec.Compound = e.compound;
       rec.Mood = e.mood;
-      return RunSlot(e.slot, rec);
+      return RunSlot(e.slot, std::move(rec));
     case CodeAction::InflectedInfinitiveItem: {
       rec.Compound = 0;
       rec.Mood = 0;
@@ -749,7 +760,7 @@ Text BuildTenseForms(TVerbRecord rec, int tenseCode) {
     return (d && d->numberedTense) ? d->numberedTense(rec, tenseCode) : Text();
   }
   const CodeEntry* e = FindCodeEntry(tenseCode, rec.LanguageId);
-  return e ? RunCodeEntry(*e, rec, tenseCode) : Text();
+  return e ? RunCodeEntry(*e, std::move(rec), tenseCode) : Text();
 }
 
 // ---------------------------------------------------------------------------
