@@ -1,5 +1,6 @@
 #include "languages/romance/spanish/taiv_esp.h"
 
+#include <algorithm>
 #include <array>
 
 #include "kernel/con_triv.h"
@@ -582,8 +583,11 @@ void ImperfectSubjunctiveSeries(Persons& persons) {
       while (true) {
         const size_t end = form.find(';', start);
         const std::string_view alternative = form.substr(start, end == std::string_view::npos ? end : end - start);
-        const int length = Length(alternative);
-        if ((Copy(alternative, length - kAfterSeries[person] - 1, 2) == "ra") == ra) {
+        // The two letters at 1-based position length - after - 1 (from 1 at least).
+        const int position = std::max(1, Length(alternative) - kAfterSeries[person] - 1);
+        const bool isRa = position <= Length(alternative) &&
+                          alternative.substr(static_cast<size_t>(position - 1), 2) == "ra";
+        if (isRa == ra) {
           if (items++ > 0) joined.push_back(';');
           joined.append(alternative);
         }
