@@ -363,15 +363,46 @@ Text BuildCompoundTense(std::string_view auxForms, std::string_view extraIn, std
   return result;
 }
 
-Text MarkUnusedPersons(std::string_view modelRule, std::string_view verbRule, std::string_view forms,
-                       bool ownIChoosesAuxiliaries) {
+namespace {
+
+// Which persons MarkUnusedPersons keeps: all (0), person 3 (1) or persons 3
+// and 6 (2).
+int UnusedPersonMarks(std::string_view modelRule, std::string_view verbRule, bool ownIChoosesAuxiliaries) {
   auto has = [&](std::string_view tag) {
     return GetRuleTagNumber(tag, modelRule) >= 0 || GetRuleTagNumber(tag, verbRule) >= 0;
   };
-  const bool thirdSingularOnly =
-      ownIChoosesAuxiliaries ? GetRuleTagNumber("I", modelRule) >= 0 : has("I");  // person 3 stays
-  const bool thirdPersonsOnly = has("U");   // persons 3 and 6 stay
-  if (!thirdPersonsOnly && !thirdSingularOnly) return Text(forms);
+  if (has("U")) return 2;
+  const bool thirdSingularOnly = ownIChoosesAuxiliaries ? GetRuleTagNumber("I", modelRule) >= 0 : has("I");
+  return thirdSingularOnly ? 1 : 0;
+}
+
+}  // namespace
+
+void MarkUnusedPersonsInPlace(std::string_view modelRule, std::string_view verbRule, Text& forms,
+                              bool ownIChoosesAuxiliaries) {
+  if (UnusedPersonMarks(modelRule, verbRule, ownIChoosesAuxiliaries) != 0)
+    forms = MarkUnusedPersons(modelRule, verbRule, forms, ownIChoosesAuxiliaries);
+}
+
+void ApplyDefectiveMaskInPlace(std::string_view verbRule, int tense, Text& forms) {
+  if (!verbRule.empty()) forms = ApplyDefectiveMask(verbRule, tense, forms);
+}
+
+void FilterArchaicFormsInPlace(Text& forms) {
+  if (GlobalOptions().ShowArchaic != 0 || forms.find(kArchaic) == Text::npos) {
+    const size_t last = forms.rfind('/');
+    if (last == Text::npos) forms.clear();
+    else forms.resize(last + 1);
+    return;
+  }
+  forms = FilterArchaicForms(forms);
+}
+
+Text MarkUnusedPersons(std::string_view modelRule, std::string_view verbRule, std::string_view forms,
+                       bool ownIChoosesAuxiliaries) {
+  const int marks = UnusedPersonMarks(modelRule, verbRule, ownIChoosesAuxiliaries);
+  const bool thirdPersonsOnly = marks == 2;  // persons 3 and 6 stay (else person 3)
+  if (marks == 0) return Text(forms);
   std::vector<Text> persons = SplitPersons(forms);
   for (size_t i = 0; i < persons.size(); ++i) {
     const int person = static_cast<int>(i) + 1;

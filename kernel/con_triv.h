@@ -184,4 +184,12 @@ Text MarkUnusedPersons(std::string_view modelRule, std::string_view verbRule, st
 // to 20 and 1 above. Reads the "z" item into RuleFrom and RuleTo.
 Text ApplyDefectiveMask(std::string_view verbRule, int tense, std::string_view forms);
 
+// The three filters above working on forms in place: forms ends as the
+// function of the same name would return it, without a copy when nothing
+// changes (the engine runs them on every forms string it builds).
+void ApplyDefectiveMaskInPlace(std::string_view verbRule, int tense, Text& forms);
+void MarkUnusedPersonsInPlace(std::string_view modelRule, std::string_view verbRule, Text& forms,
+                              bool ownIChoosesAuxiliaries = false);
+void FilterArchaicFormsInPlace(Text& forms);
+
 }  // namespace tamlor

@@ -22,19 +22,20 @@ RuleTable FindRuleTable(int Language) {
   return d ? d->ruleTable : nullptr;
 }
 
-Text GetModelRule(int Language, int16_t Model) {
+const Text& ModelRule(int Language, int16_t Model) {
+  static const Text kNone;
   static ReadRules read;
   if (read.registryGeneration != RegistryGeneration()) {
     read.rules.clear();
     read.registryGeneration = RegistryGeneration();
   }
-  if (Language < 0 || Language > kMaxLanguageId) return Text();
+  if (Language < 0 || Language > kMaxLanguageId) return kNone;
   const int32_t key = Language * 65536 + (Model + 32768);
   if (auto known = read.rules.find(key); known != read.rules.end()) return known->second;
   RuleTable table = FindRuleTable(Language);
-  Text rule = table ? table(Model) : Text();
-  read.rules.emplace(key, rule);
-  return rule;
+  return read.rules.emplace(key, table ? table(Model) : Text()).first->second;
 }
+
+Text GetModelRule(int Language, int16_t Model) { return ModelRule(Language, Model); }
 
 }  // namespace tamlor

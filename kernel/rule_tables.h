@@ -18,6 +18,9 @@ namespace tamlor {
 // The rule string of a model number in a language's rule table; empty when the
 // language has no table or the table has no rule for the model.
 Text GetModelRule(int Language, int16_t Model);
+// The same without a copy; the text stays until a module or descriptor is
+// registered.
+const Text& ModelRule(int Language, int16_t Model);
 
 // One row of a rule table.
 struct RuleRow {

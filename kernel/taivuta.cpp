@@ -3,6 +3,7 @@
 #include "kernel/con_triv.h"
 #include "kernel/dispatch_table.h"
 #include "kernel/language_descriptor.h"
+#include "kernel/request_memo.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
 #include "kernel/verb_tamlor4.h"
@@ -10,6 +11,8 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace tamlor {
 namespace {
@@ -33,24 +36,28 @@ Options& Opt() { return GlobalOptions(); }
 
 Text Call(TenseRoutine routine, const TVerbRecord& rec, int arg = 0) { return routine ? routine(rec, arg) : Text(); }
 
-Text ModelRuleOf(const TVerbRecord& rec) { return GetModelRule(rec.LanguageId, static_cast<int16_t>(rec.Model)); }
+const Text& ModelRuleOf(const TVerbRecord& rec) { return ModelRule(rec.LanguageId, static_cast<int16_t>(rec.Model)); }
 
 // What step 1 of every slot takes from the verb before anything replaces it.
+// The verb's rule is a copy (the record may be loaded with the auxiliary
+// afterwards); the model's rule stays in the rule tables' store.
 struct SlotRules {
   Text verb;
-  Text model;
+  std::string_view model;
   bool ownIChoosesAuxiliaries = false;  // the descriptor's kOwnRuleIBothAuxiliaries
 };
 SlotRules RulesOf(const TVerbRecord& rec, bool withModelRule) {
   const LanguageDescriptor* d = DescriptorOf(rec.LanguageId);
-  return {rec.Rule, withModelRule ? ModelRuleOf(rec) : Text(), d && d->Has(kOwnRuleIBothAuxiliaries)};
+  return {rec.Rule, withModelRule ? std::string_view(ModelRuleOf(rec)) : std::string_view(),
+          d && d->Has(kOwnRuleIBothAuxiliaries)};
 }
 
 // The person filters in their fixed order; a negative mask number skips the mask.
 Text PersonFilters(Text forms, const SlotRules& rules, int maskNumber, bool markUnused) {
-  if (maskNumber >= 0) forms = ApplyDefectiveMask(rules.verb, maskNumber, forms);
-  if (markUnused) forms = MarkUnusedPersons(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
-  return FilterArchaicForms(forms);
+  if (maskNumber >= 0) ApplyDefectiveMaskInPlace(rules.verb, maskNumber, forms);
+  if (markUnused) MarkUnusedPersonsInPlace(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
+  FilterArchaicFormsInPlace(forms);
+  return forms;
 }
 
 // Mask number of the slots numbered by Compound and Mood: base, base + 1,
@@ -311,7 +318,15 @@ Text RememberedTenseForms(int languageId, int tenseCode, const Text& verb, bool 
     CurrentLanguage = c.codes[code].languageAfterForms;
   } else {
     forms = BuildTenseForms(rec, tenseCode);
-    if (c.serial == serial) c.codes[code] = {true, false, forms, {}, CurrentLanguage, 0};
+    if (c.serial == serial) {  // into the texts the last request left allocated
+      RequestCache::Forms& kept = c.codes[code];
+      kept.built = true;
+      kept.withPronouns = false;
+      kept.forms.assign(forms);
+      kept.pronouns.clear();
+      kept.languageAfterForms = CurrentLanguage;
+      kept.languageAfterPronouns = 0;
+    }
   }
   if (!pronouns) return forms;
   if (c.serial == serial && c.codes[code].withPronouns) {
@@ -329,6 +344,13 @@ Text RememberedTenseForms(int languageId, int tenseCode, const Text& verb, bool 
 
 }  // namespace
 
+uint64_t RequestMemoKey() {
+  const RequestCache& c = Cache();
+  if (g_requestScopes == 0 || !c.valid) return 0;
+  if (c.dbGeneration != VerbDbGeneration() || c.registryGeneration != RegistryGeneration()) return 0;
+  return c.serial;
+}
+
 RequestScope::RequestScope() { ++g_requestScopes; }
 
 RequestScope::~RequestScope() {
@@ -343,6 +365,17 @@ void CheckVerbWord(const Text& word) {
   }
   if (StartsWith(word, "\\\\"))
     throw std::invalid_argument("the word starts with \"\\\\\", the mark of a form in its own script");
+  // The bytes no verb holds, looked up in one table; the loop below names the fault.
+  static constexpr std::array<bool, 256> kRefused = [] {
+    std::array<bool, 256> refused{};
+    for (int b = 0; b < 0x20; ++b) refused[static_cast<size_t>(b)] = true;
+    constexpr unsigned char kMarks[] = {0x7F, '/', ';', '*', '+', '_', 0xBD};
+    for (const unsigned char b : kMarks) refused[b] = true;
+    return refused;
+  }();
+  bool clean = true;
+  for (const char c : word) clean &= !kRefused[static_cast<unsigned char>(c)];
+  if (clean) return;
   for (const char c : word) {
     const auto b = static_cast<unsigned char>(c);
     if (b < 0x20 || b == 0x7F) throw std::invalid_argument("the word holds a control character");
@@ -407,13 +440,13 @@ Text GetTenseFormsSafe(int languageId, int tenseCode, const Text& verb, bool pro
 Text BuildPresent(TVerbRecord rec) {
   const SlotRules rules = RulesOf(rec, true);
   Text forms = RunCell(Slot::Present, rec, rules, true);
-  return PersonFilters(forms, rules, MaskBy(rec, 1), true);
+  return PersonFilters(std::move(forms), rules, MaskBy(rec, 1), true);
 }
 
 Text BuildPast(TVerbRecord rec) {
   const SlotRules rules = RulesOf(rec, true);
   Text forms = RunCell(Slot::Past, rec, rules, true);
-  return PersonFilters(forms, rules, MaskBy(rec, 3), true);
+  return PersonFilters(std::move(forms), rules, MaskBy(rec, 3), true);
 }
 
 Text BuildPreterite(TVerbRecord rec) {
@@ -425,7 +458,7 @@ Text BuildPreterite(TVerbRecord rec) {
     if (path == CellPath::P) mask = 15;
     if (path == CellPath::G) mask = rec.Mood != 0 ? 12 : 11;
   }
-  return PersonFilters(forms, rules, mask, true);
+  return PersonFilters(std::move(forms), rules, mask, true);
 }
 
 Text BuildFuture(TVerbRecord rec) {
@@ -455,7 +488,7 @@ Text BuildFuture(TVerbRecord rec) {
     if (d && d->archaicCompoundFutureSubjunctive && rec.Mood != 0 && Opt().*d->archaicCompoundFutureSubjunctive != 0)
       forms = MarkFormsArchaic(forms);
   }
-  return PersonFilters(forms, rules, MaskBy(rec, 6), true);
+  return PersonFilters(std::move(forms), rules, MaskBy(rec, 6), true);
 }
 
 Text BuildConditional(TVerbRecord rec) {
@@ -484,7 +517,7 @@ Text BuildConditional(TVerbRecord rec) {
       forms = BuildCompoundTense(forms, "", participle, lang, verbAuxiliary, rec.Mood);
     }
   }
-  return PersonFilters(forms, rules, rec.Compound != 0 ? 18 : 8, true);
+  return PersonFilters(std::move(forms), rules, rec.Compound != 0 ? 18 : 8, true);
 }
 
 Text BuildPluperfect(TVerbRecord rec) {
@@ -497,7 +530,7 @@ Text BuildPluperfect(TVerbRecord rec) {
   }
   Text forms = RunCell(Slot::Pluperfect, rec, rules, true);
   const bool masked = Has(lang, kPluperfectMasked);
-  return PersonFilters(forms, rules, masked ? 10 : -1, masked);
+  return PersonFilters(std::move(forms), rules, masked ? 10 : -1, masked);
 }
 
 Text BuildImperative(TVerbRecord rec) {
@@ -505,19 +538,19 @@ Text BuildImperative(TVerbRecord rec) {
   Text forms = RunCell(Slot::Imperative, rec, rules, true);
   const CellPath path = PathOf(rec.LanguageId, Slot::Imperative);
   if (path == CellPath::T) {
-    forms = MarkUnusedPersons(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
+    MarkUnusedPersonsInPlace(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
     forms = ApplyDefectiveMask(rules.verb, rec.Compound != 0 ? 19 : 9, forms);
     return FilterArchaicForms(forms);
   }
   // The Finnish path marks the unused persons of the routine's own forms.
-  if (path != CellPath::F36) forms = MarkUnusedPersons(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
-  return PersonFilters(forms, rules, 9, false);
+  if (path != CellPath::F36) MarkUnusedPersonsInPlace(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
+  return PersonFilters(std::move(forms), rules, 9, false);
 }
 
 Text BuildInfinitive(TVerbRecord rec) {
   const SlotRules rules = RulesOf(rec, false);
   Text forms = RunCell(Slot::Infinitive, rec, rules, true);
-  return PersonFilters(forms, rules, rec.Compound != 0 ? 31 : 21, false);
+  return PersonFilters(std::move(forms), rules, rec.Compound != 0 ? 31 : 21, false);
 }
 
 Text BuildGerund(TVerbRecord rec) {
@@ -538,7 +571,7 @@ Text BuildGerund(TVerbRecord rec) {
       forms = BuildCompoundTense(forms, "", participle, lang, rec.Auxiliary, rec.Mood);
     }
   }
-  return PersonFilters(forms, rules, rec.Compound != 0 ? 32 : 22, false);
+  return PersonFilters(std::move(forms), rules, rec.Compound != 0 ? 32 : 22, false);
 }
 
 Text BuildParticiple(TVerbRecord rec, int participleIndex) {
@@ -551,7 +584,7 @@ Text BuildParticiple(TVerbRecord rec, int participleIndex) {
     forms = PersonFilters(forms + "/", rules, 23, false);
     return EndsWith(forms, "/") ? LeftStr(forms, Length(forms) - 1) : forms;
   }
-  return PersonFilters(forms, rules, 23, false);
+  return PersonFilters(std::move(forms), rules, 23, false);
 }
 
 Text BuildSecondParticiple(TVerbRecord rec) {
@@ -570,7 +603,7 @@ Text BuildSecondParticiple(TVerbRecord rec) {
       forms = BuildCompoundTense(forms, "", participle, rec.LanguageId, rec.Auxiliary, rec.Mood);
     }
   }
-  return PersonFilters(forms, rules, rec.Compound != 0 ? 34 : 24, false);
+  return PersonFilters(std::move(forms), rules, rec.Compound != 0 ? 34 : 24, false);
 }
 
 Text BuildInflectedInfinitive(TVerbRecord rec) {
@@ -578,7 +611,7 @@ Text BuildInflectedInfinitive(TVerbRecord rec) {
   const int lang = rec.LanguageId;
   Text forms = RunCell(Slot::InflectedInfinitive, rec, rules, true);
   if (Has(lang, kInflectedInfinitiveMasked)) {
-    forms = MarkUnusedPersons(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
+    MarkUnusedPersonsInPlace(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
     forms = ApplyDefectiveMask(rules.verb, 19, forms);
   }
   if (Has(lang, kInflectedInfinitiveFiltered)) forms = FilterArchaicForms(forms);
@@ -680,20 +713,20 @@ const CodeEntry* FindCodeEntry(int code, int languageId) {
   return nullptr;
 }
 
-Text RunSlot(Slot slot, const TVerbRecord& rec) {
+Text RunSlot(Slot slot, TVerbRecord rec) {
   switch (slot) {
-    case Present: return BuildPresent(rec);
-    case Past: return BuildPast(rec);
-    case Preterite: return BuildPreterite(rec);
-    case Future: return BuildFuture(rec);
-    case Conditional: return BuildConditional(rec);
-    case Pluperfect: return BuildPluperfect(rec);
-    case Imperative: return BuildImperative(rec);
-    case Infinitive: return BuildInfinitive(rec);
-    case Gerund: return BuildGerund(rec);
-    case Participle: return BuildParticiple(rec, 0);
-    case SecondParticiple: return BuildSecondParticiple(rec);
-    case InflectedInfinitive: return BuildInflectedInfinitive(rec);
+    case Present: return BuildPresent(std::move(rec));
+    case Past: return BuildPast(std::move(rec));
+    case Preterite: return BuildPreterite(std::move(rec));
+    case Future: return BuildFuture(std::move(rec));
+    case Conditional: return BuildConditional(std::move(rec));
+    case Pluperfect: return BuildPluperfect(std::move(rec));
+    case Imperative: return BuildImperative(std::move(rec));
+    case Infinitive: return BuildInfinitive(std::move(rec));
+    case Gerund: return BuildGerund(std::move(rec));
+    case Participle: return BuildParticiple(std::move(rec), 0);
+    case SecondParticiple: return BuildSecondParticiple(std::move(rec));
+    case InflectedInfinitive: return BuildInflectedInfinitive(std::move(rec));
   }
   return {};
 }
@@ -705,7 +738,7 @@ Text RunCodeEntry(const CodeEntry& e, TVerbRecord rec, int code) {
     case CodeAction::Slot:
       rec.Compound = e.compound;
       rec.Mood = e.mood;
-      return RunSlot(e.slot, rec);
+      return RunSlot(e.slot, std::move(rec));
     case CodeAction::InflectedInfinitiveItem: {
       rec.Compound = 0;
       rec.Mood = 0;
@@ -727,7 +760,7 @@ Text BuildTenseForms(TVerbRecord rec, int tenseCode) {
     return (d && d->numberedTense) ? d->numberedTense(rec, tenseCode) : Text();
   }
   const CodeEntry* e = FindCodeEntry(tenseCode, rec.LanguageId);
-  return e ? RunCodeEntry(*e, rec, tenseCode) : Text();
+  return e ? RunCodeEntry(*e, std::move(rec), tenseCode) : Text();
 }
 
 // ---------------------------------------------------------------------------

@@ -211,9 +211,8 @@ Text Utf8ToWin1252(std::string_view utf8) {
   return out;
 }
 
-std::string Win1252ToUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 4);
+void AppendWin1252AsUtf8(std::string& out, std::string_view text) {
+  out.reserve(out.size() + text.size() + text.size() / 4);
   size_t i = 0;
   while (i < text.size()) {
     // A run of ASCII goes in one piece.
@@ -225,6 +224,11 @@ std::string Win1252ToUtf8(std::string_view text) {
     out.append(e.bytes, e.length);
     i = run + 1;
   }
+}
+
+std::string Win1252ToUtf8(std::string_view text) {
+  std::string out;
+  AppendWin1252AsUtf8(out, text);
   return out;
 }
 

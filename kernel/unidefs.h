@@ -57,6 +57,8 @@ std::string Utf16ToUtf8(std::u16string_view text);
 // EncodingError; Win1252ToUtf8 never fails.
 Text Utf8ToWin1252(std::string_view utf8);
 std::string Win1252ToUtf8(std::string_view text);
+// The same appended to out (one buffer reused for many texts).
+void AppendWin1252AsUtf8(std::string& out, std::string_view text);
 // UTF-16 to Windows-1252, raising EncodingError for a character the code
 // page cannot hold.
 Text Utf16ToWin1252(std::u16string_view text);

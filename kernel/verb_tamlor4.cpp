@@ -7,9 +7,11 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "kernel/con_triv.h"
@@ -25,10 +27,31 @@ namespace layout = verbdb_layout;
 // character and the joined text is cut to kDbRuleLen anyway.
 constexpr int kMaxContinuationRecords = kDbRuleLen + 1;
 
+// An allocator that leaves new bytes as they are: the file's bytes are read
+// over them at once, so making them zero first would only cost time.
+template <class T>
+struct UninitialisedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UninitialisedAllocator<U>;
+  };
+  UninitialisedAllocator() = default;
+  template <class U>
+  UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
 // The unit's process-wide state: the file's bytes, read once at opening, and
 // the per-language index.
 struct VerbDb {
-  std::vector<unsigned char> bytes;  // whole records only
+  std::vector<unsigned char, UninitialisedAllocator<unsigned char>> bytes;  // whole records only
   bool open = false;
   uint64_t generation = 0;           // changes with every opening and emptying
   Text fileName;

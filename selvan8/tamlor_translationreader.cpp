@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "kernel/language_tables.h"
 #include "selvan8/record_file.h"
@@ -130,9 +131,20 @@ void TTranslationReader::ListTranslations(int languageId, const Text& word,
   KeyFile keys(InFolder(folder_, "trans.key"));
   RecordFile text;
   OpenOrThrow(text, InFolder(folder_, "trans.txt"));
+  // One search for the word's key: the first record of each target language
+  // among the records of that key, as FindEntryIn would pick it.
+  const Text key = IdBytes(languageId) + word;
+  std::vector<int32_t> offsets(static_cast<size_t>(kMaxLanguageId) + 1, -1);
+  std::vector<char> seen(offsets.size(), 0);
+  for (int64_t i = keys.LowerBound(key); i < keys.count && keys.Key(i) == key; ++i) {
+    const int target = keys.Target(i);
+    if (target < 1 || target > kMaxLanguageId || seen[static_cast<size_t>(target)]) continue;
+    seen[static_cast<size_t>(target)] = 1;
+    offsets[static_cast<size_t>(target)] = keys.Offset(i);
+  }
   for (int target = 1; target <= kMaxLanguageId; ++target) {
-    if (target == languageId) continue;
-    Text entry = FindEntryIn(keys, text, languageId, target, false, word);
+    if (target == languageId || !seen[static_cast<size_t>(target)]) continue;
+    Text entry = ReadEntryIn(text, offsets[static_cast<size_t>(target)]);
     size_t start = 0;
     for (size_t slash = entry.find('/'); slash != Text::npos;
          start = slash + 1, slash = entry.find('/', start)) {

@@ -9,6 +9,7 @@
 #include "fake_language_module.h"
 #include "kernel/con_triv.h"
 #include "kernel/endings.h"
+#include "kernel/request_memo.h"
 
 namespace tamlor {
 namespace {
@@ -169,6 +170,43 @@ TEST_F(Taivuta, RequestScopeRemembersUntilWhatTheFormsDependOnChanges) {
   GetTenseForms(3, 0, "verb", false, found);
   EXPECT_EQ(analyses(), 2);
   EXPECT_EQ(RoutineCalls().size(), 2u);
+}
+
+// What a module keeps for one request goes with the entry points' memory of
+// the verb: another record, an option set between two calls, another verb
+// or the end of the scope finds nothing kept.
+TEST_F(Taivuta, RequestMemoKeepsWorkForOneRequestOnly) {
+  FakeModules fake({3});
+  RequestMemo<Text> memo;
+  uint8_t found = 0;
+  TVerbRecord rec;
+  rec.SetStem("stem");
+  rec.LanguageId = 3;
+  memo.Keep(rec, "outside");
+  EXPECT_EQ(memo.Find(rec), nullptr);  // nothing is kept outside a scope
+  RequestScope scope;
+  GetTenseForms(3, 0, "verb", false, found);
+  EXPECT_EQ(memo.Keep(rec, "kept"), "kept");
+  ASSERT_NE(memo.Find(rec), nullptr);
+  EXPECT_EQ(*memo.Find(rec), "kept");
+  TVerbRecord otherMood = rec;  // the moods share what is kept
+  otherMood.Mood = 1;
+  otherMood.TenseVariant = 1;
+  EXPECT_NE(memo.Find(otherMood), nullptr);
+  for (auto change : {+[](TVerbRecord& r) { r.Compound = 1; }, +[](TVerbRecord& r) { r.Stem += "x"; },
+                      +[](TVerbRecord& r) { r.Rule = "1a"; }, +[](TVerbRecord& r) { r.Model = 9; }}) {
+    TVerbRecord other = rec;
+    change(other);
+    EXPECT_EQ(memo.Find(other), nullptr);
+  }
+  GetTenseForms(3, 1, "verb", false, found);  // the same verb: still kept
+  EXPECT_NE(memo.Find(rec), nullptr);
+  GlobalOptions().ShowArchaic = 0;
+  GetTenseForms(3, 0, "verb", false, found);
+  EXPECT_EQ(memo.Find(rec), nullptr);
+  memo.Keep(rec, "kept");
+  GetTenseForms(3, 0, "xverb", false, found);
+  EXPECT_EQ(memo.Find(rec), nullptr);
 }
 
 TEST_F(Taivuta, AnalysisCutsLongVerbsAndIgnoresLanguagesWithoutModule) {

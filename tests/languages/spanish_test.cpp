@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "kernel/con_triv.h"
 #include "kernel/taivuta.h"
@@ -26,6 +27,40 @@ TEST_F(SpanishTest, SingleSeriesCodesLeaveTheOptionAlone) {
   GlobalOptions().SpanishSubjImperfecto = 3;
   EXPECT_EQ(Forms("hablar", 25), "hablara/hablaras/hablara/habláramos/hablarais/hablaran/");
   EXPECT_EQ(GlobalOptions().SpanishSubjImperfecto, 3);
+}
+
+// Inside one request the module keeps the present and the preterite it
+// built for one code for the others: every code of every exemplar (and its
+// reflexive), asked inside one scope under option settings that change these
+// tenses, set between calls, gives what a call from scratch gives.
+TEST_F(SpanishTest, WhatARequestKeepsIsInvisible) {
+  struct Setting {
+    int voseo, imperfecto, futuro;
+  };
+  constexpr Setting kSettings[] = {{0, 1, 0}, {1, 0, 1}, {2, 3, 0}, {0, 2, 1}};
+  auto put = [](const Setting& s) {
+    GlobalOptions().SpanishVoseo = s.voseo;
+    GlobalOptions().SpanishSubjImperfecto = s.imperfecto;
+    GlobalOptions().SpanishSubjFuturo = s.futuro;
+  };
+  auto everyCode = [](const Text& verb) {
+    Text all;
+    for (int code = 0; code <= 32; ++code) all += GetTenseFormsSafe(1, code, verb, false) + "\n";
+    return all;
+  };
+  std::vector<Text> verbs, fresh;
+  for (const auto& exemplar : Models_Esp::kExemplars)
+    for (const char* suffix : {"", "se"}) verbs.push_back(Text(exemplar.verb) + suffix);
+  for (const Setting& s : kSettings) {
+    put(s);
+    for (const Text& verb : verbs) fresh.push_back(everyCode(verb));
+  }
+  RequestScope scope;
+  size_t i = 0;
+  for (const Setting& s : kSettings) {
+    put(s);
+    for (const Text& verb : verbs) EXPECT_EQ(everyCode(verb), fresh[i++]) << Win1252ToUtf8(verb);
+  }
 }
 
 // The table of exemplars names, for each model, a verb the list gives that model.

@@ -141,10 +141,13 @@ bool PrintVerb(const Request& req, const std::string& verbUtf8, const Text& verb
         << "\n";
     return false;
   }
-  std::vector<int> codes = req.codes;
-  const bool all = codes.empty();
-  if (all)
-    for (int c = 0; c <= kLastCode; ++c) codes.push_back(c);
+  static const std::vector<int> kEveryCode = [] {
+    std::vector<int> every;
+    for (int c = 0; c <= kLastCode; ++c) every.push_back(c);
+    return every;
+  }();
+  const bool all = req.codes.empty();
+  const std::vector<int>& codes = all ? kEveryCode : req.codes;
   std::string line;  // one write per line
   for (int code : codes) {
     uint8_t found = 0;
@@ -154,7 +157,9 @@ bool PrintVerb(const Request& req, const std::string& verbUtf8, const Text& verb
     line.clear();
     if (withVerb) line.append(verbUtf8).append(1, '\t');
     line.append(std::to_string(code)).append(1, '\t');
-    line.append(req.display ? DisplayForms(req.language, text) : Win1252ToUtf8(text)).append(1, '\n');
+    if (req.display) line.append(DisplayForms(req.language, text));
+    else AppendWin1252AsUtf8(line, text);
+    line.append(1, '\n');
     out.write(line.data(), static_cast<std::streamsize>(line.size()));
   }
   return true;

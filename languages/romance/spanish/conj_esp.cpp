@@ -2,10 +2,15 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/endings.h"
+#include "kernel/language_descriptor.h"
+#include "kernel/language_module.h"
 #include "kernel/letters.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_tamlor4.h"
 #include "languages/romance/verb_lookup.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace tamlor::Conj_Esp {
 
@@ -81,9 +86,30 @@ void JoinUnstressedI(std::string_view originalStem, Text& stem, Text& ending) {
 
 }  // namespace
 
-Text GetRule(int model) { return GetModelRule(kLanguage, model); }
+const Text& GetRule(int model) { return ModelRule(kLanguage, static_cast<int16_t>(model)); }
 
-Text GetEnding(int slot) { return ::tamlor::GetEnding(kLanguage, slot); }
+// The fields of the ending list as texts, made again when a module or
+// descriptor is registered.
+const Text& GetEnding(int slot) {
+  struct Fields {
+    bool made = false;
+    uint64_t generation = 0;
+    std::vector<Text> texts;
+  };
+  thread_local Fields fields;
+  static const Text kNone;
+  const uint64_t generation = RegistryGeneration();
+  if (!fields.made || fields.generation != generation) {
+    fields.texts.clear();
+    const LanguageDescriptor* d = FindLanguageDescriptor(kLanguage);
+    const int count = d ? static_cast<int>(d->endings.size()) * 4 : 0;
+    for (int field = 1; field <= count; ++field) fields.texts.push_back(::tamlor::GetEnding(kLanguage, field));
+    fields.made = true;
+    fields.generation = generation;
+  }
+  if (slot < 1 || slot > static_cast<int>(fields.texts.size())) return kNone;
+  return fields.texts[static_cast<size_t>(slot - 1)];
+}
 
 Text GetPronoun(int reflexive, int person) { return ::tamlor::GetPronoun(kLanguage, reflexive != 0, person); }
 

@@ -12,9 +12,9 @@ namespace tamlor::Conj_Esp {
 inline constexpr int kLanguage = 1;
 
 // The rule string of a model (the Spanish rule table's row).
-Text GetRule(int model);
+const Text& GetRule(int model);
 // Field `slot` of the Spanish ending list.
-Text GetEnding(int slot);
+const Text& GetEnding(int slot);
 // A Spanish pronoun; with reflexive 1 the reflexive row ("me" ... "se").
 Text GetPronoun(int reflexive, int person);
 

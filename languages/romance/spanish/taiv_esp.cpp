@@ -1,10 +1,12 @@
 #include "languages/romance/spanish/taiv_esp.h"
 
+#include <algorithm>
 #include <array>
 
 #include "kernel/con_triv.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/letters.h"
+#include "kernel/request_memo.h"
 #include "languages/romance/spanish/conj_esp.h"
 #include "languages/romance/spanish/models_esp.h"
 
@@ -185,8 +187,8 @@ void AddPresentEndings(int verbClass, const Text& modelRule, PresentForms& prese
     default: return;
   }
   for (int person = 1; person <= 6; ++person) {
-    const Text indicativeEnding = GetEnding(indicativeSlot + person);
-    const Text subjunctiveEnding = GetEnding(subjunctiveSlot + person);
+    const Text& indicativeEnding = GetEnding(indicativeSlot + person);
+    const Text& subjunctiveEnding = GetEnding(subjunctiveSlot + person);
     Text& indicative = present.indicative[person];
     Text& subjunctive = present.subjunctive[person];
     indicative = plain ? indicative + indicativeEnding : JoinStem(indicative, indicativeEnding, verbClass);
@@ -478,11 +480,11 @@ void SubjunctiveFromPreterite(const TVerbRecord& rec, Persons& persons) {
   // Each form is built in place: base, vowel, ending (and for the imperfect
   // ";" and the same with the -se ending).
   auto build = [&base](Text& form, std::string_view letter, int slot, int secondSlot) {
-    const Text ending = GetEnding(slot);
+    const Text& ending = GetEnding(slot);
     form.clear();
     form.append(base).append(letter).append(ending);
     if (secondSlot == 0) return;
-    const Text second = GetEnding(secondSlot);
+    const Text& second = GetEnding(secondSlot);
     form.append(1, ';').append(base).append(letter).append(second);
   };
   if (rec.TenseVariant != 0) {
@@ -567,24 +569,35 @@ void ImperfectSubjunctiveSeries(Persons& persons) {
   // Characters after the "ra"/"se" of person p's ending (hablara, hablaras, ...).
   static constexpr int kAfterSeries[7] = {0, 0, 1, 0, 3, 2, 1};
   const int option = GlobalOptions().SpanishSubjImperfecto;
+  if (option < 0 || option > 3) return;
+  // The series taken first and whether the other one follows.
+  const bool raFirst = option <= 1;
+  const bool both = option == 1 || option == 2;
+  Text joined;
   for (int person = 1; person <= 6; ++person) {
-    std::vector<Text> raSeries, seSeries;
-    for (const Text& alternative : SplitAlternatives(persons[person])) {
-      const int length = Length(alternative);
-      (Copy(alternative, length - kAfterSeries[person] - 1, 2) == "ra" ? raSeries : seSeries).push_back(alternative);
-    }
-    switch (option) {
-      case 0: persons[person] = JoinAlternatives(raSeries); break;
-      case 3: persons[person] = JoinAlternatives(seSeries); break;
-      case 1: case 2: {
-        std::vector<Text> all = option == 1 ? raSeries : seSeries;
-        const std::vector<Text>& second = option == 1 ? seSeries : raSeries;
-        all.insert(all.end(), second.begin(), second.end());
-        persons[person] = JoinAlternatives(all);
-        break;
+    const std::string_view form = persons[person];
+    joined.clear();
+    int items = 0;
+    auto appendSeries = [&](bool ra) {
+      size_t start = 0;
+      while (true) {
+        const size_t end = form.find(';', start);
+        const std::string_view alternative = form.substr(start, end == std::string_view::npos ? end : end - start);
+        // The two letters at 1-based position length - after - 1 (from 1 at least).
+        const int position = std::max(1, Length(alternative) - kAfterSeries[person] - 1);
+        const bool isRa = position <= Length(alternative) &&
+                          alternative.substr(static_cast<size_t>(position - 1), 2) == "ra";
+        if (isRa == ra) {
+          if (items++ > 0) joined.push_back(';');
+          joined.append(alternative);
+        }
+        if (end == std::string_view::npos) break;
+        start = end + 1;
       }
-      default: break;
-    }
+    };
+    appendSeries(raFirst);
+    if (both) appendSeries(!raFirst);
+    persons[person].assign(joined);
   }
 }
 
@@ -789,8 +802,8 @@ namespace {
 
 // Both moods of the present before the voseo; verbClass receives the class
 // the voseo follows.
-PresentForms BuildPresent(const TVerbRecord& rec, int& verbClass) {
-  const Text modelRule = Conj_Esp::GetRule(rec.Model);
+PresentForms BuildPresentForms(const TVerbRecord& rec, int& verbClass) {
+  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
   const Text& stem = rec.Stem;
   verbClass = EffectiveClass(rec);
   PresentForms present{EveryPerson(stem), EveryPerson(stem)};
@@ -824,20 +837,36 @@ PresentForms BuildPresent(const TVerbRecord& rec, int& verbClass) {
   return present;
 }
 
+// The present of both moods and the voseo's class, built once per verb and
+// request for the codes of both moods and the imperative.
+struct BuiltPresent {
+  PresentForms forms;
+  int verbClass = 0;
+};
+
+const BuiltPresent& PresentOf(const TVerbRecord& rec) {
+  static RequestMemo<BuiltPresent> memo;
+  if (const BuiltPresent* kept = memo.Find(rec)) return *kept;
+  BuiltPresent built;
+  built.forms = BuildPresentForms(rec, built.verbClass);
+  return memo.Keep(rec, std::move(built));
+}
+
 }  // namespace
 
 Text Present(TVerbRecord rec) {
-  int verbClass = 0;
-  PresentForms present = BuildPresent(rec, verbClass);
+  const BuiltPresent& built = PresentOf(rec);
   if (GlobalOptions().SpanishVoseo != 0 && rec.Mood == 0) {
-    present.indicative[2] = Conj_Esp::VoseoForm(present.indicative[5], verbClass);
-    if (GlobalOptions().SpanishVoseo == 2) present.indicative[6] = present.indicative[5];
+    Persons indicative = built.forms.indicative;
+    indicative[2] = Conj_Esp::VoseoForm(indicative[5], built.verbClass);
+    if (GlobalOptions().SpanishVoseo == 2) indicative[6] = indicative[5];
+    return JoinPersons(indicative);
   }
-  return JoinPersons(rec.Mood == 1 ? present.subjunctive : present.indicative);
+  return JoinPersons(rec.Mood == 1 ? built.forms.subjunctive : built.forms.indicative);
 }
 
 Text Past(TVerbRecord rec) {
-  const Text modelRule = Conj_Esp::GetRule(rec.Model);
+  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
   const int verbClass = EffectiveClass(rec);
   Text stem = rec.Stem;
   if (HasItem("1e4", modelRule)) stem = Short30(stem + "e");
@@ -856,11 +885,14 @@ Text Past(TVerbRecord rec) {
   return JoinPersons(persons);
 }
 
-Text PreteriteStemTenses(TVerbRecord rec) {
-  const Text modelRule = Conj_Esp::GetRule(rec.Model);
-  const int verbClass = EffectiveClass(rec);
-  Persons persons = EveryPerson(rec.Stem);
+namespace {
 
+// The preterite before its alternatives and the voseo, the ground of the
+// three tenses of the routine below: built once per verb and request.
+const Persons& PreteriteOf(const TVerbRecord& rec, const Text& modelRule, int verbClass) {
+  static RequestMemo<Persons> memo;
+  if (const Persons* kept = memo.Find(rec)) return *kept;
+  Persons persons = EveryPerson(rec.Stem);
   PreteriteStemVowel(rec.Stem, modelRule, persons);
   Text from, to;
   if (GetRuleTagSubstitution("2b", modelRule, from, to))
@@ -868,6 +900,15 @@ Text PreteriteStemTenses(TVerbRecord rec) {
   else
     WeakPreterite(modelRule, verbClass, persons);
   ModelPreterite(rec, persons);
+  return memo.Keep(rec, std::move(persons));
+}
+
+}  // namespace
+
+Text PreteriteStemTenses(TVerbRecord rec) {
+  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
+  const int verbClass = EffectiveClass(rec);
+  Persons persons = PreteriteOf(rec, modelRule, verbClass);
   if (rec.Mood == 1) SubjunctiveFromPreterite(rec, persons);
   ModelPreteriteAlternatives(rec, persons);
 
@@ -882,7 +923,7 @@ Text PreteriteStemTenses(TVerbRecord rec) {
 }
 
 Text FutureAndConditional(TVerbRecord rec) {
-  const Text modelRule = Conj_Esp::GetRule(rec.Model);
+  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
   const int verbClass = EffectiveClass(rec);
   // The future stem: the infinitive, or by items 3a (cabr-), 3b (har-, dir-) and 3c (tendr-).
   Text futureStem;
@@ -899,11 +940,19 @@ Text FutureAndConditional(TVerbRecord rec) {
   }
   futureStem = Short30(futureStem);
   if (rec.Model == kSoler) futureStem = "_" + futureStem;
-  Persons persons;
-  for (int person = 1; person <= 6; ++person)
-    persons[person] = futureStem + GetEnding(rec.TenseVariant == 0 ? 24 + person : 84 + person);
-  if (rec.Model == kPudrir) persons[1] += ";" + ReplaceLastOf(persons[1], "u", "o");
-  return JoinPersons(persons);
+  // Stem and ending joined straight into the forms string.
+  Text joined;
+  joined.reserve(6 * (futureStem.size() + 8));
+  for (int person = 1; person <= 6; ++person) {
+    const size_t start = joined.size();
+    joined.append(futureStem).append(GetEnding(rec.TenseVariant == 0 ? 24 + person : 84 + person));
+    if (person == 1 && rec.Model == kPudrir) {
+      const Text first = joined.substr(start);
+      joined.append(1, ';').append(ReplaceLastOf(first, "u", "o"));
+    }
+    joined.append(1, '/');
+  }
+  return joined;
 }
 
 Text Infinitive(TVerbRecord rec) {
@@ -917,7 +966,7 @@ Text Infinitive(TVerbRecord rec) {
 }
 
 Text Gerund(TVerbRecord rec) {
-  const Text modelRule = Conj_Esp::GetRule(rec.Model);
+  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
   const int verbClass = EffectiveClass(rec);
   const int item1a = ItemNumber("1a", modelRule), item1b = ItemNumber("1b", modelRule);
   Text gerundStem = rec.Stem;
@@ -933,7 +982,7 @@ Text Gerund(TVerbRecord rec) {
 }
 
 Text Participle(TVerbRecord rec) {
-  const Text modelRule = Conj_Esp::GetRule(rec.Model);
+  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
   const int verbClass = EffectiveClass(rec);
   Text from, to, form;
   if (!GetRuleTagSubstitution("4a", modelRule, from, to)) {
@@ -959,7 +1008,7 @@ Text SubjunctiveImperative(TVerbRecord rec) {
 
 Text Imperative(TVerbRecord rec) {
   if (rec.Mood == 1) return SubjunctiveImperative(rec);
-  const Text modelRule = Conj_Esp::GetRule(rec.Model);
+  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
   const bool reflexive = rec.Reflexive == 1;
   const Text& stem = rec.Stem;
   Persons persons;
@@ -967,11 +1016,10 @@ Text Imperative(TVerbRecord rec) {
   // Persons 3, 4 and 6 are the subjunctive's; tu the indicative's third
   // person; vosotros the infinitive's vowel with "d".
   // (The voseo of the indicative changes persons 2 and 6 only.)
-  int presentClass = 0;
-  PresentForms present = BuildPresent(rec, presentClass);
-  for (int person : {3, 4, 6}) persons[person] = std::move(present.subjunctive[person]);
+  const PresentForms& present = PresentOf(rec).forms;
+  for (int person : {3, 4, 6}) persons[person] = present.subjunctive[person];
   persons[5] = Short30(stem + LeftStr(Conj_Esp::ClassEnding(rec.VerbClass, rec.SubClass == 1), 1) + "d");
-  const Text thirdPerson = std::move(present.indicative[3]);
+  const Text thirdPerson = present.indicative[3];
   persons[2] = thirdPerson;
 
   if (reflexive) ReflexiveImperativeAccents(rec.Model, persons);
