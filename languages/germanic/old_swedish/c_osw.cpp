@@ -138,7 +138,7 @@ constexpr RuleRow kRows[] = {
     {182, "1p26/1q5/1b{\xE6gh>*\xE4}/2a{\xE6gh>*\xE4t}/3p14/3q17/4a{\xE6gh>*\xE4t}/5g{>_}/5h{>_}/5i{>_}"},  // ægha
     {183, "1p27/1q5/1b{it>*\xEB}/2a{t>+s}/3p28/3q29/4a{>at}/5g{\xEBt>it}"},  // vita
     {184, "1p26/1q5/1b{urv>*arf}/2a{v>+f}/3p14/3q17/4a{v>+ft}/5g{>_}/5h{>_}/5i{>_}"},  // þurva
-    {185, "1p26/1q5/1b{u>*a}/3p13/3q16/4a{>at}/5g{>_}/5h{>_}/5i{>_}"},  // muna
+    {185, "1p26/1q5/1b{un>*an}/3p13/3q16/4a{>at}/5g{>_}/5h{>_}/5i{>_}"},  // muna
     {187, "1p26/1q5/1b{unn>*an}/2a{nn>+n}/3p13/3q16/4a{nn>+nt}/5g{>_}/5h{>_}/5i{>_}"},  // unna
     {188, "1p26/1q5/1b{ugh>*a}/2a{ugh>*at}/3p14/3q17/4a{ugh>*at}/5g{>_}/5h{>_}/5i{>_}"},  // mugha
 };
