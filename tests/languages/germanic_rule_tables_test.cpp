@@ -67,7 +67,10 @@ const Unit kUnits[] = {
     // whole imperatives "6s", the contracted pasts "2n"/"4n" (clywsom, gadawsom) and the
     // imperfect's "3b" (gadewit); no verbs of ours take "1f", "2e", "2a" or "2m".
     {"C_wel", 29, &C_wel::GetRule, 76, "", "6 7", "1-14 20-25 30-33 40-48 50-53 60-64 70-76", "0a:28 1a:1 1c:33 1d:23 1e:7 1g:4 1p:45 1q:48 1s:4 2E:7 2n:2 2p:44 2s:5 3a:3 3b:3 3f:4 3p:49 3q:48 3s:1 3t:1 4a:3 4n:2 4p:47 4s:2 6a:11 6p:49 6s:4 7a:48", "12=60"},
-    {"C_osw", 18, &C_osw::GetRule, 188, "", "3 6", nullptr, nullptr, nullptr},
+    // Old Swedish: the tag counts are those of our rows, one per model, each on its
+    // exemplar verb's stem; 186 (the preterite-present þora or dugha) has no row yet:
+    // the grammars leave its present and participle open.
+    {"C_osw", 18, &C_osw::GetRule, 188, "", "3 6", "10 20-22 30-36 40-45 50-72 75-84 100-107 110-121 130-154 160-178 180-185 187-188", "0a:28 0x:41 0z:9 1b:10 1f:1 1g:1 1p:121 1q:122 1s:1 1t:1 1v:1 2a:98 2b:42 3f:2 3g:1 3i:1 3p:122 3q:122 4a:122 4b:1 4c:59 5a:29 5g:103 5h:7 5i:7", "104=106 143=165 150=151 150=152"},
     {"C_ire", 30, &C_ire::GetRule, 42, "", "6 7", "1-6 11-20 30 40-42", "1a:8 1b:2 1m:1 1n:2 1p:20 2a:10 2b:3 2c:1 2l:16 2n:6 2o:6 2p:20 3a:10 3b:1 3l:19 3n:3 3p:20 4a:13 4b:1 4n:3 4p:20 5a:13 5b:1 5c:1 5l:18 5n:3 5p:20 6a:20 7a:3 7p:10 8a:4 8p:3", "41=42"},
     {"C_osc", 83, &C_osc::GetRule, 60, "", "8", "1-4 10 20 30 40 50-51 60", "1b:1 1c:1 1p:10 1q:11 1s:1 3b:11 3c:11 3p:11 3q:11 4a:4 4c:11 6b:4 6p:11", ""},
     {"C_rsw", 87, &C_rsw::GetRule, 81, "", "6", "1-6 10 20-21 30-31 40 50-52 60-62 70-75 80-81", "0x:6 0z:25 1c:2 1p:25 1s:1 3b:21 3c:21 3p:26 4a:26 4c:14 6b:1", ""},

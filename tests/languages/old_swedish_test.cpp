@@ -87,6 +87,7 @@ TEST(OldSwedishRuleTable, SharedRowsAndEmptyModels) {
   EXPECT_EQ(C_osw::GetRule(150), C_osw::GetRule(151));
   EXPECT_EQ(C_osw::GetRule(151), C_osw::GetRule(152));
   EXPECT_EQ(C_osw::GetRule(143), C_osw::GetRule(165));
+  EXPECT_EQ(C_osw::GetRule(104), C_osw::GetRule(106));
   for (int model : {0, 1, 9, 189, 65535}) EXPECT_EQ(C_osw::GetRule(model), "") << model;
 }
 
