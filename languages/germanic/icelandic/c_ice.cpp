@@ -164,6 +164,7 @@ constexpr RuleRow kRows[] = {
     {158, "0x{a>}/1s{er*>/t//um/u\xF0/u/}/1t{s\xE9*>/rt//um/u\xF0/u/}/3a{er>*ar}/3c{a>o}/3f{a>\xE6}/3p17/3q11/4p{>i\xF0}"},  // vera
     {159, "0x{a>}/1b{a>+\xF6}/1e{a>*e}/1p14/1q10/1m{af>*efi//////}/3a{>\xF0}/3c{a>+\xF6}/3f{a>*e}/3p11/3q11/4p{>t}"},  // hafa
     {160, "0x{ja>}/1p21/1q12/3a{>t}/3b{e>*a}/3c{*a>*\xF6}/3p11/3q11/4a{e>*a}/4p{>i\xF0}"},  // rekja
+    {161, "1p15/1q10/3a{>\xF0}/3p11/3q11/4p{>\xF0}/5a{>a}/6b{>/\xF0u/////}"},  // spá
 };
 // clang-format on
 
