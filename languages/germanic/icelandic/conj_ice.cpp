@@ -40,6 +40,29 @@ bool EndsInStemR(std::string_view form) {
     if (IsVowel(c)) return false;
   return true;
 }
+
+// A final "\xF0" after a vowel closes a stressed syllable and stays before the
+// attached ending in a one-syllable form (ba\xF0, kva\xF0, bau\xF0, st\xF3\xF0:
+// ba\xF0st, bau\xF0st) and after a long vowel (n\xE1\xF0, innskr\xE1\xF0: n\xE1\xF0st); it
+// gives way after the short vowel of an ending (kalla\xF0, tali\xF0, sp\xE1i\xF0:
+// kallast, talist, sp\xE1ist). "s\xE9\xF0" gives "s\xE9st", so an "\xE9" keeps the
+// old rule.
+bool KeepsFinalEth(std::string_view form) {
+  if (form.size() < 2 || form.back() != '\xF0') return false;
+  form.remove_suffix(1);
+  const char before = form.back();
+  if (!IsVowel(before) || before == '\xE9') return false;
+  static constexpr std::string_view kLong = "\xE1\xED\xF3\xFA\xFD\xE6";
+  if (kLong.find(before) != std::string_view::npos) return true;
+  int syllables = 0;
+  char previous = 0;
+  for (char c : form) {
+    const bool diphthong = (previous == 'a' && c == 'u') || (previous == 'e' && (c == 'i' || c == 'y'));
+    if (IsVowel(c) && !diphthong) ++syllables;
+    previous = c;
+  }
+  return syllables == 1;
+}
 }  // namespace
 
 Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
@@ -55,7 +78,9 @@ Text AttachEnding(std::string_view form, std::string_view ending) {
   Text work = Short30(form);
   const Text end = Cut(ending, 8);
   const int length = Length(work);
-  if (EndsInStemR(work)) {
+  if (KeepsFinalEth(work)) {
+    // the whole form stays
+  } else if (EndsInStemR(work)) {
     if (work.back() != 'r') work = LeftStr(work, length - 1) + "+";
   } else if (length >= 2 && GivesWay(RightStr(work, 2))) {
     work = LeftStr(work, length - 2) + "+";
