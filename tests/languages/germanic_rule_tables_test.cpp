@@ -55,8 +55,8 @@ const Unit kUnits[] = {
     {"C_ono", 17, &C_ono::GetRule, 165, "", "2 3 4 6", "10 20-22 30-34 40 50 60 70 100-101 110-115 120-121 130-134 140-142 150-158 160", "0a:41 1b:24 1d:10 1E:3 1e:5 1h:2 1i:10 1p:40 1q:40 1s:1 1t:1 3a:15 3b:17 3c:19 3E:10 3F:4 3h:28 3p:41 3q:41 4a:21 4p:41 6a:12", ""},
     {"C_dan", 26, &C_dan::GetRule, 76, "", "6", "1-76", "0a:67 1a:8 3a:59 3f:1 4a:33 4b:1 4x:31 5b:1 1p:76 3p:76", "11=50 16=32"},
     // Icelandic: the rows written so far with their own item counts (rows shaped to
-    // the verbs of each class, not to a given count); 94-96, 161 and 162 have
-    // no row yet, 114, 131 and 147 none at all.
+    // the verbs of each class, not to a given count); 94-96 and 162 have no
+    // row yet, 114, 131 and 147 none at all.
     {"C_ice", 28, &C_ice::GetRule, 162, "", "6", "1-93 97-113 115-130 132-146 148-161", "0x:148 1b:20 1c:1 1d:10 1e:52 1f:20 1h:3 1m:2 1p:153 1q:154 1s:2 1t:1 3a:101 3b:57 3c:79 3d:11 3f:97 3g:6 3j:19 3k:1 3l:1 3m:2 3n:2 3p:155 3q:155 4a:87 4p:154 5a:7 6a:6 6b:22", "1=160 10=28 10=55 20=78 27=56 29=60 83=84"},
     {"C_afr", 67, &C_afr::GetRule, 16, "", "6", "1-2 10-16", "1a:2 3a:7 3b:2 4a:2 4f:5 4g:1 5a:4 E:1", ""},
     {"C_far", 75, &C_far::GetRule, 154, "", "6", "10-18 20-38 40-41 50-55 60-67 80-82 90-97 100-103 105-108 110-126 130-131 135-136 140 150-154", "1p:81 3p:89 0x:90 1a:18 1d:43 1g:2 1j:44 1s:9 3a:42 3c:40 3D:3 3d:40 3E:3 3e:10 3m:5 4a:67 4p:90 6a:1", ""},

@@ -2,7 +2,7 @@
 // number; rules 1 to 162 but 114, 131 and 147. Texts are Windows-1252.
 // Only the rows below are written so far (the exemplar verb of each model in
 // its comment); every other model gives the empty text. Models 10, 28 and
-// 55, 20 and 78, 27 and 56, 29 and 60, 83 and 84 share their text.
+// 55, 20 and 78, 27 and 56, 29 and 60, 83 and 84, 1 and 160 share their text.
 #include "languages/germanic/germanic_rules.h"
 
 namespace tamlor::C_ice {
