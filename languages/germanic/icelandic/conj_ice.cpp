@@ -41,12 +41,11 @@ bool EndsInStemR(std::string_view form) {
   return true;
 }
 
-// A final "\xF0" after a vowel closes a stressed syllable and stays before the
-// attached ending in a one-syllable form (ba\xF0, kva\xF0, bau\xF0, st\xF3\xF0:
-// ba\xF0st, bau\xF0st) and after a long vowel (n\xE1\xF0, innskr\xE1\xF0: n\xE1\xF0st); it
-// gives way after the short vowel of an ending (kalla\xF0, tali\xF0, sp\xE1i\xF0:
-// kallast, talist, sp\xE1ist). "s\xE9\xF0" gives "s\xE9st", so an "\xE9" keeps the
-// old rule.
+// A final "ð" after a vowel closes a stressed syllable and stays before the
+// attached ending in a one-syllable form (bað, kvað, bauð, stóð: baðst, bauðst)
+// and after a long vowel (náð, innskráð: náðst). After the short vowel of an
+// ending it gives way (kallað, talið, spáið: kallast, talist, spáist), and after
+// "é" too, since séð gives sést.
 bool KeepsFinalEth(std::string_view form) {
   if (form.size() < 2 || form.back() != '\xF0') return false;
   form.remove_suffix(1);
