@@ -38,6 +38,13 @@ TEST(IcelandicWords, AttachEndingGivesWayToTheLastLetters) {
       {"f\xC3\xA6r", "st", "f\xC3\xA6+st"},  // after a long vowel the "r" is the ending
       {"gerir", "st", "geri+st"},
       {"k\xC3\xB6llum", "st", "k\xC3\xB6llumst"},
+      {"bað", "st", "baðst"},  // a stressed syllable keeps its final "ð"
+      {"b*auð", "st", "b*auðst"},
+      {"náð", "st", "náðst"},
+      {"innskráð", "st", "innskráðst"},
+      {"trúað", "st", "trúa+st"},  // an ending's short vowel
+      {"spáið", "st", "spái+st"},
+      {"séð", "st", "sé+st"},
       {"", "st", "st"},
   };
   for (const Case& c : cases)

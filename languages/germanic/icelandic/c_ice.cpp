@@ -2,7 +2,7 @@
 // number; rules 1 to 162 but 114, 131 and 147. Texts are Windows-1252.
 // Only the rows below are written so far (the exemplar verb of each model in
 // its comment); every other model gives the empty text. Models 10, 28 and
-// 55, 20 and 78, 27 and 56, 29 and 60, 83 and 84 share their text.
+// 55, 20 and 78, 27 and 56, 29 and 60, 83 and 84, 1 and 160 share their text.
 #include "languages/germanic/germanic_rules.h"
 
 namespace tamlor::C_ice {
@@ -164,6 +164,7 @@ constexpr RuleRow kRows[] = {
     {158, "0x{a>}/1s{er*>/t//um/u\xF0/u/}/1t{s\xE9*>/rt//um/u\xF0/u/}/3a{er>*ar}/3c{a>o}/3f{a>\xE6}/3p17/3q11/4p{>i\xF0}"},  // vera
     {159, "0x{a>}/1b{a>+\xF6}/1e{a>*e}/1p14/1q10/1m{af>*efi//////}/3a{>\xF0}/3c{a>+\xF6}/3f{a>*e}/3p11/3q11/4p{>t}"},  // hafa
     {160, "0x{ja>}/1p21/1q12/3a{>t}/3b{e>*a}/3c{*a>*\xF6}/3p11/3q11/4a{e>*a}/4p{>i\xF0}"},  // rekja
+    {161, "1p15/1q10/3a{>\xF0}/3p11/3q11/4p{>\xF0}/5a{>a}/6b{>/\xF0u/////}"},  // spá
 };
 // clang-format on
 

@@ -40,6 +40,28 @@ bool EndsInStemR(std::string_view form) {
     if (IsVowel(c)) return false;
   return true;
 }
+
+// A final "ð" after a vowel closes a stressed syllable and stays before the
+// attached ending in a one-syllable form (bað, kvað, bauð, stóð: baðst, bauðst)
+// and after a long vowel (náð, innskráð: náðst). After the short vowel of an
+// ending it gives way (kallað, talið, spáið: kallast, talist, spáist), and after
+// "é" too, since séð gives sést.
+bool KeepsFinalEth(std::string_view form) {
+  if (form.size() < 2 || form.back() != '\xF0') return false;
+  form.remove_suffix(1);
+  const char before = form.back();
+  if (!IsVowel(before) || before == '\xE9') return false;
+  static constexpr std::string_view kLong = "\xE1\xED\xF3\xFA\xFD\xE6";
+  if (kLong.find(before) != std::string_view::npos) return true;
+  int syllables = 0;
+  char previous = 0;
+  for (char c : form) {
+    const bool diphthong = (previous == 'a' && c == 'u') || (previous == 'e' && (c == 'i' || c == 'y'));
+    if (IsVowel(c) && !diphthong) ++syllables;
+    previous = c;
+  }
+  return syllables == 1;
+}
 }  // namespace
 
 Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
@@ -55,7 +77,9 @@ Text AttachEnding(std::string_view form, std::string_view ending) {
   Text work = Short30(form);
   const Text end = Cut(ending, 8);
   const int length = Length(work);
-  if (EndsInStemR(work)) {
+  if (KeepsFinalEth(work)) {
+    // the whole form stays
+  } else if (EndsInStemR(work)) {
     if (work.back() != 'r') work = LeftStr(work, length - 1) + "+";
   } else if (length >= 2 && GivesWay(RightStr(work, 2))) {
     work = LeftStr(work, length - 2) + "+";

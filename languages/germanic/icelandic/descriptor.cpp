@@ -13,6 +13,8 @@ using namespace prefix;  // the guesser's word helpers
 // comma; the pronoun rows are fields of it.
 // Icelandic (28): 144 fields; group n of endings holds slots 6(n-1)+1 to 6(n-1)+6,
 // persons 1 to 6, and slots 7-18 hold the pronouns (twice).
+// Group 15 is the present of the weak verbs in a long vowel: the third plural
+// is the bare stem (spái, spáir, spá).
 // clang-format off
 constexpr const char* kEndings[] = {
     ",,,,",  // 1
@@ -36,8 +38,8 @@ constexpr const char* kEndings[] = {
     ",ur,ur,jum,",  // 73
     "ji\xF0" ",ja,,ur,",  // 77
     "ur,um,i\xF0" ",a,",  // 81
-    ",,,,",  // 85
-    ",,,r\xF0" ",",  // 89
+    "i,ir,ir,um,",  // 85
+    "i\xF0" ",+,,r\xF0" ",",  // 89
     "r,um,i\xF0" ",+,",  // 93
     ",st,,um,",  // 97
     "u\xF0" ",u,,,",  // 101
