@@ -120,7 +120,16 @@ Text Present(TVerbRecord rec) {
     const int row = GetRuleTagNumber("1p", modelRule);
     for (int n = 1; n <= 6; ++n) p[n] += RowEnding(row, n);
   } else {
-    for (int n = 1; n <= 6; ++n) p[n] = rec.Stem + RowEnding(kSubjunctiveRow, n);
+    // A contracted stem ending in a or o (slëa-) takes the subjunctive
+    // ending without its e: slëa, slëan. The weak verbs in "on" have
+    // their class vowel instead and are left to it.
+    const bool contracted = !rec.Stem.empty() && (rec.Stem.back() == 'a' || rec.Stem.back() == 'o') &&
+                            ClassVowel(modelRule).empty();
+    for (int n = 1; n <= 6; ++n) {
+      Text ending = RowEnding(kSubjunctiveRow, n);
+      if (contracted && !ending.empty() && ending.front() == 'e') ending.erase(0, 1);
+      p[n] = rec.Stem + ending;
+    }
   }
   Change(s, "1f", modelRule, p, {2, 3});
   if (indicative) {
