@@ -44,8 +44,12 @@ int CountSlashItems(std::string_view text) {
 
 int GetRuleTagNumber(std::string_view tag, std::string_view rule) {
   size_t end;  // just past the match
-  if (!tag.empty() && StartsWith(rule, tag)) {
-    end = tag.size();
+  if (!tag.empty()) {
+    // The first place of the tag at the start of the rule or after a "/".
+    size_t q = rule.find(tag);
+    while (q != std::string_view::npos && q != 0 && rule[q - 1] != '/') q = rule.find(tag, q + 1);
+    if (q == std::string_view::npos) return -1;
+    end = q + tag.size();
   } else {
     // The first "/" followed by the tag.
     size_t p = rule.find('/');

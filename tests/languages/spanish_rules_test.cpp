@@ -21,6 +21,15 @@ TEST(ConjEsp, JoinStem) {
       {"com", "ió", 2, "comió"},
   };
   ExpectJoins(&Conj_Esp::JoinStem, cases);
+  // The join made in place gives the same text, the stem's own spelling
+  // change and its "+" included.
+  ExpectJoins(
+      [](const Text& stem, const Text& ending, int cls) {
+        Text form = stem;
+        Conj_Esp::JoinStemInPlace(form, ending, cls);
+        return form;
+      },
+      cases);
 }
 
 TEST(ConjEsp, Voseo) {

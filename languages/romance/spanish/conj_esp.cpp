@@ -145,6 +145,25 @@ Text JoinStem(std::string_view stem, std::string_view ending, int verbClass) {
   return joinedStem + joinedEnding;
 }
 
+void JoinStemInPlace(Text& form, std::string_view ending, int verbClass) {
+  const char endingStart = FirstChar(ending);
+  if (PlainVowel(endingStart) == 'i' && IsVowel(CharAt(ending, 2))) {
+    form = JoinStem(form, ending, verbClass);
+    return;
+  }
+  // The common case of JoinStem: the stem keeps its place and the ending
+  // follows, with the spelling change (and its "+") made where it stands.
+  const StemChange* change = nullptr;
+  if (verbClass == 1 && IsFrontVowel(endingStart)) change = FindStemChange(form, kBeforeFrontVowel);
+  else if ((verbClass == 2 || verbClass == 3) && !IsFrontVowel(endingStart))
+    change = FindStemChange(form, kBeforeBackVowel);
+  if (change != nullptr) {
+    form.replace(form.size() - change->from.size(), change->from.size(), change->to);
+    form.insert(form.begin(), '+');
+  }
+  form.append(ending);
+}
+
 int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found) {
   return romance::LookUpListedVerb(languageId, word, "se", rule, found);
 }

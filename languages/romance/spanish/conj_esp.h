@@ -28,6 +28,9 @@ Text PlainVowels(std::string_view s);
 // and 3; the unstressed i that becomes y or disappears). A changed stem gets
 // "+" in front.
 Text JoinStem(std::string_view stem, std::string_view ending, int verbClass);
+// The same join made in place: form (the stem) becomes JoinStem(form, ending,
+// verbClass). The ending must not lie inside form.
+void JoinStemInPlace(Text& form, std::string_view ending, int verbClass);
 
 // Verb-database lookup with the reflexive particle "se": the model number;
 // rule and found receive the entry's own rule (at most 240 characters) and

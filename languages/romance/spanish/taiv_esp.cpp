@@ -30,6 +30,7 @@ namespace {
 
 using Conj_Esp::GetEnding;
 using Conj_Esp::JoinStem;
+using Conj_Esp::JoinStemInPlace;
 using namespace Models_Esp;
 
 // The six persons of a tense, numbered 1..6 (index 0 unused).
@@ -191,8 +192,13 @@ void AddPresentEndings(int verbClass, const Text& modelRule, PresentForms& prese
     const Text& subjunctiveEnding = GetEnding(subjunctiveSlot + person);
     Text& indicative = present.indicative[person];
     Text& subjunctive = present.subjunctive[person];
-    indicative = plain ? indicative + indicativeEnding : JoinStem(indicative, indicativeEnding, verbClass);
-    subjunctive = plain ? subjunctive + subjunctiveEnding : JoinStem(subjunctive, subjunctiveEnding, verbClass);
+    if (plain) {
+      indicative += indicativeEnding;
+      subjunctive += subjunctiveEnding;
+    } else {
+      JoinStemInPlace(indicative, indicativeEnding, verbClass);
+      JoinStemInPlace(subjunctive, subjunctiveEnding, verbClass);
+    }
   }
   present.subjunctive[1] = present.subjunctive[3];
 }
@@ -413,9 +419,9 @@ void WeakPreterite(const Text& modelRule, int verbClass, Persons& persons) {
   const bool iLess = verbClass != 1 && ItemNumber("2c", modelRule) == 1;
   for (int person = 1; person <= 6; ++person) {
     if (verbClass == 1)
-      persons[person] = JoinStem(persons[person], GetEnding(36 + person), 1);
+      JoinStemInPlace(persons[person], GetEnding(36 + person), 1);
     else
-      persons[person] = JoinStem(persons[person], GetEnding(iLess ? 54 + person : 6 * verbClass + 30 + person), verbClass);
+      JoinStemInPlace(persons[person], GetEnding(iLess ? 54 + person : 6 * verbClass + 30 + person), verbClass);
   }
 }
 
