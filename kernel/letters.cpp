@@ -4,6 +4,23 @@
 
 namespace tamlor {
 
+namespace {
+
+// One flag per byte: set for the letters of the given text.
+struct LetterSet {
+  bool has[256] = {};
+  constexpr explicit LetterSet(std::string_view letters) {
+    for (char letter : letters) has[static_cast<unsigned char>(letter)] = true;
+  }
+  constexpr bool operator()(char letter) const { return has[static_cast<unsigned char>(letter)]; }
+};
+
+// The vowel table's letters ("@" included, as a one-letter search finds it).
+constexpr LetterSet kVowelLetters(kVowelTable);
+constexpr LetterSet kFrontVowelLetters(kFrontVowels);
+
+}  // namespace
+
 Text AccentVowel(std::string_view ch) {
   // Not in the table: position 0, and the character after it is the "@".
   return Copy(kVowelTable, Pos(ch, kVowelTable) + 1, 1);
@@ -11,11 +28,14 @@ Text AccentVowel(std::string_view ch) {
 
 Text AccentVowel(char letter) { return AccentVowel(std::string_view(&letter, 1)); }
 
-bool IsVowel(std::string_view text) { return Pos(text, kVowelTable) > 0; }
+bool IsVowel(std::string_view text) {
+  if (text.size() == 1) return kVowelLetters(text[0]);
+  return Pos(text, kVowelTable) > 0;
+}
 
-bool IsVowel(char letter) { return IsVowel(std::string_view(&letter, 1)); }
+bool IsVowel(char letter) { return kVowelLetters(letter); }
 
-bool IsFrontVowel(char letter) { return letter != '\0' && kFrontVowels.find(letter) != std::string_view::npos; }
+bool IsFrontVowel(char letter) { return kFrontVowelLetters(letter); }
 
 bool HasAcuteVowel(std::string_view text) { return text.find_first_of(kAcuteVowels) != std::string_view::npos; }
 
