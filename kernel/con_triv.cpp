@@ -367,13 +367,33 @@ namespace {
 
 // Which persons MarkUnusedPersons keeps: all (0), person 3 (1) or persons 3
 // and 6 (2).
-int UnusedPersonMarks(std::string_view modelRule, std::string_view verbRule, bool ownIChoosesAuxiliaries) {
+int UnusedPersonMarksUncached(std::string_view modelRule, std::string_view verbRule, bool ownIChoosesAuxiliaries) {
   auto has = [&](std::string_view tag) {
     return GetRuleTagNumber(tag, modelRule) >= 0 || GetRuleTagNumber(tag, verbRule) >= 0;
   };
   if (has("U")) return 2;
   const bool thirdSingularOnly = ownIChoosesAuxiliaries ? GetRuleTagNumber("I", modelRule) >= 0 : has("I");
   return thirdSingularOnly ? 1 : 0;
+}
+
+// The same, kept for the last rules asked about: a request asks once per
+// tense with the same two rules.
+int UnusedPersonMarks(std::string_view modelRule, std::string_view verbRule, bool ownIChoosesAuxiliaries) {
+  struct Last {
+    bool valid = false;
+    bool ownI = false;
+    Text model, verb;
+    int marks = 0;
+  };
+  thread_local Last last;
+  if (!last.valid || last.ownI != ownIChoosesAuxiliaries || last.model != modelRule || last.verb != verbRule) {
+    last.marks = UnusedPersonMarksUncached(modelRule, verbRule, ownIChoosesAuxiliaries);
+    last.model.assign(modelRule);
+    last.verb.assign(verbRule);
+    last.ownI = ownIChoosesAuxiliaries;
+    last.valid = true;
+  }
+  return last.marks;
 }
 
 }  // namespace
