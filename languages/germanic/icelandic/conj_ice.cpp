@@ -21,24 +21,36 @@ bool GivesWay(std::string_view tail) {
   return false;
 }
 
-bool IsVowel(char c) {
+// The Icelandic vowel letters (the kernel's vowel table has no \xE6 or \xFD).
+bool IsIcelandicVowel(char c) {
   static constexpr std::string_view kVowels = "aeiouy\xE1\xE9\xED\xF3\xFA\xFD\xE6\xF6";
   return kVowels.find(c) != std::string_view::npos;
 }
 
+// The syllables of a form: its vowels, the diphthongs au, ei, ey as one.
+int Syllables(std::string_view form) {
+  int syllables = 0;
+  char previous = 0;
+  for (char c : form) {
+    const bool diphthong = (previous == 'a' && c == 'u') || (previous == 'e' && (c == 'i' || c == 'y'));
+    if (IsIcelandicVowel(c) && !diphthong) ++syllables;
+    previous = c;
+  }
+  return syllables;
+}
+
 // A one-syllable form whose only vowel is short and stands right before the
-// final "r" (ber, fer, sker, spyr; berð): that "r" is the stem's, not an
+// final "r" (ber, fer, sker, spyr; ber\xF0): that "r" is the stem's, not an
 // ending, and stays before the attached ending (berst, ferst, spyrst).
 bool EndsInStemR(std::string_view form) {
-  if (form.size() >= 2 && form.back() == '\xF0') form.remove_suffix(1);
-  if (form.size() < 2 || form.back() != 'r') return false;
-  form.remove_suffix(1);
+  std::string_view stem = form;
+  if (stem.size() >= 2 && stem.back() == '\xF0') stem.remove_suffix(1);
+  if (stem.size() < 2 || stem.back() != 'r') return false;
+  stem.remove_suffix(1);
   static constexpr std::string_view kShort = "aeiouy\xF6";
-  if (kShort.find(form.back()) == std::string_view::npos) return false;
-  form.remove_suffix(1);
-  for (char c : form)
-    if (IsVowel(c)) return false;
-  return true;
+  if (kShort.find(stem.back()) == std::string_view::npos) return false;
+  stem.remove_suffix(1);
+  return (stem.empty() || !IsIcelandicVowel(stem.back())) && Syllables(form) == 1;
 }
 
 // A final "ð" after a vowel closes a stressed syllable and stays before the
@@ -50,17 +62,10 @@ bool KeepsFinalEth(std::string_view form) {
   if (form.size() < 2 || form.back() != '\xF0') return false;
   form.remove_suffix(1);
   const char before = form.back();
-  if (!IsVowel(before) || before == '\xE9') return false;
+  if (!IsIcelandicVowel(before) || before == '\xE9') return false;
   static constexpr std::string_view kLong = "\xE1\xED\xF3\xFA\xFD\xE6";
   if (kLong.find(before) != std::string_view::npos) return true;
-  int syllables = 0;
-  char previous = 0;
-  for (char c : form) {
-    const bool diphthong = (previous == 'a' && c == 'u') || (previous == 'e' && (c == 'i' || c == 'y'));
-    if (IsVowel(c) && !diphthong) ++syllables;
-    previous = c;
-  }
-  return syllables == 1;
+  return Syllables(form) == 1;
 }
 }  // namespace
 
