@@ -303,7 +303,7 @@ Text RememberedTenseForms(int languageId, int tenseCode, const Text& verb, bool 
   RequestCache& c = AnalysedRequest(languageId, verb);
   // Own copies: a routine that asks the entry points for another verb
   // replaces the remembered one.
-  const TVerbRecord rec = c.rec;
+  TVerbRecord rec = c.rec;
   const uint64_t serial = c.serial;
   found = rec.FoundInDatabase;
   if (rec.Model == 0) {
@@ -317,7 +317,8 @@ Text RememberedTenseForms(int languageId, int tenseCode, const Text& verb, bool 
     forms = c.codes[code].forms;
     CurrentLanguage = c.codes[code].languageAfterForms;
   } else {
-    forms = BuildTenseForms(rec, tenseCode);
+    // Without the pronoun column the record is not read again.
+    forms = pronouns ? BuildTenseForms(rec, tenseCode) : BuildTenseForms(std::move(rec), tenseCode);
     if (c.serial == serial) {  // into the texts the last request left allocated
       RequestCache::Forms& kept = c.codes[code];
       kept.built = true;

@@ -5,6 +5,8 @@
 #include <unicode/ucnv.h>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <memory>
 
@@ -215,8 +217,14 @@ void AppendWin1252AsUtf8(std::string& out, std::string_view text) {
   out.reserve(out.size() + text.size() + text.size() / 4);
   size_t i = 0;
   while (i < text.size()) {
-    // A run of ASCII goes in one piece.
+    // A run of ASCII goes in one piece; eight bytes are tested at a time.
     size_t run = i;
+    while (run + 8 <= text.size()) {
+      uint64_t word = 0;
+      std::memcpy(&word, text.data() + run, 8);
+      if (word & 0x8080808080808080ULL) break;
+      run += 8;
+    }
     while (run < text.size() && static_cast<unsigned char>(text[run]) < 0x80) ++run;
     out.append(text.data() + i, run - i);
     if (run == text.size()) break;

@@ -323,6 +323,21 @@ TEST(CodePages, Utf8Converters) {
     EXPECT_EQ(Win1252ToUtf8(one), Utf16ToUtf8(std::u16string(1, Win1252ToChar(static_cast<unsigned char>(b))))) << b;
   }
   EXPECT_EQ(Win1252ToUtf8("caf\xE9 \x80"), "café €");
+  // ASCII runs are copied several bytes at a time: a letter outside ASCII at
+  // every place of a long text, and two of them, come out where they stand.
+  for (size_t at = 0; at < 20; ++at) {
+    std::string text(19, 'a');
+    text.insert(at, "\xE9");
+    std::string utf8(19, 'a');
+    utf8.insert(at, "é");
+    EXPECT_EQ(Win1252ToUtf8(text), utf8) << at;
+    text.push_back('\x80');
+    utf8 += "€";
+    EXPECT_EQ(Win1252ToUtf8(text), utf8) << at;
+    std::string appended = "x";
+    AppendWin1252AsUtf8(appended, text);
+    EXPECT_EQ(appended, "x" + utf8) << at;
+  }
   EXPECT_EQ(Utf16ToWin1252(u"œuvre"), "\x9Cuvre");
   EXPECT_EQ(Utf8ToUtf16("ă𐌰"), u"ă\U00010330");
   EXPECT_EQ(Utf16ToUtf8(u"ă\U00010330"), "ă𐌰");

@@ -1,5 +1,6 @@
 #include "forms_cli.h"
 
+#include <charconv>
 #include <istream>
 #include <mutex>
 #include <stdexcept>
@@ -148,20 +149,30 @@ bool PrintVerb(const Request& req, const std::string& verbUtf8, const Text& verb
   }();
   const bool all = req.codes.empty();
   const std::vector<int>& codes = all ? kEveryCode : req.codes;
-  std::string line;  // one write per line
-  for (int code : codes) {
-    uint8_t found = 0;
-    Text text = GetTenseForms(req.language, code, verb, false, found);
-    if (all && text.empty()) continue;
-    if (req.pronouns) text = GetTenseForms(req.language, code, verb, true, found);
-    line.clear();
-    if (withVerb) line.append(verbUtf8).append(1, '\t');
-    line.append(std::to_string(code)).append(1, '\t');
-    if (req.display) line.append(DisplayForms(req.language, text));
-    else AppendWin1252AsUtf8(line, text);
-    line.append(1, '\n');
-    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+  // The verb's lines go out in one write; what was built before a failure
+  // still goes out.
+  static std::string lines;
+  lines.clear();
+  auto flush = [&] { out.write(lines.data(), static_cast<std::streamsize>(lines.size())); };
+  try {
+    for (int code : codes) {
+      uint8_t found = 0;
+      Text text = GetTenseForms(req.language, code, verb, false, found);
+      if (all && text.empty()) continue;
+      if (req.pronouns) text = GetTenseForms(req.language, code, verb, true, found);
+      if (withVerb) lines.append(verbUtf8).append(1, '\t');
+      char number[16];
+      const auto written = std::to_chars(number, number + sizeof number, code);
+      lines.append(number, written.ptr).append(1, '\t');
+      if (req.display) lines.append(DisplayForms(req.language, text));
+      else AppendWin1252AsUtf8(lines, text);
+      lines.append(1, '\n');
+    }
+  } catch (...) {
+    flush();
+    throw;
   }
+  flush();
   return true;
 }
 
