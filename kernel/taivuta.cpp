@@ -405,7 +405,9 @@ int GetExtraInfoNumber(int languageId, const Text& word) {
 }
 
 Text GetTenseForms(int languageId, int tenseCode, const Text& verb, bool pronouns, uint8_t& found) {
-  CheckVerbWord(verb);
+  // The word the current request analysed passed the check then.
+  const RequestCache& remembered = Cache();
+  if (g_requestScopes == 0 || !remembered.valid || remembered.word != verb) CheckVerbWord(verb);
   if (Has(languageId, kOwnTenseForms)) {
     TenseFormsRoutine own = FindTenseFormsRoutine(languageId);
     if (!own) {
