@@ -244,7 +244,8 @@ TVerbRecord FreshRecord(int languageId, const Text& word) {
 // behind, so that a remembered answer leaves the same state as a fresh one.
 struct RequestCache {
   struct Forms {
-    bool built = false;
+    uint64_t builtFor = 0;  // the serial of the analysis the forms belong to
+    bool built(uint64_t serial) const { return builtFor == serial; }
     bool withPronouns = false;
     Text forms;
     Text pronouns;
@@ -282,7 +283,7 @@ RequestCache& AnalysedRequest(int languageId, const Text& word) {
     return c;
   }
   c.valid = false;
-  ++c.serial;
+  ++c.serial;  // the forms kept for every code belong to an older serial now
   TVerbRecord rec = FreshRecord(languageId, word);
   const int extra = AnalyseVerbForLanguage(rec.Stem, rec);
   c.languageId = languageId;
@@ -293,7 +294,6 @@ RequestCache& AnalysedRequest(int languageId, const Text& word) {
   c.rec = std::move(rec);
   c.extra = extra;
   c.languageAfter = CurrentLanguage;
-  for (RequestCache::Forms& f : c.codes) f.built = f.withPronouns = false;
   c.valid = true;
   return c;
 }
@@ -313,7 +313,7 @@ Text RememberedTenseForms(int languageId, int tenseCode, const Text& verb, bool 
   if (tenseCode < 0 || tenseCode >= kFirstUnusedTenseCode) return BuildTenseForms(rec, tenseCode);
   const auto code = static_cast<size_t>(tenseCode);
   Text forms;
-  if (c.codes[code].built) {
+  if (c.codes[code].built(serial)) {
     forms = c.codes[code].forms;
     CurrentLanguage = c.codes[code].languageAfterForms;
   } else {
@@ -321,7 +321,7 @@ Text RememberedTenseForms(int languageId, int tenseCode, const Text& verb, bool 
     forms = pronouns ? BuildTenseForms(rec, tenseCode) : BuildTenseForms(std::move(rec), tenseCode);
     if (c.serial == serial) {  // into the texts the last request left allocated
       RequestCache::Forms& kept = c.codes[code];
-      kept.built = true;
+      kept.builtFor = serial;
       kept.withPronouns = false;
       kept.forms.assign(forms);
       kept.pronouns.clear();
@@ -330,12 +330,12 @@ Text RememberedTenseForms(int languageId, int tenseCode, const Text& verb, bool 
     }
   }
   if (!pronouns) return forms;
-  if (c.serial == serial && c.codes[code].withPronouns) {
+  if (c.serial == serial && c.codes[code].built(serial) && c.codes[code].withPronouns) {
     CurrentLanguage = c.codes[code].languageAfterPronouns;
     return c.codes[code].pronouns;
   }
   Text column = BuildPronouns(rec, tenseCode, forms);
-  if (c.serial == serial && c.codes[code].built) {
+  if (c.serial == serial && c.codes[code].built(serial)) {
     c.codes[code].pronouns = column;
     c.codes[code].languageAfterPronouns = CurrentLanguage;
     c.codes[code].withPronouns = true;
@@ -707,13 +707,37 @@ constexpr CodeEntry kCodeMap[] = {
     CodeSlot(31, Gerund, 1, 0),     CodeSlot(32, SecondParticiple, 1, 0),
 };
 
-const CodeEntry* FindCodeEntry(int code, int languageId) {
+const CodeEntry* SearchCodeEntry(int code, int languageId) {
   if (const LanguageDescriptor* d = FindLanguageDescriptor(languageId))
     for (const CodeEntry& e : d->codes)
       if (e.code == code) return &e;
   for (const CodeEntry& e : kCodeMap)
     if (e.code == code) return &e;
   return nullptr;
+}
+
+// The entry of each language's codes 0-32, searched once a language and
+// kept until a module or descriptor is registered again.
+const CodeEntry* FindCodeEntry(int code, int languageId) {
+  constexpr int kCodes = 33;
+  if (code < 0 || code >= kCodes || languageId < 0 || languageId > kMaxLanguageId)
+    return SearchCodeEntry(code, languageId);
+  struct Index {
+    uint64_t generation = 0;
+    std::array<bool, kMaxLanguageId + 1> filled{};
+    std::array<std::array<const CodeEntry*, kCodes>, kMaxLanguageId + 1> entries{};
+  };
+  static Index index;
+  if (index.generation != RegistryGeneration()) {
+    index.filled.fill(false);
+    index.generation = RegistryGeneration();
+  }
+  const auto lang = static_cast<size_t>(languageId);
+  if (!index.filled[lang]) {
+    for (int c = 0; c < kCodes; ++c) index.entries[lang][static_cast<size_t>(c)] = SearchCodeEntry(c, languageId);
+    index.filled[lang] = true;
+  }
+  return index.entries[lang][static_cast<size_t>(code)];
 }
 
 Text RunSlot(Slot slot, TVerbRecord rec) {

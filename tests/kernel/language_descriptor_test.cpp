@@ -52,6 +52,25 @@ TEST(LanguageDescriptor, TheFakeLanguageGoesAwayWithItsRegistration) {
   EXPECT_EQ(GetEnding(Taiv_fak::kLanguage, 1), "");
 }
 
+Text OwnInfinitive(TVerbRecord, int, const CodeEntry&) { return "own/"; }
+
+// What a code runs is looked up once per language and forgotten when a
+// descriptor is registered again: a second registration of the same id with
+// a code of its own answers that code its own way, and the first answers
+// again once the second is gone.
+TEST(LanguageDescriptor, ACodeFollowsTheDescriptorRegisteredLast) {
+  ScopedLanguage fakish(Taiv_fak::FakishDescriptor());
+  EXPECT_EQ(Forms(Taiv_fak::kLanguage, 20, "hablar"), "hablar/");
+  {
+    LanguageDescriptor own = Taiv_fak::FakishDescriptor();
+    own.codes.push_back(CodeOwn(20, &OwnInfinitive));
+    ScopedLanguage ownCodes(own);
+    EXPECT_EQ(Forms(Taiv_fak::kLanguage, 20, "hablar"), "own/");
+    EXPECT_EQ(Forms(Taiv_fak::kLanguage, 22, "hablar"), "hablado/");
+  }
+  EXPECT_EQ(Forms(Taiv_fak::kLanguage, 20, "hablar"), "hablar/");
+}
+
 Text Routine(TVerbRecord, int) { return "x/"; }
 void Analyse(int, const Text&, TVerbRecord& rec) { rec.Model = 1; }
 
