@@ -46,7 +46,7 @@ constexpr StemChange kBeforeBackVowel[] = {{"c", "z"}, {"g", "j"}, {"gu", "g"}, 
 template <size_t N>
 const StemChange* FindStemChange(std::string_view stem, const StemChange (&changes)[N]) {
   for (const StemChange& change : changes)
-    if (EndsWith(stem, change.from)) return &change;
+    if (stem.ends_with(change.from)) return &change;
   return nullptr;
 }
 
@@ -65,12 +65,20 @@ Text KeepStemSound(const Text& stem, char endingStart, int verbClass) {
   return stem;
 }
 
+// True when the ending opens with an i (plain or accented) before another
+// vowel: the unstressed i that JoinUnstressedI treats.
+bool OpensWithIBeforeVowel(std::string_view ending) {
+  if (ending.size() < 2) return false;
+  const unsigned char first = static_cast<unsigned char>(ending[0]);
+  return (first == 'i' || (first >= 236 && first <= 239)) && IsVowel(ending[1]);
+}
+
 // An unstressed i opening an ending before another vowel: after ll, ch, i and
 // n-tilde it disappears; after a vowel (or an empty stem) it becomes y, and a
 // g\xFC before it loses its diaeresis. Stem and ending are changed in place.
 void JoinUnstressedI(std::string_view originalStem, Text& stem, Text& ending) {
   const char endingStart = FirstChar(ending);
-  if (PlainVowel(endingStart) != 'i' || !IsVowel(CharAt(ending, 2))) return;
+  if (!OpensWithIBeforeVowel(ending)) return;
   const char lastLetter = LastChar(originalStem);
   const Text lastTwo = RightStr(originalStem, 2);
   if (lastTwo == "ch" || lastTwo == "ll" || lastLetter == 'i' || lastLetter == '\xF1') {
@@ -88,16 +96,17 @@ void JoinUnstressedI(std::string_view originalStem, Text& stem, Text& ending) {
 
 const Text& GetRule(int model) { return ModelRule(kLanguage, static_cast<int16_t>(model)); }
 
+namespace {
+
 // The fields of the ending list as texts, made again when a module or
 // descriptor is registered.
-const Text& GetEnding(int slot) {
+const std::vector<Text>& EndingTexts() {
   struct Fields {
     bool made = false;
     uint64_t generation = 0;
     std::vector<Text> texts;
   };
   thread_local Fields fields;
-  static const Text kNone;
   const uint64_t generation = RegistryGeneration();
   if (!fields.made || fields.generation != generation) {
     fields.texts.clear();
@@ -107,9 +116,16 @@ const Text& GetEnding(int slot) {
     fields.made = true;
     fields.generation = generation;
   }
-  if (slot < 1 || slot > static_cast<int>(fields.texts.size())) return kNone;
-  return fields.texts[static_cast<size_t>(slot - 1)];
+  return fields.texts;
 }
+
+const Text kNoEnding;
+
+}  // namespace
+
+const Text& GetEnding(int slot) { return Endings()[slot]; }
+
+EndingList Endings() { return EndingList(EndingTexts(), kNoEnding); }
 
 Text GetPronoun(int reflexive, int person) { return ::tamlor::GetPronoun(kLanguage, reflexive != 0, person); }
 
@@ -123,7 +139,7 @@ Text PlainVowels(std::string_view text) {
 
 Text JoinStem(std::string_view stem, std::string_view ending, int verbClass) {
   const char endingStart = FirstChar(ending);
-  if (PlainVowel(endingStart) != 'i' || !IsVowel(CharAt(ending, 2))) {
+  if (!OpensWithIBeforeVowel(ending)) {
     // No unstressed i to join: the stem (with its spelling change) and the
     // ending side by side, built in one string.
     const StemChange* change = nullptr;
@@ -147,7 +163,7 @@ Text JoinStem(std::string_view stem, std::string_view ending, int verbClass) {
 
 void JoinStemInPlace(Text& form, std::string_view ending, int verbClass) {
   const char endingStart = FirstChar(ending);
-  if (PlainVowel(endingStart) == 'i' && IsVowel(CharAt(ending, 2))) {
+  if (OpensWithIBeforeVowel(ending)) {
     form = JoinStem(form, ending, verbClass);
     return;
   }
@@ -178,9 +194,9 @@ int AccentedEnding(std::string_view word) {
   return entry ? entry->accented : 0;
 }
 
-Text ClassEnding(int verbClass, bool accented) {
+std::string_view ClassEnding(int verbClass, bool accented) {
   for (const auto& entry : kEndings)
-    if (entry.verbClass == verbClass && (entry.accented != 0) == accented) return Text(entry.ending);
+    if (entry.verbClass == verbClass && (entry.accented != 0) == accented) return entry.ending;
   return {};
 }
 

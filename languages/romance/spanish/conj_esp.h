@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "kernel/pstring.h"
 
@@ -15,6 +16,24 @@ inline constexpr int kLanguage = 1;
 const Text& GetRule(int model);
 // Field `slot` of the Spanish ending list.
 const Text& GetEnding(int slot);
+
+// The Spanish ending list, looked up once by a routine that reads many of
+// its fields: fields[slot] is GetEnding(slot). Valid until a module or
+// descriptor is registered.
+class EndingList {
+ public:
+  EndingList(const std::vector<Text>& texts, const Text& none)
+      : first_(texts.data()), count_(static_cast<int>(texts.size())), none_(&none) {}
+  const Text& operator[](int slot) const {
+    return slot >= 1 && slot <= count_ ? first_[slot - 1] : *none_;
+  }
+
+ private:
+  const Text* first_;
+  int count_;
+  const Text* none_;
+};
+EndingList Endings();
 // A Spanish pronoun; with reflexive 1 the reflexive row ("me" ... "se").
 Text GetPronoun(int reflexive, int person);
 
@@ -43,7 +62,7 @@ int EndingClass(std::string_view word);
 int AccentedEnding(std::string_view word);
 // The infinitive ending of a class: accented ("\xE1r" ...) or plain; empty
 // for class 0.
-Text ClassEnding(int verbClass, bool accented);
+std::string_view ClassEnding(int verbClass, bool accented);
 
 // The vos form made from a vosotros form: for classes 1 and 2 every
 // alternative loses its last "i" (habl\xE1is -> habl\xE1s); other classes unchanged.

@@ -5,6 +5,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/language_descriptor.h"
+#include "kernel/language_module.h"
 #include "kernel/letters.h"
 #include "kernel/request_memo.h"
 #include "languages/romance/spanish/conj_esp.h"
@@ -52,8 +53,79 @@ constexpr Replacement kFirstPersonChanges[] = {{"", ""},   {"c", "zc"}, {"n", "n
 // Changes of the tu imperative, item 5b numbers 1..4.
 constexpr Replacement kImperativeChanges[] = {{"", ""}, {"a", "e"}, {"ce", "z"}, {"ce", ""}, {"es", "s\xE9"}};
 
-int ItemNumber(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, rule); }
-bool HasItem(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, rule) >= 0; }
+// An item tag{from>to} of a rule.
+struct Substitution {
+  bool present = false;
+  Text from;
+  Text to;
+};
+
+// The items of a model's rule that the routines read: the number of each
+// tag (-1 when the rule has none) and the substitutions.
+struct ModelItems {
+  int n1a, n1b, n1c, n1d, n1e, n2a, n2c, n5a, n5b;
+  bool has1a5, has1a6, has1b1, has1c6, has1c8, has1d4, has1e4, has2a1, has2c1, has3, has3a, has3b, has5c0;
+  Substitution c0, strong2b, participle4a;
+};
+
+ModelItems ReadModelItems(const Text& rule) {
+  auto number = [&rule](std::string_view tag) { return GetRuleTagNumber(tag, rule); };
+  auto has = [&rule](std::string_view tag) { return GetRuleTagNumber(tag, rule) >= 0; };
+  auto substitution = [&rule](std::string_view tag) {
+    Substitution item;
+    item.present = GetRuleTagSubstitution(tag, rule, item.from, item.to);
+    return item;
+  };
+  ModelItems items;
+  items.n1a = number("1a");
+  items.n1b = number("1b");
+  items.n1c = number("1c");
+  items.n1d = number("1d");
+  items.n1e = number("1e");
+  items.n2a = number("2a");
+  items.n2c = number("2c");
+  items.n5a = number("5a");
+  items.n5b = number("5b");
+  items.has1a5 = has("1a5");
+  items.has1a6 = has("1a6");
+  items.has1b1 = has("1b1");
+  items.has1c6 = has("1c6");
+  items.has1c8 = has("1c8");
+  items.has1d4 = has("1d4");
+  items.has1e4 = has("1e4");
+  items.has2a1 = has("2a1");
+  items.has2c1 = has("2c1");
+  items.has3 = has("3");
+  items.has3a = has("3a");
+  items.has3b = has("3b");
+  items.has5c0 = has("5c0");
+  items.c0 = substitution("c0");
+  items.strong2b = substitution("2b");
+  items.participle4a = substitution("4a");
+  return items;
+}
+
+// The items of a model's rule, read from the rule table once per model and
+// again after a module or descriptor is registered.
+const ModelItems& ItemsOf(int model) {
+  struct Read {
+    uint64_t generation = 0;
+    std::array<bool, 256> made{};
+    std::array<ModelItems, 256> items{};
+  };
+  thread_local Read read;
+  const uint64_t generation = RegistryGeneration();
+  if (read.generation != generation) {
+    read.made.fill(false);
+    read.generation = generation;
+  }
+  const size_t row = static_cast<uint8_t>(model);
+  if (!read.made[row]) {
+    read.items[row] = ReadModelItems(Conj_Esp::GetRule(static_cast<uint8_t>(model)));
+    read.made[row] = true;
+  }
+  return read.items[row];
+}
 
 Text ReplaceLastOf(std::string_view text, std::string_view from, std::string_view to) {
   return ReplaceLast(text, from, to);
@@ -101,9 +173,8 @@ struct PresentForms {
 };
 
 // Item c0{x>y}.
-void StressedAccent(const Text& modelRule, PresentForms& present) {
-  Text from, to;
-  if (GetRuleTagSubstitution("c0", modelRule, from, to)) present.ReplaceInStressed(from, to, "+");
+void StressedAccent(const ModelItems& items, PresentForms& present) {
+  if (items.c0.present) present.ReplaceInStressed(items.c0.from, items.c0.to, "+");
 }
 
 // Items 1e6 (ser: the subjunctive stem "se") and 1e7 (ir: "vay").
@@ -146,8 +217,8 @@ void FirstPersonChange(const Text& stem, int number, PresentForms& present) {
 }
 
 // Item 1c8 (o\xEDr): the stressed persons 2, 3 and 6 add y.
-void StressedY(const Text& stem, const Text& modelRule, PresentForms& present) {
-  if (HasItem("1c8", modelRule)) present.indicative[2] = present.indicative[3] = present.indicative[6] = "*" + stem + "y";
+void StressedY(const Text& stem, const ModelItems& items, PresentForms& present) {
+  if (items.has1c8) present.indicative[2] = present.indicative[3] = present.indicative[6] = "*" + stem + "y";
 }
 
 // Item 1d: the first person of haber, hacer, caber/saber and decir.
@@ -167,9 +238,9 @@ void IrregularFirstPerson(const TVerbRecord& rec, int number, PresentForms& pres
 
 // The endings of the verb's class; a stem changed by 1c or 1d (class 2) or
 // by 1d4 or 1c (class 3) takes them without the spelling changes.
-void AddPresentEndings(int verbClass, const Text& modelRule, PresentForms& present) {
-  const int item1c = ItemNumber("1c", modelRule);
-  const int item1d = ItemNumber("1d", modelRule);
+void AddPresentEndings(int verbClass, const ModelItems& items, PresentForms& present) {
+  const int item1c = items.n1c;
+  const int item1d = items.n1d;
   bool plain = false;
   int indicativeSlot = 0;
   int subjunctiveSlot = 0;
@@ -181,7 +252,7 @@ void AddPresentEndings(int verbClass, const Text& modelRule, PresentForms& prese
       subjunctiveSlot = 0;
       break;
     case 3:
-      plain = HasItem("1d4", modelRule) || item1c >= 0;
+      plain = items.has1d4 || item1c >= 0;
       indicativeSlot = 12;
       subjunctiveSlot = 0;
       break;
@@ -204,9 +275,9 @@ void AddPresentEndings(int verbClass, const Text& modelRule, PresentForms& prese
 }
 
 // An accented infinitive ending (re\xEDr): the stressed i takes the accent.
-void AccentedEndingStress(const Text& modelRule, PresentForms& present) {
+void AccentedEndingStress(const ModelItems& items, PresentForms& present) {
   for (int person : {2, 3, 4, 6}) present.indicative[person] = "+" + ReplaceLastOf(present.indicative[person], "i", "\xED");
-  if (HasItem("1c6", modelRule)) return;
+  if (items.has1c6) return;
   for (int person : kStressedPersons)
     present.subjunctive[person] = "+" + ReplaceLastOf(present.subjunctive[person], "i", "\xED");
   present.indicative[1] = "+" + ReplaceLastOf(present.indicative[1], "i", "\xED");
@@ -402,11 +473,9 @@ void ModelPresent(const TVerbRecord& rec, int& verbClass, PresentForms& present)
 // Preterite, imperfect subjunctive and future subjunctive.
 
 // Items 2a, 1b, 1a5 and 1a6: persons 3 and 6 close the stem vowel (durmi\xF3, pidi\xF3).
-void PreteriteStemVowel(const Text& stem, const Text& modelRule, Persons& persons) {
-  if (!HasItem("2a", modelRule) && !HasItem("1b", modelRule) && !HasItem("1a5", modelRule) &&
-      !HasItem("1a6", modelRule))
-    return;
-  if (!HasItem("1a5", modelRule) && !HasItem("1b1", modelRule) && !HasItem("2a1", modelRule))
+void PreteriteStemVowel(const Text& stem, const ModelItems& items, Persons& persons) {
+  if (items.n2a < 0 && items.n1b < 0 && !items.has1a5 && !items.has1a6) return;
+  if (!items.has1a5 && !items.has1b1 && !items.has2a1)
     persons[3] = "*" + ReplaceLastOf(stem, "o", "u");
   else
     persons[3] = "*" + ReplaceLastOf(stem, "e", "i");
@@ -414,9 +483,9 @@ void PreteriteStemVowel(const Text& stem, const Text& modelRule, Persons& person
 }
 
 // The weak preterite: the endings of the class (2c1: those of the i-less set).
-void WeakPreterite(const Text& modelRule, int verbClass, Persons& persons) {
+void WeakPreterite(const ModelItems& items, int verbClass, Persons& persons) {
   if (verbClass < 1 || verbClass > 3) return;
-  const bool iLess = verbClass != 1 && ItemNumber("2c", modelRule) == 1;
+  const bool iLess = verbClass != 1 && items.n2c == 1;
   for (int person = 1; person <= 6; ++person) {
     if (verbClass == 1)
       JoinStemInPlace(persons[person], GetEnding(36 + person), 1);
@@ -664,12 +733,12 @@ void ReflexiveImperativeAccents(int model, Persons& persons) {
 
 // Items 5a (the bare stem: ten, pon), 5b (kImperativeChanges) and 5c0 (the
 // third person first: vale;val).
-void TuImperativeItems(const Text& stem, const Text& modelRule, const Text& thirdPerson, Persons& persons) {
-  if (ItemNumber("5a", modelRule) == 0) persons[2] = "*" + stem;
-  const int item5b = ItemNumber("5b", modelRule);
+void TuImperativeItems(const Text& stem, const ModelItems& items, const Text& thirdPerson, Persons& persons) {
+  if (items.n5a == 0) persons[2] = "*" + stem;
+  const int item5b = items.n5b;
   if (item5b >= 1 && item5b <= 4)
     persons[2] = "*" + ReplaceLastOf(persons[2], kImperativeChanges[item5b].from, kImperativeChanges[item5b].to);
-  if (HasItem("5c0", modelRule)) persons[2] = "*" + thirdPerson + ";" + persons[2];
+  if (items.has5c0) persons[2] = "*" + thirdPerson + ";" + persons[2];
 }
 
 // The tu and vamos forms of haber, tener, decir, ir, poner, valer and venir.
@@ -809,21 +878,21 @@ namespace {
 // Both moods of the present before the voseo; verbClass receives the class
 // the voseo follows.
 PresentForms BuildPresentForms(const TVerbRecord& rec, int& verbClass) {
-  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
+  const ModelItems& items = ItemsOf(rec.Model);
   const Text& stem = rec.Stem;
   verbClass = EffectiveClass(rec);
   PresentForms present{EveryPerson(stem), EveryPerson(stem)};
 
-  StressedAccent(modelRule, present);
-  const int item1e = ItemNumber("1e", modelRule);
+  StressedAccent(items, present);
+  const int item1e = items.n1e;
   WholeSubjunctiveStem(stem, item1e, present);
-  Diphthong(stem, ItemNumber("1a", modelRule), present);
-  const int item1b = ItemNumber("1b", modelRule);
+  Diphthong(stem, items.n1a, present);
+  const int item1b = items.n1b;
   CloseVowel(stem, item1b, present);
-  const int item1c = ItemNumber("1c", modelRule);
+  const int item1c = items.n1c;
   FirstPersonChange(stem, item1c, present);
-  StressedY(stem, modelRule, present);
-  const int item1d = ItemNumber("1d", modelRule);
+  StressedY(stem, items, present);
+  const int item1d = items.n1d;
   IrregularFirstPerson(rec, item1d, present);
   if (item1b >= 0 || item1c >= 0 || item1d >= 0) present.SetSubjunctive(present.indicative[1]);
 
@@ -836,8 +905,8 @@ PresentForms BuildPresentForms(const TVerbRecord& rec, int& verbClass) {
       present.subjunctive[person] += "#";
     }
 
-  AddPresentEndings(verbClass, modelRule, present);
-  if (rec.SubClass == 1) AccentedEndingStress(modelRule, present);
+  AddPresentEndings(verbClass, items, present);
+  if (rec.SubClass == 1) AccentedEndingStress(items, present);
   WholeTenseItem(rec, item1e, present);
   ModelPresent(rec, verbClass, present);
   return present;
@@ -872,11 +941,11 @@ Text Present(TVerbRecord rec) {
 }
 
 Text Past(TVerbRecord rec) {
-  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
+  const ModelItems& items = ItemsOf(rec.Model);
   const int verbClass = EffectiveClass(rec);
   Text stem = rec.Stem;
-  if (HasItem("1e4", modelRule)) stem = Short30(stem + "e");
-  const int item2c = ItemNumber("2c", modelRule);
+  if (items.has1e4) stem = Short30(stem + "e");
+  const int item2c = items.n2c;
   Persons persons;
   for (int person = 1; person <= 6; ++person) {
     if (item2c == 2) persons[person] = "*" + ListItem("iba/ibas/iba/\xED" "bamos/ibais/iban/", person);
@@ -895,16 +964,15 @@ namespace {
 
 // The preterite before its alternatives and the voseo, the ground of the
 // three tenses of the routine below: built once per verb and request.
-const Persons& PreteriteOf(const TVerbRecord& rec, const Text& modelRule, int verbClass) {
+const Persons& PreteriteOf(const TVerbRecord& rec, const ModelItems& items, int verbClass) {
   static RequestMemo<Persons> memo;
   if (const Persons* kept = memo.Find(rec)) return *kept;
   Persons persons = EveryPerson(rec.Stem);
-  PreteriteStemVowel(rec.Stem, modelRule, persons);
-  Text from, to;
-  if (GetRuleTagSubstitution("2b", modelRule, from, to))
-    StrongPreterite(rec.Stem, verbClass, from, to, persons);
+  PreteriteStemVowel(rec.Stem, items, persons);
+  if (items.strong2b.present)
+    StrongPreterite(rec.Stem, verbClass, items.strong2b.from, items.strong2b.to, persons);
   else
-    WeakPreterite(modelRule, verbClass, persons);
+    WeakPreterite(items, verbClass, persons);
   ModelPreterite(rec, persons);
   return memo.Keep(rec, std::move(persons));
 }
@@ -912,9 +980,9 @@ const Persons& PreteriteOf(const TVerbRecord& rec, const Text& modelRule, int ve
 }  // namespace
 
 Text PreteriteStemTenses(TVerbRecord rec) {
-  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
+  const ModelItems& items = ItemsOf(rec.Model);
   const int verbClass = EffectiveClass(rec);
-  Persons persons = PreteriteOf(rec, modelRule, verbClass);
+  Persons persons = PreteriteOf(rec, items, verbClass);
   if (rec.Mood == 1) SubjunctiveFromPreterite(rec, persons);
   ModelPreteriteAlternatives(rec, persons);
 
@@ -929,15 +997,15 @@ Text PreteriteStemTenses(TVerbRecord rec) {
 }
 
 Text FutureAndConditional(TVerbRecord rec) {
-  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
+  const ModelItems& items = ItemsOf(rec.Model);
   const int verbClass = EffectiveClass(rec);
   // The future stem: the infinitive, or by items 3a (cabr-), 3b (har-, dir-) and 3c (tendr-).
   Text futureStem;
-  if (!HasItem("3", modelRule)) {
-    futureStem = rec.Stem + Conj_Esp::ClassEnding(verbClass, false);
-  } else if (HasItem("3a", modelRule)) {
+  if (!items.has3) {
+    futureStem.append(rec.Stem).append(Conj_Esp::ClassEnding(verbClass, false));
+  } else if (items.has3a) {
     futureStem = "*" + rec.Stem + "r";
-  } else if (HasItem("3b", modelRule)) {
+  } else if (items.has3b) {
     Text shortened = LeftStr(rec.Stem, Length(rec.Stem) - 1);
     if (rec.Model == kDecir) shortened = ReplaceLastOf(shortened, "e", "i");
     futureStem = "*" + shortened + "r";
@@ -962,7 +1030,8 @@ Text FutureAndConditional(TVerbRecord rec) {
 }
 
 Text Infinitive(TVerbRecord rec) {
-  Text form = rec.Stem + Conj_Esp::ClassEnding(rec.VerbClass, rec.SubClass == 1);
+  Text form = rec.Stem;
+  form.append(Conj_Esp::ClassEnding(rec.VerbClass, rec.SubClass == 1));
   if (rec.Reflexive == 1) form += "se";
   if (rec.Model == kPudrir) form += ";" + ReplaceLastOf(form, "u", "o");
   Text from, to;
@@ -972,9 +1041,9 @@ Text Infinitive(TVerbRecord rec) {
 }
 
 Text Gerund(TVerbRecord rec) {
-  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
+  const ModelItems& items = ItemsOf(rec.Model);
   const int verbClass = EffectiveClass(rec);
-  const int item1a = ItemNumber("1a", modelRule), item1b = ItemNumber("1b", modelRule);
+  const int item1a = items.n1a, item1b = items.n1b;
   Text gerundStem = rec.Stem;
   if (item1a == 5 || item1b == 1) gerundStem = "*" + ReplaceLastOf(rec.Stem, "e", "i");
   else if (item1a == 6 || item1b == 2) gerundStem = "*" + ReplaceLastOf(rec.Stem, "o", "u");
@@ -988,14 +1057,14 @@ Text Gerund(TVerbRecord rec) {
 }
 
 Text Participle(TVerbRecord rec) {
-  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
+  const ModelItems& items = ItemsOf(rec.Model);
   const int verbClass = EffectiveClass(rec);
   Text from, to, form;
-  if (!GetRuleTagSubstitution("4a", modelRule, from, to)) {
+  if (!items.participle4a.present) {
     form = rec.Stem + (verbClass == 1 ? "ado" : "ido");
-    if (HasItem("2c1", modelRule)) form = "+" + ReplaceLastOf(form, "i", "\xED");
+    if (items.has2c1) form = "+" + ReplaceLastOf(form, "i", "\xED");
   } else {
-    form = "*" + ReplaceLastOf(rec.Stem, from, to);
+    form = "*" + ReplaceLastOf(rec.Stem, items.participle4a.from, items.participle4a.to);
   }
   if (rec.Model == kSoler || rec.Reflexive == 1) form = "_" + form;
   if (GetRuleTagSubstitution("4b", rec.Rule, from, to)) form += ";" + to;
@@ -1014,7 +1083,7 @@ Text SubjunctiveImperative(TVerbRecord rec) {
 
 Text Imperative(TVerbRecord rec) {
   if (rec.Mood == 1) return SubjunctiveImperative(rec);
-  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
+  const ModelItems& items = ItemsOf(rec.Model);
   const bool reflexive = rec.Reflexive == 1;
   const Text& stem = rec.Stem;
   Persons persons;
@@ -1029,7 +1098,7 @@ Text Imperative(TVerbRecord rec) {
   persons[2] = thirdPerson;
 
   if (reflexive) ReflexiveImperativeAccents(rec.Model, persons);
-  TuImperativeItems(stem, modelRule, thirdPerson, persons);
+  TuImperativeItems(stem, items, thirdPerson, persons);
   ModelImperative(rec, reflexive, persons);
   if (reflexive) {
     AttachReflexivePronouns(rec, persons);
