@@ -139,7 +139,10 @@ Text JoinPersons(const Persons& persons) {
   for (int person = 1; person <= 6; ++person) size += persons[person].size();
   Text joined;
   joined.reserve(size);
-  for (int person = 1; person <= 6; ++person) joined.append(persons[person]).append(1, '/');
+  for (int person = 1; person <= 6; ++person) {
+    joined.append(persons[person]);
+    joined.push_back('/');
+  }
   return joined;
 }
 
@@ -486,11 +489,12 @@ void PreteriteStemVowel(const Text& stem, const ModelItems& items, Persons& pers
 void WeakPreterite(const ModelItems& items, int verbClass, Persons& persons) {
   if (verbClass < 1 || verbClass > 3) return;
   const bool iLess = verbClass != 1 && items.n2c == 1;
+  const Conj_Esp::EndingList endings = Conj_Esp::Endings();
   for (int person = 1; person <= 6; ++person) {
     if (verbClass == 1)
-      JoinStemInPlace(persons[person], GetEnding(36 + person), 1);
+      JoinStemInPlace(persons[person], endings[36 + person], 1);
     else
-      JoinStemInPlace(persons[person], GetEnding(iLess ? 54 + person : 6 * verbClass + 30 + person), verbClass);
+      JoinStemInPlace(persons[person], endings[iLess ? 54 + person : 6 * verbClass + 30 + person], verbClass);
   }
 }
 
@@ -544,26 +548,27 @@ void ModelPreterite(const TVerbRecord& rec, Persons& persons) {
 }
 
 // The subjunctives from the preterite's person 6 (hablaron -> hablara,
-// hablase, hablare); person 4 takes the accent.
-void SubjunctiveFromPreterite(const TVerbRecord& rec, Persons& persons) {
-  const Text sixth = persons[6];
+// hablase, hablare); person 4 takes the accent. sixth must not be one of
+// persons.
+void SubjunctiveFromPreterite(const TVerbRecord& rec, std::string_view sixth, Persons& persons) {
   const int length = Length(sixth);
   const char vowel = CharAt(sixth, length - 3);
-  Text base = LeftStr(sixth, length - 4);
-  const Text plain(1, vowel);
-  const Text accented = vowel == '\0' ? Text() : AccentVowel(plain);
+  std::string_view base = sixth.substr(0, static_cast<size_t>(std::max(0, length - 4)));
+  const std::string_view plain(&vowel, 1);
+  const Text accented = vowel == '\0' ? Text() : AccentVowel(vowel);
+  const Conj_Esp::EndingList endings = Conj_Esp::Endings();
   // Each form is built in place: base, vowel, ending (and for the imperfect
   // ";" and the same with the -se ending).
-  auto build = [&base](Text& form, std::string_view letter, int slot, int secondSlot) {
-    const Text& ending = GetEnding(slot);
+  auto build = [&base, &endings](Text& form, std::string_view letter, int slot, int secondSlot) {
     form.clear();
-    form.append(base).append(letter).append(ending);
+    form.append(base).append(letter).append(endings[slot]);
     if (secondSlot == 0) return;
-    const Text& second = GetEnding(secondSlot);
-    form.append(1, ';').append(base).append(letter).append(second);
+    form.push_back(';');
+    form.append(base).append(letter).append(endings[secondSlot]);
   };
+  Text marked;
   if (rec.TenseVariant != 0) {
-    if (rec.Model == kSoler) base = "_" + base;
+    if (rec.Model == kSoler) base = marked.append(1, '_').append(base);
     for (int person : {1, 2, 3, 5, 6}) build(persons[person], plain, 78 + person, 0);
     build(persons[4], accented, 82, 0);
   } else {
@@ -579,6 +584,11 @@ Text EachWithChange(const Text& form, Change change) {
   const Text ra = GetAlternative(form, 1);
   const Text se = GetAlternative(form, 2);
   return ra + ";" + change(ra) + ";" + se + ";" + change(se);
+}
+
+// The models ModelPreteriteAlternatives changes.
+bool HasPreteriteAlternatives(int model) {
+  return model == kPlacer || model == kFreir || model == kYacer || model == kModel105;
 }
 
 // The alternatives of placer, fre\xEDr, yacer and model 105 in these tenses.
@@ -638,32 +648,37 @@ void ModelPreteriteAlternatives(const TVerbRecord& rec, Persons& persons) {
   }
 }
 
-// The SpanishSubjImperfecto option: which of the -ra and -se series, in
-// which order.
-void ImperfectSubjunctiveSeries(Persons& persons) {
+// The imperfect subjunctive joined into one forms string, each person with
+// the -ra and -se series the SpanishSubjImperfecto option asks for, in its
+// order.
+Text JoinImperfectSubjunctive(const Persons& persons) {
   // Characters after the "ra"/"se" of person p's ending (hablara, hablaras, ...).
   static constexpr int kAfterSeries[7] = {0, 0, 1, 0, 3, 2, 1};
   const int option = GlobalOptions().SpanishSubjImperfecto;
-  if (option < 0 || option > 3) return;
+  if (option < 0 || option > 3) return JoinPersons(persons);
   // The series taken first and whether the other one follows.
   const bool raFirst = option <= 1;
   const bool both = option == 1 || option == 2;
+  size_t size = 6;
+  for (int person = 1; person <= 6; ++person) size += persons[person].size();
   Text joined;
+  joined.reserve(size);
   for (int person = 1; person <= 6; ++person) {
     const std::string_view form = persons[person];
-    joined.clear();
-    int items = 0;
+    bool first = true;
     auto appendSeries = [&](bool ra) {
       size_t start = 0;
       while (true) {
         const size_t end = form.find(';', start);
         const std::string_view alternative = form.substr(start, end == std::string_view::npos ? end : end - start);
         // The two letters at 1-based position length - after - 1 (from 1 at least).
-        const int position = std::max(1, Length(alternative) - kAfterSeries[person] - 1);
-        const bool isRa = position <= Length(alternative) &&
-                          alternative.substr(static_cast<size_t>(position - 1), 2) == "ra";
+        const int length = Length(alternative);
+        const int position = std::max(1, length - kAfterSeries[person] - 1);
+        const bool isRa = position < length && alternative[static_cast<size_t>(position - 1)] == 'r' &&
+                          alternative[static_cast<size_t>(position)] == 'a';
         if (isRa == ra) {
-          if (items++ > 0) joined.push_back(';');
+          if (!first) joined.push_back(';');
+          first = false;
           joined.append(alternative);
         }
         if (end == std::string_view::npos) break;
@@ -672,8 +687,9 @@ void ImperfectSubjunctiveSeries(Persons& persons) {
     };
     appendSeries(raFirst);
     if (both) appendSeries(!raFirst);
-    persons[person].assign(joined);
+    joined.push_back('/');
   }
+  return joined;
 }
 
 // ---------------------------------------------------------------------------
@@ -982,11 +998,16 @@ const Persons& PreteriteOf(const TVerbRecord& rec, const ModelItems& items, int 
 Text PreteriteStemTenses(TVerbRecord rec) {
   const ModelItems& items = ItemsOf(rec.Model);
   const int verbClass = EffectiveClass(rec);
-  Persons persons = PreteriteOf(rec, items, verbClass);
-  if (rec.Mood == 1) SubjunctiveFromPreterite(rec, persons);
+  const Persons& preterite = PreteriteOf(rec, items, verbClass);
+  if (rec.Mood == 0 && GlobalOptions().SpanishVoseo == 0 && !HasPreteriteAlternatives(rec.Model))
+    return JoinPersons(preterite);
+  // The forms are built in buffers kept from call to call.
+  thread_local Persons persons;
+  if (rec.Mood == 1) SubjunctiveFromPreterite(rec, preterite[6], persons);
+  else persons = preterite;
   ModelPreteriteAlternatives(rec, persons);
 
-  if (rec.Mood == 1 && rec.TenseVariant == 0) ImperfectSubjunctiveSeries(persons);
+  if (rec.Mood == 1 && rec.TenseVariant == 0) return JoinImperfectSubjunctive(persons);
   if (rec.Mood == 1 && rec.TenseVariant != 0 && GlobalOptions().SpanishSubjFuturo != 0)
     for (int person = 1; person <= 6; ++person) persons[person] = ReplaceInAlternatives(persons[person], "", "\xBD");
   if (rec.Mood == 0 && GlobalOptions().SpanishVoseo != 0) {
