@@ -45,8 +45,10 @@ constexpr StemChange kBeforeBackVowel[] = {{"c", "z"}, {"g", "j"}, {"gu", "g"}, 
 // The first change of the table whose `from` ends the stem; null when none does.
 template <size_t N>
 const StemChange* FindStemChange(std::string_view stem, const StemChange (&changes)[N]) {
+  if (stem.empty()) return nullptr;
+  // Most stems are passed over on their last letter alone.
   for (const StemChange& change : changes)
-    if (stem.ends_with(change.from)) return &change;
+    if (stem.back() == change.from.back() && stem.ends_with(change.from)) return &change;
   return nullptr;
 }
 

@@ -261,9 +261,10 @@ void AddPresentEndings(int verbClass, const ModelItems& items, PresentForms& pre
       break;
     default: return;
   }
+  const Conj_Esp::EndingList endings = Conj_Esp::Endings();
   for (int person = 1; person <= 6; ++person) {
-    const Text& indicativeEnding = GetEnding(indicativeSlot + person);
-    const Text& subjunctiveEnding = GetEnding(subjunctiveSlot + person);
+    const Text& indicativeEnding = endings[indicativeSlot + person];
+    const Text& subjunctiveEnding = endings[subjunctiveSlot + person];
     Text& indicative = present.indicative[person];
     Text& subjunctive = present.subjunctive[person];
     if (plain) {
@@ -959,20 +960,35 @@ Text Present(TVerbRecord rec) {
 Text Past(TVerbRecord rec) {
   const ModelItems& items = ItemsOf(rec.Model);
   const int verbClass = EffectiveClass(rec);
-  Text stem = rec.Stem;
-  if (items.has1e4) stem = Short30(stem + "e");
+  std::string_view stem = rec.Stem;
+  Text longStem;
+  if (items.has1e4) {
+    longStem = Short30(rec.Stem + "e");
+    stem = longStem;
+  }
   const int item2c = items.n2c;
+  const Conj_Esp::EndingList endings = Conj_Esp::Endings();
+  auto appendForm = [&](Text& out, int person) {
+    if (item2c == 2) out.append(1, '*').append(ListItem("iba/ibas/iba/\xED" "bamos/ibais/iban/", person));
+    else if (item2c == 3) out.append(1, '*').append(ListItem("era/eras/era/\xE9ramos/erais/eran/", person));
+    else if (verbClass >= 1 && verbClass <= 3) out.append(stem).append(endings[6 * verbClass + 12 + person]);
+    else out.append(stem);
+  };
+  if (GlobalOptions().SpanishVoseo == 0 || rec.Mood != 0) {
+    // No voseo: the forms straight into the forms string.
+    Text joined;
+    joined.reserve(6 * (stem.size() + 8));
+    for (int person = 1; person <= 6; ++person) {
+      appendForm(joined, person);
+      joined.push_back('/');
+    }
+    return joined;
+  }
   Persons persons;
-  for (int person = 1; person <= 6; ++person) {
-    if (item2c == 2) persons[person] = "*" + ListItem("iba/ibas/iba/\xED" "bamos/ibais/iban/", person);
-    else if (item2c == 3) persons[person] = "*" + ListItem("era/eras/era/\xE9ramos/erais/eran/", person);
-    else persons[person] = (verbClass >= 1 && verbClass <= 3) ? stem + GetEnding(6 * verbClass + 12 + person) : stem;
-  }
-  if (GlobalOptions().SpanishVoseo != 0 && rec.Mood == 0) {
-    const Text vos = Conj_Esp::VoseoForm(persons[5], verbClass);
-    if (StripFormMarkers(persons[2]) != StripFormMarkers(vos)) persons[2] += ";" + vos;
-    if (GlobalOptions().SpanishVoseo == 2) persons[6] += ";" + persons[5];
-  }
+  for (int person = 1; person <= 6; ++person) appendForm(persons[person], person);
+  const Text vos = Conj_Esp::VoseoForm(persons[5], verbClass);
+  if (StripFormMarkers(persons[2]) != StripFormMarkers(vos)) persons[2] += ";" + vos;
+  if (GlobalOptions().SpanishVoseo == 2) persons[6] += ";" + persons[5];
   return JoinPersons(persons);
 }
 
@@ -1025,27 +1041,28 @@ Text FutureAndConditional(TVerbRecord rec) {
   if (!items.has3) {
     futureStem.append(rec.Stem).append(Conj_Esp::ClassEnding(verbClass, false));
   } else if (items.has3a) {
-    futureStem = "*" + rec.Stem + "r";
+    futureStem.append(1, '*').append(rec.Stem).push_back('r');
   } else if (items.has3b) {
     Text shortened = LeftStr(rec.Stem, Length(rec.Stem) - 1);
     if (rec.Model == kDecir) shortened = ReplaceLastOf(shortened, "e", "i");
-    futureStem = "*" + shortened + "r";
+    futureStem.append(1, '*').append(shortened).push_back('r');
   } else {
-    futureStem = "*" + rec.Stem + "dr";
+    futureStem.append(1, '*').append(rec.Stem).append("dr");
   }
-  futureStem = Short30(futureStem);
-  if (rec.Model == kSoler) futureStem = "_" + futureStem;
+  if (Length(futureStem) > kShortLen) futureStem.resize(kShortLen);
+  if (rec.Model == kSoler) futureStem.insert(futureStem.begin(), '_');
   // Stem and ending joined straight into the forms string.
+  const Conj_Esp::EndingList endings = Conj_Esp::Endings();
   Text joined;
   joined.reserve(6 * (futureStem.size() + 8));
   for (int person = 1; person <= 6; ++person) {
     const size_t start = joined.size();
-    joined.append(futureStem).append(GetEnding(rec.TenseVariant == 0 ? 24 + person : 84 + person));
+    joined.append(futureStem).append(endings[rec.TenseVariant == 0 ? 24 + person : 84 + person]);
     if (person == 1 && rec.Model == kPudrir) {
       const Text first = joined.substr(start);
       joined.append(1, ';').append(ReplaceLastOf(first, "u", "o"));
     }
-    joined.append(1, '/');
+    joined.push_back('/');
   }
   return joined;
 }
@@ -1114,8 +1131,9 @@ Text Imperative(TVerbRecord rec) {
   // (The voseo of the indicative changes persons 2 and 6 only.)
   const PresentForms& present = PresentOf(rec).forms;
   for (int person : {3, 4, 6}) persons[person] = present.subjunctive[person];
-  persons[5] = Short30(stem + LeftStr(Conj_Esp::ClassEnding(rec.VerbClass, rec.SubClass == 1), 1) + "d");
-  const Text thirdPerson = present.indicative[3];
+  persons[5].append(stem).append(Conj_Esp::ClassEnding(rec.VerbClass, rec.SubClass == 1).substr(0, 1)).push_back('d');
+  if (Length(persons[5]) > kShortLen) persons[5].resize(kShortLen);
+  const Text& thirdPerson = present.indicative[3];
   persons[2] = thirdPerson;
 
   if (reflexive) ReflexiveImperativeAccents(rec.Model, persons);
