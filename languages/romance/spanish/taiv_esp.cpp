@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <memory>
 
 #include "kernel/con_triv.h"
 #include "kernel/language_descriptor.h"
@@ -131,25 +133,26 @@ Text ReplaceLastOf(std::string_view text, std::string_view from, std::string_vie
   return ReplaceLast(text, from, to);
 }
 
+// Sets text to the pieces one after another, its length set once.
+void Assemble(Text& text, std::initializer_list<std::string_view> pieces) {
+  size_t size = 0;
+  for (std::string_view piece : pieces) size += piece.size();
+  text.assign(size, '\0');
+  char* out = text.data();
+  for (std::string_view piece : pieces) out = std::copy(piece.begin(), piece.end(), out);
+}
+
 // Item (1-based) of a "/"-terminated list.
 Text ListItem(std::string_view list, int index) { return GetSlashItem(list, index); }
 
 Text JoinPersons(const Persons& persons) {
   size_t size = 6;
   for (int person = 1; person <= 6; ++person) size += persons[person].size();
-  Text joined;
-  joined.reserve(size);
-  for (int person = 1; person <= 6; ++person) {
-    joined.append(persons[person]);
-    joined.push_back('/');
-  }
+  // The text made at its full length, each person copied before its "/".
+  Text joined(size, '/');
+  char* out = joined.data();
+  for (int person = 1; person <= 6; ++person) out = std::copy(persons[person].begin(), persons[person].end(), out) + 1;
   return joined;
-}
-
-Persons EveryPerson(const Text& text) {
-  Persons persons;
-  for (int person = 1; person <= 6; ++person) persons[person] = text;
-  return persons;
 }
 
 // The class the endings follow: model 103 conjugates as -ar whatever its ending.
@@ -554,27 +557,23 @@ void ModelPreterite(const TVerbRecord& rec, Persons& persons) {
 void SubjunctiveFromPreterite(const TVerbRecord& rec, std::string_view sixth, Persons& persons) {
   const int length = Length(sixth);
   const char vowel = CharAt(sixth, length - 3);
-  std::string_view base = sixth.substr(0, static_cast<size_t>(std::max(0, length - 4)));
+  const std::string_view base = sixth.substr(0, static_cast<size_t>(std::max(0, length - 4)));
   const std::string_view plain(&vowel, 1);
   const Text accented = vowel == '\0' ? Text() : AccentVowel(vowel);
   const Conj_Esp::EndingList endings = Conj_Esp::Endings();
-  // Each form is built in place: base, vowel, ending (and for the imperfect
-  // ";" and the same with the -se ending).
-  auto build = [&base, &endings](Text& form, std::string_view letter, int slot, int secondSlot) {
-    form.clear();
-    form.append(base).append(letter).append(endings[slot]);
-    if (secondSlot == 0) return;
-    form.push_back(';');
-    form.append(base).append(letter).append(endings[secondSlot]);
-  };
-  Text marked;
+  // The stem of each form: base and vowel (soler's future marked).
+  Text plainStem, accentedStem;
+  if (rec.TenseVariant != 0 && rec.Model == kSoler) plainStem = accentedStem = "_";
+  plainStem.append(base).append(plain);
+  accentedStem.append(base).append(accented);
   if (rec.TenseVariant != 0) {
-    if (rec.Model == kSoler) base = marked.append(1, '_').append(base);
-    for (int person : {1, 2, 3, 5, 6}) build(persons[person], plain, 78 + person, 0);
-    build(persons[4], accented, 82, 0);
+    for (int person : {1, 2, 3, 5, 6}) Assemble(persons[person], {plainStem, endings[78 + person]});
+    Assemble(persons[4], {accentedStem, endings[82]});
   } else {
-    for (int person : {1, 2, 3, 5, 6}) build(persons[person], plain, 66 + person, 72 + person);
-    build(persons[4], accented, 70, 76);
+    // The -ra form, ";" and the -se form.
+    for (int person : {1, 2, 3, 5, 6})
+      Assemble(persons[person], {plainStem, endings[66 + person], ";", plainStem, endings[72 + person]});
+    Assemble(persons[4], {accentedStem, endings[70], ";", accentedStem, endings[76]});
   }
 }
 
@@ -892,13 +891,13 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
 
 namespace {
 
-// Both moods of the present before the voseo; verbClass receives the class
-// the voseo follows.
-PresentForms BuildPresentForms(const TVerbRecord& rec, int& verbClass) {
+// Both moods of the present before the voseo, built into present; verbClass
+// receives the class the voseo follows.
+void BuildPresentForms(const TVerbRecord& rec, PresentForms& present, int& verbClass) {
   const ModelItems& items = ItemsOf(rec.Model);
   const Text& stem = rec.Stem;
   verbClass = EffectiveClass(rec);
-  PresentForms present{EveryPerson(stem), EveryPerson(stem)};
+  for (int person = 1; person <= 6; ++person) present.indicative[person] = present.subjunctive[person] = stem;
 
   StressedAccent(items, present);
   const int item1e = items.n1e;
@@ -926,13 +925,13 @@ PresentForms BuildPresentForms(const TVerbRecord& rec, int& verbClass) {
   if (rec.SubClass == 1) AccentedEndingStress(items, present);
   WholeTenseItem(rec, item1e, present);
   ModelPresent(rec, verbClass, present);
-  return present;
 }
 
 // The present of both moods and the voseo's class, built once per verb and
-// request for the codes of both moods and the imperative.
+// request for the codes of both moods and the imperative. The forms are held
+// through a pointer: keeping them moves no text.
 struct BuiltPresent {
-  PresentForms forms;
+  std::unique_ptr<PresentForms> forms;
   int verbClass = 0;
 };
 
@@ -940,7 +939,8 @@ const BuiltPresent& PresentOf(const TVerbRecord& rec) {
   static RequestMemo<BuiltPresent> memo;
   if (const BuiltPresent* kept = memo.Find(rec)) return *kept;
   BuiltPresent built;
-  built.forms = BuildPresentForms(rec, built.verbClass);
+  built.forms = std::make_unique<PresentForms>();
+  BuildPresentForms(rec, *built.forms, built.verbClass);
   return memo.Keep(rec, std::move(built));
 }
 
@@ -949,12 +949,12 @@ const BuiltPresent& PresentOf(const TVerbRecord& rec) {
 Text Present(TVerbRecord rec) {
   const BuiltPresent& built = PresentOf(rec);
   if (GlobalOptions().SpanishVoseo != 0 && rec.Mood == 0) {
-    Persons indicative = built.forms.indicative;
+    Persons indicative = built.forms->indicative;
     indicative[2] = Conj_Esp::VoseoForm(indicative[5], built.verbClass);
     if (GlobalOptions().SpanishVoseo == 2) indicative[6] = indicative[5];
     return JoinPersons(indicative);
   }
-  return JoinPersons(rec.Mood == 1 ? built.forms.subjunctive : built.forms.indicative);
+  return JoinPersons(rec.Mood == 1 ? built.forms->subjunctive : built.forms->indicative);
 }
 
 Text Past(TVerbRecord rec) {
@@ -995,18 +995,21 @@ Text Past(TVerbRecord rec) {
 namespace {
 
 // The preterite before its alternatives and the voseo, the ground of the
-// three tenses of the routine below: built once per verb and request.
+// three tenses of the routine below: built once per verb and request (held
+// through a pointer, as the present is).
 const Persons& PreteriteOf(const TVerbRecord& rec, const ModelItems& items, int verbClass) {
-  static RequestMemo<Persons> memo;
-  if (const Persons* kept = memo.Find(rec)) return *kept;
-  Persons persons = EveryPerson(rec.Stem);
+  static RequestMemo<std::unique_ptr<Persons>> memo;
+  if (const std::unique_ptr<Persons>* kept = memo.Find(rec)) return **kept;
+  auto built = std::make_unique<Persons>();
+  Persons& persons = *built;
+  for (int person = 1; person <= 6; ++person) persons[person] = rec.Stem;
   PreteriteStemVowel(rec.Stem, items, persons);
   if (items.strong2b.present)
     StrongPreterite(rec.Stem, verbClass, items.strong2b.from, items.strong2b.to, persons);
   else
     WeakPreterite(items, verbClass, persons);
   ModelPreterite(rec, persons);
-  return memo.Keep(rec, std::move(persons));
+  return *memo.Keep(rec, std::move(built));
 }
 
 }  // namespace
@@ -1129,7 +1132,7 @@ Text Imperative(TVerbRecord rec) {
   // Persons 3, 4 and 6 are the subjunctive's; tu the indicative's third
   // person; vosotros the infinitive's vowel with "d".
   // (The voseo of the indicative changes persons 2 and 6 only.)
-  const PresentForms& present = PresentOf(rec).forms;
+  const PresentForms& present = *PresentOf(rec).forms;
   for (int person : {3, 4, 6}) persons[person] = present.subjunctive[person];
   persons[5].append(stem).append(Conj_Esp::ClassEnding(rec.VerbClass, rec.SubClass == 1).substr(0, 1)).push_back('d');
   if (Length(persons[5]) > kShortLen) persons[5].resize(kShortLen);
