@@ -102,23 +102,29 @@ namespace {
 
 // The fields of the ending list as texts, made again when a module or
 // descriptor is registered.
-const std::vector<Text>& EndingTexts() {
-  struct Fields {
-    bool made = false;
-    uint64_t generation = 0;
-    std::vector<Text> texts;
-  };
-  thread_local Fields fields;
+struct EndingFields {
+  bool made = false;
+  uint64_t generation = 0;
+  std::vector<Text> texts;
+  bool alternatives = false;  // a field holds a ";"
+};
+
+const EndingFields& EndingTexts() {
+  thread_local EndingFields fields;
   const uint64_t generation = RegistryGeneration();
   if (!fields.made || fields.generation != generation) {
     fields.texts.clear();
+    fields.alternatives = false;
     const LanguageDescriptor* d = FindLanguageDescriptor(kLanguage);
     const int count = d ? static_cast<int>(d->endings.size()) * 4 : 0;
-    for (int field = 1; field <= count; ++field) fields.texts.push_back(::tamlor::GetEnding(kLanguage, field));
+    for (int field = 1; field <= count; ++field) {
+      fields.texts.push_back(::tamlor::GetEnding(kLanguage, field));
+      if (fields.texts.back().find(';') != Text::npos) fields.alternatives = true;
+    }
     fields.made = true;
     fields.generation = generation;
   }
-  return fields.texts;
+  return fields;
 }
 
 const Text kNoEnding;
@@ -127,7 +133,10 @@ const Text kNoEnding;
 
 const Text& GetEnding(int slot) { return Endings()[slot]; }
 
-EndingList Endings() { return EndingList(EndingTexts(), kNoEnding); }
+EndingList Endings() {
+  const EndingFields& fields = EndingTexts();
+  return EndingList(fields.texts, kNoEnding, fields.alternatives);
+}
 
 Text GetPronoun(int reflexive, int person) { return ::tamlor::GetPronoun(kLanguage, reflexive != 0, person); }
 

@@ -22,16 +22,19 @@ const Text& GetEnding(int slot);
 // descriptor is registered.
 class EndingList {
  public:
-  EndingList(const std::vector<Text>& texts, const Text& none)
-      : first_(texts.data()), count_(static_cast<int>(texts.size())), none_(&none) {}
+  EndingList(const std::vector<Text>& texts, const Text& none, bool alternatives)
+      : first_(texts.data()), count_(static_cast<int>(texts.size())), none_(&none), alternatives_(alternatives) {}
   const Text& operator[](int slot) const {
     return slot >= 1 && slot <= count_ ? first_[slot - 1] : *none_;
   }
+  // True when a field holds alternatives of its own (a ";").
+  bool HasAlternatives() const { return alternatives_; }
 
  private:
   const Text* first_;
   int count_;
   const Text* none_;
+  bool alternatives_;
 };
 EndingList Endings();
 // A Spanish pronoun; with reflexive 1 the reflexive row ("me" ... "se").

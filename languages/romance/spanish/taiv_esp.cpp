@@ -551,29 +551,42 @@ void ModelPreterite(const TVerbRecord& rec, Persons& persons) {
   }
 }
 
-// The subjunctives from the preterite's person 6 (hablaron -> hablara,
-// hablase, hablare); person 4 takes the accent. sixth must not be one of
-// persons.
-void SubjunctiveFromPreterite(const TVerbRecord& rec, std::string_view sixth, Persons& persons) {
-  const int length = Length(sixth);
-  const char vowel = CharAt(sixth, length - 3);
-  const std::string_view base = sixth.substr(0, static_cast<size_t>(std::max(0, length - 4)));
-  const std::string_view plain(&vowel, 1);
-  const Text accented = vowel == '\0' ? Text() : AccentVowel(vowel);
+// The stems of the subjunctives made from the preterite's person 6
+// (hablaron -> habla-): its base and vowel, the vowel accented in person 4
+// (habl\xE1-ramos); soler's future subjunctive marked.
+class SubjunctiveStems {
+ public:
+  SubjunctiveStems(const TVerbRecord& rec, std::string_view sixth) {
+    const int length = Length(sixth);
+    const char vowel = CharAt(sixth, length - 3);
+    const std::string_view base = sixth.substr(0, static_cast<size_t>(std::max(0, length - 4)));
+    if (rec.TenseVariant != 0 && rec.Model == kSoler) plain_ = accented_ = "_";
+    plain_.append(base).append(1, vowel);
+    accented_.append(base).append(vowel == '\0' ? Text() : AccentVowel(vowel));
+  }
+  const Text& operator[](int person) const { return person == 4 ? accented_ : plain_; }
+  // True when the stems hold a ";" (the base comes from the input word).
+  bool HasSeparator() const { return plain_.find(';') != Text::npos; }
+
+ private:
+  Text plain_;
+  Text accented_;
+};
+
+// The endings of the three subjunctives of person p: slots 66 + p (-ra),
+// 72 + p (-se) and 78 + p (-re).
+constexpr int kRaSlot = 66, kSeSlot = 72, kReSlot = 78;
+
+// The subjunctives of every person as person forms: the future's -re form,
+// or the imperfect's -ra form, ";" and the -se form.
+void SubjunctiveFromPreterite(const TVerbRecord& rec, const SubjunctiveStems& stems, Persons& persons) {
   const Conj_Esp::EndingList endings = Conj_Esp::Endings();
-  // The stem of each form: base and vowel (soler's future marked).
-  Text plainStem, accentedStem;
-  if (rec.TenseVariant != 0 && rec.Model == kSoler) plainStem = accentedStem = "_";
-  plainStem.append(base).append(plain);
-  accentedStem.append(base).append(accented);
-  if (rec.TenseVariant != 0) {
-    for (int person : {1, 2, 3, 5, 6}) Assemble(persons[person], {plainStem, endings[78 + person]});
-    Assemble(persons[4], {accentedStem, endings[82]});
-  } else {
-    // The -ra form, ";" and the -se form.
-    for (int person : {1, 2, 3, 5, 6})
-      Assemble(persons[person], {plainStem, endings[66 + person], ";", plainStem, endings[72 + person]});
-    Assemble(persons[4], {accentedStem, endings[70], ";", accentedStem, endings[76]});
+  for (int person = 1; person <= 6; ++person) {
+    const Text& stem = stems[person];
+    if (rec.TenseVariant != 0)
+      Assemble(persons[person], {stem, endings[kReSlot + person]});
+    else
+      Assemble(persons[person], {stem, endings[kRaSlot + person], ";", stem, endings[kSeSlot + person]});
   }
 }
 
@@ -648,48 +661,89 @@ void ModelPreteriteAlternatives(const TVerbRecord& rec, Persons& persons) {
   }
 }
 
+// One alternative of a person form in two pieces, the one after the other: a
+// stem and its ending, or the whole alternative and nothing.
+struct TwoPieces {
+  std::string_view head;
+  std::string_view tail;
+
+  size_t size() const { return head.size() + tail.size(); }
+  char at(size_t i) const { return i < head.size() ? head[i] : tail[i - head.size()]; }
+  char* CopyTo(char* out) const { return std::copy(tail.begin(), tail.end(), std::copy(head.begin(), head.end(), out)); }
+};
+
+// Whether an alternative of imperfect subjunctive person p is of the -ra
+// series: "ra" at 1-based position length - after - 1 (from 1 at least),
+// after being the letters that follow the series' own in p's ending
+// (hablara, hablaras, ...).
+bool InRaSeries(const TwoPieces& alternative, int person) {
+  static constexpr int kAfterSeries[7] = {0, 0, 1, 0, 3, 2, 1};
+  const int length = static_cast<int>(alternative.size());
+  const int position = std::max(1, length - kAfterSeries[person] - 1);
+  return position < length && alternative.at(static_cast<size_t>(position - 1)) == 'r' &&
+         alternative.at(static_cast<size_t>(position)) == 'a';
+}
+
 // The imperfect subjunctive joined into one forms string, each person with
 // the -ra and -se series the SpanishSubjImperfecto option asks for, in its
-// order.
-Text JoinImperfectSubjunctive(const Persons& persons) {
-  // Characters after the "ra"/"se" of person p's ending (hablara, hablaras, ...).
-  static constexpr int kAfterSeries[7] = {0, 0, 1, 0, 3, 2, 1};
+// order. forEach(person, visit) calls visit with each alternative of the
+// person in turn; size bounds the persons joined as they are.
+template <class ForEach>
+Text JoinImperfectSubjunctive(size_t size, ForEach forEach) {
   const int option = GlobalOptions().SpanishSubjImperfecto;
-  if (option < 0 || option > 3) return JoinPersons(persons);
-  // The series taken first and whether the other one follows.
+  // The series taken first and whether the other one follows; with any
+  // other option every alternative in its place.
+  const bool series = option >= 0 && option <= 3;
   const bool raFirst = option <= 1;
   const bool both = option == 1 || option == 2;
+  // Picking leaves no person longer: the text is made at that length once
+  // and cut to what was written.
+  Text joined(size, '/');
+  char* out = joined.data();
+  for (int person = 1; person <= 6; ++person) {
+    bool first = true;
+    auto take = [&](bool wanted, bool ra) {
+      forEach(person, [&](const TwoPieces& alternative) {
+        if (wanted && InRaSeries(alternative, person) != ra) return;
+        if (!first) *out++ = ';';
+        first = false;
+        out = alternative.CopyTo(out);
+      });
+    };
+    take(series, raFirst);
+    if (series && both) take(true, !raFirst);
+    *out++ = '/';
+  }
+  joined.resize(static_cast<size_t>(out - joined.data()));
+  return joined;
+}
+
+// The imperfect subjunctive of person forms (";"-separated alternatives).
+Text JoinImperfectSubjunctive(const Persons& persons) {
   size_t size = 6;
   for (int person = 1; person <= 6; ++person) size += persons[person].size();
-  Text joined;
-  joined.reserve(size);
-  for (int person = 1; person <= 6; ++person) {
+  return JoinImperfectSubjunctive(size, [&persons](int person, auto visit) {
     const std::string_view form = persons[person];
-    bool first = true;
-    auto appendSeries = [&](bool ra) {
-      size_t start = 0;
-      while (true) {
-        const size_t end = form.find(';', start);
-        const std::string_view alternative = form.substr(start, end == std::string_view::npos ? end : end - start);
-        // The two letters at 1-based position length - after - 1 (from 1 at least).
-        const int length = Length(alternative);
-        const int position = std::max(1, length - kAfterSeries[person] - 1);
-        const bool isRa = position < length && alternative[static_cast<size_t>(position - 1)] == 'r' &&
-                          alternative[static_cast<size_t>(position)] == 'a';
-        if (isRa == ra) {
-          if (!first) joined.push_back(';');
-          first = false;
-          joined.append(alternative);
-        }
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-      }
-    };
-    appendSeries(raFirst);
-    if (both) appendSeries(!raFirst);
-    joined.push_back('/');
-  }
-  return joined;
+    size_t start = 0;
+    while (true) {
+      const size_t end = form.find(';', start);
+      visit(TwoPieces{form.substr(start, end == std::string_view::npos ? end : end - start), {}});
+      if (end == std::string_view::npos) return;
+      start = end + 1;
+    }
+  });
+}
+
+// The imperfect subjunctive straight from its stems and endings, when no
+// ending holds alternatives of its own.
+Text JoinImperfectSubjunctive(const SubjunctiveStems& stems, const Conj_Esp::EndingList& endings) {
+  size_t size = 6;
+  for (int person = 1; person <= 6; ++person)
+    size += 2 * stems[person].size() + endings[kRaSlot + person].size() + endings[kSeSlot + person].size() + 1;
+  return JoinImperfectSubjunctive(size, [&stems, &endings](int person, auto visit) {
+    visit(TwoPieces{stems[person], endings[kRaSlot + person]});
+    visit(TwoPieces{stems[person], endings[kSeSlot + person]});
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -1020,9 +1074,15 @@ Text PreteriteStemTenses(TVerbRecord rec) {
   const Persons& preterite = PreteriteOf(rec, items, verbClass);
   if (rec.Mood == 0 && GlobalOptions().SpanishVoseo == 0 && !HasPreteriteAlternatives(rec.Model))
     return JoinPersons(preterite);
+  if (rec.Mood == 1 && rec.TenseVariant == 0 && !HasPreteriteAlternatives(rec.Model)) {
+    // Each person's two alternatives written straight from stem and ending.
+    const Conj_Esp::EndingList endings = Conj_Esp::Endings();
+    const SubjunctiveStems stems(rec, preterite[6]);
+    if (!endings.HasAlternatives() && !stems.HasSeparator()) return JoinImperfectSubjunctive(stems, endings);
+  }
   // The forms are built in buffers kept from call to call.
   thread_local Persons persons;
-  if (rec.Mood == 1) SubjunctiveFromPreterite(rec, preterite[6], persons);
+  if (rec.Mood == 1) SubjunctiveFromPreterite(rec, SubjunctiveStems(rec, preterite[6]), persons);
   else persons = preterite;
   ModelPreteriteAlternatives(rec, persons);
 
