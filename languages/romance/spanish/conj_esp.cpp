@@ -26,7 +26,7 @@ constexpr EndingEntry kEndings[] = {
 };
 
 const EndingEntry* FindEnding(std::string_view word) {
-  const Text lastTwo = RightStr(word, 2);
+  const std::string_view lastTwo = word.substr(word.size() < 2 ? 0 : word.size() - 2);
   for (const auto& entry : kEndings)
     if (lastTwo == entry.ending) return &entry;
   return nullptr;

@@ -4,6 +4,8 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "kernel/con_triv.h"
 #include "kernel/language_descriptor.h"
@@ -131,6 +133,20 @@ const ModelItems& ItemsOf(int model) {
 
 Text ReplaceLastOf(std::string_view text, std::string_view from, std::string_view to) {
   return ReplaceLast(text, from, to);
+}
+
+// The six persons stem + ending (slots first + 1 ... first + 6) joined into
+// one forms string made at its full length.
+Text JoinStemAndEndings(std::string_view stem, const Conj_Esp::EndingList& endings, int first) {
+  size_t size = 6 * (stem.size() + 1);
+  for (int person = 1; person <= 6; ++person) size += endings[first + person].size();
+  Text joined(size, '/');
+  char* out = joined.data();
+  for (int person = 1; person <= 6; ++person) {
+    const Text& ending = endings[first + person];
+    out = std::copy(ending.begin(), ending.end(), std::copy(stem.begin(), stem.end(), out)) + 1;
+  }
+  return joined;
 }
 
 // Sets text to the pieces one after another, its length set once.
@@ -700,18 +716,24 @@ Text JoinImperfectSubjunctive(size_t size, ForEach forEach) {
   // and cut to what was written.
   Text joined(size, '/');
   char* out = joined.data();
+  // One person's alternatives, each with whether it is of the -ra series.
+  thread_local std::vector<std::pair<TwoPieces, bool>> alternatives;
   for (int person = 1; person <= 6; ++person) {
+    alternatives.clear();
+    forEach(person, [&](const TwoPieces& alternative) {
+      alternatives.emplace_back(alternative, series && InRaSeries(alternative, person));
+    });
     bool first = true;
-    auto take = [&](bool wanted, bool ra) {
-      forEach(person, [&](const TwoPieces& alternative) {
-        if (wanted && InRaSeries(alternative, person) != ra) return;
+    auto take = [&](bool every, bool ra) {
+      for (const auto& [alternative, isRa] : alternatives) {
+        if (!every && isRa != ra) continue;
         if (!first) *out++ = ';';
         first = false;
         out = alternative.CopyTo(out);
-      });
+      }
     };
-    take(series, raFirst);
-    if (series && both) take(true, !raFirst);
+    take(!series, raFirst);
+    if (series && both) take(false, !raFirst);
     *out++ = '/';
   }
   joined.resize(static_cast<size_t>(out - joined.data()));
@@ -925,7 +947,7 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     model = Conj_Esp::LookUpVerb(languageId, rec.Stem, rule, found);
     rec.SetRule(rule);
     rec.FoundInDatabase = found ? 1 : 0;
-    rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - 2);
+    rec.Stem.resize(rec.Stem.size() - 2);  // without its "se"
     rec.Reflexive = 1;
   } else {
     rec.Reflexive = 0;
@@ -939,7 +961,7 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   if (model == 0 && rec.VerbClass != 0) model = rec.VerbClass + 4;
   rec.Model = static_cast<uint8_t>(model);
   rec.SubClass = static_cast<uint8_t>(Conj_Esp::AccentedEnding(rec.Stem));
-  rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - 2);
+  rec.Stem.resize(rec.Stem.size() < 2 ? 0 : rec.Stem.size() - 2);
   if (rec.Model == kPudrir) rec.Stem = ReplaceLastOf(rec.Stem, "podr", "pudr");
 }
 
@@ -1022,16 +1044,17 @@ Text Past(TVerbRecord rec) {
   }
   const int item2c = items.n2c;
   const Conj_Esp::EndingList endings = Conj_Esp::Endings();
+  const bool voseo = GlobalOptions().SpanishVoseo != 0 && rec.Mood == 0;
+  const bool regular = item2c != 2 && item2c != 3 && verbClass >= 1 && verbClass <= 3;
+  if (regular && !voseo) return JoinStemAndEndings(stem, endings, 6 * verbClass + 12);
   auto appendForm = [&](Text& out, int person) {
     if (item2c == 2) out.append(1, '*').append(ListItem("iba/ibas/iba/\xED" "bamos/ibais/iban/", person));
     else if (item2c == 3) out.append(1, '*').append(ListItem("era/eras/era/\xE9ramos/erais/eran/", person));
-    else if (verbClass >= 1 && verbClass <= 3) out.append(stem).append(endings[6 * verbClass + 12 + person]);
+    else if (regular) out.append(stem).append(endings[6 * verbClass + 12 + person]);
     else out.append(stem);
   };
-  if (GlobalOptions().SpanishVoseo == 0 || rec.Mood != 0) {
-    // No voseo: the forms straight into the forms string.
+  if (!voseo) {
     Text joined;
-    joined.reserve(6 * (stem.size() + 8));
     for (int person = 1; person <= 6; ++person) {
       appendForm(joined, person);
       joined.push_back('/');
@@ -1116,14 +1139,16 @@ Text FutureAndConditional(TVerbRecord rec) {
   if (rec.Model == kSoler) futureStem.insert(futureStem.begin(), '_');
   // Stem and ending joined straight into the forms string.
   const Conj_Esp::EndingList endings = Conj_Esp::Endings();
+  const int first = rec.TenseVariant == 0 ? 24 : 84;
+  if (rec.Model != kPudrir) return JoinStemAndEndings(futureStem, endings, first);
+  // pudrir: the first person also with o (podrir\xE9).
   Text joined;
-  joined.reserve(6 * (futureStem.size() + 8));
   for (int person = 1; person <= 6; ++person) {
     const size_t start = joined.size();
-    joined.append(futureStem).append(endings[rec.TenseVariant == 0 ? 24 + person : 84 + person]);
-    if (person == 1 && rec.Model == kPudrir) {
-      const Text first = joined.substr(start);
-      joined.append(1, ';').append(ReplaceLastOf(first, "u", "o"));
+    joined.append(futureStem).append(endings[first + person]);
+    if (person == 1) {
+      const Text form = joined.substr(start);
+      joined.append(1, ';').append(ReplaceLastOf(form, "u", "o"));
     }
     joined.push_back('/');
   }
