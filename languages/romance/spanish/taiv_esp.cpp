@@ -988,8 +988,9 @@ void BuildPresentForms(const TVerbRecord& rec, PresentForms& present, int& verbC
   IrregularFirstPerson(rec, item1d, present);
   if (item1b >= 0 || item1c >= 0 || item1d >= 0) present.SetSubjunctive(present.indicative[1]);
 
+  // The verb's own rule (most verbs have none).
   Text from, to;
-  if (GetRuleTagSubstitution("1a", rec.Rule, from, to)) present.ReplaceInStressed(from, to, "");
+  if (!rec.Rule.empty() && GetRuleTagSubstitution("1a", rec.Rule, from, to)) present.ReplaceInStressed(from, to, "");
   // Model 106 keeps its stems apart from the endings' spelling changes.
   if (rec.Model == kModel106)
     for (int person = 1; person <= 6; ++person) {
@@ -1161,8 +1162,10 @@ Text Infinitive(TVerbRecord rec) {
   if (rec.Reflexive == 1) form += "se";
   if (rec.Model == kPudrir) form += ";" + ReplaceLastOf(form, "u", "o");
   Text from, to;
-  if (GetRuleTagSubstitution("0a", rec.Rule, from, to)) form = ReplaceLastOf(form, from, to);
-  if (GetRuleTagSubstitution("0b", rec.Rule, from, to)) form += ";" + to;
+  if (!rec.Rule.empty()) {
+    if (GetRuleTagSubstitution("0a", rec.Rule, from, to)) form = ReplaceLastOf(form, from, to);
+    if (GetRuleTagSubstitution("0b", rec.Rule, from, to)) form += ";" + to;
+  }
   return form + "/";
 }
 
@@ -1193,8 +1196,10 @@ Text Participle(TVerbRecord rec) {
     form = "*" + ReplaceLastOf(rec.Stem, items.participle4a.from, items.participle4a.to);
   }
   if (rec.Model == kSoler || rec.Reflexive == 1) form = "_" + form;
-  if (GetRuleTagSubstitution("4b", rec.Rule, from, to)) form += ";" + to;
-  else if (GetRuleTagSubstitution("4a", rec.Rule, from, to)) form = "*" + to;
+  if (!rec.Rule.empty()) {
+    if (GetRuleTagSubstitution("4b", rec.Rule, from, to)) form += ";" + to;
+    else if (GetRuleTagSubstitution("4a", rec.Rule, from, to)) form = "*" + to;
+  }
   return form + "/";
 }
 
