@@ -115,12 +115,13 @@ const ModelItems& ItemsOf(int model) {
   struct Read {
     uint64_t generation = 0;
     std::array<bool, 256> made{};
-    std::array<ModelItems, 256> items{};
+    std::vector<ModelItems> items;  // one per model number, on the heap
   };
   thread_local Read read;
   const uint64_t generation = RegistryGeneration();
-  if (read.generation != generation) {
+  if (read.items.empty() || read.generation != generation) {
     read.made.fill(false);
+    read.items.resize(256);
     read.generation = generation;
   }
   const size_t row = static_cast<uint8_t>(model);
