@@ -9,6 +9,7 @@
 #include "kernel/verb_tamlor4.h"
 #include "languages/romance/verb_lookup.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -148,28 +149,84 @@ Text PlainVowels(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// The stem as it stands before an ending that opens with endingStart and
+// with no unstressed i: with its spelling change, marked "+", or as it is.
+void AppendStemBefore(Text& out, std::string_view stem, char endingStart, int verbClass) {
+  const StemChange* change = nullptr;
+  if (verbClass == 1 && IsFrontVowel(endingStart)) change = FindStemChange(stem, kBeforeFrontVowel);
+  else if ((verbClass == 2 || verbClass == 3) && !IsFrontVowel(endingStart))
+    change = FindStemChange(stem, kBeforeBackVowel);
+  if (change == nullptr) {
+    out.append(stem);
+  } else {
+    out.append(1, '+').append(stem.substr(0, stem.size() - change->from.size())).append(change->to);
+  }
+}
+
+}  // namespace
+
 Text JoinStem(std::string_view stem, std::string_view ending, int verbClass) {
   const char endingStart = FirstChar(ending);
   if (!OpensWithIBeforeVowel(ending)) {
     // No unstressed i to join: the stem (with its spelling change) and the
     // ending side by side, built in one string.
-    const StemChange* change = nullptr;
-    if (verbClass == 1 && IsFrontVowel(endingStart)) change = FindStemChange(stem, kBeforeFrontVowel);
-    else if ((verbClass == 2 || verbClass == 3) && !IsFrontVowel(endingStart))
-      change = FindStemChange(stem, kBeforeBackVowel);
     Text joined;
     joined.reserve(stem.size() + ending.size() + 2);
-    if (change == nullptr) {
-      joined.append(stem);
-    } else {
-      joined.append(1, '+').append(stem.substr(0, stem.size() - change->from.size())).append(change->to);
-    }
+    AppendStemBefore(joined, stem, endingStart, verbClass);
     return joined.append(ending);
   }
   Text joinedStem = KeepStemSound(Text(stem), endingStart, verbClass);
   Text joinedEnding(ending);
   JoinUnstressedI(stem, joinedStem, joinedEnding);
   return joinedStem + joinedEnding;
+}
+
+StemJoins::StemJoins(std::string_view stem, int verbClass) : stem_(stem), verbClass_(verbClass) {}
+
+const Text& StemJoins::Before(char endingStart) {
+  const bool front = IsFrontVowel(endingStart);
+  Text& joined = front ? front_ : back_;
+  bool& made = front ? frontMade_ : backMade_;
+  if (!made) {
+    AppendStemBefore(joined, stem_, endingStart, verbClass_);
+    made = true;
+  }
+  return joined;
+}
+
+void StemJoins::Join(Text& form, std::string_view ending) {
+  if (OpensWithIBeforeVowel(ending)) {
+    form = JoinStem(stem_, ending, verbClass_);
+    return;
+  }
+  const Text& stem = Before(FirstChar(ending));
+  form.assign(stem.size() + ending.size(), '\0');
+  std::copy(ending.begin(), ending.end(), std::copy(stem.begin(), stem.end(), form.begin()));
+}
+
+Text StemJoins::JoinPersons(const std::array<std::string_view, 7>& endings) {
+  size_t size = 6;
+  for (int person = 1; person <= 6; ++person) {
+    const std::string_view ending = endings[person];
+    if (OpensWithIBeforeVowel(ending)) {
+      // An unstressed i: each person joined by JoinStem.
+      Text joined;
+      for (int each = 1; each <= 6; ++each) joined.append(JoinStem(stem_, endings[each], verbClass_)).push_back('/');
+      return joined;
+    }
+    size += Before(FirstChar(ending)).size() + ending.size();
+  }
+  // The text made at its full length, stem and ending copied before each "/".
+  Text joined(size, '/');
+  char* out = joined.data();
+  for (int person = 1; person <= 6; ++person) {
+    const std::string_view ending = endings[person];
+    const Text& stem = Before(FirstChar(ending));
+    out = std::copy(ending.begin(), ending.end(), std::copy(stem.begin(), stem.end(), out)) + 1;
+  }
+  return joined;
 }
 
 void JoinStemInPlace(Text& form, std::string_view ending, int verbClass) {

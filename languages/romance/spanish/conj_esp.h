@@ -3,6 +3,7 @@
 // infinitive ending, the voseo forms, and accessors that fix language 1.
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,28 @@ Text PlainVowels(std::string_view s);
 // and 3; the unstressed i that becomes y or disappears). A changed stem gets
 // "+" in front.
 Text JoinStem(std::string_view stem, std::string_view ending, int verbClass);
+// One stem joined to several endings as JoinStem joins it, the stem's
+// spelling change made once for the endings opening with a front vowel and
+// once for the others. The stem must outlive the object.
+class StemJoins {
+ public:
+  StemJoins(std::string_view stem, int verbClass);
+  // form becomes JoinStem(stem, ending, verbClass).
+  void Join(Text& form, std::string_view ending);
+  // The six persons JoinStem(stem, endings[person], verbClass), person 1 to
+  // 6, each followed by "/" (endings[0] unused).
+  Text JoinPersons(const std::array<std::string_view, 7>& endings);
+
+ private:
+  // The stem as it stands before an ending opening with endingStart that
+  // has no unstressed i.
+  const Text& Before(char endingStart);
+
+  std::string_view stem_;
+  int verbClass_;
+  Text front_, back_;
+  bool frontMade_ = false, backMade_ = false;
+};
 // The same join made in place: form (the stem) becomes JoinStem(form, ending,
 // verbClass). The ending must not lie inside form.
 void JoinStemInPlace(Text& form, std::string_view ending, int verbClass);

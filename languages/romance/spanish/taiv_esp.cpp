@@ -433,6 +433,17 @@ void Model105Present(const Text& stem, int verbClass, PresentForms& present) {
   present.subjunctive[1] = present.subjunctive[3];
 }
 
+// The models ModelPresent changes.
+bool HasOwnPresent(int model) {
+  switch (model) {
+    case kErguir: case kErrar: case kPlacer: case kRaer: case kRoer: case kVer: case kYacer:
+    case kDenostar: case kAterrar: case kModel99: case kAdecuar: case kModel101:
+    case kBalbucir: case kRehuir: case kModel105: case kModel106:
+      return true;
+    default: return false;
+  }
+}
+
 // The models whose present has alternatives of its own. verbClass may change
 // (balbucir goes on as -ar for the voseo).
 void ModelPresent(const TVerbRecord& rec, int& verbClass, PresentForms& present) {
@@ -968,6 +979,24 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
 
 namespace {
 
+// Whether the present of rec is no more than its stem joined to the endings
+// of its class (JoinStem): no present item in the model's rule or in the
+// verb's own, no accented infinitive ending, no model ModelPresent changes.
+bool PlainPresent(const TVerbRecord& rec, const ModelItems& items) {
+  const int verbClass = EffectiveClass(rec);
+  return verbClass >= 1 && verbClass <= 3 && rec.SubClass != 1 && !items.c0.present && items.n1a < 0 &&
+         items.n1b < 0 && items.n1c < 0 && items.n1d < 0 && items.n1e < 0 && !HasOwnPresent(rec.Model) &&
+         (rec.Rule.empty() || GetRuleTagNumber("1a", rec.Rule) < 0);
+}
+
+// The ending of person p of a plain present: the indicative's or the
+// subjunctive's of the class (as AddPresentEndings takes them), the
+// subjunctive's person 1 that of person 3.
+const Text& PlainPresentEnding(const Conj_Esp::EndingList& endings, int verbClass, bool subjunctive, int person) {
+  const int slot = subjunctive ? (verbClass == 1 ? 6 : 0) : 6 * verbClass - 6;
+  return endings[slot + (subjunctive && person == 1 ? 3 : person)];
+}
+
 // Both moods of the present before the voseo, built into present; verbClass
 // receives the class the voseo follows.
 void BuildPresentForms(const TVerbRecord& rec, PresentForms& present, int& verbClass) {
@@ -1025,6 +1054,16 @@ const BuiltPresent& PresentOf(const TVerbRecord& rec) {
 }  // namespace
 
 Text Present(TVerbRecord rec) {
+  const bool voseo = GlobalOptions().SpanishVoseo != 0 && rec.Mood == 0;
+  if (!voseo && PlainPresent(rec, ItemsOf(rec.Model))) {
+    // Stem and endings joined straight into the forms string.
+    const int verbClass = EffectiveClass(rec);
+    const Conj_Esp::EndingList endings = Conj_Esp::Endings();
+    std::array<std::string_view, 7> persons{};
+    for (int person = 1; person <= 6; ++person)
+      persons[person] = PlainPresentEnding(endings, verbClass, rec.Mood == 1, person);
+    return Conj_Esp::StemJoins(rec.Stem, verbClass).JoinPersons(persons);
+  }
   const BuiltPresent& built = PresentOf(rec);
   if (GlobalOptions().SpanishVoseo != 0 && rec.Mood == 0) {
     Persons indicative = built.forms->indicative;
@@ -1223,11 +1262,22 @@ Text Imperative(TVerbRecord rec) {
   // Persons 3, 4 and 6 are the subjunctive's; tu the indicative's third
   // person; vosotros the infinitive's vowel with "d".
   // (The voseo of the indicative changes persons 2 and 6 only.)
-  const PresentForms& present = *PresentOf(rec).forms;
-  for (int person : {3, 4, 6}) persons[person] = present.subjunctive[person];
+  Text plainThird;
+  const Text* third = &plainThird;
+  if (PlainPresent(rec, items)) {
+    const int verbClass = EffectiveClass(rec);
+    const Conj_Esp::EndingList endings = Conj_Esp::Endings();
+    Conj_Esp::StemJoins joins(stem, verbClass);
+    for (int person : {3, 4, 6}) joins.Join(persons[person], PlainPresentEnding(endings, verbClass, true, person));
+    joins.Join(plainThird, PlainPresentEnding(endings, verbClass, false, 3));
+  } else {
+    const PresentForms& present = *PresentOf(rec).forms;
+    for (int person : {3, 4, 6}) persons[person] = present.subjunctive[person];
+    third = &present.indicative[3];
+  }
   persons[5].append(stem).append(Conj_Esp::ClassEnding(rec.VerbClass, rec.SubClass == 1).substr(0, 1)).push_back('d');
   if (Length(persons[5]) > kShortLen) persons[5].resize(kShortLen);
-  const Text& thirdPerson = present.indicative[3];
+  const Text& thirdPerson = *third;
   persons[2] = thirdPerson;
 
   if (reflexive) ReflexiveImperativeAccents(rec.Model, persons);
