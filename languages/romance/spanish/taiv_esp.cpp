@@ -518,16 +518,17 @@ void PreteriteStemVowel(const Text& stem, const ModelItems& items, Persons& pers
 }
 
 // The weak preterite: the endings of the class (2c1: those of the i-less set).
+// The slot of person p's weak ending in a class of 1 to 3.
+int WeakPreteriteSlot(const ModelItems& items, int verbClass, int person) {
+  if (verbClass == 1) return 36 + person;
+  return items.n2c == 1 ? 54 + person : 6 * verbClass + 30 + person;
+}
+
 void WeakPreterite(const ModelItems& items, int verbClass, Persons& persons) {
   if (verbClass < 1 || verbClass > 3) return;
-  const bool iLess = verbClass != 1 && items.n2c == 1;
   const Conj_Esp::EndingList endings = Conj_Esp::Endings();
-  for (int person = 1; person <= 6; ++person) {
-    if (verbClass == 1)
-      JoinStemInPlace(persons[person], endings[36 + person], 1);
-    else
-      JoinStemInPlace(persons[person], endings[iLess ? 54 + person : 6 * verbClass + 30 + person], verbClass);
-  }
+  for (int person = 1; person <= 6; ++person)
+    JoinStemInPlace(persons[person], endings[WeakPreteriteSlot(items, verbClass, person)], verbClass);
 }
 
 // Item 2b{x>y}: the strong preterite; y is the first person, its last letter
@@ -542,6 +543,19 @@ void StrongPreterite(const Text& stem, int verbClass, const Text& from, Text to,
   if (LastChar(to) == 'j' || LastChar(to) == 'u') endings[6] = "eron";
   for (int person = 1; person <= 6; ++person)
     persons[person] = "*" + JoinStem(ReplaceLastOf(persons[person], from, to), endings[person], verbClass);
+}
+
+// The models ModelPreterite changes.
+bool HasOwnPreterite(int model) {
+  return model == kSer || model == kIr || model == kDar || model == kHacer || model == kPudrir || model == kVer;
+}
+
+// Whether the preterite of rec is no more than its stem joined to the weak
+// endings of its class (JoinStem): no item of the stem vowel (2a, 1b, 1a5,
+// 1a6), no strong preterite, no model ModelPreterite changes.
+bool PlainPreterite(const TVerbRecord& rec, const ModelItems& items, int verbClass) {
+  return verbClass >= 1 && verbClass <= 3 && items.n2a < 0 && items.n1b < 0 && !items.has1a5 && !items.has1a6 &&
+         !items.strong2b.present && !HasOwnPreterite(rec.Model);
 }
 
 // The preterite forms the models ser/ir, dar, hacer, pudrir and ver change.
@@ -1135,19 +1149,37 @@ const Persons& PreteriteOf(const TVerbRecord& rec, const ModelItems& items, int 
 Text PreteriteStemTenses(TVerbRecord rec) {
   const ModelItems& items = ItemsOf(rec.Model);
   const int verbClass = EffectiveClass(rec);
-  const Persons& preterite = PreteriteOf(rec, items, verbClass);
-  if (rec.Mood == 0 && GlobalOptions().SpanishVoseo == 0 && !HasPreteriteAlternatives(rec.Model))
-    return JoinPersons(preterite);
-  if (rec.Mood == 1 && rec.TenseVariant == 0 && !HasPreteriteAlternatives(rec.Model)) {
-    // Each person's two alternatives written straight from stem and ending.
-    const Conj_Esp::EndingList endings = Conj_Esp::Endings();
-    const SubjunctiveStems stems(rec, preterite[6]);
-    if (!endings.HasAlternatives() && !stems.HasSeparator()) return JoinImperfectSubjunctive(stems, endings);
-  }
+  const Conj_Esp::EndingList endings = Conj_Esp::Endings();
+  const bool alternatives = HasPreteriteAlternatives(rec.Model);
+  // A plain preterite is joined from stem and endings; any other is built
+  // once per request (PreteriteOf).
+  const bool plain = PlainPreterite(rec, items, verbClass);
   // The forms are built in buffers kept from call to call.
   thread_local Persons persons;
-  if (rec.Mood == 1) SubjunctiveFromPreterite(rec, SubjunctiveStems(rec, preterite[6]), persons);
-  else persons = preterite;
+  if (rec.Mood == 0) {
+    const bool asBuilt = GlobalOptions().SpanishVoseo == 0 && !alternatives;
+    if (plain) {
+      std::array<std::string_view, 7> weak{};
+      for (int person = 1; person <= 6; ++person) weak[person] = endings[WeakPreteriteSlot(items, verbClass, person)];
+      Conj_Esp::StemJoins joins(rec.Stem, verbClass);
+      if (asBuilt) return joins.JoinPersons(weak);
+      for (int person = 1; person <= 6; ++person) joins.Join(persons[person], weak[person]);
+    } else {
+      const Persons& preterite = PreteriteOf(rec, items, verbClass);
+      if (asBuilt) return JoinPersons(preterite);
+      persons = preterite;
+    }
+  } else {
+    // The subjunctives are made from the preterite's person 6 alone.
+    Text plainSixth;
+    if (plain)
+      Conj_Esp::StemJoins(rec.Stem, verbClass).Join(plainSixth, endings[WeakPreteriteSlot(items, verbClass, 6)]);
+    const SubjunctiveStems stems(rec, plain ? plainSixth : PreteriteOf(rec, items, verbClass)[6]);
+    // Each person's two alternatives written straight from stem and ending.
+    if (rec.TenseVariant == 0 && !alternatives && !endings.HasAlternatives() && !stems.HasSeparator())
+      return JoinImperfectSubjunctive(stems, endings);
+    SubjunctiveFromPreterite(rec, stems, persons);
+  }
   ModelPreteriteAlternatives(rec, persons);
 
   if (rec.Mood == 1 && rec.TenseVariant == 0) return JoinImperfectSubjunctive(persons);
