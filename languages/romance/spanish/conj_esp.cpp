@@ -207,6 +207,7 @@ void StemJoins::Join(Text& form, std::string_view ending) {
 }
 
 Text StemJoins::JoinPersons(const std::array<std::string_view, 7>& endings) {
+  std::array<const Text*, 7> stems{};
   size_t size = 6;
   for (int person = 1; person <= 6; ++person) {
     const std::string_view ending = endings[person];
@@ -216,15 +217,15 @@ Text StemJoins::JoinPersons(const std::array<std::string_view, 7>& endings) {
       for (int each = 1; each <= 6; ++each) joined.append(JoinStem(stem_, endings[each], verbClass_)).push_back('/');
       return joined;
     }
-    size += Before(FirstChar(ending)).size() + ending.size();
+    stems[person] = &Before(FirstChar(ending));
+    size += stems[person]->size() + ending.size();
   }
   // The text made at its full length, stem and ending copied before each "/".
   Text joined(size, '/');
   char* out = joined.data();
   for (int person = 1; person <= 6; ++person) {
     const std::string_view ending = endings[person];
-    const Text& stem = Before(FirstChar(ending));
-    out = std::copy(ending.begin(), ending.end(), std::copy(stem.begin(), stem.end(), out)) + 1;
+    out = std::copy(ending.begin(), ending.end(), std::copy(stems[person]->begin(), stems[person]->end(), out)) + 1;
   }
   return joined;
 }

@@ -800,7 +800,7 @@ Text JoinImperfectSubjunctive(const SubjunctiveStems& stems, const Conj_Esp::End
 // The gerund of a stem, with the enclitic "se" of a reflexive verb.
 Text GerundForm(const Text& stem, int verbClass, bool reflexive) {
   Text form;
-  if (verbClass == 1) form = stem + "ando";
+  if (verbClass == 1) form.append(stem).append("ando");
   else if (verbClass == 2 || verbClass == 3) form = JoinStem(stem, "iendo", verbClass);
   else form = stem;
   if (reflexive) {
@@ -1238,7 +1238,8 @@ Text Infinitive(TVerbRecord rec) {
     if (GetRuleTagSubstitution("0a", rec.Rule, from, to)) form = ReplaceLastOf(form, from, to);
     if (GetRuleTagSubstitution("0b", rec.Rule, from, to)) form += ";" + to;
   }
-  return form + "/";
+  form.push_back('/');
+  return form;
 }
 
 Text Gerund(TVerbRecord rec) {
@@ -1254,7 +1255,8 @@ Text Gerund(TVerbRecord rec) {
   if (rec.Model == kFreir) form += ";\xBD" + ReplaceLastOf(form, "i", "iy");
   if (rec.Model == kSoler) form = "_" + form;
   if (rec.Model == kModel105) form += ";" + GerundForm(rec.Stem, verbClass, rec.Reflexive == 1);
-  return form + "/";
+  form.push_back('/');
+  return form;
 }
 
 Text Participle(TVerbRecord rec) {
@@ -1262,7 +1264,7 @@ Text Participle(TVerbRecord rec) {
   const int verbClass = EffectiveClass(rec);
   Text from, to, form;
   if (!items.participle4a.present) {
-    form = rec.Stem + (verbClass == 1 ? "ado" : "ido");
+    form.append(rec.Stem).append(verbClass == 1 ? "ado" : "ido");
     if (items.has2c1) form = "+" + ReplaceLastOf(form, "i", "\xED");
   } else {
     form = "*" + ReplaceLastOf(rec.Stem, items.participle4a.from, items.participle4a.to);
@@ -1272,7 +1274,8 @@ Text Participle(TVerbRecord rec) {
     if (GetRuleTagSubstitution("4b", rec.Rule, from, to)) form += ";" + to;
     else if (GetRuleTagSubstitution("4a", rec.Rule, from, to)) form = "*" + to;
   }
-  return form + "/";
+  form.push_back('/');
+  return form;
 }
 
 Text SubjunctiveImperative(TVerbRecord rec) {
