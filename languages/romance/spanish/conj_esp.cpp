@@ -9,6 +9,7 @@
 #include "kernel/verb_tamlor4.h"
 #include "languages/romance/verb_lookup.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -151,8 +152,9 @@ Text PlainVowels(std::string_view text) {
 
 namespace {
 
-// The stem as it stands before an ending that opens with endingStart and
-// with no unstressed i: with its spelling change, marked "+", or as it is.
+// Appends the stem as JoinStem puts it before an ending that opens with
+// endingStart and has no unstressed i: with its spelling change and "+", or
+// as it is.
 void AppendStemBefore(Text& out, std::string_view stem, char endingStart, int verbClass) {
   const StemChange* change = nullptr;
   if (verbClass == 1 && IsFrontVowel(endingStart)) change = FindStemChange(stem, kBeforeFrontVowel);

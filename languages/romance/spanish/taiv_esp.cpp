@@ -517,13 +517,14 @@ void PreteriteStemVowel(const Text& stem, const ModelItems& items, Persons& pers
   persons[6] = persons[3];
 }
 
-// The weak preterite: the endings of the class (2c1: those of the i-less set).
-// The slot of person p's weak ending in a class of 1 to 3.
+// The slot of person p's weak preterite ending in a class of 1 to 3 (2c1:
+// the i-less set).
 int WeakPreteriteSlot(const ModelItems& items, int verbClass, int person) {
   if (verbClass == 1) return 36 + person;
   return items.n2c == 1 ? 54 + person : 6 * verbClass + 30 + person;
 }
 
+// The weak preterite: the endings of the class.
 void WeakPreterite(const ModelItems& items, int verbClass, Persons& persons) {
   if (verbClass < 1 || verbClass > 3) return;
   const Conj_Esp::EndingList endings = Conj_Esp::Endings();
