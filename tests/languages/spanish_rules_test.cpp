@@ -2,6 +2,9 @@
 // analysis of an infinitive into a verb record.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string_view>
+
 #include "kernel/rule_tables.h"
 #include "kernel/unidefs.h"
 #include "languages/romance/spanish/conj_esp.h"
@@ -30,6 +33,43 @@ TEST(ConjEsp, JoinStem) {
         return form;
       },
       cases);
+  // And so does StemJoins, whose spelling change is made once per kind of
+  // ending.
+  ExpectJoins(
+      [](const Text& stem, const Text& ending, int cls) {
+        Text form;
+        Conj_Esp::StemJoins(stem, cls).Join(form, ending);
+        return form;
+      },
+      cases);
+}
+
+// One stem joined to six endings at once, endings before front and back
+// vowels and with an unstressed i mixed, gives each person as JoinStem does.
+TEST(ConjEsp, StemJoinsPersons) {
+  struct Case {
+    const char* stem;
+    int cls;
+    std::array<const char*, 7> endings;
+  };
+  const Case cases[] = {
+      {"toc", 1, {"", "o", "é", "a", "e", "amos", "en"}},
+      {"averigu", 1, {"", "e", "o", "é", "ó", "emos", "en"}},
+      {"dirig", 3, {"", "o", "es", "a", "imos", "ís", "an"}},
+      {"cre", 2, {"", "o", "es", "ió", "imos", "ieron", "e"}},
+      {"", 3, {"", "iendo", "o", "e", "a", "ió", "imos"}},
+  };
+  for (const Case& c : cases) {
+    std::array<std::string_view, 7> endings{};
+    std::array<Text, 7> texts;
+    Text expected;
+    for (int person = 1; person <= 6; ++person) {
+      texts[person] = W(c.endings[person]);
+      endings[person] = texts[person];
+      expected += U(Conj_Esp::JoinStem(W(c.stem), texts[person], c.cls)) + "/";
+    }
+    EXPECT_EQ(U(Conj_Esp::StemJoins(W(c.stem), c.cls).JoinPersons(endings)), expected) << c.stem;
+  }
 }
 
 TEST(ConjEsp, Voseo) {

@@ -29,6 +29,32 @@ TEST_F(SpanishTest, SingleSeriesCodesLeaveTheOptionAlone) {
   EXPECT_EQ(GlobalOptions().SpanishSubjImperfecto, 3);
 }
 
+// The imperfect subjunctive (code 3) under the SpanishSubjImperfecto
+// option: the -ra and -se series picked and ordered for a verb whose persons
+// are stem and ending only and for one whose third person has a form of its
+// own (pluguiera); an option outside 0..3 keeps every alternative in place.
+TEST_F(SpanishTest, ImperfectSubjunctiveSeries) {
+  struct Case {
+    const char* verb;
+    int option;
+    const char* forms;
+  };
+  const Case cases[] = {
+      {"hablar", 4, "hablara;hablase/hablaras;hablases/hablara;hablase/habláramos;hablásemos/hablarais;hablaseis/"
+                    "hablaran;hablasen/"},
+      {"placer", 0, "placiera/placieras/placiera;*pluguiera/placiéramos/placierais/placieran/"},
+      {"placer", 2, "placiese;placiera/placieses;placieras/placiese;*pluguiese;placiera;*pluguiera/"
+                    "placiésemos;placiéramos/placieseis;placierais/placiesen;placieran/"},
+      {"placer", 3, "placiese/placieses/placiese;*pluguiese/placiésemos/placieseis/placiesen/"},
+      {"placer", -1, "placiera;placiese/placieras;placieses/placiera;*pluguiera;placiese;*pluguiese/"
+                     "placiéramos;placiésemos/placierais;placieseis/placieran;placiesen/"},
+  };
+  for (const Case& c : cases) {
+    GlobalOptions().SpanishSubjImperfecto = c.option;
+    EXPECT_EQ(Forms(c.verb, 3), c.forms) << c.verb << " option " << c.option;
+  }
+}
+
 // Inside one request the module keeps the present and the preterite it
 // built for one code for the others: every code of every exemplar (and its
 // reflexive), asked inside one scope under option settings that change these

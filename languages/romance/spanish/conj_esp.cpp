@@ -9,6 +9,8 @@
 #include "kernel/verb_tamlor4.h"
 #include "languages/romance/verb_lookup.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -26,7 +28,7 @@ constexpr EndingEntry kEndings[] = {
 };
 
 const EndingEntry* FindEnding(std::string_view word) {
-  const Text lastTwo = RightStr(word, 2);
+  const std::string_view lastTwo = word.substr(word.size() < 2 ? 0 : word.size() - 2);
   for (const auto& entry : kEndings)
     if (lastTwo == entry.ending) return &entry;
   return nullptr;
@@ -45,8 +47,10 @@ constexpr StemChange kBeforeBackVowel[] = {{"c", "z"}, {"g", "j"}, {"gu", "g"}, 
 // The first change of the table whose `from` ends the stem; null when none does.
 template <size_t N>
 const StemChange* FindStemChange(std::string_view stem, const StemChange (&changes)[N]) {
+  if (stem.empty()) return nullptr;
+  // Most stems are passed over on their last letter alone.
   for (const StemChange& change : changes)
-    if (EndsWith(stem, change.from)) return &change;
+    if (stem.back() == change.from.back() && stem.ends_with(change.from)) return &change;
   return nullptr;
 }
 
@@ -65,12 +69,20 @@ Text KeepStemSound(const Text& stem, char endingStart, int verbClass) {
   return stem;
 }
 
+// True when the ending opens with an i (plain or accented) before another
+// vowel: the unstressed i that JoinUnstressedI treats.
+bool OpensWithIBeforeVowel(std::string_view ending) {
+  if (ending.size() < 2) return false;
+  const unsigned char first = static_cast<unsigned char>(ending[0]);
+  return (first == 'i' || (first >= 236 && first <= 239)) && IsVowel(ending[1]);
+}
+
 // An unstressed i opening an ending before another vowel: after ll, ch, i and
 // n-tilde it disappears; after a vowel (or an empty stem) it becomes y, and a
 // g\xFC before it loses its diaeresis. Stem and ending are changed in place.
 void JoinUnstressedI(std::string_view originalStem, Text& stem, Text& ending) {
   const char endingStart = FirstChar(ending);
-  if (PlainVowel(endingStart) != 'i' || !IsVowel(CharAt(ending, 2))) return;
+  if (!OpensWithIBeforeVowel(ending)) return;
   const char lastLetter = LastChar(originalStem);
   const Text lastTwo = RightStr(originalStem, 2);
   if (lastTwo == "ch" || lastTwo == "ll" || lastLetter == 'i' || lastLetter == '\xF1') {
@@ -88,27 +100,44 @@ void JoinUnstressedI(std::string_view originalStem, Text& stem, Text& ending) {
 
 const Text& GetRule(int model) { return ModelRule(kLanguage, static_cast<int16_t>(model)); }
 
+namespace {
+
 // The fields of the ending list as texts, made again when a module or
 // descriptor is registered.
-const Text& GetEnding(int slot) {
-  struct Fields {
-    bool made = false;
-    uint64_t generation = 0;
-    std::vector<Text> texts;
-  };
-  thread_local Fields fields;
-  static const Text kNone;
+struct EndingFields {
+  bool made = false;
+  uint64_t generation = 0;
+  std::vector<Text> texts;
+  bool alternatives = false;  // a field holds a ";"
+};
+
+const EndingFields& EndingTexts() {
+  thread_local EndingFields fields;
   const uint64_t generation = RegistryGeneration();
   if (!fields.made || fields.generation != generation) {
     fields.texts.clear();
+    fields.alternatives = false;
     const LanguageDescriptor* d = FindLanguageDescriptor(kLanguage);
     const int count = d ? static_cast<int>(d->endings.size()) * 4 : 0;
-    for (int field = 1; field <= count; ++field) fields.texts.push_back(::tamlor::GetEnding(kLanguage, field));
+    for (int field = 1; field <= count; ++field) {
+      fields.texts.push_back(::tamlor::GetEnding(kLanguage, field));
+      if (fields.texts.back().find(';') != Text::npos) fields.alternatives = true;
+    }
     fields.made = true;
     fields.generation = generation;
   }
-  if (slot < 1 || slot > static_cast<int>(fields.texts.size())) return kNone;
-  return fields.texts[static_cast<size_t>(slot - 1)];
+  return fields;
+}
+
+const Text kNoEnding;
+
+}  // namespace
+
+const Text& GetEnding(int slot) { return Endings()[slot]; }
+
+EndingList Endings() {
+  const EndingFields& fields = EndingTexts();
+  return EndingList(fields.texts, kNoEnding, fields.alternatives);
 }
 
 Text GetPronoun(int reflexive, int person) { return ::tamlor::GetPronoun(kLanguage, reflexive != 0, person); }
@@ -121,22 +150,33 @@ Text PlainVowels(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// Appends the stem as JoinStem puts it before an ending that opens with
+// endingStart and has no unstressed i: with its spelling change and "+", or
+// as it is.
+void AppendStemBefore(Text& out, std::string_view stem, char endingStart, int verbClass) {
+  const StemChange* change = nullptr;
+  if (verbClass == 1 && IsFrontVowel(endingStart)) change = FindStemChange(stem, kBeforeFrontVowel);
+  else if ((verbClass == 2 || verbClass == 3) && !IsFrontVowel(endingStart))
+    change = FindStemChange(stem, kBeforeBackVowel);
+  if (change == nullptr) {
+    out.append(stem);
+  } else {
+    out.append(1, '+').append(stem.substr(0, stem.size() - change->from.size())).append(change->to);
+  }
+}
+
+}  // namespace
+
 Text JoinStem(std::string_view stem, std::string_view ending, int verbClass) {
   const char endingStart = FirstChar(ending);
-  if (PlainVowel(endingStart) != 'i' || !IsVowel(CharAt(ending, 2))) {
+  if (!OpensWithIBeforeVowel(ending)) {
     // No unstressed i to join: the stem (with its spelling change) and the
     // ending side by side, built in one string.
-    const StemChange* change = nullptr;
-    if (verbClass == 1 && IsFrontVowel(endingStart)) change = FindStemChange(stem, kBeforeFrontVowel);
-    else if ((verbClass == 2 || verbClass == 3) && !IsFrontVowel(endingStart))
-      change = FindStemChange(stem, kBeforeBackVowel);
     Text joined;
     joined.reserve(stem.size() + ending.size() + 2);
-    if (change == nullptr) {
-      joined.append(stem);
-    } else {
-      joined.append(1, '+').append(stem.substr(0, stem.size() - change->from.size())).append(change->to);
-    }
+    AppendStemBefore(joined, stem, endingStart, verbClass);
     return joined.append(ending);
   }
   Text joinedStem = KeepStemSound(Text(stem), endingStart, verbClass);
@@ -145,9 +185,56 @@ Text JoinStem(std::string_view stem, std::string_view ending, int verbClass) {
   return joinedStem + joinedEnding;
 }
 
+StemJoins::StemJoins(std::string_view stem, int verbClass) : stem_(stem), verbClass_(verbClass) {}
+
+const Text& StemJoins::Before(char endingStart) {
+  const bool front = IsFrontVowel(endingStart);
+  Text& joined = front ? front_ : back_;
+  bool& made = front ? frontMade_ : backMade_;
+  if (!made) {
+    AppendStemBefore(joined, stem_, endingStart, verbClass_);
+    made = true;
+  }
+  return joined;
+}
+
+void StemJoins::Join(Text& form, std::string_view ending) {
+  if (OpensWithIBeforeVowel(ending)) {
+    form = JoinStem(stem_, ending, verbClass_);
+    return;
+  }
+  const Text& stem = Before(FirstChar(ending));
+  form.assign(stem.size() + ending.size(), '\0');
+  std::copy(ending.begin(), ending.end(), std::copy(stem.begin(), stem.end(), form.begin()));
+}
+
+Text StemJoins::JoinPersons(const std::array<std::string_view, 7>& endings) {
+  std::array<const Text*, 7> stems{};
+  size_t size = 6;
+  for (int person = 1; person <= 6; ++person) {
+    const std::string_view ending = endings[person];
+    if (OpensWithIBeforeVowel(ending)) {
+      // An unstressed i: each person joined by JoinStem.
+      Text joined;
+      for (int each = 1; each <= 6; ++each) joined.append(JoinStem(stem_, endings[each], verbClass_)).push_back('/');
+      return joined;
+    }
+    stems[person] = &Before(FirstChar(ending));
+    size += stems[person]->size() + ending.size();
+  }
+  // The text made at its full length, stem and ending copied before each "/".
+  Text joined(size, '/');
+  char* out = joined.data();
+  for (int person = 1; person <= 6; ++person) {
+    const std::string_view ending = endings[person];
+    out = std::copy(ending.begin(), ending.end(), std::copy(stems[person]->begin(), stems[person]->end(), out)) + 1;
+  }
+  return joined;
+}
+
 void JoinStemInPlace(Text& form, std::string_view ending, int verbClass) {
   const char endingStart = FirstChar(ending);
-  if (PlainVowel(endingStart) == 'i' && IsVowel(CharAt(ending, 2))) {
+  if (OpensWithIBeforeVowel(ending)) {
     form = JoinStem(form, ending, verbClass);
     return;
   }
@@ -178,9 +265,9 @@ int AccentedEnding(std::string_view word) {
   return entry ? entry->accented : 0;
 }
 
-Text ClassEnding(int verbClass, bool accented) {
+std::string_view ClassEnding(int verbClass, bool accented) {
   for (const auto& entry : kEndings)
-    if (entry.verbClass == verbClass && (entry.accented != 0) == accented) return Text(entry.ending);
+    if (entry.verbClass == verbClass && (entry.accented != 0) == accented) return entry.ending;
   return {};
 }
 

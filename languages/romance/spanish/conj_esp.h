@@ -3,7 +3,9 @@
 // infinitive ending, the voseo forms, and accessors that fix language 1.
 #pragma once
 
+#include <array>
 #include <string_view>
+#include <vector>
 
 #include "kernel/pstring.h"
 
@@ -15,6 +17,27 @@ inline constexpr int kLanguage = 1;
 const Text& GetRule(int model);
 // Field `slot` of the Spanish ending list.
 const Text& GetEnding(int slot);
+
+// The Spanish ending list, looked up once by a routine that reads many of
+// its fields: fields[slot] is GetEnding(slot). Valid until a module or
+// descriptor is registered.
+class EndingList {
+ public:
+  EndingList(const std::vector<Text>& texts, const Text& none, bool alternatives)
+      : first_(texts.data()), count_(static_cast<int>(texts.size())), none_(&none), alternatives_(alternatives) {}
+  const Text& operator[](int slot) const {
+    return slot >= 1 && slot <= count_ ? first_[slot - 1] : *none_;
+  }
+  // True when a field holds alternatives of its own (a ";").
+  bool HasAlternatives() const { return alternatives_; }
+
+ private:
+  const Text* first_;
+  int count_;
+  const Text* none_;
+  bool alternatives_;
+};
+EndingList Endings();
 // A Spanish pronoun; with reflexive 1 the reflexive row ("me" ... "se").
 Text GetPronoun(int reflexive, int person);
 
@@ -28,6 +51,28 @@ Text PlainVowels(std::string_view s);
 // and 3; the unstressed i that becomes y or disappears). A changed stem gets
 // "+" in front.
 Text JoinStem(std::string_view stem, std::string_view ending, int verbClass);
+// One stem joined to several endings as JoinStem joins it, the stem's
+// spelling change made once for the endings opening with a front vowel and
+// once for the others. The stem must outlive the object.
+class StemJoins {
+ public:
+  StemJoins(std::string_view stem, int verbClass);
+  // form becomes JoinStem(stem, ending, verbClass).
+  void Join(Text& form, std::string_view ending);
+  // The six persons JoinStem(stem, endings[person], verbClass), person 1 to
+  // 6, each followed by "/" (endings[0] unused).
+  Text JoinPersons(const std::array<std::string_view, 7>& endings);
+
+ private:
+  // The stem as it stands before an ending opening with endingStart that
+  // has no unstressed i.
+  const Text& Before(char endingStart);
+
+  std::string_view stem_;
+  int verbClass_;
+  Text front_, back_;
+  bool frontMade_ = false, backMade_ = false;
+};
 // The same join made in place: form (the stem) becomes JoinStem(form, ending,
 // verbClass). The ending must not lie inside form.
 void JoinStemInPlace(Text& form, std::string_view ending, int verbClass);
@@ -43,7 +88,7 @@ int EndingClass(std::string_view word);
 int AccentedEnding(std::string_view word);
 // The infinitive ending of a class: accented ("\xE1r" ...) or plain; empty
 // for class 0.
-Text ClassEnding(int verbClass, bool accented);
+std::string_view ClassEnding(int verbClass, bool accented);
 
 // The vos form made from a vosotros form: for classes 1 and 2 every
 // alternative loses its last "i" (habl\xE1is -> habl\xE1s); other classes unchanged.

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "kernel/con_triv.h"
 #include "kernel/language_descriptor.h"
+#include "kernel/language_module.h"
 #include "kernel/letters.h"
 #include "kernel/request_memo.h"
 #include "languages/romance/spanish/conj_esp.h"
@@ -52,11 +57,106 @@ constexpr Replacement kFirstPersonChanges[] = {{"", ""},   {"c", "zc"}, {"n", "n
 // Changes of the tu imperative, item 5b numbers 1..4.
 constexpr Replacement kImperativeChanges[] = {{"", ""}, {"a", "e"}, {"ce", "z"}, {"ce", ""}, {"es", "s\xE9"}};
 
-int ItemNumber(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, rule); }
-bool HasItem(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, rule) >= 0; }
+// An item tag{from>to} of a rule.
+struct Substitution {
+  bool present = false;
+  Text from;
+  Text to;
+};
+
+// The items of a model's rule that the routines read: the number of each
+// tag (-1 when the rule has none) and the substitutions.
+struct ModelItems {
+  int n1a, n1b, n1c, n1d, n1e, n2a, n2c, n5a, n5b;
+  bool has1a5, has1a6, has1b1, has1c6, has1c8, has1d4, has1e4, has2a1, has2c1, has3, has3a, has3b, has5c0;
+  Substitution c0, strong2b, participle4a;
+};
+
+ModelItems ReadModelItems(const Text& rule) {
+  auto number = [&rule](std::string_view tag) { return GetRuleTagNumber(tag, rule); };
+  auto has = [&rule](std::string_view tag) { return GetRuleTagNumber(tag, rule) >= 0; };
+  auto substitution = [&rule](std::string_view tag) {
+    Substitution item;
+    item.present = GetRuleTagSubstitution(tag, rule, item.from, item.to);
+    return item;
+  };
+  ModelItems items;
+  items.n1a = number("1a");
+  items.n1b = number("1b");
+  items.n1c = number("1c");
+  items.n1d = number("1d");
+  items.n1e = number("1e");
+  items.n2a = number("2a");
+  items.n2c = number("2c");
+  items.n5a = number("5a");
+  items.n5b = number("5b");
+  items.has1a5 = has("1a5");
+  items.has1a6 = has("1a6");
+  items.has1b1 = has("1b1");
+  items.has1c6 = has("1c6");
+  items.has1c8 = has("1c8");
+  items.has1d4 = has("1d4");
+  items.has1e4 = has("1e4");
+  items.has2a1 = has("2a1");
+  items.has2c1 = has("2c1");
+  items.has3 = has("3");
+  items.has3a = has("3a");
+  items.has3b = has("3b");
+  items.has5c0 = has("5c0");
+  items.c0 = substitution("c0");
+  items.strong2b = substitution("2b");
+  items.participle4a = substitution("4a");
+  return items;
+}
+
+// The items of a model's rule, read from the rule table once per model and
+// again after a module or descriptor is registered.
+const ModelItems& ItemsOf(int model) {
+  struct Read {
+    uint64_t generation = 0;
+    std::array<bool, 256> made{};
+    std::vector<ModelItems> items;  // one per model number, on the heap
+  };
+  thread_local Read read;
+  const uint64_t generation = RegistryGeneration();
+  if (read.items.empty() || read.generation != generation) {
+    read.made.fill(false);
+    read.items.resize(256);
+    read.generation = generation;
+  }
+  const size_t row = static_cast<uint8_t>(model);
+  if (!read.made[row]) {
+    read.items[row] = ReadModelItems(Conj_Esp::GetRule(static_cast<uint8_t>(model)));
+    read.made[row] = true;
+  }
+  return read.items[row];
+}
 
 Text ReplaceLastOf(std::string_view text, std::string_view from, std::string_view to) {
   return ReplaceLast(text, from, to);
+}
+
+// The six persons stem + ending (slots first + 1 ... first + 6) joined into
+// one forms string made at its full length.
+Text JoinStemAndEndings(std::string_view stem, const Conj_Esp::EndingList& endings, int first) {
+  size_t size = 6 * (stem.size() + 1);
+  for (int person = 1; person <= 6; ++person) size += endings[first + person].size();
+  Text joined(size, '/');
+  char* out = joined.data();
+  for (int person = 1; person <= 6; ++person) {
+    const Text& ending = endings[first + person];
+    out = std::copy(ending.begin(), ending.end(), std::copy(stem.begin(), stem.end(), out)) + 1;
+  }
+  return joined;
+}
+
+// Sets text to the pieces one after another, its length set once.
+void Assemble(Text& text, std::initializer_list<std::string_view> pieces) {
+  size_t size = 0;
+  for (std::string_view piece : pieces) size += piece.size();
+  text.assign(size, '\0');
+  char* out = text.data();
+  for (std::string_view piece : pieces) out = std::copy(piece.begin(), piece.end(), out);
 }
 
 // Item (1-based) of a "/"-terminated list.
@@ -65,16 +165,11 @@ Text ListItem(std::string_view list, int index) { return GetSlashItem(list, inde
 Text JoinPersons(const Persons& persons) {
   size_t size = 6;
   for (int person = 1; person <= 6; ++person) size += persons[person].size();
-  Text joined;
-  joined.reserve(size);
-  for (int person = 1; person <= 6; ++person) joined.append(persons[person]).append(1, '/');
+  // The text made at its full length, each person copied before its "/".
+  Text joined(size, '/');
+  char* out = joined.data();
+  for (int person = 1; person <= 6; ++person) out = std::copy(persons[person].begin(), persons[person].end(), out) + 1;
   return joined;
-}
-
-Persons EveryPerson(const Text& text) {
-  Persons persons;
-  for (int person = 1; person <= 6; ++person) persons[person] = text;
-  return persons;
 }
 
 // The class the endings follow: model 103 conjugates as -ar whatever its ending.
@@ -101,9 +196,8 @@ struct PresentForms {
 };
 
 // Item c0{x>y}.
-void StressedAccent(const Text& modelRule, PresentForms& present) {
-  Text from, to;
-  if (GetRuleTagSubstitution("c0", modelRule, from, to)) present.ReplaceInStressed(from, to, "+");
+void StressedAccent(const ModelItems& items, PresentForms& present) {
+  if (items.c0.present) present.ReplaceInStressed(items.c0.from, items.c0.to, "+");
 }
 
 // Items 1e6 (ser: the subjunctive stem "se") and 1e7 (ir: "vay").
@@ -146,8 +240,8 @@ void FirstPersonChange(const Text& stem, int number, PresentForms& present) {
 }
 
 // Item 1c8 (o\xEDr): the stressed persons 2, 3 and 6 add y.
-void StressedY(const Text& stem, const Text& modelRule, PresentForms& present) {
-  if (HasItem("1c8", modelRule)) present.indicative[2] = present.indicative[3] = present.indicative[6] = "*" + stem + "y";
+void StressedY(const Text& stem, const ModelItems& items, PresentForms& present) {
+  if (items.has1c8) present.indicative[2] = present.indicative[3] = present.indicative[6] = "*" + stem + "y";
 }
 
 // Item 1d: the first person of haber, hacer, caber/saber and decir.
@@ -167,9 +261,9 @@ void IrregularFirstPerson(const TVerbRecord& rec, int number, PresentForms& pres
 
 // The endings of the verb's class; a stem changed by 1c or 1d (class 2) or
 // by 1d4 or 1c (class 3) takes them without the spelling changes.
-void AddPresentEndings(int verbClass, const Text& modelRule, PresentForms& present) {
-  const int item1c = ItemNumber("1c", modelRule);
-  const int item1d = ItemNumber("1d", modelRule);
+void AddPresentEndings(int verbClass, const ModelItems& items, PresentForms& present) {
+  const int item1c = items.n1c;
+  const int item1d = items.n1d;
   bool plain = false;
   int indicativeSlot = 0;
   int subjunctiveSlot = 0;
@@ -181,15 +275,16 @@ void AddPresentEndings(int verbClass, const Text& modelRule, PresentForms& prese
       subjunctiveSlot = 0;
       break;
     case 3:
-      plain = HasItem("1d4", modelRule) || item1c >= 0;
+      plain = items.has1d4 || item1c >= 0;
       indicativeSlot = 12;
       subjunctiveSlot = 0;
       break;
     default: return;
   }
+  const Conj_Esp::EndingList endings = Conj_Esp::Endings();
   for (int person = 1; person <= 6; ++person) {
-    const Text& indicativeEnding = GetEnding(indicativeSlot + person);
-    const Text& subjunctiveEnding = GetEnding(subjunctiveSlot + person);
+    const Text& indicativeEnding = endings[indicativeSlot + person];
+    const Text& subjunctiveEnding = endings[subjunctiveSlot + person];
     Text& indicative = present.indicative[person];
     Text& subjunctive = present.subjunctive[person];
     if (plain) {
@@ -204,9 +299,9 @@ void AddPresentEndings(int verbClass, const Text& modelRule, PresentForms& prese
 }
 
 // An accented infinitive ending (re\xEDr): the stressed i takes the accent.
-void AccentedEndingStress(const Text& modelRule, PresentForms& present) {
+void AccentedEndingStress(const ModelItems& items, PresentForms& present) {
   for (int person : {2, 3, 4, 6}) present.indicative[person] = "+" + ReplaceLastOf(present.indicative[person], "i", "\xED");
-  if (HasItem("1c6", modelRule)) return;
+  if (items.has1c6) return;
   for (int person : kStressedPersons)
     present.subjunctive[person] = "+" + ReplaceLastOf(present.subjunctive[person], "i", "\xED");
   present.indicative[1] = "+" + ReplaceLastOf(present.indicative[1], "i", "\xED");
@@ -338,6 +433,17 @@ void Model105Present(const Text& stem, int verbClass, PresentForms& present) {
   present.subjunctive[1] = present.subjunctive[3];
 }
 
+// The models ModelPresent changes.
+bool HasOwnPresent(int model) {
+  switch (model) {
+    case kErguir: case kErrar: case kPlacer: case kRaer: case kRoer: case kVer: case kYacer:
+    case kDenostar: case kAterrar: case kModel99: case kAdecuar: case kModel101:
+    case kBalbucir: case kRehuir: case kModel105: case kModel106:
+      return true;
+    default: return false;
+  }
+}
+
 // The models whose present has alternatives of its own. verbClass may change
 // (balbucir goes on as -ar for the voseo).
 void ModelPresent(const TVerbRecord& rec, int& verbClass, PresentForms& present) {
@@ -402,27 +508,28 @@ void ModelPresent(const TVerbRecord& rec, int& verbClass, PresentForms& present)
 // Preterite, imperfect subjunctive and future subjunctive.
 
 // Items 2a, 1b, 1a5 and 1a6: persons 3 and 6 close the stem vowel (durmi\xF3, pidi\xF3).
-void PreteriteStemVowel(const Text& stem, const Text& modelRule, Persons& persons) {
-  if (!HasItem("2a", modelRule) && !HasItem("1b", modelRule) && !HasItem("1a5", modelRule) &&
-      !HasItem("1a6", modelRule))
-    return;
-  if (!HasItem("1a5", modelRule) && !HasItem("1b1", modelRule) && !HasItem("2a1", modelRule))
+void PreteriteStemVowel(const Text& stem, const ModelItems& items, Persons& persons) {
+  if (items.n2a < 0 && items.n1b < 0 && !items.has1a5 && !items.has1a6) return;
+  if (!items.has1a5 && !items.has1b1 && !items.has2a1)
     persons[3] = "*" + ReplaceLastOf(stem, "o", "u");
   else
     persons[3] = "*" + ReplaceLastOf(stem, "e", "i");
   persons[6] = persons[3];
 }
 
-// The weak preterite: the endings of the class (2c1: those of the i-less set).
-void WeakPreterite(const Text& modelRule, int verbClass, Persons& persons) {
+// The slot of person p's weak preterite ending in a class of 1 to 3 (2c1:
+// the i-less set).
+int WeakPreteriteSlot(const ModelItems& items, int verbClass, int person) {
+  if (verbClass == 1) return 36 + person;
+  return items.n2c == 1 ? 54 + person : 6 * verbClass + 30 + person;
+}
+
+// The weak preterite: the endings of the class.
+void WeakPreterite(const ModelItems& items, int verbClass, Persons& persons) {
   if (verbClass < 1 || verbClass > 3) return;
-  const bool iLess = verbClass != 1 && ItemNumber("2c", modelRule) == 1;
-  for (int person = 1; person <= 6; ++person) {
-    if (verbClass == 1)
-      JoinStemInPlace(persons[person], GetEnding(36 + person), 1);
-    else
-      JoinStemInPlace(persons[person], GetEnding(iLess ? 54 + person : 6 * verbClass + 30 + person), verbClass);
-  }
+  const Conj_Esp::EndingList endings = Conj_Esp::Endings();
+  for (int person = 1; person <= 6; ++person)
+    JoinStemInPlace(persons[person], endings[WeakPreteriteSlot(items, verbClass, person)], verbClass);
 }
 
 // Item 2b{x>y}: the strong preterite; y is the first person, its last letter
@@ -437,6 +544,19 @@ void StrongPreterite(const Text& stem, int verbClass, const Text& from, Text to,
   if (LastChar(to) == 'j' || LastChar(to) == 'u') endings[6] = "eron";
   for (int person = 1; person <= 6; ++person)
     persons[person] = "*" + JoinStem(ReplaceLastOf(persons[person], from, to), endings[person], verbClass);
+}
+
+// The models ModelPreterite changes.
+bool HasOwnPreterite(int model) {
+  return model == kSer || model == kIr || model == kDar || model == kHacer || model == kPudrir || model == kVer;
+}
+
+// Whether the preterite of rec is no more than its stem joined to the weak
+// endings of its class (JoinStem): no item of the stem vowel (2a, 1b, 1a5,
+// 1a6), no strong preterite, no model ModelPreterite changes.
+bool PlainPreterite(const TVerbRecord& rec, const ModelItems& items, int verbClass) {
+  return verbClass >= 1 && verbClass <= 3 && items.n2a < 0 && items.n1b < 0 && !items.has1a5 && !items.has1a6 &&
+         !items.strong2b.present && !HasOwnPreterite(rec.Model);
 }
 
 // The preterite forms the models ser/ir, dar, hacer, pudrir and ver change.
@@ -474,32 +594,42 @@ void ModelPreterite(const TVerbRecord& rec, Persons& persons) {
   }
 }
 
-// The subjunctives from the preterite's person 6 (hablaron -> hablara,
-// hablase, hablare); person 4 takes the accent.
-void SubjunctiveFromPreterite(const TVerbRecord& rec, Persons& persons) {
-  const Text sixth = persons[6];
-  const int length = Length(sixth);
-  const char vowel = CharAt(sixth, length - 3);
-  Text base = LeftStr(sixth, length - 4);
-  const Text plain(1, vowel);
-  const Text accented = vowel == '\0' ? Text() : AccentVowel(plain);
-  // Each form is built in place: base, vowel, ending (and for the imperfect
-  // ";" and the same with the -se ending).
-  auto build = [&base](Text& form, std::string_view letter, int slot, int secondSlot) {
-    const Text& ending = GetEnding(slot);
-    form.clear();
-    form.append(base).append(letter).append(ending);
-    if (secondSlot == 0) return;
-    const Text& second = GetEnding(secondSlot);
-    form.append(1, ';').append(base).append(letter).append(second);
-  };
-  if (rec.TenseVariant != 0) {
-    if (rec.Model == kSoler) base = "_" + base;
-    for (int person : {1, 2, 3, 5, 6}) build(persons[person], plain, 78 + person, 0);
-    build(persons[4], accented, 82, 0);
-  } else {
-    for (int person : {1, 2, 3, 5, 6}) build(persons[person], plain, 66 + person, 72 + person);
-    build(persons[4], accented, 70, 76);
+// The stems of the subjunctives made from the preterite's person 6
+// (hablaron -> habla-): its base and vowel, the vowel accented in person 4
+// (habl\xE1-ramos); soler's future subjunctive marked.
+class SubjunctiveStems {
+ public:
+  SubjunctiveStems(const TVerbRecord& rec, std::string_view sixth) {
+    const int length = Length(sixth);
+    const char vowel = CharAt(sixth, length - 3);
+    const std::string_view base = sixth.substr(0, static_cast<size_t>(std::max(0, length - 4)));
+    if (rec.TenseVariant != 0 && rec.Model == kSoler) plain_ = accented_ = "_";
+    plain_.append(base).append(1, vowel);
+    accented_.append(base).append(vowel == '\0' ? Text() : AccentVowel(vowel));
+  }
+  const Text& operator[](int person) const { return person == 4 ? accented_ : plain_; }
+  // True when the stems hold a ";" (the base comes from the input word).
+  bool HasSeparator() const { return plain_.find(';') != Text::npos; }
+
+ private:
+  Text plain_;
+  Text accented_;
+};
+
+// The endings of the three subjunctives of person p: slots 66 + p (-ra),
+// 72 + p (-se) and 78 + p (-re).
+constexpr int kRaSlot = 66, kSeSlot = 72, kReSlot = 78;
+
+// The subjunctives of every person as person forms: the future's -re form,
+// or the imperfect's -ra form, ";" and the -se form.
+void SubjunctiveFromPreterite(const TVerbRecord& rec, const SubjunctiveStems& stems, Persons& persons) {
+  const Conj_Esp::EndingList endings = Conj_Esp::Endings();
+  for (int person = 1; person <= 6; ++person) {
+    const Text& stem = stems[person];
+    if (rec.TenseVariant != 0)
+      Assemble(persons[person], {stem, endings[kReSlot + person]});
+    else
+      Assemble(persons[person], {stem, endings[kRaSlot + person], ";", stem, endings[kSeSlot + person]});
   }
 }
 
@@ -510,6 +640,11 @@ Text EachWithChange(const Text& form, Change change) {
   const Text ra = GetAlternative(form, 1);
   const Text se = GetAlternative(form, 2);
   return ra + ";" + change(ra) + ";" + se + ";" + change(se);
+}
+
+// The models ModelPreteriteAlternatives changes.
+bool HasPreteriteAlternatives(int model) {
+  return model == kPlacer || model == kFreir || model == kYacer || model == kModel105;
 }
 
 // The alternatives of placer, fre\xEDr, yacer and model 105 in these tenses.
@@ -569,42 +704,95 @@ void ModelPreteriteAlternatives(const TVerbRecord& rec, Persons& persons) {
   }
 }
 
-// The SpanishSubjImperfecto option: which of the -ra and -se series, in
-// which order.
-void ImperfectSubjunctiveSeries(Persons& persons) {
-  // Characters after the "ra"/"se" of person p's ending (hablara, hablaras, ...).
+// One alternative of a person form in two pieces, the one after the other: a
+// stem and its ending, or the whole alternative and nothing.
+struct TwoPieces {
+  std::string_view head;
+  std::string_view tail;
+
+  size_t size() const { return head.size() + tail.size(); }
+  char at(size_t i) const { return i < head.size() ? head[i] : tail[i - head.size()]; }
+  char* CopyTo(char* out) const { return std::copy(tail.begin(), tail.end(), std::copy(head.begin(), head.end(), out)); }
+};
+
+// Whether an alternative of imperfect subjunctive person p is of the -ra
+// series: "ra" at 1-based position length - after - 1 (from 1 at least),
+// after being the letters that follow the series' own in p's ending
+// (hablara, hablaras, ...).
+bool InRaSeries(const TwoPieces& alternative, int person) {
   static constexpr int kAfterSeries[7] = {0, 0, 1, 0, 3, 2, 1};
+  const int length = static_cast<int>(alternative.size());
+  const int position = std::max(1, length - kAfterSeries[person] - 1);
+  return position < length && alternative.at(static_cast<size_t>(position - 1)) == 'r' &&
+         alternative.at(static_cast<size_t>(position)) == 'a';
+}
+
+// The imperfect subjunctive joined into one forms string, each person with
+// the -ra and -se series the SpanishSubjImperfecto option asks for, in its
+// order. forEach(person, visit) calls visit with each alternative of the
+// person in turn; size bounds the persons joined as they are.
+template <class ForEach>
+Text JoinImperfectSubjunctive(size_t size, ForEach forEach) {
   const int option = GlobalOptions().SpanishSubjImperfecto;
-  if (option < 0 || option > 3) return;
-  // The series taken first and whether the other one follows.
+  // The series taken first and whether the other one follows; with any
+  // other option every alternative in its place.
+  const bool series = option >= 0 && option <= 3;
   const bool raFirst = option <= 1;
   const bool both = option == 1 || option == 2;
-  Text joined;
+  // Picking leaves no person longer: the text is made at that length once
+  // and cut to what was written.
+  Text joined(size, '/');
+  char* out = joined.data();
+  // One person's alternatives, each with whether it is of the -ra series.
+  thread_local std::vector<std::pair<TwoPieces, bool>> alternatives;
   for (int person = 1; person <= 6; ++person) {
-    const std::string_view form = persons[person];
-    joined.clear();
-    int items = 0;
-    auto appendSeries = [&](bool ra) {
-      size_t start = 0;
-      while (true) {
-        const size_t end = form.find(';', start);
-        const std::string_view alternative = form.substr(start, end == std::string_view::npos ? end : end - start);
-        // The two letters at 1-based position length - after - 1 (from 1 at least).
-        const int position = std::max(1, Length(alternative) - kAfterSeries[person] - 1);
-        const bool isRa = position <= Length(alternative) &&
-                          alternative.substr(static_cast<size_t>(position - 1), 2) == "ra";
-        if (isRa == ra) {
-          if (items++ > 0) joined.push_back(';');
-          joined.append(alternative);
-        }
-        if (end == std::string_view::npos) break;
-        start = end + 1;
+    alternatives.clear();
+    forEach(person, [&](const TwoPieces& alternative) {
+      alternatives.emplace_back(alternative, series && InRaSeries(alternative, person));
+    });
+    bool first = true;
+    auto take = [&](bool every, bool ra) {
+      for (const auto& [alternative, isRa] : alternatives) {
+        if (!every && isRa != ra) continue;
+        if (!first) *out++ = ';';
+        first = false;
+        out = alternative.CopyTo(out);
       }
     };
-    appendSeries(raFirst);
-    if (both) appendSeries(!raFirst);
-    persons[person].assign(joined);
+    take(!series, raFirst);
+    if (series && both) take(false, !raFirst);
+    *out++ = '/';
   }
+  joined.resize(static_cast<size_t>(out - joined.data()));
+  return joined;
+}
+
+// The imperfect subjunctive of person forms (";"-separated alternatives).
+Text JoinImperfectSubjunctive(const Persons& persons) {
+  size_t size = 6;
+  for (int person = 1; person <= 6; ++person) size += persons[person].size();
+  return JoinImperfectSubjunctive(size, [&persons](int person, auto visit) {
+    const std::string_view form = persons[person];
+    size_t start = 0;
+    while (true) {
+      const size_t end = form.find(';', start);
+      visit(TwoPieces{form.substr(start, end == std::string_view::npos ? end : end - start), {}});
+      if (end == std::string_view::npos) return;
+      start = end + 1;
+    }
+  });
+}
+
+// The imperfect subjunctive straight from its stems and endings, when no
+// ending holds alternatives of its own.
+Text JoinImperfectSubjunctive(const SubjunctiveStems& stems, const Conj_Esp::EndingList& endings) {
+  size_t size = 6;
+  for (int person = 1; person <= 6; ++person)
+    size += 2 * stems[person].size() + endings[kRaSlot + person].size() + endings[kSeSlot + person].size() + 1;
+  return JoinImperfectSubjunctive(size, [&stems, &endings](int person, auto visit) {
+    visit(TwoPieces{stems[person], endings[kRaSlot + person]});
+    visit(TwoPieces{stems[person], endings[kSeSlot + person]});
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -613,7 +801,7 @@ void ImperfectSubjunctiveSeries(Persons& persons) {
 // The gerund of a stem, with the enclitic "se" of a reflexive verb.
 Text GerundForm(const Text& stem, int verbClass, bool reflexive) {
   Text form;
-  if (verbClass == 1) form = stem + "ando";
+  if (verbClass == 1) form.append(stem).append("ando");
   else if (verbClass == 2 || verbClass == 3) form = JoinStem(stem, "iendo", verbClass);
   else form = stem;
   if (reflexive) {
@@ -664,12 +852,12 @@ void ReflexiveImperativeAccents(int model, Persons& persons) {
 
 // Items 5a (the bare stem: ten, pon), 5b (kImperativeChanges) and 5c0 (the
 // third person first: vale;val).
-void TuImperativeItems(const Text& stem, const Text& modelRule, const Text& thirdPerson, Persons& persons) {
-  if (ItemNumber("5a", modelRule) == 0) persons[2] = "*" + stem;
-  const int item5b = ItemNumber("5b", modelRule);
+void TuImperativeItems(const Text& stem, const ModelItems& items, const Text& thirdPerson, Persons& persons) {
+  if (items.n5a == 0) persons[2] = "*" + stem;
+  const int item5b = items.n5b;
   if (item5b >= 1 && item5b <= 4)
     persons[2] = "*" + ReplaceLastOf(persons[2], kImperativeChanges[item5b].from, kImperativeChanges[item5b].to);
-  if (HasItem("5c0", modelRule)) persons[2] = "*" + thirdPerson + ";" + persons[2];
+  if (items.has5c0) persons[2] = "*" + thirdPerson + ";" + persons[2];
 }
 
 // The tu and vamos forms of haber, tener, decir, ir, poner, valer and venir.
@@ -786,7 +974,7 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     model = Conj_Esp::LookUpVerb(languageId, rec.Stem, rule, found);
     rec.SetRule(rule);
     rec.FoundInDatabase = found ? 1 : 0;
-    rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - 2);
+    rec.Stem.resize(rec.Stem.size() - 2);  // without its "se"
     rec.Reflexive = 1;
   } else {
     rec.Reflexive = 0;
@@ -800,35 +988,54 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   if (model == 0 && rec.VerbClass != 0) model = rec.VerbClass + 4;
   rec.Model = static_cast<uint8_t>(model);
   rec.SubClass = static_cast<uint8_t>(Conj_Esp::AccentedEnding(rec.Stem));
-  rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - 2);
+  rec.Stem.resize(rec.Stem.size() < 2 ? 0 : rec.Stem.size() - 2);
   if (rec.Model == kPudrir) rec.Stem = ReplaceLastOf(rec.Stem, "podr", "pudr");
 }
 
 namespace {
 
-// Both moods of the present before the voseo; verbClass receives the class
-// the voseo follows.
-PresentForms BuildPresentForms(const TVerbRecord& rec, int& verbClass) {
-  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
+// Whether the present of rec is no more than its stem joined to the endings
+// of its class (JoinStem): no present item in the model's rule or in the
+// verb's own, no accented infinitive ending, no model ModelPresent changes.
+bool PlainPresent(const TVerbRecord& rec, const ModelItems& items) {
+  const int verbClass = EffectiveClass(rec);
+  return verbClass >= 1 && verbClass <= 3 && rec.SubClass != 1 && !items.c0.present && items.n1a < 0 &&
+         items.n1b < 0 && items.n1c < 0 && items.n1d < 0 && items.n1e < 0 && !HasOwnPresent(rec.Model) &&
+         (rec.Rule.empty() || GetRuleTagNumber("1a", rec.Rule) < 0);
+}
+
+// The ending of person p of a plain present: the indicative's or the
+// subjunctive's of the class (as AddPresentEndings takes them), the
+// subjunctive's person 1 that of person 3.
+const Text& PlainPresentEnding(const Conj_Esp::EndingList& endings, int verbClass, bool subjunctive, int person) {
+  const int slot = subjunctive ? (verbClass == 1 ? 6 : 0) : 6 * verbClass - 6;
+  return endings[slot + (subjunctive && person == 1 ? 3 : person)];
+}
+
+// Both moods of the present before the voseo, built into present; verbClass
+// receives the class the voseo follows.
+void BuildPresentForms(const TVerbRecord& rec, PresentForms& present, int& verbClass) {
+  const ModelItems& items = ItemsOf(rec.Model);
   const Text& stem = rec.Stem;
   verbClass = EffectiveClass(rec);
-  PresentForms present{EveryPerson(stem), EveryPerson(stem)};
+  for (int person = 1; person <= 6; ++person) present.indicative[person] = present.subjunctive[person] = stem;
 
-  StressedAccent(modelRule, present);
-  const int item1e = ItemNumber("1e", modelRule);
+  StressedAccent(items, present);
+  const int item1e = items.n1e;
   WholeSubjunctiveStem(stem, item1e, present);
-  Diphthong(stem, ItemNumber("1a", modelRule), present);
-  const int item1b = ItemNumber("1b", modelRule);
+  Diphthong(stem, items.n1a, present);
+  const int item1b = items.n1b;
   CloseVowel(stem, item1b, present);
-  const int item1c = ItemNumber("1c", modelRule);
+  const int item1c = items.n1c;
   FirstPersonChange(stem, item1c, present);
-  StressedY(stem, modelRule, present);
-  const int item1d = ItemNumber("1d", modelRule);
+  StressedY(stem, items, present);
+  const int item1d = items.n1d;
   IrregularFirstPerson(rec, item1d, present);
   if (item1b >= 0 || item1c >= 0 || item1d >= 0) present.SetSubjunctive(present.indicative[1]);
 
+  // The verb's own rule (most verbs have none).
   Text from, to;
-  if (GetRuleTagSubstitution("1a", rec.Rule, from, to)) present.ReplaceInStressed(from, to, "");
+  if (!rec.Rule.empty() && GetRuleTagSubstitution("1a", rec.Rule, from, to)) present.ReplaceInStressed(from, to, "");
   // Model 106 keeps its stems apart from the endings' spelling changes.
   if (rec.Model == kModel106)
     for (int person = 1; person <= 6; ++person) {
@@ -836,17 +1043,17 @@ PresentForms BuildPresentForms(const TVerbRecord& rec, int& verbClass) {
       present.subjunctive[person] += "#";
     }
 
-  AddPresentEndings(verbClass, modelRule, present);
-  if (rec.SubClass == 1) AccentedEndingStress(modelRule, present);
+  AddPresentEndings(verbClass, items, present);
+  if (rec.SubClass == 1) AccentedEndingStress(items, present);
   WholeTenseItem(rec, item1e, present);
   ModelPresent(rec, verbClass, present);
-  return present;
 }
 
 // The present of both moods and the voseo's class, built once per verb and
-// request for the codes of both moods and the imperative.
+// request for the codes of both moods and the imperative. The forms are held
+// through a pointer: keeping them moves no text.
 struct BuiltPresent {
-  PresentForms forms;
+  std::unique_ptr<PresentForms> forms;
   int verbClass = 0;
 };
 
@@ -854,71 +1061,129 @@ const BuiltPresent& PresentOf(const TVerbRecord& rec) {
   static RequestMemo<BuiltPresent> memo;
   if (const BuiltPresent* kept = memo.Find(rec)) return *kept;
   BuiltPresent built;
-  built.forms = BuildPresentForms(rec, built.verbClass);
+  built.forms = std::make_unique<PresentForms>();
+  BuildPresentForms(rec, *built.forms, built.verbClass);
   return memo.Keep(rec, std::move(built));
 }
 
 }  // namespace
 
 Text Present(TVerbRecord rec) {
+  const bool voseo = GlobalOptions().SpanishVoseo != 0 && rec.Mood == 0;
+  if (!voseo && PlainPresent(rec, ItemsOf(rec.Model))) {
+    // Stem and endings joined straight into the forms string.
+    const int verbClass = EffectiveClass(rec);
+    const Conj_Esp::EndingList endings = Conj_Esp::Endings();
+    std::array<std::string_view, 7> persons{};
+    for (int person = 1; person <= 6; ++person)
+      persons[person] = PlainPresentEnding(endings, verbClass, rec.Mood == 1, person);
+    return Conj_Esp::StemJoins(rec.Stem, verbClass).JoinPersons(persons);
+  }
   const BuiltPresent& built = PresentOf(rec);
   if (GlobalOptions().SpanishVoseo != 0 && rec.Mood == 0) {
-    Persons indicative = built.forms.indicative;
+    Persons indicative = built.forms->indicative;
     indicative[2] = Conj_Esp::VoseoForm(indicative[5], built.verbClass);
     if (GlobalOptions().SpanishVoseo == 2) indicative[6] = indicative[5];
     return JoinPersons(indicative);
   }
-  return JoinPersons(rec.Mood == 1 ? built.forms.subjunctive : built.forms.indicative);
+  return JoinPersons(rec.Mood == 1 ? built.forms->subjunctive : built.forms->indicative);
 }
 
 Text Past(TVerbRecord rec) {
-  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
+  const ModelItems& items = ItemsOf(rec.Model);
   const int verbClass = EffectiveClass(rec);
-  Text stem = rec.Stem;
-  if (HasItem("1e4", modelRule)) stem = Short30(stem + "e");
-  const int item2c = ItemNumber("2c", modelRule);
+  std::string_view stem = rec.Stem;
+  Text longStem;
+  if (items.has1e4) {
+    longStem = Short30(rec.Stem + "e");
+    stem = longStem;
+  }
+  const int item2c = items.n2c;
+  const Conj_Esp::EndingList endings = Conj_Esp::Endings();
+  const bool voseo = GlobalOptions().SpanishVoseo != 0 && rec.Mood == 0;
+  const bool regular = item2c != 2 && item2c != 3 && verbClass >= 1 && verbClass <= 3;
+  if (regular && !voseo) return JoinStemAndEndings(stem, endings, 6 * verbClass + 12);
+  auto appendForm = [&](Text& out, int person) {
+    if (item2c == 2) out.append(1, '*').append(ListItem("iba/ibas/iba/\xED" "bamos/ibais/iban/", person));
+    else if (item2c == 3) out.append(1, '*').append(ListItem("era/eras/era/\xE9ramos/erais/eran/", person));
+    else if (regular) out.append(stem).append(endings[6 * verbClass + 12 + person]);
+    else out.append(stem);
+  };
+  if (!voseo) {
+    Text joined;
+    for (int person = 1; person <= 6; ++person) {
+      appendForm(joined, person);
+      joined.push_back('/');
+    }
+    return joined;
+  }
   Persons persons;
-  for (int person = 1; person <= 6; ++person) {
-    if (item2c == 2) persons[person] = "*" + ListItem("iba/ibas/iba/\xED" "bamos/ibais/iban/", person);
-    else if (item2c == 3) persons[person] = "*" + ListItem("era/eras/era/\xE9ramos/erais/eran/", person);
-    else persons[person] = (verbClass >= 1 && verbClass <= 3) ? stem + GetEnding(6 * verbClass + 12 + person) : stem;
-  }
-  if (GlobalOptions().SpanishVoseo != 0 && rec.Mood == 0) {
-    const Text vos = Conj_Esp::VoseoForm(persons[5], verbClass);
-    if (StripFormMarkers(persons[2]) != StripFormMarkers(vos)) persons[2] += ";" + vos;
-    if (GlobalOptions().SpanishVoseo == 2) persons[6] += ";" + persons[5];
-  }
+  for (int person = 1; person <= 6; ++person) appendForm(persons[person], person);
+  const Text vos = Conj_Esp::VoseoForm(persons[5], verbClass);
+  if (StripFormMarkers(persons[2]) != StripFormMarkers(vos)) persons[2] += ";" + vos;
+  if (GlobalOptions().SpanishVoseo == 2) persons[6] += ";" + persons[5];
   return JoinPersons(persons);
 }
 
 namespace {
 
 // The preterite before its alternatives and the voseo, the ground of the
-// three tenses of the routine below: built once per verb and request.
-const Persons& PreteriteOf(const TVerbRecord& rec, const Text& modelRule, int verbClass) {
-  static RequestMemo<Persons> memo;
-  if (const Persons* kept = memo.Find(rec)) return *kept;
-  Persons persons = EveryPerson(rec.Stem);
-  PreteriteStemVowel(rec.Stem, modelRule, persons);
-  Text from, to;
-  if (GetRuleTagSubstitution("2b", modelRule, from, to))
-    StrongPreterite(rec.Stem, verbClass, from, to, persons);
+// three tenses of the routine below: built once per verb and request (held
+// through a pointer, as the present is).
+const Persons& PreteriteOf(const TVerbRecord& rec, const ModelItems& items, int verbClass) {
+  static RequestMemo<std::unique_ptr<Persons>> memo;
+  if (const std::unique_ptr<Persons>* kept = memo.Find(rec)) return **kept;
+  auto built = std::make_unique<Persons>();
+  Persons& persons = *built;
+  for (int person = 1; person <= 6; ++person) persons[person] = rec.Stem;
+  PreteriteStemVowel(rec.Stem, items, persons);
+  if (items.strong2b.present)
+    StrongPreterite(rec.Stem, verbClass, items.strong2b.from, items.strong2b.to, persons);
   else
-    WeakPreterite(modelRule, verbClass, persons);
+    WeakPreterite(items, verbClass, persons);
   ModelPreterite(rec, persons);
-  return memo.Keep(rec, std::move(persons));
+  return *memo.Keep(rec, std::move(built));
 }
 
 }  // namespace
 
 Text PreteriteStemTenses(TVerbRecord rec) {
-  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
+  const ModelItems& items = ItemsOf(rec.Model);
   const int verbClass = EffectiveClass(rec);
-  Persons persons = PreteriteOf(rec, modelRule, verbClass);
-  if (rec.Mood == 1) SubjunctiveFromPreterite(rec, persons);
+  const Conj_Esp::EndingList endings = Conj_Esp::Endings();
+  const bool alternatives = HasPreteriteAlternatives(rec.Model);
+  // A plain preterite is joined from stem and endings; any other is built
+  // once per request (PreteriteOf).
+  const bool plain = PlainPreterite(rec, items, verbClass);
+  // The forms are built in buffers kept from call to call.
+  thread_local Persons persons;
+  if (rec.Mood == 0) {
+    const bool asBuilt = GlobalOptions().SpanishVoseo == 0 && !alternatives;
+    if (plain) {
+      std::array<std::string_view, 7> weak{};
+      for (int person = 1; person <= 6; ++person) weak[person] = endings[WeakPreteriteSlot(items, verbClass, person)];
+      Conj_Esp::StemJoins joins(rec.Stem, verbClass);
+      if (asBuilt) return joins.JoinPersons(weak);
+      for (int person = 1; person <= 6; ++person) joins.Join(persons[person], weak[person]);
+    } else {
+      const Persons& preterite = PreteriteOf(rec, items, verbClass);
+      if (asBuilt) return JoinPersons(preterite);
+      persons = preterite;
+    }
+  } else {
+    // The subjunctives are made from the preterite's person 6 alone.
+    Text plainSixth;
+    if (plain)
+      Conj_Esp::StemJoins(rec.Stem, verbClass).Join(plainSixth, endings[WeakPreteriteSlot(items, verbClass, 6)]);
+    const SubjunctiveStems stems(rec, plain ? plainSixth : PreteriteOf(rec, items, verbClass)[6]);
+    // Each person's two alternatives written straight from stem and ending.
+    if (rec.TenseVariant == 0 && !alternatives && !endings.HasAlternatives() && !stems.HasSeparator())
+      return JoinImperfectSubjunctive(stems, endings);
+    SubjunctiveFromPreterite(rec, stems, persons);
+  }
   ModelPreteriteAlternatives(rec, persons);
 
-  if (rec.Mood == 1 && rec.TenseVariant == 0) ImperfectSubjunctiveSeries(persons);
+  if (rec.Mood == 1 && rec.TenseVariant == 0) return JoinImperfectSubjunctive(persons);
   if (rec.Mood == 1 && rec.TenseVariant != 0 && GlobalOptions().SpanishSubjFuturo != 0)
     for (int person = 1; person <= 6; ++person) persons[person] = ReplaceInAlternatives(persons[person], "", "\xBD");
   if (rec.Mood == 0 && GlobalOptions().SpanishVoseo != 0) {
@@ -929,52 +1194,59 @@ Text PreteriteStemTenses(TVerbRecord rec) {
 }
 
 Text FutureAndConditional(TVerbRecord rec) {
-  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
+  const ModelItems& items = ItemsOf(rec.Model);
   const int verbClass = EffectiveClass(rec);
   // The future stem: the infinitive, or by items 3a (cabr-), 3b (har-, dir-) and 3c (tendr-).
   Text futureStem;
-  if (!HasItem("3", modelRule)) {
-    futureStem = rec.Stem + Conj_Esp::ClassEnding(verbClass, false);
-  } else if (HasItem("3a", modelRule)) {
-    futureStem = "*" + rec.Stem + "r";
-  } else if (HasItem("3b", modelRule)) {
+  if (!items.has3) {
+    futureStem.append(rec.Stem).append(Conj_Esp::ClassEnding(verbClass, false));
+  } else if (items.has3a) {
+    futureStem.append(1, '*').append(rec.Stem).push_back('r');
+  } else if (items.has3b) {
     Text shortened = LeftStr(rec.Stem, Length(rec.Stem) - 1);
     if (rec.Model == kDecir) shortened = ReplaceLastOf(shortened, "e", "i");
-    futureStem = "*" + shortened + "r";
+    futureStem.append(1, '*').append(shortened).push_back('r');
   } else {
-    futureStem = "*" + rec.Stem + "dr";
+    futureStem.append(1, '*').append(rec.Stem).append("dr");
   }
-  futureStem = Short30(futureStem);
-  if (rec.Model == kSoler) futureStem = "_" + futureStem;
+  if (Length(futureStem) > kShortLen) futureStem.resize(kShortLen);
+  if (rec.Model == kSoler) futureStem.insert(futureStem.begin(), '_');
   // Stem and ending joined straight into the forms string.
+  const Conj_Esp::EndingList endings = Conj_Esp::Endings();
+  const int first = rec.TenseVariant == 0 ? 24 : 84;
+  if (rec.Model != kPudrir) return JoinStemAndEndings(futureStem, endings, first);
+  // pudrir: the first person also with o (podrir\xE9).
   Text joined;
-  joined.reserve(6 * (futureStem.size() + 8));
   for (int person = 1; person <= 6; ++person) {
     const size_t start = joined.size();
-    joined.append(futureStem).append(GetEnding(rec.TenseVariant == 0 ? 24 + person : 84 + person));
-    if (person == 1 && rec.Model == kPudrir) {
-      const Text first = joined.substr(start);
-      joined.append(1, ';').append(ReplaceLastOf(first, "u", "o"));
+    joined.append(futureStem).append(endings[first + person]);
+    if (person == 1) {
+      const Text form = joined.substr(start);
+      joined.append(1, ';').append(ReplaceLastOf(form, "u", "o"));
     }
-    joined.append(1, '/');
+    joined.push_back('/');
   }
   return joined;
 }
 
 Text Infinitive(TVerbRecord rec) {
-  Text form = rec.Stem + Conj_Esp::ClassEnding(rec.VerbClass, rec.SubClass == 1);
+  Text form = rec.Stem;
+  form.append(Conj_Esp::ClassEnding(rec.VerbClass, rec.SubClass == 1));
   if (rec.Reflexive == 1) form += "se";
   if (rec.Model == kPudrir) form += ";" + ReplaceLastOf(form, "u", "o");
   Text from, to;
-  if (GetRuleTagSubstitution("0a", rec.Rule, from, to)) form = ReplaceLastOf(form, from, to);
-  if (GetRuleTagSubstitution("0b", rec.Rule, from, to)) form += ";" + to;
-  return form + "/";
+  if (!rec.Rule.empty()) {
+    if (GetRuleTagSubstitution("0a", rec.Rule, from, to)) form = ReplaceLastOf(form, from, to);
+    if (GetRuleTagSubstitution("0b", rec.Rule, from, to)) form += ";" + to;
+  }
+  form.push_back('/');
+  return form;
 }
 
 Text Gerund(TVerbRecord rec) {
-  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
+  const ModelItems& items = ItemsOf(rec.Model);
   const int verbClass = EffectiveClass(rec);
-  const int item1a = ItemNumber("1a", modelRule), item1b = ItemNumber("1b", modelRule);
+  const int item1a = items.n1a, item1b = items.n1b;
   Text gerundStem = rec.Stem;
   if (item1a == 5 || item1b == 1) gerundStem = "*" + ReplaceLastOf(rec.Stem, "e", "i");
   else if (item1a == 6 || item1b == 2) gerundStem = "*" + ReplaceLastOf(rec.Stem, "o", "u");
@@ -984,23 +1256,27 @@ Text Gerund(TVerbRecord rec) {
   if (rec.Model == kFreir) form += ";\xBD" + ReplaceLastOf(form, "i", "iy");
   if (rec.Model == kSoler) form = "_" + form;
   if (rec.Model == kModel105) form += ";" + GerundForm(rec.Stem, verbClass, rec.Reflexive == 1);
-  return form + "/";
+  form.push_back('/');
+  return form;
 }
 
 Text Participle(TVerbRecord rec) {
-  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
+  const ModelItems& items = ItemsOf(rec.Model);
   const int verbClass = EffectiveClass(rec);
   Text from, to, form;
-  if (!GetRuleTagSubstitution("4a", modelRule, from, to)) {
-    form = rec.Stem + (verbClass == 1 ? "ado" : "ido");
-    if (HasItem("2c1", modelRule)) form = "+" + ReplaceLastOf(form, "i", "\xED");
+  if (!items.participle4a.present) {
+    form.append(rec.Stem).append(verbClass == 1 ? "ado" : "ido");
+    if (items.has2c1) form = "+" + ReplaceLastOf(form, "i", "\xED");
   } else {
-    form = "*" + ReplaceLastOf(rec.Stem, from, to);
+    form = "*" + ReplaceLastOf(rec.Stem, items.participle4a.from, items.participle4a.to);
   }
   if (rec.Model == kSoler || rec.Reflexive == 1) form = "_" + form;
-  if (GetRuleTagSubstitution("4b", rec.Rule, from, to)) form += ";" + to;
-  else if (GetRuleTagSubstitution("4a", rec.Rule, from, to)) form = "*" + to;
-  return form + "/";
+  if (!rec.Rule.empty()) {
+    if (GetRuleTagSubstitution("4b", rec.Rule, from, to)) form += ";" + to;
+    else if (GetRuleTagSubstitution("4a", rec.Rule, from, to)) form = "*" + to;
+  }
+  form.push_back('/');
+  return form;
 }
 
 Text SubjunctiveImperative(TVerbRecord rec) {
@@ -1014,7 +1290,7 @@ Text SubjunctiveImperative(TVerbRecord rec) {
 
 Text Imperative(TVerbRecord rec) {
   if (rec.Mood == 1) return SubjunctiveImperative(rec);
-  const Text& modelRule = Conj_Esp::GetRule(rec.Model);
+  const ModelItems& items = ItemsOf(rec.Model);
   const bool reflexive = rec.Reflexive == 1;
   const Text& stem = rec.Stem;
   Persons persons;
@@ -1022,14 +1298,26 @@ Text Imperative(TVerbRecord rec) {
   // Persons 3, 4 and 6 are the subjunctive's; tu the indicative's third
   // person; vosotros the infinitive's vowel with "d".
   // (The voseo of the indicative changes persons 2 and 6 only.)
-  const PresentForms& present = PresentOf(rec).forms;
-  for (int person : {3, 4, 6}) persons[person] = present.subjunctive[person];
-  persons[5] = Short30(stem + LeftStr(Conj_Esp::ClassEnding(rec.VerbClass, rec.SubClass == 1), 1) + "d");
-  const Text thirdPerson = present.indicative[3];
+  Text plainThird;
+  const Text* third = &plainThird;
+  if (PlainPresent(rec, items)) {
+    const int verbClass = EffectiveClass(rec);
+    const Conj_Esp::EndingList endings = Conj_Esp::Endings();
+    Conj_Esp::StemJoins joins(stem, verbClass);
+    for (int person : {3, 4, 6}) joins.Join(persons[person], PlainPresentEnding(endings, verbClass, true, person));
+    joins.Join(plainThird, PlainPresentEnding(endings, verbClass, false, 3));
+  } else {
+    const PresentForms& present = *PresentOf(rec).forms;
+    for (int person : {3, 4, 6}) persons[person] = present.subjunctive[person];
+    third = &present.indicative[3];
+  }
+  persons[5].append(stem).append(Conj_Esp::ClassEnding(rec.VerbClass, rec.SubClass == 1).substr(0, 1)).push_back('d');
+  if (Length(persons[5]) > kShortLen) persons[5].resize(kShortLen);
+  const Text& thirdPerson = *third;
   persons[2] = thirdPerson;
 
   if (reflexive) ReflexiveImperativeAccents(rec.Model, persons);
-  TuImperativeItems(stem, modelRule, thirdPerson, persons);
+  TuImperativeItems(stem, items, thirdPerson, persons);
   ModelImperative(rec, reflexive, persons);
   if (reflexive) {
     AttachReflexivePronouns(rec, persons);
