@@ -447,6 +447,8 @@ bool HasOwnPresent(int model) {
 // The models whose present has alternatives of its own. verbClass may change
 // (balbucir goes on as -ar for the voseo).
 void ModelPresent(const TVerbRecord& rec, int& verbClass, PresentForms& present) {
+  // The list decides for every path, so a case missing from it shows at once.
+  if (!HasOwnPresent(rec.Model)) return;
   const Text& stem = rec.Stem;
   Persons& indicative = present.indicative;
   Persons& subjunctive = present.subjunctive;
@@ -561,6 +563,7 @@ bool PlainPreterite(const TVerbRecord& rec, const ModelItems& items, int verbCla
 
 // The preterite forms the models ser/ir, dar, hacer, pudrir and ver change.
 void ModelPreterite(const TVerbRecord& rec, Persons& persons) {
+  if (!HasOwnPreterite(rec.Model)) return;  // the list decides for every path
   const Text& stem = rec.Stem;
   switch (rec.Model) {
     case kSer:
@@ -649,6 +652,7 @@ bool HasPreteriteAlternatives(int model) {
 
 // The alternatives of placer, fre\xEDr, yacer and model 105 in these tenses.
 void ModelPreteriteAlternatives(const TVerbRecord& rec, Persons& persons) {
+  if (!HasPreteriteAlternatives(rec.Model)) return;  // the list decides for every path
   const Text& stem = rec.Stem;
   const bool preterite = rec.Mood == 0;
   const bool future = rec.Mood == 1 && rec.TenseVariant != 0;
