@@ -214,10 +214,14 @@ Text Utf8ToWin1252(std::string_view utf8) {
 }
 
 void AppendWin1252AsUtf8(std::string& out, std::string_view text) {
-  out.reserve(out.size() + text.size() + text.size() / 4);
+  // Room for the longest result (three bytes a letter) and one byte more:
+  // every letter writes its three table bytes and moves on by its length.
+  const size_t at = out.size();
+  out.resize(at + 3 * text.size() + 1);
+  char* p = out.data() + at;
   size_t i = 0;
   while (i < text.size()) {
-    // A run of ASCII goes in one piece; eight bytes are tested at a time.
+    // A run of ASCII is copied in one piece; eight bytes are tested at a time.
     size_t run = i;
     while (run + 8 <= text.size()) {
       uint64_t word = 0;
@@ -226,12 +230,15 @@ void AppendWin1252AsUtf8(std::string& out, std::string_view text) {
       run += 8;
     }
     while (run < text.size() && static_cast<unsigned char>(text[run]) < 0x80) ++run;
-    out.append(text.data() + i, run - i);
+    std::memcpy(p, text.data() + i, run - i);
+    p += run - i;
     if (run == text.size()) break;
     const Utf8Bytes& e = kUtf8Of[static_cast<unsigned char>(text[run])];
-    out.append(e.bytes, e.length);
+    std::memcpy(p, e.bytes, 3);
+    p += e.length;
     i = run + 1;
   }
+  out.resize(static_cast<size_t>(p - out.data()));
 }
 
 std::string Win1252ToUtf8(std::string_view text) {
