@@ -18,11 +18,13 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "kernel/letters.h"
@@ -95,8 +97,10 @@ struct Options {
   uint8_t JiwarliSuffix = 0;
   uint8_t JiwarliHyphen = 0;
 
-  bool operator==(const Options&) const = default;
+  // Every field is one byte, so the flags compare as one block of bytes.
+  bool operator==(const Options& other) const { return std::memcmp(this, &other, sizeof(Options)) == 0; }
 };
+static_assert(std::has_unique_object_representations_v<Options>, "Options compares its bytes: no padding");
 
 // The one set of option flags of the process.
 Options& GlobalOptions();
