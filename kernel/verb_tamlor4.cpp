@@ -89,18 +89,19 @@ bool ReadAt(int fd, int64_t offset, unsigned char* buf, int64_t n) {
 }
 
 // The bytes of record n (counted from 0), or null outside the file.
-const unsigned char* RecordAt(int64_t n) {
-  const VerbDb& db = Db();
+const unsigned char* RecordAt(const VerbDb& db, int64_t n) {
   if (!db.open || n < 0 || n >= db.recordCount) return nullptr;
   return db.bytes.data() + n * db.recordLength;
 }
+const unsigned char* RecordAt(int64_t n) { return RecordAt(Db(), n); }
 
 // The text of a record in place. A text length above L gives L characters.
-std::string_view RecordText(const unsigned char* r) {
-  const int L = Db().textWidth;
+std::string_view RecordText(const VerbDb& db, const unsigned char* r) {
+  const int L = db.textWidth;
   const int stored = r[layout::kTextLengthOffset];
   return {reinterpret_cast<const char*>(r + layout::kTextOffset), static_cast<size_t>(stored < L ? stored : L)};
 }
+std::string_view RecordText(const unsigned char* r) { return RecordText(Db(), r); }
 
 // Reads record n (counted from 0).
 bool ReadRecord(int64_t n, RawRecord& rec) {
@@ -141,21 +142,23 @@ int CompareBytes(std::string_view a, std::string_view b) {
 int SearchVerb(int language, const Text& name, int& lo, TVerbDbEntry* hit) {
   lo = 0;
   if (!ValidLanguage(language)) return 0;
-  const int count = Db().verbCount[static_cast<size_t>(language)];
-  const int32_t first = Db().firstRecord[static_cast<size_t>(language)];
+  const VerbDb& db = Db();
+  const int count = db.verbCount[static_cast<size_t>(language)];
+  const int32_t first = db.firstRecord[static_cast<size_t>(language)];
   int hi = count + 1;
   do {
     int mid = (lo + hi) / 2;
     // The probe compares the name in place; a position outside the list (or
     // the file) reads as the empty name.
     const unsigned char* r =
-        (mid >= 1 && mid <= count && first > 0) ? RecordAt(static_cast<int64_t>(first) + mid - 2) : nullptr;
-    const std::string_view probe = r ? RecordText(r) : std::string_view();
-    if (r && !name.empty() && probe == name) {
+        (mid >= 1 && mid <= count && first > 0) ? RecordAt(db, static_cast<int64_t>(first) + mid - 2) : nullptr;
+    const std::string_view probe = r ? RecordText(db, r) : std::string_view();
+    const int order = name.compare(probe);  // unsigned byte order
+    if (order == 0 && r && !name.empty()) {
       if (hit) ReadVerbDbRecord(count, first, mid, *hit);
       return mid;
     }
-    if (CompareBytes(name, probe) < 0)
+    if (order < 0)
       hi = mid;
     else
       lo = mid;
