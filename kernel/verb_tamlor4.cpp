@@ -153,7 +153,7 @@ int SearchVerb(int language, const Text& name, int& lo, TVerbDbEntry* hit) {
     const unsigned char* r =
         (mid >= 1 && mid <= count && first > 0) ? RecordAt(db, static_cast<int64_t>(first) + mid - 2) : nullptr;
     const std::string_view probe = r ? RecordText(db, r) : std::string_view();
-    const int order = name.compare(probe);  // unsigned byte order
+    const int order = CompareBytes(name, probe);
     if (order == 0 && r && !name.empty()) {
       if (hit) ReadVerbDbRecord(count, first, mid, *hit);
       return mid;

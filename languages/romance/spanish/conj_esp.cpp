@@ -152,14 +152,20 @@ Text PlainVowels(std::string_view text) {
 
 namespace {
 
+// The spelling change the stem takes before an ending that opens with
+// endingStart (c -> qu before e in -ar verbs, c -> z before a/o in -er/-ir
+// verbs ...); null when it keeps its letters.
+const StemChange* StemChangeBefore(std::string_view stem, char endingStart, int verbClass) {
+  if (verbClass == 1 && IsFrontVowel(endingStart)) return FindStemChange(stem, kBeforeFrontVowel);
+  if ((verbClass == 2 || verbClass == 3) && !IsFrontVowel(endingStart)) return FindStemChange(stem, kBeforeBackVowel);
+  return nullptr;
+}
+
 // Appends the stem as JoinStem puts it before an ending that opens with
 // endingStart and has no unstressed i: with its spelling change and "+", or
 // as it is.
 void AppendStemBefore(Text& out, std::string_view stem, char endingStart, int verbClass) {
-  const StemChange* change = nullptr;
-  if (verbClass == 1 && IsFrontVowel(endingStart)) change = FindStemChange(stem, kBeforeFrontVowel);
-  else if ((verbClass == 2 || verbClass == 3) && !IsFrontVowel(endingStart))
-    change = FindStemChange(stem, kBeforeBackVowel);
+  const StemChange* change = StemChangeBefore(stem, endingStart, verbClass);
   if (change == nullptr) {
     out.append(stem);
   } else {
@@ -240,11 +246,7 @@ void JoinStemInPlace(Text& form, std::string_view ending, int verbClass) {
   }
   // The common case of JoinStem: the stem keeps its place and the ending
   // follows, with the spelling change (and its "+") made where it stands.
-  const StemChange* change = nullptr;
-  if (verbClass == 1 && IsFrontVowel(endingStart)) change = FindStemChange(form, kBeforeFrontVowel);
-  else if ((verbClass == 2 || verbClass == 3) && !IsFrontVowel(endingStart))
-    change = FindStemChange(form, kBeforeBackVowel);
-  if (change != nullptr) {
+  if (const StemChange* change = StemChangeBefore(form, endingStart, verbClass)) {
     form.replace(form.size() - change->from.size(), change->from.size(), change->to);
     form.insert(form.begin(), '+');
   }

@@ -1084,7 +1084,7 @@ Text Present(TVerbRecord rec) {
     return Conj_Esp::StemJoins(rec.Stem, verbClass).JoinPersons(persons);
   }
   const BuiltPresent& built = PresentOf(rec);
-  if (GlobalOptions().SpanishVoseo != 0 && rec.Mood == 0) {
+  if (voseo) {
     Persons indicative = built.forms->indicative;
     indicative[2] = Conj_Esp::VoseoForm(indicative[5], built.verbClass);
     if (GlobalOptions().SpanishVoseo == 2) indicative[6] = indicative[5];
