@@ -1,6 +1,7 @@
 #include "kernel/verb_tamlor4.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,31 +28,76 @@ namespace layout = verbdb_layout;
 // character and the joined text is cut to kDbRuleLen anyway.
 constexpr int kMaxContinuationRecords = kDbRuleLen + 1;
 
-// An allocator that leaves new bytes as they are: the file's bytes are read
-// over them at once, so making them zero first would only cost time.
-template <class T>
-struct UninitialisedAllocator : std::allocator<T> {
-  template <class U>
-  struct rebind {
-    using other = UninitialisedAllocator<U>;
-  };
-  UninitialisedAllocator() = default;
-  template <class U>
-  UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
-  template <class U>
-  void construct(U* p) noexcept {
-    ::new (static_cast<void*>(p)) U;
+// The file's whole records in memory: mapped read-only where the file system
+// allows it (only the pages a lookup touches are ever read), otherwise read
+// into a buffer. verb.db is replaced by renaming a new file over it, never
+// rewritten in place, so a mapping keeps the bytes of the file it was made of.
+class DbBytes {
+ public:
+  DbBytes() = default;
+  DbBytes(const DbBytes&) = delete;
+  DbBytes& operator=(const DbBytes&) = delete;
+  ~DbBytes() { Clear(); }
+
+  const unsigned char* data() const { return data_; }
+  size_t size() const { return size_; }
+
+  // Maps or reads the first n bytes of fd; false when neither works.
+  bool Load(int fd, size_t n) {
+    Clear();
+    if (n == 0) return true;
+    void* map = mmap(nullptr, n, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (map != MAP_FAILED) {
+      data_ = static_cast<const unsigned char*>(map);
+      size_ = n;
+      mapped_ = true;
+      return true;
+    }
+    try {
+      buffer_.reset(new unsigned char[n]);
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+    if (!ReadAt(fd, 0, buffer_.get(), static_cast<int64_t>(n))) {
+      buffer_.reset();
+      return false;
+    }
+    data_ = buffer_.get();
+    size_ = n;
+    return true;
   }
-  template <class U, class... Args>
-  void construct(U* p, Args&&... args) {
-    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+
+  void Clear() {
+    if (mapped_) munmap(const_cast<unsigned char*>(data_), size_);
+    buffer_.reset();
+    data_ = nullptr;
+    size_ = 0;
+    mapped_ = false;
   }
+
+ private:
+  // Reads exactly n bytes at offset; false on a short read or an error.
+  static bool ReadAt(int fd, int64_t offset, unsigned char* buf, int64_t n) {
+    int64_t done = 0;
+    while (done < n) {
+      ssize_t got = pread(fd, buf + done, static_cast<size_t>(n - done), offset + done);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) return false;
+      done += got;
+    }
+    return true;
+  }
+
+  const unsigned char* data_ = nullptr;
+  size_t size_ = 0;
+  bool mapped_ = false;
+  std::unique_ptr<unsigned char[]> buffer_;
 };
 
 // The unit's process-wide state: the file's bytes, read once at opening, and
 // the per-language index.
 struct VerbDb {
-  std::vector<unsigned char, UninitialisedAllocator<unsigned char>> bytes;  // whole records only
+  DbBytes bytes;  // whole records only
   bool open = false;
   uint64_t generation = 0;           // changes with every opening and emptying
   Text fileName;
@@ -75,18 +121,6 @@ struct RawRecord {
   int16_t d = 0;
   int32_t p = 0;
 };
-
-// Reads exactly n bytes at offset; false on a short read or an error.
-bool ReadAt(int fd, int64_t offset, unsigned char* buf, int64_t n) {
-  int64_t done = 0;
-  while (done < n) {
-    ssize_t got = pread(fd, buf + done, static_cast<size_t>(n - done), offset + done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    done += got;
-  }
-  return true;
-}
 
 // The bytes of record n (counted from 0), or null outside the file.
 const unsigned char* RecordAt(const VerbDb& db, int64_t n) {
@@ -234,8 +268,7 @@ bool HasPrefixRuleItem(const Text& rule) {
 void ClearVerbDbIndex() {
   VerbDb& db = Db();
   ++db.generation;
-  db.bytes.clear();
-  db.bytes.shrink_to_fit();
+  db.bytes.Clear();
   db.open = false;
   db.textWidth = 0;
   db.recordLength = 0;
@@ -278,20 +311,13 @@ bool LoadVerbDbIndex(const Text& FileName) {
     close(fd);
     return false;
   }
-  // The whole records of the file, read once: every lookup searches memory.
+  // The whole records of the file, mapped (or read) once: every lookup
+  // searches memory.
   const int recordLength = layout::RecordLength(L);
   const int64_t recordCount = static_cast<int64_t>(st.st_size) / recordLength;
-  try {
-    db.bytes.resize(static_cast<size_t>(recordCount * recordLength));
-  } catch (const std::bad_alloc&) {
-    db.openError = FileName + ": too large to be read";
-    db.bytes.clear();
-    close(fd);
-    return false;
-  }
-  const bool read = ReadAt(fd, 0, db.bytes.data(), static_cast<int64_t>(db.bytes.size()));
+  const bool loaded = db.bytes.Load(fd, static_cast<size_t>(recordCount * recordLength));
   close(fd);
-  if (!read) {
+  if (!loaded) {
     db.openError = FileName + ": the file could not be read whole";
     ClearVerbDbIndex();
     return false;
