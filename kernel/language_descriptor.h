@@ -32,13 +32,15 @@
 
 namespace tamlor {
 
-// Adapts a routine taking only the record to the tense-routine signature.
+// Adapts a routine taking only the record to the tense-routine signature. A
+// routine that changes its record takes it by value and gets its own copy;
+// one that only reads it takes a const reference and costs no copy.
 template <auto F>
-Text AdaptTenseRoutine(TVerbRecord rec, int arg) {
-  if constexpr (std::is_invocable_v<decltype(F), TVerbRecord, int>)
-    return F(std::move(rec), arg);
+Text AdaptTenseRoutine(const TVerbRecord& rec, int arg) {
+  if constexpr (std::is_invocable_v<decltype(F), const TVerbRecord&, int>)
+    return F(rec, arg);
   else
-    return F(std::move(rec));
+    return F(rec);
 }
 
 // A typed reference to a module routine: TAMLOR_ROUTINE(Present) inside the

@@ -20,7 +20,7 @@ namespace tamlor {
 using AnalyseRoutine = void (*)(int languageId, const Text& word, TVerbRecord& rec);
 // One tense routine: a forms string for the record. The number is the
 // participle index where a slot passes one (0 elsewhere); most routines ignore it.
-using TenseRoutine = Text (*)(TVerbRecord rec, int arg);
+using TenseRoutine = Text (*)(const TVerbRecord& rec, int arg);
 // A module that answers every tense request of its language itself, with its
 // own analysis: (verb, tense code, pronoun flag, found flag out) -> forms
 // string, or the pronoun column when the pronoun flag is set.

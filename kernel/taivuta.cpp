@@ -39,18 +39,20 @@ Text Call(TenseRoutine routine, const TVerbRecord& rec, int arg = 0) { return ro
 const Text& ModelRuleOf(const TVerbRecord& rec) { return ModelRule(rec.LanguageId, static_cast<int16_t>(rec.Model)); }
 
 // What step 1 of every slot takes from the verb before anything replaces it.
-// The verb's rule is a copy (the record may be loaded with the auxiliary
-// afterwards); the model's rule stays in the rule tables' store.
+// The verb's rule is read where the slot keeps it: in its record, or in a
+// copy when the slot loads the auxiliary into its record afterwards. The
+// model's rule stays in the rule tables' store.
 struct SlotRules {
-  Text verb;
+  std::string_view verb;
   std::string_view model;
   bool ownIChoosesAuxiliaries = false;  // the descriptor's kOwnRuleIBothAuxiliaries
 };
-SlotRules RulesOf(const TVerbRecord& rec, bool withModelRule) {
+SlotRules RulesOf(const TVerbRecord& rec, bool withModelRule, std::string_view verbRule) {
   const LanguageDescriptor* d = DescriptorOf(rec.LanguageId);
-  return {rec.Rule, withModelRule ? std::string_view(ModelRuleOf(rec)) : std::string_view(),
+  return {verbRule, withModelRule ? std::string_view(ModelRuleOf(rec)) : std::string_view(),
           d && d->Has(kOwnRuleIBothAuxiliaries)};
 }
+SlotRules RulesOf(const TVerbRecord& rec, bool withModelRule) { return RulesOf(rec, withModelRule, rec.Rule); }
 
 // The person filters in their fixed order; a negative mask number skips the mask.
 Text PersonFilters(Text forms, const SlotRules& rules, int maskNumber, bool markUnused) {
@@ -143,14 +145,27 @@ Text RunCompoundPath(Slot slot, const DispatchCell& cell, TVerbRecord rec, const
 // Runs the cell of the record's language for a slot. compoundInCell tells
 // whether the cell's "c" marks act here (the slots with their own compound
 // steps handle those marks themselves). arg is the routine's number argument.
-Text RunCell(Slot slot, TVerbRecord rec, const SlotRules& rules, bool compoundInCell, int arg = 0) {
+Text RunCellWith(Slot slot, const DispatchCell* cell, const TVerbRecord& rec, const SlotRules& rules,
+                 bool compoundInCell, int arg);
+
+Text RunCell(Slot slot, const TVerbRecord& rec, const SlotRules& rules, bool compoundInCell, int arg = 0) {
   const DispatchCell* cell = FindDispatchCell(rec.LanguageId, slot);
   if (!cell || !cell->routine.name) return {};
-  const int lang = rec.LanguageId;
-  if (cell->Has(kMarkV0)) rec.TenseVariant = 0;
-  if (cell->Has(kMarkV1)) rec.TenseVariant = 1;
-  if (cell->Has(kMarkMood1)) rec.Mood = 1;
+  // The cell's marks set the variant or the mood on a copy of the record;
+  // without them the slot's record is read as it is.
+  if (cell->Has(kMarkV0) || cell->Has(kMarkV1) || cell->Has(kMarkMood1)) {
+    TVerbRecord marked = rec;
+    if (cell->Has(kMarkV0)) marked.TenseVariant = 0;
+    if (cell->Has(kMarkV1)) marked.TenseVariant = 1;
+    if (cell->Has(kMarkMood1)) marked.Mood = 1;
+    return RunCellWith(slot, cell, marked, rules, compoundInCell, arg);
+  }
+  return RunCellWith(slot, cell, rec, rules, compoundInCell, arg);
+}
 
+Text RunCellWith(Slot slot, const DispatchCell* cell, const TVerbRecord& rec, const SlotRules& rules,
+                 bool compoundInCell, int arg) {
+  const int lang = rec.LanguageId;
   if (rec.Compound != 0 && IsCompoundPath(cell->path)) return RunCompoundPath(slot, *cell, rec, rules);
 
   switch (cell->path) {
@@ -440,19 +455,19 @@ Text GetTenseFormsSafe(int languageId, int tenseCode, const Text& verb, bool pro
 // ---------------------------------------------------------------------------
 // Slot dispatchers.
 
-Text BuildPresent(TVerbRecord rec) {
+Text BuildPresent(const TVerbRecord& rec) {
   const SlotRules rules = RulesOf(rec, true);
   Text forms = RunCell(Slot::Present, rec, rules, true);
   return PersonFilters(std::move(forms), rules, MaskBy(rec, 1), true);
 }
 
-Text BuildPast(TVerbRecord rec) {
+Text BuildPast(const TVerbRecord& rec) {
   const SlotRules rules = RulesOf(rec, true);
   Text forms = RunCell(Slot::Past, rec, rules, true);
   return PersonFilters(std::move(forms), rules, MaskBy(rec, 3), true);
 }
 
-Text BuildPreterite(TVerbRecord rec) {
+Text BuildPreterite(const TVerbRecord& rec) {
   const SlotRules rules = RulesOf(rec, true);
   Text forms = RunCell(Slot::Preterite, rec, rules, true);
   int mask = 5;
@@ -465,7 +480,8 @@ Text BuildPreterite(TVerbRecord rec) {
 }
 
 Text BuildFuture(TVerbRecord rec) {
-  const SlotRules rules = RulesOf(rec, true);
+  const Text verbRule = rec.Rule;  // the record may be loaded with the auxiliary
+  const SlotRules rules = RulesOf(rec, true, verbRule);
   const int lang = rec.LanguageId;
   const int verbAuxiliary = rec.Auxiliary;
   if (TakesBothAuxiliaries(rec)) {
@@ -495,7 +511,8 @@ Text BuildFuture(TVerbRecord rec) {
 }
 
 Text BuildConditional(TVerbRecord rec) {
-  const SlotRules rules = RulesOf(rec, true);
+  const Text verbRule = rec.Rule;  // the record may be loaded with the auxiliary
+  const SlotRules rules = RulesOf(rec, true, verbRule);
   const int lang = rec.LanguageId;
   const int verbAuxiliary = rec.Auxiliary;
   if (TakesBothAuxiliaries(rec) && rec.Mood == 0) {
@@ -536,7 +553,7 @@ Text BuildPluperfect(TVerbRecord rec) {
   return PersonFilters(std::move(forms), rules, masked ? 10 : -1, masked);
 }
 
-Text BuildImperative(TVerbRecord rec) {
+Text BuildImperative(const TVerbRecord& rec) {
   const SlotRules rules = RulesOf(rec, true);
   Text forms = RunCell(Slot::Imperative, rec, rules, true);
   const CellPath path = PathOf(rec.LanguageId, Slot::Imperative);
@@ -550,14 +567,15 @@ Text BuildImperative(TVerbRecord rec) {
   return PersonFilters(std::move(forms), rules, 9, false);
 }
 
-Text BuildInfinitive(TVerbRecord rec) {
+Text BuildInfinitive(const TVerbRecord& rec) {
   const SlotRules rules = RulesOf(rec, false);
   Text forms = RunCell(Slot::Infinitive, rec, rules, true);
   return PersonFilters(std::move(forms), rules, rec.Compound != 0 ? 31 : 21, false);
 }
 
 Text BuildGerund(TVerbRecord rec) {
-  const SlotRules rules = RulesOf(rec, false);
+  const Text verbRule = rec.Rule;  // the record may be loaded with the auxiliary
+  const SlotRules rules = RulesOf(rec, false, verbRule);
   const int lang = rec.LanguageId;
   if (TakesBothAuxiliaries(rec) && !Has(lang, kGerundCompoundByRoutine))
     return PersonFilters(ConjugateCompound(rec, CellRoutine(lang, Slot::Gerund, false), ""), rules, 32, false);
@@ -577,7 +595,7 @@ Text BuildGerund(TVerbRecord rec) {
   return PersonFilters(std::move(forms), rules, rec.Compound != 0 ? 32 : 22, false);
 }
 
-Text BuildParticiple(TVerbRecord rec, int participleIndex) {
+Text BuildParticiple(const TVerbRecord& rec, int participleIndex) {
   const SlotRules rules = RulesOf(rec, false);
   const CellPath path = PathOf(rec.LanguageId, Slot::Participle);
   Text forms = RunCell(Slot::Participle, rec, rules, true, path == CellPath::J ? participleIndex : 0);
@@ -591,7 +609,8 @@ Text BuildParticiple(TVerbRecord rec, int participleIndex) {
 }
 
 Text BuildSecondParticiple(TVerbRecord rec) {
-  const SlotRules rules = RulesOf(rec, false);
+  const Text verbRule = rec.Rule;  // the record may be loaded with the auxiliary
+  const SlotRules rules = RulesOf(rec, false, verbRule);
   const int lang = CurrentLanguage;
   Text participle;
   if (rec.Compound != 0 && !Has(lang, kCompoundByRoutine) && !Has(lang, kSecondParticipleWithoutAuxiliary)) {
@@ -609,7 +628,7 @@ Text BuildSecondParticiple(TVerbRecord rec) {
   return PersonFilters(std::move(forms), rules, rec.Compound != 0 ? 34 : 24, false);
 }
 
-Text BuildInflectedInfinitive(TVerbRecord rec) {
+Text BuildInflectedInfinitive(const TVerbRecord& rec) {
   const SlotRules rules = RulesOf(rec, true);
   const int lang = rec.LanguageId;
   Text forms = RunCell(Slot::InflectedInfinitive, rec, rules, true);
@@ -740,32 +759,32 @@ const CodeEntry* FindCodeEntry(int code, int languageId) {
   return index.entries[lang][static_cast<size_t>(code)];
 }
 
-Text RunSlot(Slot slot, TVerbRecord rec) {
+Text RunSlot(Slot slot, TVerbRecord& rec) {
   switch (slot) {
-    case Present: return BuildPresent(std::move(rec));
-    case Past: return BuildPast(std::move(rec));
-    case Preterite: return BuildPreterite(std::move(rec));
+    case Present: return BuildPresent(rec);
+    case Past: return BuildPast(rec);
+    case Preterite: return BuildPreterite(rec);
     case Future: return BuildFuture(std::move(rec));
     case Conditional: return BuildConditional(std::move(rec));
     case Pluperfect: return BuildPluperfect(std::move(rec));
-    case Imperative: return BuildImperative(std::move(rec));
-    case Infinitive: return BuildInfinitive(std::move(rec));
+    case Imperative: return BuildImperative(rec);
+    case Infinitive: return BuildInfinitive(rec);
     case Gerund: return BuildGerund(std::move(rec));
-    case Participle: return BuildParticiple(std::move(rec), 0);
+    case Participle: return BuildParticiple(rec, 0);
     case SecondParticiple: return BuildSecondParticiple(std::move(rec));
-    case InflectedInfinitive: return BuildInflectedInfinitive(std::move(rec));
+    case InflectedInfinitive: return BuildInflectedInfinitive(rec);
   }
   return {};
 }
 
-Text RunCodeEntry(const CodeEntry& e, TVerbRecord rec, int code) {
+Text RunCodeEntry(const CodeEntry& e, TVerbRecord& rec, int code) {
   switch (e.action) {
     case CodeAction::Empty:
       return {};
     case CodeAction::Slot:
       rec.Compound = e.compound;
       rec.Mood = e.mood;
-      return RunSlot(e.slot, std::move(rec));
+      return RunSlot(e.slot, rec);
     case CodeAction::InflectedInfinitiveItem: {
       rec.Compound = 0;
       rec.Mood = 0;
@@ -787,7 +806,7 @@ Text BuildTenseForms(TVerbRecord rec, int tenseCode) {
     return (d && d->numberedTense) ? d->numberedTense(rec, tenseCode) : Text();
   }
   const CodeEntry* e = FindCodeEntry(tenseCode, rec.LanguageId);
-  return e ? RunCodeEntry(*e, std::move(rec), tenseCode) : Text();
+  return e ? RunCodeEntry(*e, rec, tenseCode) : Text();
 }
 
 // ---------------------------------------------------------------------------

@@ -85,19 +85,19 @@ Text BuildTenseForms(TVerbRecord rec, int tenseCode);
 // The slot dispatchers: each picks the language module's routine for its
 // slot, builds the compound form when rec.Compound is 1 and passes the result
 // through the person filters.
-Text BuildPresent(TVerbRecord rec);
-Text BuildPast(TVerbRecord rec);
-Text BuildPreterite(TVerbRecord rec);
+Text BuildPresent(const TVerbRecord& rec);
+Text BuildPast(const TVerbRecord& rec);
+Text BuildPreterite(const TVerbRecord& rec);
 Text BuildFuture(TVerbRecord rec);
 Text BuildConditional(TVerbRecord rec);
 Text BuildPluperfect(TVerbRecord rec);
-Text BuildImperative(TVerbRecord rec);
-Text BuildInfinitive(TVerbRecord rec);
+Text BuildImperative(const TVerbRecord& rec);
+Text BuildInfinitive(const TVerbRecord& rec);
 Text BuildGerund(TVerbRecord rec);
 // participleIndex 0..3: only Finnish tells its three participles (1, 2, 3) apart.
-Text BuildParticiple(TVerbRecord rec, int participleIndex);
+Text BuildParticiple(const TVerbRecord& rec, int participleIndex);
 Text BuildSecondParticiple(TVerbRecord rec);
-Text BuildInflectedInfinitive(TVerbRecord rec);
+Text BuildInflectedInfinitive(const TVerbRecord& rec);
 
 // The compound forms of a slot routine: the routine conjugates the language's
 // perfect auxiliary, which is joined with the verb's participle (extra is

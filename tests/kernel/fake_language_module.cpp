@@ -46,7 +46,7 @@ Text DefaultForms(const std::string& name, const TVerbRecord& rec) {
 }
 
 template <size_t I>
-Text Routine(TVerbRecord rec, int arg) {
+Text Routine(const TVerbRecord& rec, int arg) {
   const std::string& name = RoutineNames()[I];
   State().log.push_back(name + Flags(rec, arg));
   auto it = State().forms.find(name);

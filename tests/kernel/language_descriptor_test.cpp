@@ -71,7 +71,7 @@ TEST(LanguageDescriptor, ACodeFollowsTheDescriptorRegisteredLast) {
   EXPECT_EQ(Forms(Taiv_fak::kLanguage, 20, "hablar"), "hablar/");
 }
 
-Text Routine(TVerbRecord, int) { return "x/"; }
+Text Routine(const TVerbRecord&, int) { return "x/"; }
 void Analyse(int, const Text&, TVerbRecord& rec) { rec.Model = 1; }
 
 // A module whose row names a routine it does not point at is refused when it

@@ -5,7 +5,7 @@
 namespace tamlor {
 namespace {
 
-Text FakePresent(TVerbRecord rec, int) { return rec.Stem + "o/"; }
+Text FakePresent(const TVerbRecord& rec, int) { return rec.Stem + "o/"; }
 
 TEST(LanguageModule, RegisteredRoutinesAreFoundByNameAndUnknownOnesAreNull) {
   LanguageModule m;

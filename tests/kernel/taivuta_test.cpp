@@ -111,7 +111,7 @@ TEST_F(Taivuta, FinnishParticiplesAndTemporaryOptionsOfTheCodeMap) {
   m.routines.emplace_back("Past", nullptr);
   for (auto& [name, r] : m.routines)
     if (name == "PreteriteStemTenses")
-      r = [](TVerbRecord, int) -> Text {
+      r = [](const TVerbRecord&, int) -> Text {
         seen = GlobalOptions().SpanishSubjImperfecto;
         throw std::runtime_error("routine failed");
       };
@@ -153,7 +153,7 @@ TEST_F(Taivuta, RequestScopeRemembersUntilWhatTheFormsDependOnChanges) {
     // So does a module registered: the new one answers.
     LanguageModule other = *FindLanguageModule(3);
     for (auto& [name, r] : other.routines)
-      if (name == "Present") r = [](TVerbRecord, int) -> Text { return "other/"; };
+      if (name == "Present") r = [](const TVerbRecord&, int) -> Text { return "other/"; };
     {
       ScopedModule swap(3, other);
       EXPECT_EQ(GetTenseForms(3, 0, "verb", false, found), "other/");

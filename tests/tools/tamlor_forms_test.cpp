@@ -21,8 +21,8 @@ void Analyse(int, const Text& word, TVerbRecord& rec) {
   rec.Model = word.empty() || word[0] == 'x' ? 0 : 7;
   rec.SetStem(word);
 }
-Text Present(TVerbRecord rec, int) { return rec.Compound || rec.Mood ? Text() : "*" + rec.Stem + "\xF3/b;\xBD" "c/"; }
-Text Infinitive(TVerbRecord rec, int) { return rec.Compound ? Text() : rec.Stem + "/"; }
+Text Present(const TVerbRecord& rec, int) { return rec.Compound || rec.Mood ? Text() : "*" + rec.Stem + "\xF3/b;\xBD" "c/"; }
+Text Infinitive(const TVerbRecord& rec, int) { return rec.Compound ? Text() : rec.Stem + "/"; }
 
 class FormsTool : public ::testing::Test {
  protected:
@@ -155,7 +155,7 @@ TEST_F(FormsTool, ReadsVerbsFromStandardInput) {
 namespace tamlor {
 namespace {
 
-Text RomanianPresent(TVerbRecord rec, int) {
+Text RomanianPresent(const TVerbRecord& rec, int) {
   return rec.Compound || rec.Mood ? Text() : "*" + rec.Stem + "eaz\xE5/";
 }
 

@@ -104,7 +104,7 @@ const char* const kRoutineNames[] = {
 constexpr int kRoutineCount = sizeof(kRoutineNames) / sizeof(kRoutineNames[0]);
 
 template <int I>
-Text Routine(TVerbRecord, int) {
+Text Routine(const TVerbRecord&, int) {
   ++Fake().calls;
   auto it = Fake().forms.find(kRoutineNames[I]);
   return it == Fake().forms.end() ? Text() : it->second;

@@ -1072,7 +1072,7 @@ const BuiltPresent& PresentOf(const TVerbRecord& rec) {
 
 }  // namespace
 
-Text Present(TVerbRecord rec) {
+Text Present(const TVerbRecord& rec) {
   const bool voseo = GlobalOptions().SpanishVoseo != 0 && rec.Mood == 0;
   if (!voseo && PlainPresent(rec, ItemsOf(rec.Model))) {
     // Stem and endings joined straight into the forms string.
@@ -1093,7 +1093,7 @@ Text Present(TVerbRecord rec) {
   return JoinPersons(rec.Mood == 1 ? built.forms->subjunctive : built.forms->indicative);
 }
 
-Text Past(TVerbRecord rec) {
+Text Past(const TVerbRecord& rec) {
   const ModelItems& items = ItemsOf(rec.Model);
   const int verbClass = EffectiveClass(rec);
   std::string_view stem = rec.Stem;
@@ -1151,7 +1151,7 @@ const Persons& PreteriteOf(const TVerbRecord& rec, const ModelItems& items, int 
 
 }  // namespace
 
-Text PreteriteStemTenses(TVerbRecord rec) {
+Text PreteriteStemTenses(const TVerbRecord& rec) {
   const ModelItems& items = ItemsOf(rec.Model);
   const int verbClass = EffectiveClass(rec);
   const Conj_Esp::EndingList endings = Conj_Esp::Endings();
@@ -1197,7 +1197,7 @@ Text PreteriteStemTenses(TVerbRecord rec) {
   return JoinPersons(persons);
 }
 
-Text FutureAndConditional(TVerbRecord rec) {
+Text FutureAndConditional(const TVerbRecord& rec) {
   const ModelItems& items = ItemsOf(rec.Model);
   const int verbClass = EffectiveClass(rec);
   // The future stem: the infinitive, or by items 3a (cabr-), 3b (har-, dir-) and 3c (tendr-).
@@ -1233,7 +1233,7 @@ Text FutureAndConditional(TVerbRecord rec) {
   return joined;
 }
 
-Text Infinitive(TVerbRecord rec) {
+Text Infinitive(const TVerbRecord& rec) {
   Text form = rec.Stem;
   form.append(Conj_Esp::ClassEnding(rec.VerbClass, rec.SubClass == 1));
   if (rec.Reflexive == 1) form += "se";
@@ -1247,7 +1247,7 @@ Text Infinitive(TVerbRecord rec) {
   return form;
 }
 
-Text Gerund(TVerbRecord rec) {
+Text Gerund(const TVerbRecord& rec) {
   const ModelItems& items = ItemsOf(rec.Model);
   const int verbClass = EffectiveClass(rec);
   const int item1a = items.n1a, item1b = items.n1b;
@@ -1264,7 +1264,7 @@ Text Gerund(TVerbRecord rec) {
   return form;
 }
 
-Text Participle(TVerbRecord rec) {
+Text Participle(const TVerbRecord& rec) {
   const ModelItems& items = ItemsOf(rec.Model);
   const int verbClass = EffectiveClass(rec);
   Text from, to, form;
@@ -1292,7 +1292,7 @@ Text SubjunctiveImperative(TVerbRecord rec) {
   return out;
 }
 
-Text Imperative(TVerbRecord rec) {
+Text Imperative(const TVerbRecord& rec) {
   if (rec.Mood == 1) return SubjunctiveImperative(rec);
   const ModelItems& items = ItemsOf(rec.Model);
   const bool reflexive = rec.Reflexive == 1;

@@ -13,21 +13,21 @@ namespace tamlor::Taiv_esp {
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec);
 
 // Present indicative (Mood 0) or subjunctive (Mood 1).
-Text Present(TVerbRecord rec);
+Text Present(const TVerbRecord& rec);
 // Imperfect indicative.
-Text Past(TVerbRecord rec);
+Text Past(const TVerbRecord& rec);
 // Preterite (Mood 0), imperfect subjunctive (Mood 1, TenseVariant 0) and
 // future subjunctive (Mood 1, TenseVariant 1).
-Text PreteriteStemTenses(TVerbRecord rec);
+Text PreteriteStemTenses(const TVerbRecord& rec);
 // Future (TenseVariant 1) and conditional (TenseVariant 0).
-Text FutureAndConditional(TVerbRecord rec);
+Text FutureAndConditional(const TVerbRecord& rec);
 // Imperative (Mood 0); the forms used after "no " (Mood 1).
-Text Imperative(TVerbRecord rec);
+Text Imperative(const TVerbRecord& rec);
 // The present subjunctive laid out as the negative imperative.
 Text SubjunctiveImperative(TVerbRecord rec);
-Text Infinitive(TVerbRecord rec);
-Text Gerund(TVerbRecord rec);
-Text Participle(TVerbRecord rec);
+Text Infinitive(const TVerbRecord& rec);
+Text Gerund(const TVerbRecord& rec);
+Text Participle(const TVerbRecord& rec);
 
 // The descriptor of language 1 (descriptor.cpp): its dispatch row names the
 // routines above, with its auxiliary, tense codes and pronoun column.
