@@ -248,13 +248,14 @@ LookUpMemo& Memo() {
   return memo;
 }
 
-// The memo's key: the language, then the infinitive's length, so that no two
-// (infinitive, particle) pairs share a key.
+// The memo's key: the language and the infinitive's length, a byte each
+// (the caller keeps ids to a byte; infinitives are cut to 30 characters), so
+// that no two (infinitive, particle) pairs share a key.
 Text LookUpKey(int language, const Text& inf, const Text& particle) {
   Text key;
-  key.reserve(inf.size() + particle.size() + 8);
-  key.append(IntToStr(language)).push_back(':');
-  key.append(IntToStr(static_cast<int>(inf.size()))).push_back(':');
+  key.reserve(inf.size() + particle.size() + 2);
+  key.push_back(static_cast<char>(language));
+  key.push_back(static_cast<char>(inf.size()));
   key.append(inf).append(particle);
   return key;
 }
@@ -428,25 +429,24 @@ int LookUpVerb(int Language, const Text& Infinitive, const Text& Particle, bool&
   const Text particle = Short30(Particle);
   CurrentLanguage = static_cast<uint8_t>(Language);
   LookUpMemo& memo = Memo();
-  const Text key = LookUpKey(Language, inf, particle);
-  if (auto known = memo.answers.find(key); known != memo.answers.end()) {
+  // An id outside a byte names no language and is not remembered.
+  const bool remembered = Language >= 0 && Language <= 255;
+  const Text key = remembered ? LookUpKey(Language, inf, particle) : Text();
+  if (auto known = remembered ? memo.answers.find(key) : memo.answers.end(); known != memo.answers.end()) {
     Found = known->second.found;
     Rule = known->second.rule;
     return known->second.model;
   }
 
-  // Each spelling is searched on its own, the infinitive first.
-  const Text candidates[] = {inf, SecondCandidate(Language, inf, particle),
-                             ThirdCandidate(Language, inf)};
+  // Each spelling is searched on its own, the infinitive first; the other
+  // two are spelt only when it is not listed.
   TVerbDbEntry hit;
-  bool matched = false;
-  for (const Text& candidate : candidates) {
+  auto listed = [&](const Text& candidate) {
     int lo = 0;
-    if (!candidate.empty() && SearchVerb(Language, candidate, lo, &hit) > 0) {
-      matched = true;
-      break;
-    }
-  }
+    return !candidate.empty() && SearchVerb(Language, candidate, lo, &hit) > 0;
+  };
+  const bool matched =
+      listed(inf) || listed(SecondCandidate(Language, inf, particle)) || listed(ThirdCandidate(Language, inf));
 
   int model = 0;
   if (matched) {
@@ -462,7 +462,7 @@ int LookUpVerb(int Language, const Text& Infinitive, const Text& Particle, bool&
 
   if (!HasPrefixRuleItem(Rule)) Rule += GetPrefixRule(Language, inf);
   Rule = Cut(Rule, kRuleLen);
-  memo.answers.emplace(key, LookUpAnswer{model, Found, Rule});
+  if (remembered) memo.answers.emplace(key, LookUpAnswer{model, Found, Rule});
   return model;
 }
 
