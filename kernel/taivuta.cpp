@@ -280,10 +280,9 @@ struct RequestCache {
   std::array<Forms, kFirstUnusedTenseCode> codes;
 };
 
-RequestCache& Cache() {
-  static RequestCache cache;
-  return cache;
-}
+// Built before any code runs, so that reaching it costs no guard.
+constinit RequestCache g_cache;
+RequestCache& Cache() { return g_cache; }
 
 int g_requestScopes = 0;
 
@@ -441,6 +440,53 @@ Text GetTenseForms(int languageId, int tenseCode, const Text& verb, bool pronoun
   }
   Text forms = BuildTenseForms(rec, tenseCode);
   return pronouns ? BuildPronouns(rec, tenseCode, forms) : forms;
+}
+
+namespace {
+
+// The forms of a code for a record the caller keeps unchanged: the slots
+// that only read their record get it without a copy when the code asks for
+// the record's own mood and simple form.
+Text BuildTenseFormsOf(const TVerbRecord& rec, int tenseCode);
+
+}  // namespace
+
+void ForEachTenseForms(int languageId, std::span<const int> codes, const Text& verb, bool pronouns, uint8_t& found,
+                       const std::function<void(int code, const Text& forms, const Text& column)>& each) {
+  RequestScope scope;
+  // One by one, as GetTenseForms gives them.
+  auto oneByOne = [&](std::span<const int> rest) {
+    for (const int code : rest) {
+      const Text forms = GetTenseForms(languageId, code, verb, false, found);
+      each(code, forms, pronouns ? GetTenseForms(languageId, code, verb, true, found) : Text());
+    }
+  };
+  const RequestCache& remembered = Cache();
+  if (!remembered.valid || remembered.word != verb) CheckVerbWord(verb);
+  if (Has(languageId, kOwnTenseForms)) return oneByOne(codes);
+
+  RequestCache& c = AnalysedRequest(languageId, verb);
+  // Own copies: a routine that asks the entry points for another verb
+  // replaces the remembered one.
+  const TVerbRecord rec = c.rec;
+  const Options options = c.options;
+  const uint8_t languageAfter = c.languageAfter;
+  const uint64_t dbGeneration = c.dbGeneration, registryGeneration = c.registryGeneration;
+  const Text none;
+  for (size_t i = 0; i < codes.size(); ++i) {
+    // What the analysis depends on changed under a routine: the rest anew.
+    if (!(Opt() == options) || VerbDbGeneration() != dbGeneration || RegistryGeneration() != registryGeneration)
+      return oneByOne(codes.subspan(i));
+    const int code = codes[i];
+    CurrentLanguage = languageAfter;
+    found = rec.Model == 0 ? 0 : rec.FoundInDatabase;
+    if (rec.Model == 0) {
+      each(code, none, none);
+      continue;
+    }
+    const Text forms = BuildTenseFormsOf(rec, code);
+    each(code, forms, pronouns ? BuildPronouns(rec, code, forms) : none);
+  }
 }
 
 Text GetTenseFormsSafe(int languageId, int tenseCode, const Text& verb, bool pronouns) {
@@ -795,6 +841,31 @@ Text RunCodeEntry(const CodeEntry& e, TVerbRecord& rec, int code) {
       return e.own ? e.own(rec, code, e) : Text();
   }
   return {};
+}
+
+Text RunSlotOf(Slot slot, const TVerbRecord& rec) {
+  switch (slot) {
+    case Present: return BuildPresent(rec);
+    case Past: return BuildPast(rec);
+    case Preterite: return BuildPreterite(rec);
+    case Imperative: return BuildImperative(rec);
+    case Infinitive: return BuildInfinitive(rec);
+    case Participle: return BuildParticiple(rec, 0);
+    case InflectedInfinitive: return BuildInflectedInfinitive(rec);
+    default: {
+      TVerbRecord copy = rec;
+      return RunSlot(slot, copy);
+    }
+  }
+}
+
+Text BuildTenseFormsOf(const TVerbRecord& rec, int tenseCode) {
+  if (tenseCode >= 0 && tenseCode < 33) {
+    const CodeEntry* e = FindCodeEntry(tenseCode, rec.LanguageId);
+    if (e && e->action == CodeAction::Slot && rec.Compound == e->compound && rec.Mood == e->mood)
+      return RunSlotOf(e->slot, rec);
+  }
+  return BuildTenseForms(rec, tenseCode);
 }
 
 }  // namespace

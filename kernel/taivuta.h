@@ -26,6 +26,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <span>
 
 #include "kernel/language_module.h"
 #include "kernel/pstring.h"
@@ -78,6 +80,15 @@ int GetExtraInfoNumber(int languageId, const Text& word);
 Text GetTenseForms(int languageId, int tenseCode, const Text& verb, bool pronouns, uint8_t& found);
 // GetTenseForms with any exception turned into the empty text.
 Text GetTenseFormsSafe(int languageId, int tenseCode, const Text& verb, bool pronouns);
+
+// The forms strings of several tense codes of one verb, the verb analysed
+// once: each(code, forms, column) for every code in order, with what
+// GetTenseForms gives for the code without pronouns and, when pronouns is
+// set, with them (the column is empty otherwise). found and the current
+// language end as GetTenseForms leaves them. Exceptions of language routines
+// pass; the codes before the failing one have been handed over.
+void ForEachTenseForms(int languageId, std::span<const int> codes, const Text& verb, bool pronouns, uint8_t& found,
+                       const std::function<void(int code, const Text& forms, const Text& column)>& each);
 
 // The forms string of one tense code for an analysed record.
 Text BuildTenseForms(TVerbRecord rec, int tenseCode);

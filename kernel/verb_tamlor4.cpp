@@ -109,10 +109,9 @@ struct VerbDb {
   std::array<int32_t, kMaxLanguageId + 1> firstRecord{};  // counted from 1; 0 = none
 };
 
-VerbDb& Db() {
-  static VerbDb db;
-  return db;
-}
+// Built before any code runs, so that reaching it costs no guard.
+constinit VerbDb g_db;
+VerbDb& Db() { return g_db; }
 
 // One record as it lies in the file.
 struct RawRecord {

@@ -124,6 +124,86 @@ TEST_F(Taivuta, FinnishParticiplesAndTemporaryOptionsOfTheCodeMap) {
   EXPECT_EQ(GlobalOptions().SpanishSubjImperfecto, 1);
 }
 
+// Several codes of one verb at once give what GetTenseForms gives code by
+// code, with the verb analysed once: for every code of several languages'
+// maps, with and without pronouns, for a word that is no verb, and when a
+// routine changes an option or fails half way.
+TEST_F(Taivuta, ForEachTenseFormsGivesWhatGetTenseFormsGivesCodeByCode) {
+  FakeModules fake({1, 2, 3, 9, 10, 83});
+  State().forms["Present"] = "a;\xBD" "b/c/d/e/f/g/";
+  std::vector<int> codes;
+  for (int code = -1; code <= 40; ++code) codes.push_back(code);
+  auto codeByCode = [&](int lang, const Text& verb, bool pronouns, std::span<const int> which) {
+    std::vector<std::string> out;
+    uint8_t found = 0;
+    for (const int code : which) {
+      const Text forms = GetTenseForms(lang, code, verb, false, found);
+      const Text column = pronouns ? GetTenseForms(lang, code, verb, true, found) : Text();
+      out.push_back(std::to_string(code) + "|" + forms + "|" + column + "|" + std::to_string(found) + "|" +
+                    std::to_string(CurrentLanguage));
+    }
+    return out;
+  };
+  auto atOnce = [&](int lang, const Text& verb, bool pronouns, std::span<const int> which) {
+    std::vector<std::string> out;
+    uint8_t found = 0;
+    ForEachTenseForms(lang, which, verb, pronouns, found, [&](int code, const Text& forms, const Text& column) {
+      out.push_back(std::to_string(code) + "|" + forms + "|" + column + "|" + std::to_string(found) + "|" +
+                    std::to_string(CurrentLanguage));
+    });
+    return out;
+  };
+  for (const int lang : {1, 2, 3, 9, 10, 83})
+    for (const char* verb : {"verb", "xverb"})
+      for (const bool pronouns : {false, true}) {
+        SCOPED_TRACE(std::to_string(lang) + " " + verb + (pronouns ? " with pronouns" : ""));
+        ClearLog();
+        const std::vector<std::string> expected = codeByCode(lang, verb, pronouns, codes);
+        const std::vector<std::string> expectedCalls = RoutineCalls();
+        ClearLog();
+        EXPECT_EQ(atOnce(lang, verb, pronouns, codes), expected);
+        // The same routines with the same flags, each once per code.
+        if (!pronouns) {
+          EXPECT_EQ(RoutineCalls(), expectedCalls);
+        }
+        int analyses = 0;
+        for (const std::string& line : State().log) analyses += line == std::string("analyse ") + verb ? 1 : 0;
+        EXPECT_EQ(analyses, 1);
+      }
+
+  // A routine that sets an option for good: the codes after it are built
+  // with the option as it is then.
+  LanguageModule m = *FindLanguageModule(3);
+  for (auto& [name, r] : m.routines)
+    if (name == "PreteriteStemTenses")
+      r = [](const TVerbRecord&, int) -> Text {
+        GlobalOptions().ShowArchaic = 0;
+        return "p/";
+      };
+  {
+    ScopedModule swap(3, m);
+    const std::vector<int> some = {0, 3, 1, 10};
+    const std::vector<std::string> got = atOnce(3, "verb", false, some);
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[0], "0|a;\xBD" "b/c/d/e/f/g/||1|3");
+    EXPECT_EQ(got[2], "1|a/c/d/e/f/g/||1|3");
+    ResetOptionsToDefaults();
+  }
+
+  // A routine that fails: the codes before it are handed over, the failure passes.
+  for (auto& [name, r] : m.routines)
+    if (name == "PreteriteStemTenses")
+      r = [](const TVerbRecord&, int) -> Text { throw std::runtime_error("routine failed"); };
+  ScopedModule swap(3, m);
+  std::vector<int> handed;
+  uint8_t found = 0;
+  const std::vector<int> some = {0, 1, 3, 7};
+  EXPECT_THROW(ForEachTenseForms(3, some, "verb", false, found,
+                                 [&](int code, const Text&, const Text&) { handed.push_back(code); }),
+               std::runtime_error);
+  EXPECT_EQ(handed, (std::vector<int>{0, 1}));
+}
+
 TEST_F(Taivuta, RequestScopeRemembersUntilWhatTheFormsDependOnChanges) {
   FakeModules fake({3});
   State().forms["Present"] = "a;\xBD" "b/c/d/e/f/g/";

@@ -155,19 +155,19 @@ bool PrintVerb(const Request& req, const std::string& verbUtf8, const Text& verb
   lines.clear();
   auto flush = [&] { out.write(lines.data(), static_cast<std::streamsize>(lines.size())); };
   try {
-    for (int code : codes) {
-      uint8_t found = 0;
-      Text text = GetTenseForms(req.language, code, verb, false, found);
-      if (all && text.empty()) continue;
-      if (req.pronouns) text = GetTenseForms(req.language, code, verb, true, found);
-      if (withVerb) lines.append(verbUtf8).append(1, '\t');
-      char number[16];
-      const auto written = std::to_chars(number, number + sizeof number, code);
-      lines.append(number, written.ptr).append(1, '\t');
-      if (req.display) lines.append(DisplayForms(req.language, text));
-      else AppendWin1252AsUtf8(lines, text);
-      lines.append(1, '\n');
-    }
+    uint8_t found = 0;
+    ForEachTenseForms(req.language, codes, verb, req.pronouns, found,
+                      [&](int code, const Text& forms, const Text& column) {
+                        if (all && forms.empty()) return;
+                        const Text& text = req.pronouns ? column : forms;
+                        if (withVerb) lines.append(verbUtf8).append(1, '\t');
+                        char number[16];
+                        const auto written = std::to_chars(number, number + sizeof number, code);
+                        lines.append(number, written.ptr).append(1, '\t');
+                        if (req.display) lines.append(DisplayForms(req.language, text));
+                        else AppendWin1252AsUtf8(lines, text);
+                        lines.append(1, '\n');
+                      });
   } catch (...) {
     flush();
     throw;
