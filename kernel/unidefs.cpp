@@ -5,6 +5,7 @@
 #include <unicode/ucnv.h>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <cstdio>
@@ -214,29 +215,44 @@ Text Utf8ToWin1252(std::string_view utf8) {
 }
 
 void AppendWin1252AsUtf8(std::string& out, std::string_view text) {
-  // Room for the longest result (three bytes a letter) and one byte more:
-  // every letter writes its three table bytes and moves on by its length.
+  // Room for the longest result (three bytes a letter) and eight bytes more:
+  // ASCII goes over in stores of eight bytes, each letter outside it writes
+  // its three table bytes, and the next store overwrites what is not kept.
   const size_t at = out.size();
-  out.resize(at + 3 * text.size() + 1);
+  out.resize(at + 3 * text.size() + 8);
   char* p = out.data() + at;
+  const char* s = text.data();
+  const size_t n = text.size();
   size_t i = 0;
-  while (i < text.size()) {
-    // A run of ASCII is copied in one piece; eight bytes are tested at a time.
-    size_t run = i;
-    while (run + 8 <= text.size()) {
-      uint64_t word = 0;
-      std::memcpy(&word, text.data() + run, 8);
-      if (word & 0x8080808080808080ULL) break;
-      run += 8;
-    }
-    while (run < text.size() && static_cast<unsigned char>(text[run]) < 0x80) ++run;
-    std::memcpy(p, text.data() + i, run - i);
-    p += run - i;
-    if (run == text.size()) break;
-    const Utf8Bytes& e = kUtf8Of[static_cast<unsigned char>(text[run])];
+  auto letter = [&](unsigned char b) {
+    const Utf8Bytes& e = kUtf8Of[b];
     std::memcpy(p, e.bytes, 3);
     p += e.length;
-    i = run + 1;
+  };
+  while (i + 8 <= n) {
+    uint64_t word = 0;
+    std::memcpy(&word, s + i, 8);
+    std::memcpy(p, &word, 8);
+    const uint64_t high = word & 0x8080808080808080ULL;
+    if (high == 0) {
+      p += 8;
+      i += 8;
+      continue;
+    }
+    // The ASCII bytes before the first letter outside it stay where they are.
+    const int ascii = std::endian::native == std::endian::little ? std::countr_zero(high) / 8
+                                                                 : std::countl_zero(high) / 8;
+    p += ascii;
+    i += static_cast<size_t>(ascii);
+    letter(static_cast<unsigned char>(s[i]));
+    ++i;
+  }
+  for (; i < n; ++i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80)
+      *p++ = static_cast<char>(b);
+    else
+      letter(b);
   }
   out.resize(static_cast<size_t>(p - out.data()));
 }
