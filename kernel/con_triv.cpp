@@ -3,6 +3,7 @@
 #include "kernel/language_descriptor.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 namespace tamlor {
@@ -37,6 +38,16 @@ std::vector<Text> SplitPersons(std::string_view forms) {
     start = p + 1;
   }
   return persons;
+}
+
+// The same as views into forms, in a list the caller keeps from call to call.
+void PersonViews(std::string_view forms, std::vector<std::string_view>& persons) {
+  persons.clear();
+  size_t start = 0;
+  for (size_t p = forms.find('/'); p != std::string_view::npos; p = forms.find('/', start)) {
+    persons.push_back(forms.substr(start, p - start));
+    start = p + 1;
+  }
 }
 
 Text JoinPersons(const std::vector<Text>& persons) {
@@ -195,10 +206,21 @@ Text TwoDigitText(int n) {
 }
 
 Text StripFormMarkers(std::string_view text) {
+  // The text between two markers goes over in one piece.
+  static constexpr std::array<bool, 256> kMarker = [] {
+    std::array<bool, 256> marker{};
+    for (const char c : {'*', '+', '_', kArchaic}) marker[static_cast<unsigned char>(c)] = true;
+    return marker;
+  }();
   Text result;
   result.reserve(text.size());
-  for (char c : text)
-    if (c != '*' && c != '+' && c != '_' && c != kArchaic) result.push_back(c);
+  size_t from = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!kMarker[static_cast<unsigned char>(text[i])]) continue;
+    result.append(text.data() + from, i - from);
+    from = i + 1;
+  }
+  result.append(text.data() + from, text.size() - from);
   return result;
 }
 
@@ -262,18 +284,21 @@ Text BuildCompoundTense(std::string_view auxForms, std::string_view extraIn, std
     if (!KeepsAlternatives(*d, first)) participle = first + "/";
   }
 
-  const std::vector<Text> auxPersons = SplitPersons(aux);
+  thread_local std::vector<std::string_view> auxPersons;  // views into aux
+  PersonViews(aux, auxPersons);
   const int n = static_cast<int>(auxPersons.size());
-  auto auxAt = [&](int i) -> const Text& { return auxPersons[static_cast<size_t>(i - 1)]; };
+  auto auxAt = [&](int i) { return auxPersons[static_cast<size_t>(i - 1)]; };
   // The participle without the "/" that ends its person.
   const Text bare = Copy(participle, 1, Length(participle) - 1);
   Text result;
+  result.reserve(aux.size() + static_cast<size_t>(n) * (participle.size() + extra.size() + 8));
 
   switch (d->compoundJoin) {
     case CompoundJoin::Plain: {
       const bool archaic5 = d->archaicCompoundPerson5 && GlobalOptions().*d->archaicCompoundPerson5 != 0;
       for (int i = 1; i <= n; ++i) {
-        const std::vector<Text> alternatives = SplitAlternatives(auxAt(i));
+        const std::vector<Text> alternatives =
+            auxAt(i).find(';') == std::string_view::npos ? std::vector<Text>() : SplitAlternatives(auxAt(i));
         if (alternatives.size() < 2) {
           if (i == 5 && archaic5) result.push_back(kArchaic);
           result.append(auxAt(i)).append(" ").append(participle);
