@@ -6,6 +6,7 @@
 #include "kernel/con_triv.h"
 #include "kernel/endings.h"
 #include "kernel/letters.h"
+#include "kernel/request_memo.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/romance/verb_lookup.h"
@@ -68,9 +69,9 @@ Text Hv(const TVerbRecord& r, std::string_view back, std::string_view front) {
 Text E(const TVerbRecord& r, int i) { return GetEnding(kLanguage, r.SubClass ? i + 6 : i); }
 // Case ending of the infinitives (slots 25 to 32), "a" turned into "ä" for
 // front verbs.
-Text CaseEnding(const TVerbRecord& r, int slot) {
+Text CaseEnding(bool front, int slot) {
   Text e = GetEnding(kLanguage, slot);
-  return r.SubClass ? ReplaceLast(e, "a", "\xE4") : e;
+  return front ? ReplaceLast(e, "a", "\xE4") : e;
 }
 
 Text First(const Text& forms, int item) { return GetAlternative(GetSlashItem(forms, item), 1); }
@@ -90,6 +91,7 @@ Text JoinActive(const Persons& p) {
 Text JoinPassive(const Text& p1, const Text& p2) { return p1 + "/" + p2 + "/"; }
 
 Text& At(Persons& p, int i) { return p[static_cast<size_t>(i)]; }
+const Text& At(const Persons& p, int i) { return p[static_cast<size_t>(i)]; }
 
 Text WeakForm(std::string_view f) { return RemoveHyphens(WeakGrade(KeepLastHyphen(Syllabify(f)))); }
 Text StrongForm(std::string_view f, const TVerbRecord& r) {
@@ -103,27 +105,6 @@ void AddBackwardOneC(const TVerbRecord& r, Text& p1, Text& p2) {
   if (!c.Read("1c", ModelRule(r))) return;
   p1 = p1 + ";*" + ReplaceLast(StripFormMarkers(p1), c.to, c.from);
   p2 = p2 + ";*" + ReplaceLast(StripFormMarkers(p2), c.to, c.from);
-}
-
-// The base the passive of a type-1 verb is built on: person 1 of the active
-// present less its ending, a final a/ä turned into e (puhun: puhu, annan:
-// anne).
-Text PassiveBase(TVerbRecord r) {
-  r.Mood = 0;
-  r.Compound = 0;
-  Text base = DropLast(First(Present(r), 1), 1);
-  const char last = Last(base);
-  if (last == 'a' || last == kAe) base.back() = 'e';
-  return base;
-}
-
-// Item 1 of the first infinitive, without the verb rule.
-Text InfinitiveWord(const TVerbRecord& r) { return GetSlashItem(Infinitive(r, 0), 1); }
-
-// Person 6 of the active present, first alternative (puhuvat).
-Text ThirdPlural(TVerbRecord r) {
-  r.Mood = 0;
-  return First(Present(r), 6);
 }
 
 }  // namespace
@@ -364,25 +345,35 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
 // ---------------------------------------------------------------------------
 // Finite tenses.
 
-Text Present(TVerbRecord rec) {
+namespace {
+
+// Persons 1-6 of the active present up to their personal endings: the stem
+// with the changes of the verb type and of the model.
+Persons PresentPersons(const TVerbRecord& rec) {
   Persons p;
   for (int i = 1; i <= 6; ++i) At(p, i) = rec.Stem;
   const int model = rec.Model;
   const char hv = HarmonyVowel(rec);
+  // Every person holds the stem until the type has changed it: one graded
+  // stem serves them all.
+  auto setAll = [&p](const Text& s) {
+    for (int i = 1; i <= 6; ++i) At(p, i) = s;
+  };
   switch (rec.VerbClass) {
     case 1:
-      if (!((model >= 34 && model <= 40) || model == kHylkia))
-        for (int i : {1, 2, 4, 5}) At(p, i) = WeakForm(At(p, i));
+      if (!((model >= 34 && model <= 40) || model == kHylkia)) {
+        const Text weak = WeakForm(rec.Stem);
+        for (int i : {1, 2, 4, 5}) At(p, i) = weak;
+      }
       At(p, 3) = Lengthen(At(p, 3));
       break;
     case 3:
-      if (model == 4 || model == 5 || model == 31 || model == 51)
-        for (int i = 1; i <= 6; ++i) At(p, i) = StrongForm(At(p, i), rec);
+      if (model == 4 || model == 5 || model == 31 || model == 51) setAll(StrongForm(rec.Stem, rec));
       for (int i = 1; i <= 6; ++i) At(p, i) += "e";
       At(p, 3) = Lengthen(At(p, 3));
       break;
     case 4:
-      for (int i = 1; i <= 6; ++i) At(p, i) = DropLast(StrongForm(At(p, i), rec), 1) + hv;
+      setAll(DropLast(StrongForm(rec.Stem, rec), 1) + hv);
       if (!EndsWith(At(p, 3), rec.SubClass ? "\xE4\xE4" : "aa")) At(p, 3) += hv;
       break;
     case 5:
@@ -390,7 +381,7 @@ Text Present(TVerbRecord rec) {
       At(p, 3) = Lengthen(At(p, 3));
       break;
     case 6:
-      for (int i = 1; i <= 6; ++i) At(p, i) = ReplaceLast(StrongForm(At(p, i), rec), "t", "ne");
+      setAll(ReplaceLast(StrongForm(rec.Stem, rec), "t", "ne"));
       At(p, 3) = Lengthen(At(p, 3));
       break;
     default:
@@ -421,22 +412,14 @@ Text Present(TVerbRecord rec) {
       break;
   }
   for (int i = 1; i <= 6; ++i) At(p, i) += E(rec, i);
+  return p;
+}
 
-  Sub oneC;
-  const bool hasOneC = oneC.Read("1c", ModelRule(rec));
-  if (rec.Mood == 1) {
-    Text p1 = At(p, 1);
-    if (rec.VerbClass == 1)
-      p1 = PassiveBase(rec) + Hv(rec, "taan", "t\xE4\xE4n");
-    else if (rec.VerbClass >= 2 && rec.VerbClass <= 6)
-      p1 = InfinitiveWord(rec) + Hv(rec, "an", "\xE4n");
-    // The base comes from the changed active form, so "1c" is read backwards
-    // here as in every other passive (lohkotaan;*lohotaan).
-    if (hasOneC) p1 += ";*" + ReplaceLast(StripFormMarkers(p1), oneC.to, oneC.from);
-    Text p2 = ReplaceInAlternatives("ei " + p1, Hv(rec, "an", "\xE4n"), "");
-    if (rec.Compound == 1) p1 = "on", p2 = "ei ole";
-    return JoinPassive(p1, p2);
-  }
+// The active present from its persons: the second forms of the models and
+// of the model's "1c" (null when it has none).
+Text ActivePresent(const TVerbRecord& rec, Persons p, const Sub* oneC) {
+  const int model = rec.Model;
+  const char hv = HarmonyVowel(rec);
   if (model == kTavata)
     for (int i = 1; i <= 6; ++i) At(p, i) += ";" + ReplaceLast(StripFormMarkers(At(p, i)), "p", "v");
   if (model == kAueta) {
@@ -453,25 +436,137 @@ Text Present(TVerbRecord rec) {
     for (int i = 1; i <= 6; ++i) At(p, i) += ";" + ReplaceLast(At(p, i), "e\xE4", "ene");
     At(p, 3) = ReplaceLast(At(p, 3), "\xE4", "e");
   }
-  if (hasOneC)
+  if (oneC)
     for (int i : {1, 2, 4, 5})
-      At(p, i) = ReplaceLast(StripFormMarkers(At(p, i)), oneC.from, oneC.to) + ";" + At(p, i);
+      At(p, i) = ReplaceLast(StripFormMarkers(At(p, i)), oneC->from, oneC->to) + ";" + At(p, i);
   return JoinActive(p);
+}
+
+// The passive present: person1 is person 1 of PresentPersons, the base the
+// one of PassiveBase, word item 1 of the first
+// infinitive without the verb rule.
+Text PassivePresent(const TVerbRecord& rec, const Text& person1, const Text& base, const Text& word,
+                    const Sub* oneC) {
+  Text p1 = person1;
+  if (rec.VerbClass == 1)
+    p1 = base + Hv(rec, "taan", "t\xE4\xE4n");
+  else if (rec.VerbClass >= 2 && rec.VerbClass <= 6)
+    p1 = word + Hv(rec, "an", "\xE4n");
+  // The base comes from the changed active form, so "1c" is read backwards
+  // here as in every other passive (lohkotaan;*lohotaan).
+  if (oneC) p1 += ";*" + ReplaceLast(StripFormMarkers(p1), oneC->to, oneC->from);
+  Text p2 = ReplaceInAlternatives("ei " + p1, Hv(rec, "an", "\xE4n"), "");
+  if (rec.Compound == 1) p1 = "on", p2 = "ei ole";
+  return JoinPassive(p1, p2);
+}
+
+// Item 1 of the passive present participle on the passive base.
+Text PassivePresentParticiple(const TVerbRecord& rec, const Text& base) {
+  Text f;
+  if (rec.VerbClass == 1)
+    f = base + Hv(rec, "ttava", "tt\xE4v\xE4");
+  else if (rec.VerbClass >= 2 && rec.VerbClass <= 6)
+    f = Cut(rec.Stem + Hv(rec, "tava", "t\xE4v\xE4"), 34);
+  else
+    f = rec.Stem;
+  Sub c;
+  if (c.Read("1c", ModelRule(rec))) f += ";*" + ReplaceLast(StripFormMarkers(f), c.to, c.from);
+  return f + "/";
+}
+
+// What the tenses and nominal forms of one verb build on, made once for a
+// record and kept for the request. None of it reads an option, the Mood or
+// the TenseVariant; only the passive present reads Compound.
+struct Basics {
+  Text active;       // the active present
+  Text passive;      // the passive present
+  Persons first;     // the first alternative of each person of the active present
+  Text passiveBase;  // PassiveBase
+  Text word;         // item 1 of the first infinitive, without the verb rule
+  // The inflected infinitives (Infinitives): item 2 and item 3 less their
+  // case endings, the harmony of those of items 3 and 4, item 5 whole and
+  // the whole forms string of the passive.
+  Text second, third, fifth, passiveInfinitives;
+  bool thirdFront = false;
+};
+
+Basics BuildBasics(const TVerbRecord& rec) {
+  Basics b;
+  const int model = rec.Model;
+  Persons p = PresentPersons(rec);
+  const Text person1 = At(p, 1);
+  Sub oneC;
+  const Sub* c = oneC.Read("1c", ModelRule(rec)) ? &oneC : nullptr;
+  b.active = ActivePresent(rec, std::move(p), c);
+  for (int i = 1; i <= 6; ++i) At(b.first, i) = First(b.active, i);
+  // Person 1 less its ending, a final a/ä turned into e (puhun: puhu,
+  // annan: anne).
+  b.passiveBase = DropLast(At(b.first, 1), 1);
+  const char last = Last(b.passiveBase);
+  if (last == 'a' || last == kAe) b.passiveBase.back() = 'e';
+  b.word = GetSlashItem(Infinitive(rec, 0), 1);
+  b.passive = PassivePresent(rec, person1, b.passiveBase, b.word, c);
+
+  Text second = DropLast(b.word, 1);
+  if (Last(second) == 'e') second = "*" + ReplaceLast(second, "e", "i");
+  b.second = second + "e";
+  b.thirdFront = model != kSeista && rec.SubClass != 0;
+  const Text& p6 = At(b.first, 6);
+  b.third = model == kOlla ? "*" + ReplaceLast(p6, "vat", "lema")
+                           : DropLast(p6, 3) + (b.thirdFront ? "m\xE4" : "ma");
+  b.fifth = b.third + (b.thirdFront ? "isill\xE4ni" : "isillani");
+  const Text plain = StripFormMarkers(b.fifth);
+  if (model == kTavata) b.fifth += ";" + ReplaceLast(plain, "p", "v");
+  if (model == kAueta) b.fifth += ";" + ReplaceLast(plain, "ene", "ea*");
+  if (model == kIljeta) b.fifth += ";" + ReplaceLast(plain, "e\xE4", "ene*");
+
+  const Text ps =
+      DropLast(GetAlternative(GetSlashItem(PassivePresentParticiple(rec, b.passiveBase), 1), 1), 2);
+  Persons passive;
+  At(passive, 2) = ps + Hv(rec, "essa", "ess\xE4");
+  At(passive, 3) = ps + Hv(rec, "man", "m\xE4n");
+  if (c)
+    for (int i : {2, 3}) At(passive, i) += ";*" + ReplaceLast(StripFormMarkers(At(passive, i)), c->to, c->from);
+  b.passiveInfinitives = JoinActive(passive);
+  return b;
+}
+
+// The basics of a record: kept while the request lasts, else made afresh.
+// The reference holds until the next call.
+const Basics& BasicsOf(const TVerbRecord& rec) {
+  static RequestMemo<Basics, 6> memo;
+  if (const Basics* kept = memo.Find(rec)) return *kept;
+  return memo.Keep(rec, BuildBasics(rec));
+}
+
+// The base the passive of a type-1 verb is built on (puhu, anne).
+Text PassiveBase(const TVerbRecord& r) { return BasicsOf(r).passiveBase; }
+
+// Person 6 of the active present, first alternative (puhuvat).
+Text ThirdPlural(const TVerbRecord& r) { return At(BasicsOf(r).first, 6); }
+
+}  // namespace
+
+Text Present(const TVerbRecord& rec) {
+  const Basics& b = BasicsOf(rec);
+  return rec.Mood == 1 ? b.passive : b.active;
 }
 
 Text Past(TVerbRecord rec) {
   const uint8_t mood = rec.Mood;
   rec.Mood = 0;
-  const Text inf = InfinitiveWord(rec);
-  const char c3 = At(inf, Len(inf) - 2);
-  const int n = SyllableCount(Syllabify(inf));
   const int model = rec.Model;
   const int type = rec.VerbClass;
-
+  char c3 = '\0';
+  int n = 0;
   Persons p;
-  const Text present = Present(rec);
-  static constexpr int kBackEnding[] = {0, 1, 1, 0, 3, 3, 3};
-  for (int i = 1; i <= 6; ++i) At(p, i) = DropLast(First(present, i), kBackEnding[i]);
+  {
+    const Basics& b = BasicsOf(rec);
+    c3 = At(b.word, Len(b.word) - 2);
+    n = SyllableCount(Syllabify(b.word));
+    static constexpr int kBackEnding[] = {0, 1, 1, 0, 3, 3, 3};
+    for (int i = 1; i <= 6; ++i) At(p, i) = DropLast(At(b.first, i), kBackEnding[i]);
+  }
   if (type == 1 || type == 3 || type > 4) At(p, 3) = DropLast(At(p, 3), 1);
   for (int i = 1; i <= 6; ++i) {
     Text& f = At(p, i);
@@ -663,15 +758,12 @@ Text Potential(TVerbRecord rec) {
   return JoinActive(p);
 }
 
-Text Imperative(TVerbRecord rec) {
+Text Imperative(const TVerbRecord& rec) {
   if (rec.Compound == 1) {
     if (rec.Mood == 1) return JoinPassive("olkoon", "\xE4lk\xF6\xF6n olko");
     return "//olkoon///olkoot/";
   }
   const uint8_t mood = rec.Mood;
-  rec.Mood = 1;
-  const Text passivePresent = GetSlashItem(Present(rec), 1);
-  rec.Mood = 0;
   const int model = rec.Model;
   const bool front = rec.SubClass != 0;
 
@@ -686,7 +778,9 @@ Text Imperative(TVerbRecord rec) {
     return JoinPassive(p1, p2);
   }
   Persons p;
-  At(p, 2) = DropLast(First(Present(rec), 1), 1);
+  const Basics& b = BasicsOf(rec);
+  const Text passivePresent = GetSlashItem(b.passive, 1);
+  At(p, 2) = DropLast(At(b.first, 1), 1);
   At(p, 3) = rec.Stem + (front ? "k\xF6\xF6n" : "koon");
   At(p, 4) = rec.Stem + (front ? "k\xE4\xE4mme" : "kaamme");
   At(p, 5) = rec.Stem + (front ? "k\xE4\xE4" : "kaa");
@@ -731,21 +825,10 @@ Text Infinitive(TVerbRecord rec, int withRule) {
 
 namespace {
 
-Text PresentParticiple(TVerbRecord rec) {
-  Text f;
-  if (rec.Mood == 1) {
-    if (rec.VerbClass == 1)
-      f = PassiveBase(rec) + Hv(rec, "ttava", "tt\xE4v\xE4");
-    else if (rec.VerbClass >= 2 && rec.VerbClass <= 6)
-      f = Cut(rec.Stem + Hv(rec, "tava", "t\xE4v\xE4"), 34);
-    else
-      f = rec.Stem;
-    Sub c;
-    if (c.Read("1c", ModelRule(rec))) f += ";*" + ReplaceLast(StripFormMarkers(f), c.to, c.from);
-    return f + "/";
-  }
+Text PresentParticiple(const TVerbRecord& rec) {
+  if (rec.Mood == 1) return PassivePresentParticiple(rec, PassiveBase(rec));
   const Text p6 = ThirdPlural(rec);
-  f = rec.Model == kOlla ? "*" + ReplaceLast(p6, "vat", "leva") : DropLast(p6, 1);
+  Text f = rec.Model == kOlla ? "*" + ReplaceLast(p6, "vat", "leva") : DropLast(p6, 1);
   if (rec.Model == kTavata) f += ";" + ReplaceLast(StripFormMarkers(f), "p", "v");
   if (rec.Model == kAueta) f += ";" + ReplaceLast(StripFormMarkers(f), "ne", "a*");
   if (rec.Model == kIljeta) f += ";" + ReplaceLast(StripFormMarkers(f), "e\xE4", "ene*");
@@ -788,47 +871,22 @@ Text AgentParticiple(TVerbRecord rec) {
 
 }  // namespace
 
-Text Infinitives(TVerbRecord rec) {
-  const uint8_t mood = rec.Mood;
+Text Infinitives(const TVerbRecord& rec) {
+  const Basics& b = BasicsOf(rec);
+  if (rec.Mood == 1) return b.passiveInfinitives;
   const int model = rec.Model;
-  rec.Mood = 0;
-  const Text p6 = ThirdPlural(rec);
-  rec.Mood = 1;
-  const Text ps = DropLast(GetAlternative(GetSlashItem(PresentParticiple(rec), 1), 1), 2);
-  rec.Mood = 0;
   const Options& opt = GlobalOptions();
-
   Persons p;
-  At(p, 1) = InfinitiveWord(rec);
-  Text second = DropLast(At(p, 1), 1);
-  if (Last(second) == 'e') second = "*" + ReplaceLast(second, "e", "i");
-  At(p, 2) = second + "e";
-  const uint8_t harmony = rec.SubClass;
-  if (model == kSeista) rec.SubClass = 0;
-  const Text third = model == kOlla ? "*" + ReplaceLast(p6, "vat", "lema") : DropLast(p6, 3) + Hv(rec, "ma", "m\xE4");
-  At(p, 3) = third;
-  At(p, 4) = DropLast(third, 1) + "i";
-  At(p, 5) = third + Hv(rec, "isillani", "isill\xE4ni");
-  At(p, 3) += CaseEnding(rec, 24 + opt.FinnishInfinitivIII);
-  At(p, 4) += CaseEnding(rec, 24 + opt.FinnishInfinitivIV);
-  rec.SubClass = harmony;
-  At(p, 2) += CaseEnding(rec, 24 + opt.FinnishInfinitivII);
-  for (int i : {3, 4, 5}) {
+  At(p, 1) = b.word;
+  At(p, 2) = b.second + CaseEnding(rec.SubClass != 0, 24 + opt.FinnishInfinitivII);
+  At(p, 3) = b.third + CaseEnding(b.thirdFront, 24 + opt.FinnishInfinitivIII);
+  At(p, 4) = DropLast(b.third, 1) + "i" + CaseEnding(b.thirdFront, 24 + opt.FinnishInfinitivIV);
+  At(p, 5) = b.fifth;
+  for (int i : {3, 4}) {
     const Text plain = StripFormMarkers(At(p, i));
     if (model == kTavata) At(p, i) += ";" + ReplaceLast(plain, "p", "v");
     if (model == kAueta) At(p, i) += ";" + ReplaceLast(plain, "ene", "ea*");
     if (model == kIljeta) At(p, i) += ";" + ReplaceLast(plain, "e\xE4", "ene*");
-  }
-  if (mood == 1) {
-    rec.Mood = 1;
-    At(p, 1).clear();
-    At(p, 2) = ps + Hv(rec, "essa", "ess\xE4");
-    At(p, 3) = ps + Hv(rec, "man", "m\xE4n");
-    Sub c;
-    if (c.Read("1c", ModelRule(rec)))
-      for (int i : {2, 3}) At(p, i) += ";*" + ReplaceLast(StripFormMarkers(At(p, i)), c.to, c.from);
-    At(p, 4).clear();
-    At(p, 5).clear();
   }
   return JoinActive(p);
 }

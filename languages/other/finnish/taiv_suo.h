@@ -46,16 +46,16 @@ Text StrongGrade(std::string_view word, int model, int verbType);
 // The tense routines: Mood 0 the active (six persons), Mood 1 the passive
 // (affirmative and negative form); Compound 1 asks for the auxiliary's
 // forms of a compound tense.
-Text Present(TVerbRecord rec);
+Text Present(const TVerbRecord& rec);
 Text Past(TVerbRecord rec);
 Text Conditional(TVerbRecord rec);
 Text Potential(TVerbRecord rec);
-Text Imperative(TVerbRecord rec);
+Text Imperative(const TVerbRecord& rec);
 
 // The first infinitive; withRule applies the verb rule's "0x".
 Text Infinitive(TVerbRecord rec, int withRule);
 // The I to V infinitive and an empty sixth item (passive: II and III only).
-Text Infinitives(TVerbRecord rec);
+Text Infinitives(const TVerbRecord& rec);
 // Participle 1 (present), 2 (past) or 3 (agent); any other index is empty.
 Text Participle(TVerbRecord rec, int index);
 
