@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "kernel/con_triv.h"
 #include "kernel/taivuta.h"
@@ -178,6 +179,39 @@ TEST_F(FinnishTest, InfinitiveCodesForceTheirOptionAndRestoreIt) {
   EXPECT_EQ(Forms("tehdä", 26), "tehdessä/tehden/tehtäessä/");
   EXPECT_EQ(Forms("tehdä", 28), "*tekeminen/*tekemistä/");
   EXPECT_EQ(Forms("tehdä", 29), "*tekemäisilläni/");
+}
+
+// Inside one request the module keeps a verb's stems and the analysis of
+// its auxiliary. The forms of every code are those of calls one by one, with
+// the options the infinitive codes put for a step and with an option set
+// between two calls of the same request.
+TEST_F(FinnishTest, FormsOfOneRequestAreThoseOfSingleCalls) {
+  std::vector<int> codes;
+  for (int code = 0; code <= 29; ++code) codes.push_back(code);
+  for (const char* verb : {"puhua", "tehdä", "seistä", "tavata", "aueta", "iljetä", "lohkoa", "olla", "vingaista"}) {
+    for (const uint8_t third : {2, 6}) {
+      GlobalOptions().FinnishInfinitivIII = third;
+      GlobalOptions().FinnishImperativ4 = third == 6 ? 2 : 0;
+      std::vector<std::string> single;
+      for (const int code : codes) single.push_back(Forms(verb, code));
+      uint8_t found = 0;
+      size_t next = 0;
+      ForEachTenseForms(10, codes, W(verb), false, found, [&](int code, const Text& forms, const Text&) {
+        ASSERT_LT(next, single.size());
+        EXPECT_EQ(U(forms), single[next]) << verb << " " << code << " option " << int(third);
+        ++next;
+      });
+      EXPECT_EQ(next, codes.size());
+    }
+  }
+  ResetOptionsToDefaults();
+  RequestScope scope;
+  EXPECT_EQ(Forms("puhua", 18), "puhua/puhuen/puhumaan/puhumista/puhumaisillani//");
+  EXPECT_EQ(Forms("puhua", 27), "puhumassa/puhumasta/puhumaan/puhumalla/puhumatta/puhuman/puhuttaman/");
+  GlobalOptions().FinnishInfinitivIII = 5;
+  GlobalOptions().FinnishImperativ4 = 3;
+  EXPECT_EQ(Forms("puhua", 18), "puhua/puhuen/puhumalla/puhumista/puhumaisillani//");
+  EXPECT_EQ(Forms("puhua", 8), "/puhu/puhukoon/puhutaan/puhukaa/puhukoot/");
 }
 
 // Words of one to four letters through the analysis and every code: no

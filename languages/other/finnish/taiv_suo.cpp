@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 
 #include "kernel/con_triv.h"
 #include "kernel/endings.h"
@@ -73,6 +74,7 @@ Text CaseEnding(bool front, int slot) {
   Text e = GetEnding(kLanguage, slot);
   return front ? ReplaceLast(e, "a", "\xE4") : e;
 }
+constexpr int kFirstCaseSlot = 25;
 
 Text First(const Text& forms, int item) { return GetAlternative(GetSlashItem(forms, item), 1); }
 
@@ -84,11 +86,25 @@ struct Sub {
 };
 
 Text JoinActive(const Persons& p) {
+  size_t size = 6;
+  for (int i = 1; i <= 6; ++i) size += p[static_cast<size_t>(i)].size();
   Text out;
-  for (int i = 1; i <= 6; ++i) out += p[static_cast<size_t>(i)] + "/";
+  out.reserve(size);
+  for (int i = 1; i <= 6; ++i) {
+    out += p[static_cast<size_t>(i)];
+    out += '/';
+  }
   return out;
 }
-Text JoinPassive(const Text& p1, const Text& p2) { return p1 + "/" + p2 + "/"; }
+Text JoinPassive(std::string_view p1, std::string_view p2) {
+  Text out;
+  out.reserve(p1.size() + p2.size() + 2);
+  out += p1;
+  out += '/';
+  out += p2;
+  out += '/';
+  return out;
+}
 
 Text& At(Persons& p, int i) { return p[static_cast<size_t>(i)]; }
 const Text& At(const Persons& p, int i) { return p[static_cast<size_t>(i)]; }
@@ -312,7 +328,15 @@ bool IsRejectedInfinitive(const TVerbRecord& rec) {
   return false;
 }
 
-void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
+namespace {
+
+// What AnalyseVerb puts in the record.
+struct Analysis {
+  Text stem, rule;
+  uint8_t model = 0, verbClass = 0, subClass = 0, foundInDatabase = 0;
+};
+
+void AnalyseAfresh(int languageId, const Text& word, TVerbRecord& rec) {
   rec.SetStem(word);
   Text rule;
   bool found = false;
@@ -340,6 +364,32 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     case 2: case 3: rec.SetStem(DropLast(rec.Stem, 2)); break;
     default: break;
   }
+}
+
+}  // namespace
+
+void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
+  // The auxiliary of the compound tenses is analysed again for each of
+  // them: the request keeps the analysis of a word (it reads the word, the
+  // language and the verb list only).
+  static RequestMemo<Analysis, 2> memo;
+  if (languageId < 0 || languageId > 255) return AnalyseAfresh(languageId, word, rec);
+  TVerbRecord key;
+  key.Stem = word;
+  key.LanguageId = static_cast<uint8_t>(languageId);
+  if (const Analysis* kept = memo.Find(key)) {
+    CurrentLanguage = static_cast<uint8_t>(languageId);  // as the verb list's lookup leaves it
+    rec.Stem = kept->stem;
+    rec.Rule = kept->rule;
+    rec.Model = kept->model;
+    rec.VerbClass = kept->verbClass;
+    rec.SubClass = kept->subClass;
+    rec.FoundInDatabase = kept->foundInDatabase;
+    rec.Reflexive = 0;
+    return;
+  }
+  AnalyseAfresh(languageId, word, rec);
+  memo.Keep(key, Analysis{rec.Stem, rec.Rule, rec.Model, rec.VerbClass, rec.SubClass, rec.FoundInDatabase});
 }
 
 // ---------------------------------------------------------------------------
@@ -475,11 +525,11 @@ Text PassivePresentParticiple(const TVerbRecord& rec, const Text& base) {
 }
 
 // What the tenses and nominal forms of one verb build on, made once for a
-// record and kept for the request. None of it reads an option, the Mood or
-// the TenseVariant; only the passive present reads Compound.
+// record and kept for the request. None of it reads an option, the Mood,
+// the TenseVariant or Compound.
 struct Basics {
   Text active;       // the active present
-  Text passive;      // the passive present
+  Text passive;      // the passive present of a simple tense
   Persons first;     // the first alternative of each person of the active present
   Text passiveBase;  // PassiveBase
   Text word;         // item 1 of the first infinitive, without the verb rule
@@ -488,6 +538,9 @@ struct Basics {
   // the whole forms string of the passive.
   Text second, third, fifth, passiveInfinitives;
   bool thirdFront = false;
+  // The case endings of slots 25 to 32, back and front, made when first
+  // asked for.
+  mutable std::array<std::array<std::optional<Text>, 8>, 2> cases;
 };
 
 Basics BuildBasics(const TVerbRecord& rec) {
@@ -505,7 +558,7 @@ Basics BuildBasics(const TVerbRecord& rec) {
   const char last = Last(b.passiveBase);
   if (last == 'a' || last == kAe) b.passiveBase.back() = 'e';
   b.word = GetSlashItem(Infinitive(rec, 0), 1);
-  b.passive = PassivePresent(rec, person1, b.passiveBase, b.word, c);
+  b.passive = PassivePresent(rec, person1, b.passiveBase, b.word, c);  // rec is simple (BasicsOf)
 
   Text second = DropLast(b.word, 1);
   if (Last(second) == 'e') second = "*" + ReplaceLast(second, "e", "i");
@@ -534,7 +587,14 @@ Basics BuildBasics(const TVerbRecord& rec) {
 // The basics of a record: kept while the request lasts, else made afresh.
 // The reference holds until the next call.
 const Basics& BasicsOf(const TVerbRecord& rec) {
-  static RequestMemo<Basics, 6> memo;
+  static RequestMemo<Basics> memo;
+  // The auxiliary of a compound tense comes with Compound set; the basics do
+  // not read it and are kept for the simple record.
+  if (rec.Compound != 0) {
+    TVerbRecord simple = rec;
+    simple.Compound = 0;
+    return BasicsOf(simple);
+  }
   if (const Basics* kept = memo.Find(rec)) return *kept;
   return memo.Keep(rec, BuildBasics(rec));
 }
@@ -548,6 +608,7 @@ Text ThirdPlural(const TVerbRecord& r) { return At(BasicsOf(r).first, 6); }
 }  // namespace
 
 Text Present(const TVerbRecord& rec) {
+  if (rec.Mood == 1 && rec.Compound == 1) return JoinPassive("on", "ei ole");
   const Basics& b = BasicsOf(rec);
   return rec.Mood == 1 ? b.passive : b.active;
 }
@@ -876,17 +937,28 @@ Text Infinitives(const TVerbRecord& rec) {
   if (rec.Mood == 1) return b.passiveInfinitives;
   const int model = rec.Model;
   const Options& opt = GlobalOptions();
+  // The case ending an option picks: kept for the slots of the table.
+  auto ending = [&b](bool front, int option) -> Text {
+    const int slot = 24 + option;
+    const int k = slot - kFirstCaseSlot;
+    if (k < 0 || k >= 8) return CaseEnding(front, slot);
+    std::optional<Text>& kept = b.cases[front ? 1 : 0][static_cast<size_t>(k)];
+    if (!kept) kept = CaseEnding(front, slot);
+    return *kept;
+  };
   Persons p;
   At(p, 1) = b.word;
-  At(p, 2) = b.second + CaseEnding(rec.SubClass != 0, 24 + opt.FinnishInfinitivII);
-  At(p, 3) = b.third + CaseEnding(b.thirdFront, 24 + opt.FinnishInfinitivIII);
-  At(p, 4) = DropLast(b.third, 1) + "i" + CaseEnding(b.thirdFront, 24 + opt.FinnishInfinitivIV);
+  At(p, 2) = b.second + ending(rec.SubClass != 0, opt.FinnishInfinitivII);
+  At(p, 3) = b.third + ending(b.thirdFront, opt.FinnishInfinitivIII);
+  At(p, 4) = DropLast(b.third, 1) + "i" + ending(b.thirdFront, opt.FinnishInfinitivIV);
   At(p, 5) = b.fifth;
-  for (int i : {3, 4}) {
-    const Text plain = StripFormMarkers(At(p, i));
-    if (model == kTavata) At(p, i) += ";" + ReplaceLast(plain, "p", "v");
-    if (model == kAueta) At(p, i) += ";" + ReplaceLast(plain, "ene", "ea*");
-    if (model == kIljeta) At(p, i) += ";" + ReplaceLast(plain, "e\xE4", "ene*");
+  if (model == kTavata || model == kAueta || model == kIljeta) {
+    for (int i : {3, 4}) {
+      const Text plain = StripFormMarkers(At(p, i));
+      if (model == kTavata) At(p, i) += ";" + ReplaceLast(plain, "p", "v");
+      if (model == kAueta) At(p, i) += ";" + ReplaceLast(plain, "ene", "ea*");
+      if (model == kIljeta) At(p, i) += ";" + ReplaceLast(plain, "e\xE4", "ene*");
+    }
   }
   return JoinActive(p);
 }
