@@ -533,6 +533,7 @@ struct Basics {
   Persons first;     // the first alternative of each person of the active present
   Text passiveBase;  // PassiveBase
   Text word;         // item 1 of the first infinitive, without the verb rule
+  int syllables = 0; // of the word
   // The inflected infinitives (Infinitives): item 2 and item 3 less their
   // case endings, the harmony of those of items 3 and 4, item 5 whole and
   // the whole forms string of the passive.
@@ -558,6 +559,7 @@ Basics BuildBasics(const TVerbRecord& rec) {
   const char last = Last(b.passiveBase);
   if (last == 'a' || last == kAe) b.passiveBase.back() = 'e';
   b.word = GetSlashItem(Infinitive(rec, 0), 1);
+  b.syllables = SyllableCount(Syllabify(b.word));
   b.passive = PassivePresent(rec, person1, b.passiveBase, b.word, c);  // rec is simple (BasicsOf)
 
   Text second = DropLast(b.word, 1);
@@ -613,8 +615,28 @@ Text Present(const TVerbRecord& rec) {
   return rec.Mood == 1 ? b.passive : b.active;
 }
 
+namespace {
+
+// The passive past (Past with Mood 1).
+Text PastPassive(TVerbRecord rec) {
+  if (rec.Compound == 1) return JoinPassive("oli", "ei ollut");
+  if (rec.Model == kSeista) rec.SubClass = 1;
+  Text p1, p2;
+  if (rec.VerbClass == 1) {
+    p1 = PassiveBase(rec) + "ttiin";
+    p2 = "ei " + ReplaceLast(p1, "iin", Hv(rec, "u", "y"));
+  } else {
+    p1 = Cut(rec.Stem + "tiin", 34);
+    p2 = "ei " + Cut(rec.Stem + Hv(rec, "tu", "ty"), 34);
+  }
+  AddBackwardOneC(rec, p1, p2);
+  return JoinPassive(p1, p2);
+}
+
+}  // namespace
+
 Text Past(TVerbRecord rec) {
-  const uint8_t mood = rec.Mood;
+  if (rec.Mood == 1) return PastPassive(std::move(rec));
   rec.Mood = 0;
   const int model = rec.Model;
   const int type = rec.VerbClass;
@@ -624,7 +646,7 @@ Text Past(TVerbRecord rec) {
   {
     const Basics& b = BasicsOf(rec);
     c3 = At(b.word, Len(b.word) - 2);
-    n = SyllableCount(Syllabify(b.word));
+    n = b.syllables;
     static constexpr int kBackEnding[] = {0, 1, 1, 0, 3, 3, 3};
     for (int i = 1; i <= 6; ++i) At(p, i) = DropLast(At(b.first, i), kBackEnding[i]);
   }
@@ -686,20 +708,6 @@ Text Past(TVerbRecord rec) {
 
   Sub oneC;
   const bool hasOneC = oneC.Read("1c", ModelRule(rec));
-  if (mood == 1) {
-    if (model == kSeista) rec.SubClass = 1;
-    Text p1, p2;
-    if (type == 1) {
-      p1 = PassiveBase(rec) + "ttiin";
-      p2 = "ei " + ReplaceLast(p1, "iin", Hv(rec, "u", "y"));
-    } else {
-      p1 = Cut(rec.Stem + "tiin", 34);
-      p2 = "ei " + Cut(rec.Stem + Hv(rec, "tu", "ty"), 34);
-    }
-    AddBackwardOneC(rec, p1, p2);
-    if (rec.Compound == 1) p1 = "oli", p2 = "ei ollut";
-    return JoinPassive(p1, p2);
-  }
   if (model == kTavata)
     for (int i = 1; i <= 6; ++i) At(p, i) += ";" + ReplaceLast(StripFormMarkers(At(p, i)), "p", "v");
   if (model == kAueta)
@@ -727,6 +735,7 @@ Text Past(TVerbRecord rec) {
 Text Conditional(TVerbRecord rec) {
   const int model = rec.Model;
   if (rec.Mood == 1) {
+    if (rec.Compound == 1) return JoinPassive("olisi", "ei olisi");
     Text p1;
     if (rec.VerbClass == 1)
       p1 = PassiveBase(rec) + Hv(rec, "ttaisiin", "tt\xE4isiin");
@@ -734,7 +743,6 @@ Text Conditional(TVerbRecord rec) {
       p1 = Cut(rec.Stem + Hv(rec, "taisiin", "t\xE4isiin"), 37);
     Text p2 = "ei " + DropLast(p1, 2);
     AddBackwardOneC(rec, p1, p2);
-    if (rec.Compound == 1) p1 = "olisi", p2 = "ei olisi";
     return JoinPassive(p1, p2);
   }
   const Text stem = Cut(DropLast(ThirdPlural(rec), 3), kShortLen);
@@ -781,6 +789,7 @@ Text Conditional(TVerbRecord rec) {
 Text Potential(TVerbRecord rec) {
   const int model = rec.Model;
   if (rec.Mood == 1) {
+    if (rec.Compound == 1) return JoinPassive("lienee", "ei liene");
     Text p1;
     if (rec.VerbClass == 1)
       p1 = PassiveBase(rec) + Hv(rec, "ttaneen", "tt\xE4neen");
@@ -788,7 +797,6 @@ Text Potential(TVerbRecord rec) {
       p1 = Cut(rec.Stem + Hv(rec, "taneen", "t\xE4neen"), 36);
     Text p2 = "ei " + DropLast(p1, 2);
     AddBackwardOneC(rec, p1, p2);
-    if (rec.Compound == 1) p1 = "lienee", p2 = "ei liene";
     return JoinPassive(p1, p2);
   }
   Text stem = rec.Stem;
@@ -896,7 +904,7 @@ Text PresentParticiple(const TVerbRecord& rec) {
   return f + "/";
 }
 
-Text PastParticiple(TVerbRecord rec) {
+Text PastParticiple(const TVerbRecord& rec) {
   Text f;
   if (rec.Mood == 1) {
     if (rec.VerbClass == 1)
@@ -919,7 +927,7 @@ Text PastParticiple(TVerbRecord rec) {
   return f + "/";
 }
 
-Text AgentParticiple(TVerbRecord rec) {
+Text AgentParticiple(const TVerbRecord& rec) {
   if (rec.Mood == 1) return "/";
   const Text p6 = ThirdPlural(rec);
   Text f = rec.Model == kOlla ? "*" + ReplaceLast(p6, "vat", "lema") : DropLast(p6, 3) + Hv(rec, "ma", "m\xE4");
@@ -963,7 +971,7 @@ Text Infinitives(const TVerbRecord& rec) {
   return JoinActive(p);
 }
 
-Text Participle(TVerbRecord rec, int index) {
+Text Participle(const TVerbRecord& rec, int index) {
   switch (index) {
     case 1: return PresentParticiple(rec);
     case 2: return PastParticiple(rec);

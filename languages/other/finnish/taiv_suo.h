@@ -57,6 +57,6 @@ Text Infinitive(TVerbRecord rec, int withRule);
 // The I to V infinitive and an empty sixth item (passive: II and III only).
 Text Infinitives(const TVerbRecord& rec);
 // Participle 1 (present), 2 (past) or 3 (agent); any other index is empty.
-Text Participle(TVerbRecord rec, int index);
+Text Participle(const TVerbRecord& rec, int index);
 
 }  // namespace tamlor::Taiv_Suo
