@@ -492,8 +492,8 @@ Text ActivePresent(const TVerbRecord& rec, Persons p, const Sub* oneC) {
   return JoinActive(p);
 }
 
-// The passive present: person1 is person 1 of PresentPersons, the base the
-// one of PassiveBase, word item 1 of the first
+// The passive present of a simple tense: person1 is person 1 of
+// PresentPersons, base the passive base, word item 1 of the first
 // infinitive without the verb rule.
 Text PassivePresent(const TVerbRecord& rec, const Text& person1, const Text& base, const Text& word,
                     const Sub* oneC) {
@@ -506,7 +506,6 @@ Text PassivePresent(const TVerbRecord& rec, const Text& person1, const Text& bas
   // here as in every other passive (lohkotaan;*lohotaan).
   if (oneC) p1 += ";*" + ReplaceLast(StripFormMarkers(p1), oneC->to, oneC->from);
   Text p2 = ReplaceInAlternatives("ei " + p1, Hv(rec, "an", "\xE4n"), "");
-  if (rec.Compound == 1) p1 = "on", p2 = "ei ole";
   return JoinPassive(p1, p2);
 }
 
@@ -528,12 +527,12 @@ Text PassivePresentParticiple(const TVerbRecord& rec, const Text& base) {
 // record and kept for the request. None of it reads an option, the Mood,
 // the TenseVariant or Compound.
 struct Basics {
-  Text active;       // the active present
-  Text passive;      // the passive present of a simple tense
-  Persons first;     // the first alternative of each person of the active present
-  Text passiveBase;  // PassiveBase
-  Text word;         // item 1 of the first infinitive, without the verb rule
-  int syllables = 0; // of the word
+  Text active;        // the active present
+  Text passive;       // the passive present of a simple tense
+  Persons first;      // the first alternative of each person of the active present
+  Text passiveBase;   // the base of the passive of a type-1 verb (PassiveBase)
+  Text word;          // item 1 of the first infinitive, without the verb rule
+  int syllables = 0;  // of the word
   // The inflected infinitives (Infinitives): item 2 and item 3 less their
   // case endings, the harmony of those of items 3 and 4, item 5 whole and
   // the whole forms string of the passive.
@@ -560,7 +559,7 @@ Basics BuildBasics(const TVerbRecord& rec) {
   if (last == 'a' || last == kAe) b.passiveBase.back() = 'e';
   b.word = GetSlashItem(Infinitive(rec, 0), 1);
   b.syllables = SyllableCount(Syllabify(b.word));
-  b.passive = PassivePresent(rec, person1, b.passiveBase, b.word, c);  // rec is simple (BasicsOf)
+  b.passive = PassivePresent(rec, person1, b.passiveBase, b.word, c);
 
   Text second = DropLast(b.word, 1);
   if (Last(second) == 'e') second = "*" + ReplaceLast(second, "e", "i");
