@@ -3,13 +3,17 @@
 // reference paradigms of the grammars, and the verb list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "kernel/con_triv.h"
 #include "kernel/cyrillic_transliteration.h"
+#include "kernel/taivuta.h"
 #include "kernel/tamlor_unicode.h"
 #include "kernel/unidefs.h"
 #include "kernel/verb_tamlor4.h"
@@ -82,6 +86,35 @@ TEST(ConjRus, ApplyPattern) {
   for (const char* item : {"", "   ", "-", " - "}) EXPECT_EQ(Conj_rus::ApplyPattern("dela", item), "") << item;
   for (int cls : {0, 10, 60})
     for (int field = 2; field <= 16; ++field) EXPECT_EQ(Conj_rus::ApplyPattern("dela", Field(cls, field)), "");
+}
+
+TEST_F(RussianTest, ClassItemsReadOnceRewriteAsTheTransducer) {
+  // Every field of every class, on the stems of the listed verbs of that
+  // class and on stems made for the alternatives, stars and pairs.
+  std::map<int, std::vector<Text>> stems;
+  for (int i = 1; i <= VerbCount(60); ++i) {
+    const TVerbRecord rec = Analyse(U(GetVerbName(60, i)).c_str());
+    stems[rec.Model].push_back(rec.Stem);
+  }
+  const std::vector<Text> made = {"",      "a",     "dela",   "lovi",   "kupi",   "sla",     "pisa",
+                                  "bra",   "sobra", "bjerje", "khotje", "sokhnu", "njest",   "pje",
+                                  "zt",    "st",    "jest",   "ezdi",   "vyrost", W("zhje\"")};
+  int compared = 0;
+  for (int cls = 0; cls <= 171; ++cls) {
+    std::vector<Text> tried = made;
+    for (const Text& stem : stems[cls]) tried.push_back(stem);
+    for (int field = 1; field <= 16; ++field) {
+      for (const Text& stem : tried) {
+        ASSERT_EQ(Conj_rus::ApplyClassItem(stem, cls, field), Conj_rus::ApplyPattern(stem, Field(cls, field)))
+            << cls << "/" << field << " " << U(stem);
+        ++compared;
+      }
+    }
+  }
+  EXPECT_GT(compared, 50000);
+  EXPECT_EQ(Conj_rus::ApplyClassItem("dela", 62, 0), "");
+  EXPECT_EQ(Conj_rus::ApplyClassItem("dela", 62, 17), "");
+  EXPECT_EQ(Conj_rus::ApplyClassItem("dela", -1, 2), "");
 }
 
 TEST_F(RussianTest, AnalyseVerb) {
@@ -168,6 +201,39 @@ TEST(TaivRus, StressAndReflexiveHelpers) {
   EXPECT_EQ(U(Taiv_rus::AddStress(rec, "chitaju")), "chitaju");
 }
 
+TEST(TaivRus, StressHelpersAgreeWithTheCyrillicRoundTrip) {
+  // Forms pieced from spellings that overlap ("shh", "sh", "s"; "je\"", "je",
+  // "jo"), marks, letters without a Cyrillic twin and bytes 0x80-0x9F.
+  const char* pieces[] = {"a",  "je", "je\"", "jo", "shh", "sh", "s",  "h",    "\xB4", "e",    "'",    "`",
+                          "y",  "j",  "ju",   "ja", "z",   "zh", "kh", "c",    "ch",   "\xE9", "X",    "\x81",
+                          "\x80", "\x9D", "?", " ", "\"", "t",  "\x01", "\xFF"};
+  uint32_t seed = 12345;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  TVerbRecord rec;
+  rec.Model = 62;  // stem stress: the rule's "0a" item gives the position
+  for (int round = 0; round < 3000; ++round) {
+    std::string form;
+    const uint32_t length = next(8);
+    for (uint32_t i = 0; i < length; ++i) form += pieces[next(std::size(pieces))];
+    for (int n : {0, 1, 2, 3, 5, 9, 999}) {
+      Text expected = form;
+      if (!form.empty() && n >= 2) {
+        const std::u16string bare = RemoveStressMarks(LatinToCyrillic(form));
+        expected = CyrillicToLatin(InsertStressMark(bare, std::min<int>(n, static_cast<int>(bare.size()) + 1)), false);
+      }
+      ASSERT_EQ(Taiv_rus::MoveStress(form, n), expected) << form << " " << n;
+      rec.Rule = "i/0a" + std::to_string(n);
+      const Text stressed = form.empty() || form.find('\xB4') != std::string::npos || n < 1
+                                ? form
+                                : CyrillicToLatin(InsertStressMark(LatinToCyrillic(form), n), false);
+      ASSERT_EQ(Taiv_rus::AddStress(rec, form), stressed) << form << " " << n;
+    }
+  }
+}
+
 TEST(TaivRus, ClassWithoutPatternKeepsTheSeparators) {
   // A class the table lacks gives empty items; the past stays empty instead
   // of showing its bare endings.
@@ -213,6 +279,39 @@ TEST_F(RussianTest, AspectColumns) {
   EXPECT_EQ(Forms("sdjelat'", 11), twin);
   EXPECT_EQ(Forms("djelat'", 14).find("\\\\bu´du dje´lat'/"), 0u);
   EXPECT_EQ(Forms("djelat'", 16).find("\\\\dje´lal by/"), 0u);
+}
+
+TEST_F(RussianTest, OneRequestGivesTheFormsOfSeparateCalls) {
+  // Aspect pairs, a biaspectual verb, reflexives, a verb of one aspect only
+  // and an unlisted word, every code, alone and inside one request that
+  // analyses each verb first, as the tools do.
+  const std::vector<Text> verbs = {"djelat'",      "sdjelat'",  "organizovat'", "uchit'sja", "vyrasti",
+                                   "njestis'",     "pjech'",    "vypit'",       "xyzt'",     "djelat'"};
+  std::vector<Text> alone;
+  for (const Text& verb : verbs)
+    for (int code = 0; code < kFirstUnusedTenseCode; ++code) {
+      uint8_t found = 0;
+      alone.push_back(GetTenseForms(60, code, verb, false, found) + char('0' + found));
+    }
+  RequestScope scope;
+  size_t i = 0;
+  for (const Text& verb : verbs) {
+    AnalyseVerb(60, verb);
+    for (int code = 0; code < kFirstUnusedTenseCode; ++code) {
+      uint8_t found = 0;
+      ASSERT_EQ(GetTenseForms(60, code, verb, false, found) + char('0' + found), alone[i++]) << U(verb) << " " << code;
+    }
+  }
+  // Within the request, verb.db opened again is read again.
+  AnalyseVerb(60, "djelat'");
+  uint8_t found = 0;
+  EXPECT_EQ(GetTenseForms(60, 0, "djelat'", false, found), alone[0].substr(0, alone[0].size() - 1));
+  EXPECT_NE(OpenVerbDatabase(TAMLOR_OUT_DIR "/selvan8/no-such-verb.db"), 0);
+  EXPECT_EQ(GetTenseForms(60, 0, "djelat'", false, found), "");
+  EXPECT_EQ(found, 0);
+  ASSERT_EQ(OpenVerbDatabase(TAMLOR_OUT_DIR "/selvan8/verb.db"), 0);
+  EXPECT_EQ(GetTenseForms(60, 0, "djelat'", false, found), alone[0].substr(0, alone[0].size() - 1));
+  EXPECT_EQ(found, 1);
 }
 
 // The reference paradigms: Cyrillic with "´" after the stressed vowel,

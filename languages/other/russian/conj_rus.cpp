@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "kernel/tamlor_strings.h"
 #include "kernel/transducer.h"
 
 namespace tamlor::Conj_rus {
@@ -167,25 +170,142 @@ Text Stored(const char* utf8) {
   return out;
 }
 
+// One alternative of an item, read once: literal runs, pairs, "*" and "?".
+// A "[" with a closing partner names a class, and the rewriting keeps no
+// classes: such an alternative fails where the class stands.
+struct Element {
+  enum Kind : uint8_t { kLiteral, kPair, kStar, kAny, kFail };
+  Kind kind = kLiteral;
+  Text read;   // compared with the stem (literal and pair)
+  Text write;  // appended to the form (literal and pair)
+};
+using Alternative = std::vector<Element>;
+
+struct CompiledItem {
+  bool none = true;  // empty, blank or "-": no form
+  std::vector<Alternative> alternatives;
+};
+
+struct ClassEntry {
+  Text pattern, forms, rule;
+  std::array<CompiledItem, 17> items;  // field n at index n
+};
+
+Alternative CompileAlternative(std::string_view alt) {
+  Alternative out;
+  auto literal = [&](char c) {
+    if (out.empty() || out.back().kind != Element::kLiteral) out.push_back({Element::kLiteral, {}, {}});
+    out.back().read.push_back(c);
+    out.back().write.push_back(c);
+  };
+  for (size_t pos = 0; pos < alt.size();) {
+    const char c = alt[pos];
+    if (c == '*' || c == '?') {
+      out.push_back({c == '*' ? Element::kStar : Element::kAny, {}, {}});
+      ++pos;
+    } else if (c == '[' && alt.find(']', pos) != std::string_view::npos) {
+      out.push_back({Element::kFail, {}, {}});
+      break;
+    } else if (c == '(' && alt.find(')', pos) != std::string_view::npos) {
+      const size_t close = alt.find(')', pos);
+      const std::string_view group = alt.substr(pos + 1, close - pos - 1);
+      out.push_back({Element::kPair, FieldOf(0, ":", group), FieldOf(1, ":", group)});
+      pos = close + 1;
+    } else {
+      literal(c);
+      ++pos;
+    }
+  }
+  return out;
+}
+
+// The item as ApplyPattern reads it: "<" ">" a pair, "\" between alternatives.
+CompiledItem CompileItem(std::string_view item) {
+  CompiledItem compiled;
+  const size_t first = item.find_first_not_of(' ');
+  if (first == std::string_view::npos) return compiled;
+  const size_t last = item.find_last_not_of(' ');
+  if (item.substr(first, last - first + 1) == "-") return compiled;
+  compiled.none = false;
+  Text pattern(item);
+  for (char& c : pattern) {
+    if (c == '<') c = '(';
+    else if (c == '>') c = ')';
+    else if (c == '\\') c = '|';
+  }
+  for (int i = 0;; ++i) {
+    compiled.alternatives.push_back(CompileAlternative(FieldOf(i, "|", pattern)));
+    if (FieldOf(i + 1, "|", pattern).empty()) break;
+  }
+  return compiled;
+}
+
+// The elements from index i against the rest of the stem; output extended on
+// success, left as it was otherwise. "*" takes the shortest run first.
+bool MatchFrom(const Alternative& alt, size_t i, std::string_view input, Text& output) {
+  const size_t entry = output.size();
+  for (; i < alt.size(); ++i) {
+    const Element& e = alt[i];
+    switch (e.kind) {
+      case Element::kLiteral:
+      case Element::kPair:
+        if (!input.starts_with(e.read)) {
+          output.resize(entry);
+          return false;
+        }
+        output.append(e.write);
+        input.remove_prefix(e.read.size());
+        break;
+      case Element::kAny: {
+        const size_t n = input.empty() ? 0 : 1;
+        output.append(input.substr(0, n));
+        input.remove_prefix(n);
+        break;
+      }
+      case Element::kStar: {
+        const size_t base = output.size();
+        for (size_t n = 1; n <= input.size(); ++n) {
+          output.resize(base);
+          output.append(input.substr(0, n));
+          if (MatchFrom(alt, i + 1, input.substr(n), output)) return true;
+        }
+        output.resize(entry);
+        return false;
+      }
+      case Element::kFail:
+        output.resize(entry);
+        return false;
+    }
+  }
+  if (input.empty()) return true;
+  output.resize(entry);
+  return false;
+}
+
+const ClassEntry& EntryOf(int classNumber) {
+  static const std::array<ClassEntry, 256> kTable = [] {
+    std::array<ClassEntry, 256> table;
+    for (const ClassRow& row : kClasses) {
+      ClassEntry& e = table[static_cast<size_t>(row.number)];
+      e.pattern = Stored(row.pattern);
+      const size_t bar = e.pattern.find('|');
+      e.forms = bar == Text::npos ? e.pattern : e.pattern.substr(0, bar);
+      e.rule = bar == Text::npos ? Text() : e.pattern.substr(bar + 1);
+      for (int field = 1; field <= 16; ++field)
+        e.items[static_cast<size_t>(field)] = CompileItem(GetSlashItem(e.forms, field));
+    }
+    return table;
+  }();
+  return kTable[classNumber >= 0 && classNumber < 256 ? static_cast<size_t>(classNumber) : 0];
+}
+
 }  // namespace
 
-Text GetClassPattern(int classNumber) {
-  for (const ClassRow& row : kClasses)
-    if (row.number == classNumber) return Stored(row.pattern);
-  return {};
-}
+const Text& GetClassPattern(int classNumber) { return EntryOf(classNumber).pattern; }
 
-Text GetClassForms(int classNumber) {
-  const Text pattern = GetClassPattern(classNumber);
-  const size_t bar = pattern.find('|');
-  return bar == Text::npos ? pattern : pattern.substr(0, bar);
-}
+const Text& GetClassForms(int classNumber) { return EntryOf(classNumber).forms; }
 
-Text GetClassRule(int classNumber) {
-  const Text pattern = GetClassPattern(classNumber);
-  const size_t bar = pattern.find('|');
-  return bar == Text::npos ? Text() : pattern.substr(bar + 1);
-}
+const Text& GetClassRule(int classNumber) { return EntryOf(classNumber).rule; }
 
 Text ApplyPattern(std::string_view stem, std::string_view item) {
   const size_t first = item.find_first_not_of(' ');
@@ -201,6 +321,18 @@ Text ApplyPattern(std::string_view stem, std::string_view item) {
   const TTransducer transducer;
   Text output;
   if (!transducer.ApplyAny(pattern, stem, output)) return {};
+  return output;
+}
+
+Text ApplyClassItem(std::string_view stem, int classNumber, int field) {
+  if (field < 1 || field > 16) return {};
+  const CompiledItem& item = EntryOf(classNumber).items[static_cast<size_t>(field)];
+  Text output;
+  if (item.none) return output;
+  for (const Alternative& alt : item.alternatives) {
+    if (MatchFrom(alt, 0, stem, output)) return output;
+    output.clear();
+  }
   return output;
 }
 

@@ -17,15 +17,19 @@ namespace tamlor::Conj_rus {
 
 // The class pattern; empty for a number that is not a class (0, 10-60,
 // above 170).
-Text GetClassPattern(int classNumber);
+// The table is built on first use and never changes.
+const Text& GetClassPattern(int classNumber);
 // The pattern up to its first "|" (the whole pattern without one).
-Text GetClassForms(int classNumber);
+const Text& GetClassForms(int classNumber);
 // The pattern after its first "|"; empty without one.
-Text GetClassRule(int classNumber);
+const Text& GetClassRule(int classNumber);
 // The form that the item makes of the stem: "*" copies one or more letters,
 // "?" one, <a:b> reads a and writes b, "\" separates alternatives (the first
 // that consumes the whole stem wins). Empty for an empty item, for "-" and
 // when no alternative matches.
 Text ApplyPattern(std::string_view stem, std::string_view item);
+// ApplyPattern(stem, field n of the class's forms), with the item read once
+// when the table is built; empty for a field outside 1-16.
+Text ApplyClassItem(std::string_view stem, int classNumber, int field);
 
 }  // namespace tamlor::Conj_rus

@@ -8,6 +8,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/cyrillic_transliteration.h"
+#include "kernel/request_memo.h"
 #include "kernel/tamlor_strings.h"
 #include "kernel/verb_tamlor4.h"
 #include "languages/other/russian/conj_rus.h"
@@ -28,13 +29,19 @@ bool EndsWith(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
+// Whether one of the "/"-separated items of the rule is exactly item.
 bool HasItem(std::string_view rule, std::string_view item) {
-  const Text framed = "/" + Text(rule) + "/";
-  return framed.find("/" + Text(item) + "/") != Text::npos;
+  for (size_t start = 0;;) {
+    const size_t slash = rule.find('/', start);
+    if (rule.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start) == item)
+      return true;
+    if (slash == std::string_view::npos) return false;
+    start = slash + 1;
+  }
 }
 
 char StressType(const TVerbRecord& rec) {
-  const Text pattern = Conj_rus::GetClassPattern(rec.Model);
+  const Text& pattern = Conj_rus::GetClassPattern(rec.Model);
   return pattern.empty() ? '\0' : pattern[0];
 }
 
@@ -49,26 +56,103 @@ Text StripMarker(std::string_view form) {
   return Text(form.substr(n));
 }
 
-Text Cyrillic(const TVerbRecord& rec, const Text& form) {
-  return rec.Compound == 1 ? kCyrillicMarker + form : form;
-}
-
 // The forms joined into a forms string, each with the Cyrillic marker when
-// the record asks for it.
+// asked for.
 template <size_t N>
-Text Joined(const TVerbRecord& rec, const std::array<Text, N>& forms) {
+Text Joined(bool cyrillic, const std::array<Text, N>& forms) {
+  size_t size = 0;
+  for (const Text& f : forms) size += f.size() + 3;
   Text out;
-  for (const Text& f : forms) out += Cyrillic(rec, f) + "/";
+  out.reserve(size);
+  for (const Text& f : forms) {
+    if (cyrillic) out += kCyrillicMarker;
+    out += f;
+    out += '/';
+  }
   return out;
 }
 
-// The "vy" rule: a perfective form built on the prefix vy- takes the stress
-// on the prefix.
 template <size_t N>
-void ApplyVyRule(const TVerbRecord& rec, std::array<Text, N>& forms, const Text& decider) {
-  if (GetRuleTagNumber("0b", Conj_rus::GetClassRule(rec.Model)) != 1) return;
-  if (rec.SubClass != 1 || decider.rfind("vy", 0) != 0) return;
-  for (Text& f : forms) f = MoveStress(f, 3);
+Text Joined(const TVerbRecord& rec, const std::array<Text, N>& forms) {
+  return Joined(rec.Compound == 1, forms);
+}
+
+// The transcription cut into the units LatinToCyrillic reads (one per
+// Cyrillic character it writes), and each unit as CyrillicToLatin writes it
+// back: the stress helpers work on the units without the round trip through
+// UTF-16.
+struct Units {
+  static constexpr size_t kRows = kCyrillicLetters.size();
+  // Unit ids: the rows of kCyrillicLetters, then kRows + b for a byte b that
+  // no row reads.
+  static constexpr size_t kIds = kRows + 256;
+  std::array<std::vector<uint8_t>, 256> rowsByFirstByte;  // in the table's order
+  std::array<std::string_view, kRows> latin;
+  std::array<char16_t, kIds> letter{};
+  std::array<Text, kIds> written;
+  Text stressMark;  // the mark as CyrillicToLatin writes it
+  Text plainYe;     // "е", which RemoveStressMarks writes for "ё"
+};
+
+const Units& TheUnits() {
+  static const Units kUnits = [] {
+    Units u;
+    for (size_t r = 0; r < Units::kRows; ++r) {
+      const CyrillicLetter& row = kCyrillicLetters[r];
+      u.latin[r] = row.latin;
+      u.rowsByFirstByte[static_cast<unsigned char>(row.latin[0])].push_back(static_cast<uint8_t>(r));
+      u.letter[r] = row.cyrillic;
+      u.written[r] = CyrillicToLatin(std::u16string(1, row.cyrillic), false);
+    }
+    for (size_t b = 0; b < 256; ++b) {
+      const std::u16string one = LatinToCyrillic(std::string(1, static_cast<char>(b)));
+      u.letter[Units::kRows + b] = one.empty() ? u'\0' : one[0];
+      u.written[Units::kRows + b] = CyrillicToLatin(one, false);
+    }
+    u.stressMark = CyrillicToLatin(std::u16string(1, kStressMark), false);
+    u.plainYe = CyrillicToLatin(RemoveStressMarks(u"\u0451"), false);
+    return u;
+  }();
+  return kUnits;
+}
+
+void CutIntoUnits(const Units& u, std::string_view text, std::vector<uint16_t>& ids) {
+  ids.clear();
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    bool read = false;
+    for (const uint8_t r : u.rowsByFirstByte[b]) {
+      if (text.substr(i).starts_with(u.latin[r])) {
+        ids.push_back(r);
+        i += u.latin[r].size();
+        read = true;
+        break;
+      }
+    }
+    if (!read) {
+      ids.push_back(static_cast<uint16_t>(Units::kRows + b));
+      ++i;
+    }
+  }
+}
+
+constexpr char16_t kYo = u'\u0451';
+
+// CyrillicToLatin(InsertStressMark(LatinToCyrillic(form), position), false).
+Text StressedAt(std::string_view form, int position) {
+  const Units& u = TheUnits();
+  static thread_local std::vector<uint16_t> ids;
+  CutIntoUnits(u, form, ids);
+  bool insert = position >= 1 && position <= static_cast<int>(ids.size()) + 1;
+  for (const uint16_t id : ids)
+    if (u.letter[id] == kYo) insert = false;
+  Text out;
+  out.reserve(form.size() + 2);
+  for (size_t k = 0; k <= ids.size(); ++k) {
+    if (insert && static_cast<int>(k) == position - 1) out += u.stressMark;
+    if (k < ids.size()) out += u.written[ids[k]];
+  }
+  return out;
 }
 
 template <size_t N>
@@ -102,6 +186,15 @@ void AddAlternatives(std::array<Text, N>& forms, std::string_view tag, std::stri
   for (Text& f : forms) f = f + ";" + ReplaceLast(f, old, with);
 }
 
+// The "vy" rule: a perfective form built on the prefix vy- takes the stress
+// on the prefix.
+template <size_t N>
+void ApplyVyRule(const TVerbRecord& rec, std::array<Text, N>& forms, const Text& decider) {
+  if (GetRuleTagNumber("0b", Conj_rus::GetClassRule(rec.Model)) != 1) return;
+  if (rec.SubClass != 1 || decider.rfind("vy", 0) != 0) return;
+  for (Text& f : forms) f = MoveStress(f, 3);
+}
+
 bool ToPartner(TVerbRecord& rec, std::string_view tag) {
   Text from, to;
   bool both = false;
@@ -116,6 +209,236 @@ bool ToPartner(TVerbRecord& rec, std::string_view tag) {
   if (!both) return false;
   AnalyseVerb(rec.LanguageId, g_givenInfinitive, rec);
   return rec.FoundInDatabase != 0;
+}
+
+// Whether the record is already the verb of the wanted aspect: SelectAspect
+// then keeps it as it is and analyses nothing.
+bool HasOnlyAspect(const TVerbRecord& rec, int want) {
+  const bool perfective = IsPerfective(rec.Rule);
+  const bool imperfective = IsImperfective(rec.Rule);
+  const bool both = perfective && imperfective;
+  return (want == 1 && perfective && !both) || (want == 0 && imperfective && !both);
+}
+
+// The routines' work on a record of the selected aspect.
+void InfinitiveForms(const TVerbRecord& rec, std::array<Text, 1>& forms) {
+  Text form = rec.Stem + g_infinitiveEnding;
+  Text from, to;
+  if (GetRuleTagSubstitution("0A", rec.Rule, from, to) ||
+      GetRuleTagSubstitution("0a", Conj_rus::GetClassRule(rec.Model), from, to))
+    form = ReplaceLast(form, from, to);
+  form = AddStress(rec, form);
+  if (rec.Reflexive) form += g_infinitiveEnding == "i" ? "s'" : "sja";
+  forms[0] = std::move(form);
+  ApplyVyRule(rec, forms, forms[0]);
+}
+
+void PresentForms(const TVerbRecord& rec, std::array<Text, 6>& forms) {
+  const char type = StressType(rec);
+  for (int person = 1; person <= 6; ++person) {
+    Text form = Conj_rus::ApplyClassItem(rec.Stem, rec.Model, person + 1);
+    if (rec.Reflexive) form = AddReflexive(form);
+    if (type == 's' || type == 'm') form = AddStress(rec, form);
+    forms[person - 1] = std::move(form);
+  }
+  ReplaceFirstIn(forms, "1D", rec.Rule);
+  ReplaceFirstIn(forms, "1E", rec.Rule);
+  Text old, with;
+  if (GetRuleTagSubstitution("1C", rec.Rule, old, with)) {
+    forms[0] = ReplaceLast(forms[0], old, with);
+    forms[5] = ReplaceLast(forms[5], old, with);
+  }
+  ReplaceByList(forms, "1a", rec.Rule);
+  ApplyVyRule(rec, forms, forms[0]);
+  AddAlternatives(forms, "1b", rec.Rule);
+}
+
+void ImperativeForms(const TVerbRecord& rec, std::array<Text, 2>& forms) {
+  const bool stemStress = StressType(rec) == 's';
+  for (int i = 0; i < 2; ++i) {
+    Text form = Conj_rus::ApplyClassItem(rec.Stem, rec.Model, 9 + i);
+    if (rec.Reflexive) form = AddReflexive(form);
+    if (stemStress) form = AddStress(rec, form);
+    forms[static_cast<size_t>(i)] = std::move(form);
+  }
+  ReplaceFirstIn(forms, "1D", rec.Rule);
+  ApplyVyRule(rec, forms, forms[0]);
+  AddAlternatives(forms, "8b", rec.Rule);
+  ReplaceByList(forms, "8a", rec.Rule);
+}
+
+void PastForms(const TVerbRecord& rec, std::array<Text, 4>& forms) {
+  const Text& classRule = Conj_rus::GetClassRule(rec.Model);
+  const Text stem = Conj_rus::ApplyClassItem(rec.Stem, rec.Model, 8);
+  // A past stem the class does not make leaves the four forms empty rather
+  // than bare endings.
+  if (!stem.empty()) {
+    forms = {stem, stem, stem, stem};
+    ReplaceLastIn(forms, "2B", classRule, 1);
+    const bool stemStress = StressType(rec) == 's';
+    for (size_t i = 0; i < 4; ++i) {
+      forms[i] += kPastEndings[i];
+      if (stemStress) forms[i] = AddStress(rec, forms[i]);
+    }
+    ReplaceLastIn(forms, "2b", classRule, 1);
+    ReplaceFirstIn(forms, "2B", rec.Rule, 1);
+    ReplaceLastIn(forms, "2c", classRule, 1);
+  }
+  ReplaceByList(forms, "2a", rec.Rule);
+  const int n = GetRuleTagNumber("2A", rec.Rule);
+  if (n > 0) {
+    for (size_t i = 0; i < 4; ++i) forms[i] = MoveStress(forms[i], i == 1 ? 999 : n);
+  }
+  if (rec.Reflexive) {
+    for (size_t i = 0; i < 4; ++i)
+      if (!forms[i].empty()) forms[i] += kReflexivePastEndings[i];
+  }
+  ApplyVyRule(rec, forms, forms[0]);
+}
+
+// The conditional from the past's forms string (built without the marker).
+void ConditionalForms(const Text& past, std::array<Text, 4>& forms) {
+  for (int i = 0; i < 4; ++i) {
+    Text& form = forms[static_cast<size_t>(i)];
+    form = StripMarker(GetSlashItem(past, i + 1));
+    if (!form.empty()) form += " by";
+  }
+}
+
+// The future from the infinitive's forms string (built without the marker).
+void FutureForms(const Text& infinitive, std::array<Text, 6>& forms) {
+  const Text bare = StripMarker(GetSlashItem(infinitive, 1));
+  for (int i = 0; i < 6; ++i) forms[static_cast<size_t>(i)] = GetSlashItem(kFutureAuxiliary, i + 1) + " " + bare;
+}
+
+// What GetTenseForms builds for one verb, kept while the request lasts: the
+// analysis, the record of each aspect, and each routine's forms strings for
+// each aspect, with the ending the work left for the infinitive routine.
+// The forms depend only on the infinitive, verb.db and the registered
+// modules (no option flag), which RequestMemoKey follows.
+enum Routine : uint8_t { kPresent, kPast, kFuture, kConditional, kImperative, kInfinitive, kRoutines };
+
+struct Built {
+  bool done = false;
+  Text latin, cyrillic;  // without and with the Cyrillic marker
+  Text ending;
+};
+
+struct AspectWork {
+  bool selected = false;
+  bool found = false;  // SelectAspect's answer
+  TVerbRecord rec;
+  Text ending;
+  std::array<Built, kRoutines> built;
+};
+
+struct VerbWork {
+  uint64_t key = 0;
+  Text verb;
+  TVerbRecord rec;
+  Text ending;
+  std::array<AspectWork, 2> aspects;
+};
+
+VerbWork& WorkFor(const Text& verb) {
+  static VerbWork kept, scratch;
+  const uint64_t key = RequestMemoKey();
+  if (key != 0 && kept.key == key && kept.verb == verb) return kept;
+  VerbWork& work = key != 0 ? kept : scratch;
+  work.key = key;
+  work.verb = verb;
+  for (AspectWork& aspect : work.aspects) {
+    aspect.selected = false;
+    for (Built& b : aspect.built) b.done = false;
+  }
+  TVerbRecord rec;
+  rec.SetStem(verb);
+  rec.LanguageId = kLanguage;
+  AnalyseVerb(kLanguage, verb, rec);
+  work.rec = std::move(rec);
+  work.ending = g_infinitiveEnding;
+  return work;
+}
+
+AspectWork& SelectedAspect(VerbWork& work, int want) {
+  AspectWork& aspect = work.aspects[static_cast<size_t>(want)];
+  if (aspect.selected) return aspect;
+  aspect.rec = work.rec;
+  aspect.rec.SubClass = static_cast<uint8_t>(want);
+  aspect.rec.Compound = 0;
+  g_infinitiveEnding = work.ending;
+  aspect.found = SelectAspect(aspect.rec, want);
+  aspect.ending = g_infinitiveEnding;
+  aspect.selected = true;
+  return aspect;
+}
+
+template <size_t N>
+void Keep(Built& built, const std::array<Text, N>& forms) {
+  built.latin = Joined(false, forms);
+  built.cyrillic = Joined(true, forms);
+}
+
+// The forms strings of a routine for the wanted aspect, as the routine gives
+// them for a record of the verb with SubClass want.
+const Built& BuiltFor(VerbWork& work, Routine routine, int want) {
+  AspectWork& aspect = SelectedAspect(work, want);
+  Built& built = aspect.built[routine];
+  if (built.done) return built;
+  g_infinitiveEnding = aspect.ending;
+  if (!aspect.found) {
+    built.latin.clear();
+    built.cyrillic.clear();
+  } else {
+    const TVerbRecord& rec = aspect.rec;
+    switch (routine) {
+      case kPresent: {
+        std::array<Text, 6> forms;
+        PresentForms(rec, forms);
+        Keep(built, forms);
+        break;
+      }
+      case kPast: {
+        std::array<Text, 4> forms;
+        PastForms(rec, forms);
+        Keep(built, forms);
+        break;
+      }
+      case kImperative: {
+        std::array<Text, 2> forms;
+        ImperativeForms(rec, forms);
+        Keep(built, forms);
+        break;
+      }
+      case kInfinitive: {
+        std::array<Text, 1> forms;
+        InfinitiveForms(rec, forms);
+        Keep(built, forms);
+        break;
+      }
+      case kConditional: {
+        // The past of a record already of its aspect is the one kept.
+        const Text past = HasOnlyAspect(rec, want) ? BuiltFor(work, kPast, want).latin : Past(rec);
+        std::array<Text, 4> forms;
+        ConditionalForms(past, forms);
+        Keep(built, forms);
+        break;
+      }
+      case kFuture: {
+        const Text infinitive =
+            HasOnlyAspect(rec, want) ? BuiltFor(work, kInfinitive, want).latin : Infinitive(rec);
+        std::array<Text, 6> forms;
+        FutureForms(infinitive, forms);
+        Keep(built, forms);
+        break;
+      }
+      case kRoutines:
+        break;
+    }
+  }
+  built.ending = g_infinitiveEnding;
+  built.done = true;
+  return built;
 }
 
 }  // namespace
@@ -159,10 +482,7 @@ bool IsPerfective(std::string_view rule) { return HasItem(rule, "p"); }
 bool IsImperfective(std::string_view rule) { return HasItem(rule, "i"); }
 
 bool SelectAspect(TVerbRecord& rec, int want) {
-  const bool perfective = IsPerfective(rec.Rule);
-  const bool imperfective = IsImperfective(rec.Rule);
-  const bool both = perfective && imperfective;
-  if ((want == 1 && perfective && !both) || (want == 0 && imperfective && !both)) return true;
+  if (HasOnlyAspect(rec, want)) return true;
   return ToPartner(rec, want == 1 ? "p" : "i");
 }
 
@@ -170,14 +490,24 @@ Text AddStress(const TVerbRecord& rec, std::string_view form) {
   if (form.empty() || form.find(kLatinStressMark) != std::string_view::npos) return Text(form);
   const int position = StressPosition(rec);
   if (position < 1) return Text(form);
-  return CyrillicToLatin(InsertStressMark(LatinToCyrillic(form), position), false);
+  return StressedAt(form, position);
 }
 
 Text MoveStress(std::string_view form, int n) {
   if (form.empty() || n < 2) return Text(form);
-  const std::u16string word = RemoveStressMarks(LatinToCyrillic(form));
-  const int position = std::min<int>(n, static_cast<int>(word.size()) + 1);
-  return CyrillicToLatin(InsertStressMark(word, position), false);
+  // CyrillicToLatin(InsertStressMark(RemoveStressMarks(LatinToCyrillic(form)), ...), false)
+  const Units& u = TheUnits();
+  static thread_local std::vector<uint16_t> ids;
+  CutIntoUnits(u, form, ids);
+  std::erase_if(ids, [&u](uint16_t id) { return u.letter[id] == kStressMark; });
+  const size_t position = static_cast<size_t>(std::min<int>(n, static_cast<int>(ids.size()) + 1));
+  Text out;
+  out.reserve(form.size() + 2);
+  for (size_t k = 0; k <= ids.size(); ++k) {
+    if (k + 1 == position) out += u.stressMark;
+    if (k < ids.size()) out += u.letter[ids[k]] == kYo ? u.plainYe : u.written[ids[k]];
+  }
+  return out;
 }
 
 Text AddReflexive(std::string_view form) {
@@ -197,87 +527,29 @@ Text AddReflexive(std::string_view form) {
 
 Text Infinitive(TVerbRecord rec) {
   if (!SelectAspect(rec, rec.SubClass)) return {};
-  Text form = rec.Stem + g_infinitiveEnding;
-  Text from, to;
-  if (GetRuleTagSubstitution("0A", rec.Rule, from, to) ||
-      GetRuleTagSubstitution("0a", Conj_rus::GetClassRule(rec.Model), from, to))
-    form = ReplaceLast(form, from, to);
-  form = AddStress(rec, form);
-  if (rec.Reflexive) form += g_infinitiveEnding == "i" ? "s'" : "sja";
-  std::array<Text, 1> forms = {form};
-  ApplyVyRule(rec, forms, forms[0]);
+  std::array<Text, 1> forms;
+  InfinitiveForms(rec, forms);
   return Joined(rec, forms);
 }
 
 Text Present(TVerbRecord rec) {
   if (!SelectAspect(rec, rec.SubClass)) return {};
-  const Text classForms = Conj_rus::GetClassForms(rec.Model);
-  const char type = StressType(rec);
   std::array<Text, 6> forms;
-  for (int person = 1; person <= 6; ++person) {
-    Text form = Conj_rus::ApplyPattern(rec.Stem, GetSlashItem(classForms, person + 1));
-    if (rec.Reflexive) form = AddReflexive(form);
-    if (type == 's' || type == 'm') form = AddStress(rec, form);
-    forms[person - 1] = form;
-  }
-  ReplaceFirstIn(forms, "1D", rec.Rule);
-  ReplaceFirstIn(forms, "1E", rec.Rule);
-  Text old, with;
-  if (GetRuleTagSubstitution("1C", rec.Rule, old, with)) {
-    forms[0] = ReplaceLast(forms[0], old, with);
-    forms[5] = ReplaceLast(forms[5], old, with);
-  }
-  ReplaceByList(forms, "1a", rec.Rule);
-  ApplyVyRule(rec, forms, forms[0]);
-  AddAlternatives(forms, "1b", rec.Rule);
+  PresentForms(rec, forms);
   return Joined(rec, forms);
 }
 
 Text Imperative(TVerbRecord rec) {
   if (!SelectAspect(rec, rec.SubClass)) return {};
-  const Text classForms = Conj_rus::GetClassForms(rec.Model);
   std::array<Text, 2> forms;
-  for (int i = 0; i < 2; ++i) {
-    Text form = Conj_rus::ApplyPattern(rec.Stem, GetSlashItem(classForms, 9 + i));
-    if (rec.Reflexive) form = AddReflexive(form);
-    if (StressType(rec) == 's') form = AddStress(rec, form);
-    forms[i] = form;
-  }
-  ReplaceFirstIn(forms, "1D", rec.Rule);
-  ApplyVyRule(rec, forms, forms[0]);
-  AddAlternatives(forms, "8b", rec.Rule);
-  ReplaceByList(forms, "8a", rec.Rule);
+  ImperativeForms(rec, forms);
   return Joined(rec, forms);
 }
 
 Text Past(TVerbRecord rec) {
   if (!SelectAspect(rec, rec.SubClass)) return {};
-  const Text classRule = Conj_rus::GetClassRule(rec.Model);
-  const Text stem = Conj_rus::ApplyPattern(rec.Stem, GetSlashItem(Conj_rus::GetClassForms(rec.Model), 8));
   std::array<Text, 4> forms;
-  // A past stem the class does not make leaves the four forms empty rather
-  // than bare endings.
-  if (!stem.empty()) {
-    forms = {stem, stem, stem, stem};
-    ReplaceLastIn(forms, "2B", classRule, 1);
-    for (size_t i = 0; i < 4; ++i) {
-      forms[i] += kPastEndings[i];
-      if (StressType(rec) == 's') forms[i] = AddStress(rec, forms[i]);
-    }
-    ReplaceLastIn(forms, "2b", classRule, 1);
-    ReplaceFirstIn(forms, "2B", rec.Rule, 1);
-    ReplaceLastIn(forms, "2c", classRule, 1);
-  }
-  ReplaceByList(forms, "2a", rec.Rule);
-  const int n = GetRuleTagNumber("2A", rec.Rule);
-  if (n > 0) {
-    for (size_t i = 0; i < 4; ++i) forms[i] = MoveStress(forms[i], i == 1 ? 999 : n);
-  }
-  if (rec.Reflexive) {
-    for (size_t i = 0; i < 4; ++i)
-      if (!forms[i].empty()) forms[i] += kReflexivePastEndings[i];
-  }
-  ApplyVyRule(rec, forms, forms[0]);
+  PastForms(rec, forms);
   return Joined(rec, forms);
 }
 
@@ -285,12 +557,8 @@ Text Conditional(TVerbRecord rec) {
   if (!SelectAspect(rec, rec.SubClass)) return {};
   TVerbRecord latin = rec;
   latin.Compound = 0;
-  const Text past = Past(latin);
   std::array<Text, 4> forms;
-  for (int i = 0; i < 4; ++i) {
-    forms[i] = StripMarker(GetSlashItem(past, i + 1));
-    if (!forms[i].empty()) forms[i] += " by";
-  }
+  ConditionalForms(Past(latin), forms);
   return Joined(rec, forms);
 }
 
@@ -298,34 +566,37 @@ Text Future(TVerbRecord rec) {
   if (!SelectAspect(rec, rec.SubClass)) return {};
   TVerbRecord latin = rec;
   latin.Compound = 0;
-  const Text infinitive = StripMarker(GetSlashItem(Infinitive(latin), 1));
   std::array<Text, 6> forms;
-  for (int i = 0; i < 6; ++i) forms[i] = GetSlashItem(kFutureAuxiliary, i + 1) + " " + infinitive;
+  FutureForms(Infinitive(latin), forms);
   return Joined(rec, forms);
 }
 
 Text GetTenseForms(const Text& verb, int tenseCode, bool pronouns, uint8_t& found) {
-  TVerbRecord rec;
-  rec.SetStem(verb);
-  rec.LanguageId = kLanguage;
   g_givenInfinitive = verb;
-  AnalyseVerb(kLanguage, verb, rec);
-  found = rec.FoundInDatabase;
+  VerbWork& work = WorkFor(verb);
+  found = work.rec.FoundInDatabase;
+  // Every lookup of the work is one of this language.
+  CurrentLanguage = kLanguage;
+  g_infinitiveEnding = work.ending;
   if (!found || pronouns || tenseCode < 0 || tenseCode > 31) return {};
-  Text (*routine)(TVerbRecord) = nullptr;
-  switch (tenseCode % 10) {
-    case 0: case 1: routine = tenseCode >= 20 ? nullptr : &Present; break;
-    case 2: case 3: routine = tenseCode >= 20 ? nullptr : &Past; break;
-    case 4: routine = tenseCode >= 20 ? nullptr : &Future; break;
-    case 6: case 7: routine = tenseCode >= 20 ? nullptr : &Conditional; break;
-    case 8: case 9: routine = tenseCode >= 20 ? nullptr : &Imperative; break;
-    default: break;
+  Routine routine = kRoutines;
+  if (tenseCode < 20) {
+    switch (tenseCode % 10) {
+      case 0: case 1: routine = kPresent; break;
+      case 2: case 3: routine = kPast; break;
+      case 4: routine = kFuture; break;
+      case 6: case 7: routine = kConditional; break;
+      case 8: case 9: routine = kImperative; break;
+      default: break;
+    }
+  } else if (tenseCode % 10 <= 1) {
+    routine = kInfinitive;
   }
-  if (tenseCode >= 20 && tenseCode % 10 <= 1) routine = &Infinitive;
-  if (!routine) return {};
-  rec.SubClass = static_cast<uint8_t>(tenseCode % 2);
-  rec.Compound = (tenseCode / 10) % 2 == 1 ? 1 : 0;
-  return routine(rec);
+  if (routine == kRoutines) return {};
+  const Built& built = BuiltFor(work, routine, tenseCode % 2);
+  g_infinitiveEnding = built.ending;
+  CurrentLanguage = kLanguage;
+  return (tenseCode / 10) % 2 == 1 ? built.cyrillic : built.latin;
 }
 
 }  // namespace tamlor::Taiv_rus
