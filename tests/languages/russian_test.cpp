@@ -302,8 +302,16 @@ TEST_F(RussianTest, OneRequestGivesTheFormsOfSeparateCalls) {
       ASSERT_EQ(GetTenseForms(60, code, verb, false, found) + char('0' + found), alone[i++]) << U(verb) << " " << code;
     }
   }
-  // Within the request, verb.db opened again is read again.
+  // The partner is derived from the verb asked for, whatever infinitive was
+  // set in between.
+  AnalyseVerb(60, "sdjelat'");
   AnalyseVerb(60, "djelat'");
+  for (int code = 0; code < 32; ++code) {
+    Taiv_rus::SetGivenInfinitive("xyzt'");
+    uint8_t found = 0;
+    EXPECT_EQ(GetTenseForms(60, code, "djelat'", false, found) + char('0' + found), alone[code]) << code;
+  }
+  // Within the request, verb.db opened again is read again.
   uint8_t found = 0;
   EXPECT_EQ(GetTenseForms(60, 0, "djelat'", false, found), alone[0].substr(0, alone[0].size() - 1));
   EXPECT_NE(OpenVerbDatabase(TAMLOR_OUT_DIR "/selvan8/no-such-verb.db"), 0);

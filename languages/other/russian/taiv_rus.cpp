@@ -19,6 +19,8 @@ namespace {
 // The ending the last analysis removed, and the infinitive of the request.
 Text g_infinitiveEnding;
 Text g_givenInfinitive;
+// Counts the writes to the two texts other than GetTenseForms' own.
+uint64_t g_sharedWrites = 0;
 
 constexpr std::array<const char*, 4> kPastEndings = {"", "a", "o", "i"};
 constexpr std::array<const char*, 4> kReflexivePastEndings = {"sja", "s'", "s'", "s'"};
@@ -155,6 +157,12 @@ Text StressedAt(std::string_view form, int position) {
   return out;
 }
 
+// AddStress with the record's position already read.
+void StressIn(Text& form, int position) {
+  if (form.empty() || form.find(kLatinStressMark) != Text::npos || position < 1) return;
+  form = StressedAt(form, position);
+}
+
 template <size_t N>
 void ReplaceFirstIn(std::array<Text, N>& forms, std::string_view tag, std::string_view rule, size_t from = 0) {
   Text old, with;
@@ -227,7 +235,7 @@ void InfinitiveForms(const TVerbRecord& rec, std::array<Text, 1>& forms) {
   if (GetRuleTagSubstitution("0A", rec.Rule, from, to) ||
       GetRuleTagSubstitution("0a", Conj_rus::GetClassRule(rec.Model), from, to))
     form = ReplaceLast(form, from, to);
-  form = AddStress(rec, form);
+  StressIn(form, StressPosition(rec));
   if (rec.Reflexive) form += g_infinitiveEnding == "i" ? "s'" : "sja";
   forms[0] = std::move(form);
   ApplyVyRule(rec, forms, forms[0]);
@@ -235,10 +243,12 @@ void InfinitiveForms(const TVerbRecord& rec, std::array<Text, 1>& forms) {
 
 void PresentForms(const TVerbRecord& rec, std::array<Text, 6>& forms) {
   const char type = StressType(rec);
+  const bool stemStress = type == 's' || type == 'm';
+  const int stress = stemStress ? StressPosition(rec) : 0;
   for (int person = 1; person <= 6; ++person) {
     Text form = Conj_rus::ApplyClassItem(rec.Stem, rec.Model, person + 1);
     if (rec.Reflexive) form = AddReflexive(form);
-    if (type == 's' || type == 'm') form = AddStress(rec, form);
+    if (stemStress) StressIn(form, stress);
     forms[person - 1] = std::move(form);
   }
   ReplaceFirstIn(forms, "1D", rec.Rule);
@@ -255,10 +265,11 @@ void PresentForms(const TVerbRecord& rec, std::array<Text, 6>& forms) {
 
 void ImperativeForms(const TVerbRecord& rec, std::array<Text, 2>& forms) {
   const bool stemStress = StressType(rec) == 's';
+  const int stress = stemStress ? StressPosition(rec) : 0;
   for (int i = 0; i < 2; ++i) {
     Text form = Conj_rus::ApplyClassItem(rec.Stem, rec.Model, 9 + i);
     if (rec.Reflexive) form = AddReflexive(form);
-    if (stemStress) form = AddStress(rec, form);
+    if (stemStress) StressIn(form, stress);
     forms[static_cast<size_t>(i)] = std::move(form);
   }
   ReplaceFirstIn(forms, "1D", rec.Rule);
@@ -276,9 +287,10 @@ void PastForms(const TVerbRecord& rec, std::array<Text, 4>& forms) {
     forms = {stem, stem, stem, stem};
     ReplaceLastIn(forms, "2B", classRule, 1);
     const bool stemStress = StressType(rec) == 's';
+    const int stress = stemStress ? StressPosition(rec) : 0;
     for (size_t i = 0; i < 4; ++i) {
       forms[i] += kPastEndings[i];
-      if (stemStress) forms[i] = AddStress(rec, forms[i]);
+      if (stemStress) StressIn(forms[i], stress);
     }
     ReplaceLastIn(forms, "2b", classRule, 1);
     ReplaceFirstIn(forms, "2B", rec.Rule, 1);
@@ -340,8 +352,22 @@ struct VerbWork {
   std::array<AspectWork, 2> aspects;
 };
 
+// The work kept for the request, and the work of a call outside one.
+constinit VerbWork g_kept;
+constinit VerbWork g_scratch;
+
+// What the last GetTenseForms left in the two texts: the verb of that work
+// and that ending, as long as nothing else wrote them since.
+struct Left {
+  uint64_t writes = ~uint64_t{0};
+  const VerbWork* work = nullptr;
+  const Text* ending = nullptr;
+};
+constinit Left g_left;
+
 VerbWork& WorkFor(const Text& verb) {
-  static VerbWork kept, scratch;
+  VerbWork& kept = g_kept;
+  VerbWork& scratch = g_scratch;
   const uint64_t key = RequestMemoKey();
   if (key != 0 && kept.key == key && kept.verb == verb) return kept;
   VerbWork& work = key != 0 ? kept : scratch;
@@ -367,6 +393,7 @@ AspectWork& SelectedAspect(VerbWork& work, int want) {
   aspect.rec.SubClass = static_cast<uint8_t>(want);
   aspect.rec.Compound = 0;
   g_infinitiveEnding = work.ending;
+  ++g_sharedWrites;
   aspect.found = SelectAspect(aspect.rec, want);
   aspect.ending = g_infinitiveEnding;
   aspect.selected = true;
@@ -386,6 +413,7 @@ const Built& BuiltFor(VerbWork& work, Routine routine, int want) {
   Built& built = aspect.built[routine];
   if (built.done) return built;
   g_infinitiveEnding = aspect.ending;
+  ++g_sharedWrites;
   if (!aspect.found) {
     built.latin.clear();
     built.cyrillic.clear();
@@ -443,7 +471,10 @@ const Built& BuiltFor(VerbWork& work, Routine routine, int want) {
 
 }  // namespace
 
-void SetGivenInfinitive(std::string_view infinitive) { g_givenInfinitive = Text(infinitive); }
+void SetGivenInfinitive(std::string_view infinitive) {
+  g_givenInfinitive = Text(infinitive);
+  ++g_sharedWrites;
+}
 
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.SetStem(word);
@@ -476,6 +507,7 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     g_infinitiveEnding.clear();
   }
   rec.Stem = stem;
+  ++g_sharedWrites;
 }
 
 bool IsPerfective(std::string_view rule) { return HasItem(rule, "p"); }
@@ -487,10 +519,9 @@ bool SelectAspect(TVerbRecord& rec, int want) {
 }
 
 Text AddStress(const TVerbRecord& rec, std::string_view form) {
-  if (form.empty() || form.find(kLatinStressMark) != std::string_view::npos) return Text(form);
-  const int position = StressPosition(rec);
-  if (position < 1) return Text(form);
-  return StressedAt(form, position);
+  Text out(form);
+  if (!out.empty() && out.find(kLatinStressMark) == Text::npos) StressIn(out, StressPosition(rec));
+  return out;
 }
 
 Text MoveStress(std::string_view form, int n) {
@@ -572,15 +603,16 @@ Text Future(TVerbRecord rec) {
 }
 
 Text GetTenseForms(const Text& verb, int tenseCode, bool pronouns, uint8_t& found) {
-  g_givenInfinitive = verb;
   VerbWork& work = WorkFor(verb);
+  // The partner routines derive from the given infinitive.
+  if (g_left.writes != g_sharedWrites || g_left.work != &work) {
+    g_givenInfinitive = verb;
+    g_left = {g_sharedWrites, &work, nullptr};
+  }
   found = work.rec.FoundInDatabase;
-  // Every lookup of the work is one of this language.
-  CurrentLanguage = kLanguage;
-  g_infinitiveEnding = work.ending;
-  if (!found || pronouns || tenseCode < 0 || tenseCode > 31) return {};
   Routine routine = kRoutines;
-  if (tenseCode < 20) {
+  if (!found || pronouns || tenseCode < 0 || tenseCode > 31) {
+  } else if (tenseCode < 20) {
     switch (tenseCode % 10) {
       case 0: case 1: routine = kPresent; break;
       case 2: case 3: routine = kPast; break;
@@ -592,11 +624,15 @@ Text GetTenseForms(const Text& verb, int tenseCode, bool pronouns, uint8_t& foun
   } else if (tenseCode % 10 <= 1) {
     routine = kInfinitive;
   }
-  if (routine == kRoutines) return {};
-  const Built& built = BuiltFor(work, routine, tenseCode % 2);
-  g_infinitiveEnding = built.ending;
+  const Built* built = routine == kRoutines ? nullptr : &BuiltFor(work, routine, tenseCode % 2);
+  // What a fresh analysis and the routine would leave: every lookup of the
+  // work is one of this language, and the ending is the last analysis's.
   CurrentLanguage = kLanguage;
-  return (tenseCode / 10) % 2 == 1 ? built.cyrillic : built.latin;
+  const Text& ending = built ? built->ending : work.ending;
+  if (g_left.writes != g_sharedWrites || g_left.ending != &ending) g_infinitiveEnding = ending;
+  g_left = {g_sharedWrites, &work, &ending};
+  if (!built) return {};
+  return (tenseCode / 10) % 2 == 1 ? built->cyrillic : built->latin;
 }
 
 }  // namespace tamlor::Taiv_rus
