@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "kernel/tamlor_strings.h"
 #include "kernel/transducer.h"
 
 namespace tamlor::Conj_rus {
@@ -178,6 +177,10 @@ struct Element {
   Kind kind = kLiteral;
   Text read;   // compared with the stem (literal and pair)
   Text write;  // appended to the form (literal and pair)
+  // A "*" followed by literals and pairs only: the letters they read. The
+  // star can then take just one length.
+  bool fixedTail = false;
+  size_t tailRead = 0;
 };
 using Alternative = std::vector<Element>;
 
@@ -193,6 +196,7 @@ struct ClassEntry {
 
 Alternative CompileAlternative(std::string_view alt) {
   Alternative out;
+  out.reserve(alt.size());
   auto literal = [&](char c) {
     if (out.empty() || out.back().kind != Element::kLiteral) out.push_back({Element::kLiteral, {}, {}});
     out.back().read.push_back(c);
@@ -209,11 +213,30 @@ Alternative CompileAlternative(std::string_view alt) {
     } else if (c == '(' && alt.find(')', pos) != std::string_view::npos) {
       const size_t close = alt.find(')', pos);
       const std::string_view group = alt.substr(pos + 1, close - pos - 1);
-      out.push_back({Element::kPair, FieldOf(0, ":", group), FieldOf(1, ":", group)});
+      // "a:b" reads a and writes b; without ":" it only reads, and a second
+      // ":" ends what it writes.
+      const size_t colon = group.find(':');
+      Element pair{Element::kPair, Text(group.substr(0, colon)), {}};
+      if (colon != std::string_view::npos) {
+        const std::string_view written = group.substr(colon + 1);
+        pair.write = Text(written.substr(0, written.find(':')));
+      }
+      out.push_back(std::move(pair));
       pos = close + 1;
     } else {
       literal(c);
       ++pos;
+    }
+  }
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (out[i].kind != Element::kStar) continue;
+    out[i].fixedTail = true;
+    for (size_t j = i + 1; j < out.size(); ++j) {
+      if (out[j].kind != Element::kLiteral && out[j].kind != Element::kPair) {
+        out[i].fixedTail = false;
+        break;
+      }
+      out[i].tailRead += out[j].read.size();
     }
   }
   return out;
@@ -233,9 +256,15 @@ CompiledItem CompileItem(std::string_view item) {
     else if (c == '>') c = ')';
     else if (c == '\\') c = '|';
   }
-  for (int i = 0;; ++i) {
-    compiled.alternatives.push_back(CompileAlternative(FieldOf(i, "|", pattern)));
-    if (FieldOf(i + 1, "|", pattern).empty()) break;
+  // The "|"-separated alternatives up to the first empty one after the first.
+  const std::string_view rest = pattern;
+  for (size_t start = 0;;) {
+    const size_t bar = rest.find('|', start);
+    const std::string_view alt = rest.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
+    if (alt.empty() && !compiled.alternatives.empty()) break;
+    compiled.alternatives.push_back(CompileAlternative(alt));
+    if (bar == std::string_view::npos) break;
+    start = bar + 1;
   }
   return compiled;
 }
@@ -263,6 +292,17 @@ bool MatchFrom(const Alternative& alt, size_t i, std::string_view input, Text& o
         break;
       }
       case Element::kStar: {
+        if (e.fixedTail) {
+          // Only the run that leaves the tail its letters can match.
+          if (input.size() < e.tailRead + 1) {
+            output.resize(entry);
+            return false;
+          }
+          const size_t n = input.size() - e.tailRead;
+          output.append(input.substr(0, n));
+          input.remove_prefix(n);
+          break;
+        }
         const size_t base = output.size();
         for (size_t n = 1; n <= input.size(); ++n) {
           output.resize(base);
@@ -291,8 +331,14 @@ const ClassEntry& EntryOf(int classNumber) {
       const size_t bar = e.pattern.find('|');
       e.forms = bar == Text::npos ? e.pattern : e.pattern.substr(0, bar);
       e.rule = bar == Text::npos ? Text() : e.pattern.substr(bar + 1);
-      for (int field = 1; field <= 16; ++field)
-        e.items[static_cast<size_t>(field)] = CompileItem(GetSlashItem(e.forms, field));
+      // Field n is the n-th "/"-terminated item.
+      std::string_view rest = e.forms;
+      for (size_t field = 1; field <= 16; ++field) {
+        const size_t slash = rest.find('/');
+        if (slash == std::string_view::npos) break;
+        e.items[field] = CompileItem(rest.substr(0, slash));
+        rest.remove_prefix(slash + 1);
+      }
     }
     return table;
   }();
