@@ -29,18 +29,8 @@ bool HasArchaicMarker(std::string_view alternative) {
 }
 
 // Cuts a forms string into its "/"-terminated persons (a trailing text without
-// "/" is no person).
-std::vector<Text> SplitPersons(std::string_view forms) {
-  std::vector<Text> persons;
-  size_t start = 0;
-  for (size_t p = forms.find('/'); p != std::string_view::npos; p = forms.find('/', start)) {
-    persons.emplace_back(forms.substr(start, p - start));
-    start = p + 1;
-  }
-  return persons;
-}
-
-// The same as views into forms, in a list the caller keeps from call to call.
+// "/" is no person), as views into forms in a list the caller keeps from call
+// to call.
 void PersonViews(std::string_view forms, std::vector<std::string_view>& persons) {
   persons.clear();
   size_t start = 0;
@@ -50,10 +40,11 @@ void PersonViews(std::string_view forms, std::vector<std::string_view>& persons)
   }
 }
 
-Text JoinPersons(const std::vector<Text>& persons) {
-  Text result;
-  for (const Text& p : persons) result.append(p).push_back('/');
-  return result;
+// The same as texts of their own.
+std::vector<Text> SplitPersons(std::string_view forms) {
+  std::vector<std::string_view> views;
+  PersonViews(forms, views);
+  return {views.begin(), views.end()};
 }
 
 // Rebuilds a forms string alternative by alternative: keep decides which
@@ -203,6 +194,15 @@ Text GetField(int n, char separator, std::string_view text) {
 Text TwoDigitText(int n) {
   Text s = IntToStr(n);
   return s.size() == 1 ? "0" + s : s;
+}
+
+Text JoinPersons(std::span<const Text> persons) {
+  size_t size = persons.size();
+  for (const Text& p : persons) size += p.size();
+  Text joined(size, '/');
+  char* out = joined.data();
+  for (const Text& p : persons) out = std::copy(p.begin(), p.end(), out) + 1;
+  return joined;
 }
 
 Text StripFormMarkers(std::string_view text) {

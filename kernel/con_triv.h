@@ -21,6 +21,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -149,6 +150,9 @@ Text GetField(int n, char separator, std::string_view text);
 Text TwoDigitText(int n);
 // Text without the markers "*", "+", "_" and "\xBD".
 Text StripFormMarkers(std::string_view text);
+// The persons, each followed by "/", written into a text made at its full
+// length.
+Text JoinPersons(std::span<const Text> persons);
 // Text with the first occurrence of oldPart replaced by newPart; an empty
 // oldPart appends newPart; a text without oldPart comes back unchanged.
 Text ReplaceFirst(std::string_view text, std::string_view oldPart, std::string_view newPart);

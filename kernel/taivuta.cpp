@@ -17,6 +17,10 @@
 namespace tamlor {
 namespace {
 
+// Codes 0 to 32 are the code map's; the languages that count their own
+// tenses number them from 33 on.
+constexpr int kMappedCodes = 33;
+
 // What the descriptor of a language says; a language without a descriptor
 // has no traits and loads no auxiliary.
 const LanguageDescriptor* DescriptorOf(int languageId) { return FindLanguageDescriptor(languageId); }
@@ -289,10 +293,21 @@ int g_requestScopes = 0;
 // The analysed record of word: the remembered one when the key is the same
 // as last time, else analysed afresh (and remembered once the analysis
 // returns).
+// Whether c holds the analysis of word as it stands: the same language,
+// options, database and registered modules.
+bool Remembers(const RequestCache& c, int languageId, const Text& word) {
+  return c.valid && c.languageId == languageId && c.word == word && c.options == Opt() &&
+         c.dbGeneration == VerbDbGeneration() && c.registryGeneration == RegistryGeneration();
+}
+
+// The word the current request analysed passed the check then.
+void CheckUnlessRemembered(const Text& word) {
+  if (g_requestScopes == 0 || !Cache().valid || Cache().word != word) CheckVerbWord(word);
+}
+
 RequestCache& AnalysedRequest(int languageId, const Text& word) {
   RequestCache& c = Cache();
-  if (c.valid && c.languageId == languageId && c.word == word && c.options == Opt() &&
-      c.dbGeneration == VerbDbGeneration() && c.registryGeneration == RegistryGeneration()) {
+  if (Remembers(c, languageId, word)) {
     CurrentLanguage = c.languageAfter;
     return c;
   }
@@ -419,9 +434,7 @@ int GetExtraInfoNumber(int languageId, const Text& word) {
 }
 
 Text GetTenseForms(int languageId, int tenseCode, const Text& verb, bool pronouns, uint8_t& found) {
-  // The word the current request analysed passed the check then.
-  const RequestCache& remembered = Cache();
-  if (g_requestScopes == 0 || !remembered.valid || remembered.word != verb) CheckVerbWord(verb);
+  CheckUnlessRemembered(verb);
   if (Has(languageId, kOwnTenseForms)) {
     TenseFormsRoutine own = FindTenseFormsRoutine(languageId);
     if (!own) {
@@ -461,22 +474,20 @@ void ForEachTenseForms(int languageId, std::span<const int> codes, const Text& v
       each(code, forms, pronouns ? GetTenseForms(languageId, code, verb, true, found) : Text());
     }
   };
-  const RequestCache& remembered = Cache();
-  if (!remembered.valid || remembered.word != verb) CheckVerbWord(verb);
+  CheckUnlessRemembered(verb);
   if (Has(languageId, kOwnTenseForms)) return oneByOne(codes);
 
-  RequestCache& c = AnalysedRequest(languageId, verb);
+  const RequestCache& c = AnalysedRequest(languageId, verb);
   // Own copies: a routine that asks the entry points for another verb
   // replaces the remembered one.
   const TVerbRecord rec = c.rec;
-  const Options options = c.options;
+  const uint64_t serial = c.serial;
   const uint8_t languageAfter = c.languageAfter;
-  const uint64_t dbGeneration = c.dbGeneration, registryGeneration = c.registryGeneration;
   const Text none;
   for (size_t i = 0; i < codes.size(); ++i) {
-    // What the analysis depends on changed under a routine: the rest anew.
-    if (!(Opt() == options) || VerbDbGeneration() != dbGeneration || RegistryGeneration() != registryGeneration)
-      return oneByOne(codes.subspan(i));
+    // The analysis no longer holds (a routine changed what it depends on, or
+    // analysed another word): the rest anew.
+    if (c.serial != serial || !Remembers(c, languageId, verb)) return oneByOne(codes.subspan(i));
     const int code = codes[i];
     CurrentLanguage = languageAfter;
     found = rec.Model == 0 ? 0 : rec.FoundInDatabase;
@@ -784,13 +795,12 @@ const CodeEntry* SearchCodeEntry(int code, int languageId) {
 // The entry of each language's codes 0-32, searched once a language and
 // kept until a module or descriptor is registered again.
 const CodeEntry* FindCodeEntry(int code, int languageId) {
-  constexpr int kCodes = 33;
-  if (code < 0 || code >= kCodes || languageId < 0 || languageId > kMaxLanguageId)
+  if (code < 0 || code >= kMappedCodes || languageId < 0 || languageId > kMaxLanguageId)
     return SearchCodeEntry(code, languageId);
   struct Index {
     uint64_t generation = 0;
     std::array<bool, kMaxLanguageId + 1> filled{};
-    std::array<std::array<const CodeEntry*, kCodes>, kMaxLanguageId + 1> entries{};
+    std::array<std::array<const CodeEntry*, kMappedCodes>, kMaxLanguageId + 1> entries{};
   };
   static Index index;
   if (index.generation != RegistryGeneration()) {
@@ -799,25 +809,28 @@ const CodeEntry* FindCodeEntry(int code, int languageId) {
   }
   const auto lang = static_cast<size_t>(languageId);
   if (!index.filled[lang]) {
-    for (int c = 0; c < kCodes; ++c) index.entries[lang][static_cast<size_t>(c)] = SearchCodeEntry(c, languageId);
+    for (int c = 0; c < kMappedCodes; ++c) index.entries[lang][static_cast<size_t>(c)] = SearchCodeEntry(c, languageId);
     index.filled[lang] = true;
   }
   return index.entries[lang][static_cast<size_t>(code)];
 }
 
-Text RunSlot(Slot slot, TVerbRecord& rec) {
+// The slots that read their record get it as it is; those that change it get
+// it moved when the caller gives it up, else a copy.
+template <class Record>
+Text RunSlot(Slot slot, Record&& rec) {
   switch (slot) {
     case Present: return BuildPresent(rec);
     case Past: return BuildPast(rec);
     case Preterite: return BuildPreterite(rec);
-    case Future: return BuildFuture(std::move(rec));
-    case Conditional: return BuildConditional(std::move(rec));
-    case Pluperfect: return BuildPluperfect(std::move(rec));
+    case Future: return BuildFuture(std::forward<Record>(rec));
+    case Conditional: return BuildConditional(std::forward<Record>(rec));
+    case Pluperfect: return BuildPluperfect(std::forward<Record>(rec));
     case Imperative: return BuildImperative(rec);
     case Infinitive: return BuildInfinitive(rec);
-    case Gerund: return BuildGerund(std::move(rec));
+    case Gerund: return BuildGerund(std::forward<Record>(rec));
     case Participle: return BuildParticiple(rec, 0);
-    case SecondParticiple: return BuildSecondParticiple(std::move(rec));
+    case SecondParticiple: return BuildSecondParticiple(std::forward<Record>(rec));
     case InflectedInfinitive: return BuildInflectedInfinitive(rec);
   }
   return {};
@@ -830,7 +843,7 @@ Text RunCodeEntry(const CodeEntry& e, TVerbRecord& rec, int code) {
     case CodeAction::Slot:
       rec.Compound = e.compound;
       rec.Mood = e.mood;
-      return RunSlot(e.slot, rec);
+      return RunSlot(e.slot, std::move(rec));
     case CodeAction::InflectedInfinitiveItem: {
       rec.Compound = 0;
       rec.Mood = 0;
@@ -843,27 +856,11 @@ Text RunCodeEntry(const CodeEntry& e, TVerbRecord& rec, int code) {
   return {};
 }
 
-Text RunSlotOf(Slot slot, const TVerbRecord& rec) {
-  switch (slot) {
-    case Present: return BuildPresent(rec);
-    case Past: return BuildPast(rec);
-    case Preterite: return BuildPreterite(rec);
-    case Imperative: return BuildImperative(rec);
-    case Infinitive: return BuildInfinitive(rec);
-    case Participle: return BuildParticiple(rec, 0);
-    case InflectedInfinitive: return BuildInflectedInfinitive(rec);
-    default: {
-      TVerbRecord copy = rec;
-      return RunSlot(slot, copy);
-    }
-  }
-}
-
 Text BuildTenseFormsOf(const TVerbRecord& rec, int tenseCode) {
-  if (tenseCode >= 0 && tenseCode < 33) {
+  if (tenseCode >= 0 && tenseCode < kMappedCodes) {
     const CodeEntry* e = FindCodeEntry(tenseCode, rec.LanguageId);
     if (e && e->action == CodeAction::Slot && rec.Compound == e->compound && rec.Mood == e->mood)
-      return RunSlotOf(e->slot, rec);
+      return RunSlot(e->slot, rec);
   }
   return BuildTenseForms(rec, tenseCode);
 }
@@ -872,7 +869,7 @@ Text BuildTenseFormsOf(const TVerbRecord& rec, int tenseCode) {
 
 Text BuildTenseForms(TVerbRecord rec, int tenseCode) {
   if (tenseCode < 0 || tenseCode >= kFirstUnusedTenseCode) return {};
-  if (tenseCode >= 33) {  // the numbered tenses of the languages that count their own
+  if (tenseCode >= kMappedCodes) {  // the numbered tenses of the languages that count their own
     const LanguageDescriptor* d = FindLanguageDescriptor(rec.LanguageId);
     return (d && d->numberedTense) ? d->numberedTense(rec, tenseCode) : Text();
   }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "kernel/con_triv.h"
@@ -29,11 +30,7 @@ struct Substitution {
 inline Text ListValue(std::string_view list, int person) { return FieldOf(person - 1, ",", list); }
 
 // The six persons, each followed by "/".
-inline Text JoinPersons(const Persons& persons) {
-  Text joined;
-  for (int person = 1; person <= 6; ++person) joined += persons[person] + "/";
-  return joined;
-}
+inline Text JoinPersons(const Persons& persons) { return ::tamlor::JoinPersons(std::span(persons).subspan(1)); }
 
 // The infinitive item of a form: the verb's "0a" {x>y} applied to it and its
 // "0b" {>t} added as an alternative, followed by "/".

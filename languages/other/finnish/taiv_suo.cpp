@@ -3,6 +3,7 @@
 #include <array>
 #include <initializer_list>
 #include <optional>
+#include <span>
 
 #include "kernel/con_triv.h"
 #include "kernel/endings.h"
@@ -85,17 +86,7 @@ struct Sub {
   bool Read(std::string_view tag, const Text& rule) { return GetRuleTagSubstitution(tag, rule, from, to); }
 };
 
-Text JoinActive(const Persons& p) {
-  size_t size = 6;
-  for (int i = 1; i <= 6; ++i) size += p[static_cast<size_t>(i)].size();
-  Text out;
-  out.reserve(size);
-  for (int i = 1; i <= 6; ++i) {
-    out += p[static_cast<size_t>(i)];
-    out += '/';
-  }
-  return out;
-}
+Text JoinActive(const Persons& p) { return JoinPersons(std::span(p).subspan(1)); }
 Text JoinPassive(std::string_view p1, std::string_view p2) {
   Text out;
   out.reserve(p1.size() + p2.size() + 2);

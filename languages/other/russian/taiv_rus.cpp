@@ -20,8 +20,6 @@ namespace {
 // The ending the last analysis removed, and the infinitive of the request.
 Text g_infinitiveEnding;
 Text g_givenInfinitive;
-// Counts the writes to the two texts other than GetTenseForms' own.
-uint64_t g_sharedWrites = 0;
 
 constexpr std::array<const char*, 4> kPastEndings = {"", "a", "o", "i"};
 constexpr std::array<const char*, 4> kReflexivePastEndings = {"sja", "s'", "s'", "s'"};
@@ -357,14 +355,6 @@ struct VerbWork {
 constinit VerbWork g_kept;
 constinit VerbWork g_scratch;
 
-// What the last GetTenseForms left in the two texts: the verb of that work
-// and that ending, as long as nothing else wrote them since.
-struct Left {
-  uint64_t writes = ~uint64_t{0};
-  const VerbWork* work = nullptr;
-  const Text* ending = nullptr;
-};
-constinit Left g_left;
 
 VerbWork& WorkFor(const Text& verb) {
   VerbWork& kept = g_kept;
@@ -394,7 +384,6 @@ AspectWork& SelectedAspect(VerbWork& work, int want) {
   aspect.rec.SubClass = static_cast<uint8_t>(want);
   aspect.rec.Compound = 0;
   g_infinitiveEnding = work.ending;
-  ++g_sharedWrites;
   aspect.found = SelectAspect(aspect.rec, want);
   aspect.ending = g_infinitiveEnding;
   aspect.selected = true;
@@ -414,7 +403,6 @@ const Built& BuiltFor(VerbWork& work, Routine routine, int want) {
   Built& built = aspect.built[routine];
   if (built.done) return built;
   g_infinitiveEnding = aspect.ending;
-  ++g_sharedWrites;
   if (!aspect.found) {
     built.latin.clear();
     built.cyrillic.clear();
@@ -472,10 +460,7 @@ const Built& BuiltFor(VerbWork& work, Routine routine, int want) {
 
 }  // namespace
 
-void SetGivenInfinitive(std::string_view infinitive) {
-  g_givenInfinitive = Text(infinitive);
-  ++g_sharedWrites;
-}
+void SetGivenInfinitive(std::string_view infinitive) { g_givenInfinitive = Text(infinitive); }
 
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.SetStem(word);
@@ -508,7 +493,6 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     g_infinitiveEnding.clear();
   }
   rec.Stem = stem;
-  ++g_sharedWrites;
 }
 
 bool IsPerfective(std::string_view rule) { return HasItem(rule, "p"); }
@@ -606,10 +590,7 @@ Text Future(TVerbRecord rec) {
 Text GetTenseForms(const Text& verb, int tenseCode, bool pronouns, uint8_t& found) {
   VerbWork& work = WorkFor(verb);
   // The partner routines derive from the given infinitive.
-  if (g_left.writes != g_sharedWrites || g_left.work != &work) {
-    g_givenInfinitive = verb;
-    g_left = {g_sharedWrites, &work, nullptr};
-  }
+  g_givenInfinitive = verb;
   found = work.rec.FoundInDatabase;
   Routine routine = kRoutines;
   if (!found || pronouns || tenseCode < 0 || tenseCode > 31) {
@@ -630,8 +611,7 @@ Text GetTenseForms(const Text& verb, int tenseCode, bool pronouns, uint8_t& foun
   // work is one of this language, and the ending is the last analysis's.
   CurrentLanguage = kLanguage;
   const Text& ending = built ? built->ending : work.ending;
-  if (g_left.writes != g_sharedWrites || g_left.ending != &ending) g_infinitiveEnding = ending;
-  g_left = {g_sharedWrites, &work, &ending};
+  g_infinitiveEnding = ending;
   if (!built) return {};
   return (tenseCode / 10) % 2 == 1 ? built->cyrillic : built->latin;
 }

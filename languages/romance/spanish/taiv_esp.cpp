@@ -12,6 +12,7 @@
 #include "kernel/language_module.h"
 #include "kernel/letters.h"
 #include "kernel/request_memo.h"
+#include "languages/romance/rule_items.h"
 #include "languages/romance/spanish/conj_esp.h"
 #include "languages/romance/spanish/models_esp.h"
 
@@ -38,8 +39,8 @@ using Conj_Esp::JoinStem;
 using Conj_Esp::JoinStemInPlace;
 using namespace Models_Esp;
 
-// The six persons of a tense, numbered 1..6 (index 0 unused).
-using Persons = std::array<Text, 7>;
+using romance::JoinPersons;
+using romance::Persons;
 
 // The persons whose stem carries the stress in the present.
 constexpr int kStressedPersons[] = {1, 2, 3, 6};
@@ -162,15 +163,6 @@ void Assemble(Text& text, std::initializer_list<std::string_view> pieces) {
 // Item (1-based) of a "/"-terminated list.
 Text ListItem(std::string_view list, int index) { return GetSlashItem(list, index); }
 
-Text JoinPersons(const Persons& persons) {
-  size_t size = 6;
-  for (int person = 1; person <= 6; ++person) size += persons[person].size();
-  // The text made at its full length, each person copied before its "/".
-  Text joined(size, '/');
-  char* out = joined.data();
-  for (int person = 1; person <= 6; ++person) out = std::copy(persons[person].begin(), persons[person].end(), out) + 1;
-  return joined;
-}
 
 // The class the endings follow: model 103 conjugates as -ar whatever its ending.
 int EffectiveClass(const TVerbRecord& rec) { return rec.Model == kModel103 ? 1 : rec.VerbClass; }
