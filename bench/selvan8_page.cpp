@@ -13,7 +13,7 @@
 #include "kernel/verb_tamlor4.h"
 #include "objectmodel/configuration.h"
 #include "platform/automation/automation.h"
-#include "selvan8/myverb.h"
+#include "selvan8/verb_object.h"
 
 namespace tamlor {
 namespace {

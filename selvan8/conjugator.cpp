@@ -13,8 +13,8 @@
 #include "objectmodel/resources.h"
 #include "platform/versioninfo/version.h"
 #include "selvan8/accentfinder.h"
-#include "selvan8/datamodule_unit.h"
-#include "selvan8/myverb.h"
+#include "selvan8/flag_images.h"
+#include "selvan8/verb_object.h"
 
 namespace tamlor {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "selvan8/deconjugator_unit.h"
+#include "selvan8/deconjugator.h"
 
 namespace tamlor {
 

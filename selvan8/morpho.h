@@ -8,7 +8,7 @@
 
 #include "kernel/pstring.h"
 #include "objectmodel/basemorpho.h"
-#include "selvan8/useevalres.h"
+#include "selvan8/deconjugation_table.h"
 
 namespace tamlor {
 

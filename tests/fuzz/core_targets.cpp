@@ -13,9 +13,9 @@
 #include "objectmodel/readini.h"
 #include "platform/automation/registry.h"
 #include "selvan8/accentfinder.h"
-#include "selvan8/footunit.h"
-#include "selvan8/pagewrite_unit.h"
+#include "selvan8/extra_info.h"
 #include "selvan8/tamlor_translationreader.h"
+#include "selvan8/verb_page.h"
 #include "tests/fuzz/fuzz_targets.h"
 #include "tools/verbdb/verbdb_builder.h"
 

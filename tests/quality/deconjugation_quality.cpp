@@ -10,7 +10,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/verb_tamlor4.h"
-#include "selvan8/deconjugator_unit.h"
+#include "selvan8/deconjugator.h"
 #include "selvan8/morpho.h"
 #include "tests/common/sample_forms.h"
 

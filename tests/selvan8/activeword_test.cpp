@@ -26,8 +26,8 @@
 #include "objectmodel/selvan8_tlb.h"
 #include "objectmodel/tamlor_tensenames.h"
 #include "platform/automation/automation.h"
-#include "selvan8/myverb.h"
-#include "selvan8/pagewrite_unit.h"
+#include "selvan8/verb_object.h"
+#include "selvan8/verb_page.h"
 
 namespace tamlor {
 namespace {

@@ -16,7 +16,7 @@
 #include "objectmodel/configuration.h"
 #include "objectmodel/readini.h"
 #include "selvan8/accentfinder.h"
-#include "selvan8/footunit.h"
+#include "selvan8/extra_info.h"
 #include "selvan8/tamlor_translationreader.h"
 #include "tests/common/test_files.h"
 

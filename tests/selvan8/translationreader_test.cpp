@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "selvan8/footunit.h"
+#include "selvan8/extra_info.h"
 #include "tests/common/test_files.h"
 
 namespace tamlor {

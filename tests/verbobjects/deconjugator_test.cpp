@@ -12,8 +12,8 @@
 #include "kernel/con_triv.h"
 #include "kernel/verb_tamlor4.h"
 #include "objectmodel/configuration.h"
-#include "selvan8/deconjugator_unit.h"
-#include "selvan8/useevalres.h"
+#include "selvan8/deconjugation_table.h"
+#include "selvan8/deconjugator.h"
 
 namespace tamlor {
 namespace {

@@ -11,7 +11,7 @@
 #include "kernel/con_triv.h"
 #include "kernel/verb_tamlor4.h"
 #include "objectmodel/configuration.h"
-#include "selvan8/myverb.h"
+#include "selvan8/verb_object.h"
 
 namespace tamlor {
 namespace {

@@ -1,4 +1,4 @@
-#include "selvan8/footunit.h"
+#include "selvan8/extra_info.h"
 
 #include <filesystem>
 #include <stdexcept>

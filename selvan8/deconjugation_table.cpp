@@ -1,4 +1,4 @@
-#include "selvan8/useevalres.h"
+#include "selvan8/deconjugation_table.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "selvan8/pagewrite_unit.h"
+#include "selvan8/verb_page.h"
 
 #include <gtest/gtest.h>
 

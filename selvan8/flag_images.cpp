@@ -1,4 +1,4 @@
-#include "selvan8/datamodule_unit.h"
+#include "selvan8/flag_images.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,7 +1,7 @@
 // TMyVerb over a fake language module: how the tense rows, the cells, the
 // tables, the related words, the extra information and the same-type list
 // are made from what the engine and the lookup files give.
-#include "selvan8/myverb.h"
+#include "selvan8/verb_object.h"
 
 #include <gtest/gtest.h>
 

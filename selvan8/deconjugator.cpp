@@ -1,4 +1,4 @@
-#include "selvan8/deconjugator_unit.h"
+#include "selvan8/deconjugator.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,5 +1,5 @@
 // Deconjugation: the verbs a typed word form may belong to. The form's
-// endings are looked up in the rule table (useevalres.h), each rule gives a
+// endings are looked up in the rule table (deconjugation_table.h), each rule gives a
 // candidate infinitive with a weight, and only the candidates whose own
 // conjugation, in the rule's tense and person, holds the form survive.
 //
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "kernel/pstring.h"
-#include "selvan8/useevalres.h"
+#include "selvan8/deconjugation_table.h"
 
 namespace tamlor {
 

@@ -1,4 +1,4 @@
-#include "selvan8/myverb.h"
+#include "selvan8/verb_object.h"
 
 #include <cstdlib>
 #include <exception>
@@ -11,9 +11,9 @@
 #include "kernel/verb_tamlor4.h"
 #include "languages/registry.h"
 #include "objectmodel/tamlor_tensenames.h"
-#include "selvan8/footunit.h"
-#include "selvan8/pagewrite_unit.h"
+#include "selvan8/extra_info.h"
 #include "selvan8/tamlor_translationreader.h"
+#include "selvan8/verb_page.h"
 
 namespace tamlor {
 
