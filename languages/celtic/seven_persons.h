@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "languages/romance/rule_items.h"
+#include "languages/common/rule_items.h"
 
 namespace tamlor::celtic {
 
@@ -28,11 +28,11 @@ inline Text JoinSeven(const Persons& p) {
 }
 
 // True when an item of the rule begins with the group digit.
-inline bool HasGroup(char digit, const Text& rule) { return romance::HasItem(std::string_view(&digit, 1), rule); }
+inline bool HasGroup(char digit, const Text& rule) { return common::HasItem(std::string_view(&digit, 1), rule); }
 
 // A {a>b} item applied to the listed persons.
 inline void ApplyTo(std::string_view tag, const Text& rule, Persons& p, std::initializer_list<int> persons) {
-  romance::Substitution s;
+  common::Substitution s;
   if (!s.Read(tag, rule)) return;
   for (const int n : persons) p[n] = s.Apply(p[n]);
 }
@@ -52,7 +52,7 @@ inline void AppendGroup(std::string_view tag, const Text& modelRule, Persons& p,
 // A list item {a>v1/.../v7/}: each person with a value gains the stem with
 // a -> value as an alternative (persons 1 to last).
 inline void StemAlternatives(std::string_view tag, const Text& rule, const Text& stem, Persons& p, int last = 7) {
-  romance::Substitution s;
+  common::Substitution s;
   if (!s.Read(tag, rule)) return;
   for (int i = 1; i <= last; ++i) {
     const Text t = GetSlashItem(s.to, i);
@@ -63,7 +63,7 @@ inline void StemAlternatives(std::string_view tag, const Text& rule, const Text&
 // A list item {a>v1/.../v7/}: each person with a value has its last a
 // replaced by the value.
 inline void ChangePersons(std::string_view tag, const Text& rule, Persons& p) {
-  romance::Substitution s;
+  common::Substitution s;
   if (!s.Read(tag, rule)) return;
   for (int i = 1; i <= 7; ++i) {
     const Text t = GetSlashItem(s.to, i);

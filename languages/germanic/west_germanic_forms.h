@@ -8,7 +8,7 @@
 #include "kernel/pstring.h"
 #include "kernel/tamlor_strings.h"
 #include "kernel/verb_record.h"
-#include "languages/romance/rule_items.h"
+#include "languages/common/rule_items.h"
 
 namespace tamlor::west_germanic {
 
@@ -41,7 +41,7 @@ inline Text ImperativeFromPresent(const TVerbRecord& rec, const Text& present, c
   const int n = GetRuleTagNumber("5p", modelRule);
   if (n > 0) {
     g = GetSlashItem(present, n);
-    romance::Substitution prefix;
+    common::Substitution prefix;
     if (prefix.Read("0c", rec.Rule)) {
       g = ReplaceLast(g, " " + prefix.to, "");
       g = LeftStr(g, Length(g) - 1) + " " + prefix.to;
@@ -49,7 +49,7 @@ inline Text ImperativeFromPresent(const TVerbRecord& rec, const Text& present, c
       g = LeftStr(g, Length(g) - 1);
     }
   }
-  romance::Substitution s;
+  common::Substitution s;
   const Text second = s.Read("5b", modelRule) ? s.Apply(rec.Stem) : g;
   return "/" + second + "/////";
 }

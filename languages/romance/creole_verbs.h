@@ -11,8 +11,8 @@
 #include "kernel/pstring.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_record.h"
-#include "languages/romance/rule_items.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/rule_items.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::creole {
 
@@ -50,19 +50,19 @@ inline void AnalyseInvariantVerb(const Language& lang, const Text& word, TVerbRe
   rec.Model = 0;
   Text rule;
   bool found = false;
-  int model = romance::LookUpListedVerb(lang.id, rec.Stem, "", rule, found);
+  int model = common::LookUpListedVerb(lang.id, rec.Stem, "", rule, found);
   rec.SetRule(rule);
   rec.FoundInDatabase = found ? 1 : 0;
   if (model <= 0 || model > 255) model = GuessByLastLetter(lang, rec.Stem);
   rec.Model = static_cast<uint8_t>(model);
-  romance::Substitution s;
+  common::Substitution s;
   if (lang.ownStemItem && rec.Model != 0 && s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
   rec.Reflexive = 0;
 }
 
 // Text changed by the rule's item `tag` ({a>b}); false when the rule lacks it.
 inline bool ChangeBy(std::string_view tag, const Text& rule, const Text& text, Text& changed) {
-  romance::Substitution s;
+  common::Substitution s;
   if (!s.Read(tag, rule)) return false;
   changed = s.Apply(text);
   return true;
@@ -89,9 +89,9 @@ inline Text Dropped(int languageId, const TVerbRecord& rec, std::string_view par
 
 // One form in the six persons; `without` (1-6) is left empty, 0 for none.
 inline Text EveryPerson(const Text& form, int without = 0) {
-  romance::Persons p;
+  common::Persons p;
   for (int person = 1; person <= 6; ++person) p[person] = person == without ? Text() : form;
-  return romance::JoinPersons(p);
+  return common::JoinPersons(p);
 }
 
 // Persons given as {person, form}; the others empty.
@@ -100,9 +100,9 @@ struct PersonForm {
   Text form;
 };
 inline Text SomePersons(std::initializer_list<PersonForm> forms) {
-  romance::Persons p;
+  common::Persons p;
   for (const PersonForm& f : forms) p[f.person] = f.form;
-  return romance::JoinPersons(p);
+  return common::JoinPersons(p);
 }
 
 // The infinitive: the stem changed by the model rule's 0a, else by the own
@@ -111,7 +111,7 @@ inline Text InfinitiveOf(const Text& modelRule, const TVerbRecord& rec, const Te
   Text x = plain;
   Text changed;
   if (ChangeBy("0a", modelRule, rec.Stem, changed) || ChangeBy("0a", rec.Rule, rec.Stem, changed)) x = changed;
-  romance::Substitution s;
+  common::Substitution s;
   if (s.Read("0b", rec.Rule)) x += ";" + s.to;
   return x + "/";
 }

@@ -311,7 +311,7 @@ int ListEntries(const std::string& text, bool& closed) {
 // Everything the notation asks of one rule row; the problems found.
 std::vector<std::string> NotationProblems(const std::string& rule, const std::set<int>& listSizes) {
   std::vector<std::string> errors;
-  if (rule.size() > germanic::kMaxRuleLength) errors.push_back("longer than 255 characters");
+  if (rule.size() > common::kMaxRuleLength) errors.push_back("longer than 255 characters");
   const std::vector<Item> items = SplitItems(rule, errors);
   std::set<std::string> tags;
   for (const Item& item : items) {

@@ -31,7 +31,7 @@ constexpr RuleRow kRows[] = {
 };
 // clang-format on
 
-constexpr auto kTable = germanic::LayOutRules<42>(kRows);
+constexpr auto kTable = common::LayOutRules<42>(kRows);
 
 }  // namespace
 

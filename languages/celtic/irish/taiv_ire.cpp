@@ -7,23 +7,15 @@
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/celtic/seven_persons.h"
-#include "languages/romance/rule_items.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/rule_items.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Conj_ire {
-
-namespace {
-constexpr int kLanguage = 30;
-}  // namespace
-
-Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
-
-Text GetEnding(int slot) { return ::tamlor::GetEnding(kLanguage, slot); }
 
 Text GetPronoun(int person) { return GetEnding(14 + person); }
 
 int LookUpVerb(std::string_view word, Text& rule, bool& found) {
-  const int model = romance::LookUpListedVerb(kLanguage, word, "", rule, found);
+  const int model = common::LookUpListedVerb(kLanguage, word, "", rule, found);
   return model < 0 || model > 255 ? 0 : model;
 }
 
@@ -33,8 +25,8 @@ namespace tamlor::Taiv_ire {
 
 namespace {
 
-using romance::HasItem;
-using romance::Substitution;
+using common::HasItem;
+using common::Substitution;
 
 using celtic::AllPersons;
 using celtic::ApplyTo;

@@ -9,12 +9,14 @@
 
 #include "kernel/pstring.h"
 #include "kernel/verb_record.h"
+#include "languages/common/module_tables.h"
 
 namespace tamlor::Conj_ire {
 
 // The language's rule table, ending list, pronouns and verb list.
-Text GetRule(int model);
-Text GetEnding(int slot);
+inline constexpr int kLanguage = 30;
+inline constexpr auto& GetRule = common::RuleOf<kLanguage>;
+inline constexpr auto& GetEnding = common::EndingOf<kLanguage>;
 // The pronoun an analytic person carries (1-6); "-" for the autonomous form.
 Text GetPronoun(int person);
 // The listed (or guessed) model of the word, its own rule cut to a rule's

@@ -61,7 +61,7 @@ constexpr RuleRow kRows[] = {
 };
 // clang-format on
 
-constexpr auto kTable = germanic::LayOutRules<76>(kRows);
+constexpr auto kTable = common::LayOutRules<76>(kRows);
 
 }  // namespace
 

@@ -7,13 +7,12 @@
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/celtic/seven_persons.h"
-#include "languages/romance/rule_items.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/rule_items.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Conj_wel {
 
 namespace {
-constexpr int kLanguage = 29;
 
 // Every occurrence of the mark after the vowel, last first, becomes the
 // marked vowel and "+"; the marks left go.
@@ -27,12 +26,8 @@ Text Resolve(Text text, std::string_view pair, std::string_view marked, char mar
 }
 }  // namespace
 
-Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
-
-Text GetEnding(int slot) { return ::tamlor::GetEnding(kLanguage, slot); }
-
 int LookUpVerb(std::string_view word, Text& rule, bool& found) {
-  const int model = romance::LookUpListedVerb(kLanguage, word, "", rule, found);
+  const int model = common::LookUpListedVerb(kLanguage, word, "", rule, found);
   return model < 0 || model > 255 ? 0 : model;
 }
 
@@ -46,8 +41,8 @@ namespace tamlor::Taiv_wel {
 
 namespace {
 
-using romance::HasItem;
-using romance::Substitution;
+using common::HasItem;
+using common::Substitution;
 
 using celtic::AllPersons;
 using celtic::ApplyTo;

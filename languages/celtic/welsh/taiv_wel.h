@@ -9,12 +9,14 @@
 
 #include "kernel/pstring.h"
 #include "kernel/verb_record.h"
+#include "languages/common/module_tables.h"
 
 namespace tamlor::Conj_wel {
 
 // The language's rule table, ending list and verb list.
-Text GetRule(int model);
-Text GetEnding(int slot);
+inline constexpr int kLanguage = 29;
+inline constexpr auto& GetRule = common::RuleOf<kLanguage>;
+inline constexpr auto& GetEnding = common::EndingOf<kLanguage>;
 // The listed (or guessed) model of the word, its own rule cut to a rule's
 // length. The word is looked up as typed, with nothing appended.
 int LookUpVerb(std::string_view word, Text& rule, bool& found);

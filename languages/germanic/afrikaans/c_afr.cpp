@@ -19,7 +19,7 @@ constexpr RuleRow kRows[] = {
 };
 // clang-format on
 
-constexpr auto kTable = germanic::LayOutRules<16>(kRows);
+constexpr auto kTable = common::LayOutRules<16>(kRows);
 
 }  // namespace
 

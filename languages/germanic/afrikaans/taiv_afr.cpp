@@ -6,8 +6,8 @@
 #include "kernel/con_triv.h"
 #include "kernel/rule_tables.h"
 #include "languages/germanic/west_germanic_forms.h"
-#include "languages/romance/rule_items.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/rule_items.h"
+#include "languages/common/verb_lookup.h"
 
 // The rule items the routines read ({a>b}: the last a becomes b, an empty a
 // appends b; a list gives one text per person). Of a model's rule (c_afr.cpp):
@@ -25,10 +25,10 @@ namespace tamlor::Taiv_afr {
 
 namespace {
 
-using romance::HasItem;
-using romance::JoinPersons;
-using romance::Persons;
-using romance::Substitution;
+using common::HasItem;
+using common::JoinPersons;
+using common::Persons;
+using common::Substitution;
 
 constexpr int kLanguage = 67;
 
@@ -42,7 +42,7 @@ Text SimpleTense(const TVerbRecord& rec, const char* indicative, const char* sub
   Substitution s;
   Text stem = rec.Stem;
   if (s.Read(rec.Mood == 1 ? subjunctive : indicative, modelRule)) stem = s.Apply(stem);
-  Persons p = romance::AllPersons(Short30(stem));
+  Persons p = common::AllPersons(Short30(stem));
   if (s.Read(persons, modelRule))
     for (int i = 1; i <= 6; ++i) p[i] = ReplaceLast(p[i], s.from, GetSlashItem(s.to, i));
   if (s.Read("0c", rec.Rule))
@@ -58,7 +58,7 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
   rec.SetStem(word);
   Text rule;
   bool found = false;
-  const int model = romance::LookUpListedVerb(kLanguage, rec.Stem, "", rule, found);
+  const int model = common::LookUpListedVerb(kLanguage, rec.Stem, "", rule, found);
   rec.Model = static_cast<uint8_t>(std::min(std::abs(model), 255));
   rec.SetRule(rule);
   rec.FoundInDatabase = found ? 1 : 0;
@@ -84,7 +84,7 @@ Text FutureAndConditional(TVerbRecord rec) {
   const Text g = StripFormMarkers(GetSlashItem(rec.Compound == 1 ? Participle(rec) : Infinitive(rec), 1));
   const Text head = rec.TenseVariant == 1 ? "sal " : "sou ";
   const Text tail = rec.Compound == 1 ? " het" : "";
-  return JoinPersons(romance::AllPersons(head + g + tail));
+  return JoinPersons(common::AllPersons(head + g + tail));
 }
 
 Text Participle(TVerbRecord rec) {

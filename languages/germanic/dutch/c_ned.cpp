@@ -126,7 +126,7 @@ constexpr RuleRow kRows[] = {
 };
 // clang-format on
 
-constexpr auto kTable = germanic::LayOutRules<129>(kRows);
+constexpr auto kTable = common::LayOutRules<129>(kRows);
 
 }  // namespace
 

@@ -7,8 +7,8 @@
 #include "kernel/endings.h"
 #include "kernel/rule_tables.h"
 #include "languages/germanic/west_germanic_forms.h"
-#include "languages/romance/rule_items.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/rule_items.h"
+#include "languages/common/verb_lookup.h"
 
 // The rule items the routines read ({a>b}: the last a becomes b, an empty a
 // appends b; a list gives one text per person). Of a model's rule (c_ned.cpp):
@@ -33,10 +33,10 @@ namespace tamlor::Taiv_ned {
 
 namespace {
 
-using romance::HasItem;
-using romance::JoinPersons;
-using romance::Persons;
-using romance::Substitution;
+using common::HasItem;
+using common::JoinPersons;
+using common::Persons;
+using common::Substitution;
 
 constexpr int kLanguage = 24;
 constexpr std::string_view kVowels = "@a\xE1\xE0\xE2\xE5\xE4o\xF3\xF2\xF4\xF6u\xFA\xF9\xFB\xFCy\xFF" "e\xE9\xE8\xEA\xEBi\xED\xEC\xEE\xEF";
@@ -112,7 +112,7 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
   rec.SetStem(word);
   Text rule;
   bool found = false;
-  const int model = romance::LookUpListedVerb(kLanguage, rec.Stem, "", rule, found);
+  const int model = common::LookUpListedVerb(kLanguage, rec.Stem, "", rule, found);
   rec.Model = static_cast<uint8_t>(std::min(std::abs(model), 255));
   rec.SetRule(rule);
   rec.FoundInDatabase = found ? 1 : 0;
@@ -152,7 +152,7 @@ Text Present(TVerbRecord rec) {
   const Text modelRule = ModelRule(rec);
   Substitution s;
   const Text stem = Short30(s.Read("1a", modelRule) ? s.Apply(rec.Stem) : rec.Stem);
-  Persons p = romance::AllPersons(stem);
+  Persons p = common::AllPersons(stem);
   if (s.Read("1b", modelRule)) {
     p[1] = s.Apply(p[1]);
     p[2] = s.Apply(p[2]);
@@ -185,7 +185,7 @@ Text Past(TVerbRecord rec) {
   const Text saved = rec.Stem;
   Substitution s;
   if (s.Read("3a", modelRule)) rec.Stem = s.Apply(rec.Stem);
-  Persons p = romance::AllPersons(rec.Stem);
+  Persons p = common::AllPersons(rec.Stem);
   if (s.Read("3b", modelRule))
     for (int i = 1; i <= 3; ++i) p[i] = s.Apply(p[i]);
   if (s.Read("3c", modelRule))

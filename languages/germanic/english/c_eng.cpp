@@ -131,7 +131,7 @@ constexpr RuleRow kRows[] = {
 };
 // clang-format on
 
-constexpr auto kTable = germanic::LayOutRules<122>(kRows);
+constexpr auto kTable = common::LayOutRules<122>(kRows);
 
 }  // namespace
 

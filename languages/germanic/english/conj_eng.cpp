@@ -5,14 +5,12 @@
 #include "kernel/con_triv.h"
 #include "kernel/letters.h"
 #include "kernel/rule_tables.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Conj_eng {
 
-Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
-
 int LookUpVerb(std::string_view word, Text& rule, bool& found) {
-  return romance::LookUpListedVerb(kLanguage, word, "", rule, found);
+  return common::LookUpListedVerb(kLanguage, word, "", rule, found);
 }
 
 int CountVowels(std::string_view word) {

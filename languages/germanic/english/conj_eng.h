@@ -7,13 +7,14 @@
 #include <string_view>
 
 #include "kernel/pstring.h"
+#include "languages/common/module_tables.h"
 
 namespace tamlor::Conj_eng {
 
 inline constexpr int kLanguage = 20;
 
 // The rule string of a model (the English rule table's row).
-Text GetRule(int model);
+inline constexpr auto& GetRule = common::RuleOf<kLanguage>;
 
 // The model of an infinitive in the verb list (the guessed model for one the
 // list lacks); rule receives the verb's own rule, found whether it is listed.

@@ -5,7 +5,7 @@
 
 #include "kernel/con_triv.h"
 #include "languages/germanic/english/conj_eng.h"
-#include "languages/romance/rule_items.h"
+#include "languages/common/rule_items.h"
 
 // The rule items the routines read; {x>y} replaces the last x of the stem or
 // form by y (an empty x appends y), a list y1/y2/... gives one value per person
@@ -30,10 +30,10 @@ namespace {
 
 using Conj_eng::DoubleFinal;
 using Conj_eng::NeedsDoubling;
-using romance::HasItem;
-using romance::JoinPersons;
-using romance::Persons;
-using romance::Substitution;
+using common::HasItem;
+using common::JoinPersons;
+using common::Persons;
+using common::Substitution;
 
 constexpr int kBe = 7;  // the model of "be"
 

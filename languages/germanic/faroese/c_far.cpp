@@ -111,7 +111,7 @@ constexpr RuleRow kRows[] = {
 };
 // clang-format on
 
-constexpr auto kTable = germanic::LayOutRules<154>(kRows);
+constexpr auto kTable = common::LayOutRules<154>(kRows);
 
 }  // namespace
 

@@ -5,16 +5,17 @@
 #include <string_view>
 
 #include "kernel/pstring.h"
+#include "languages/common/module_tables.h"
 
 namespace tamlor::Conj_far {
 
 inline constexpr int kLanguage = 75;
 
 // The rule string of a model (the Faroese rule table's row).
-Text GetRule(int model);
+inline constexpr auto& GetRule = common::RuleOf<kLanguage>;
 
 // Slot `slot` of the Faroese ending list.
-Text GetEnding(int slot);
+inline constexpr auto& GetEnding = common::EndingOf<kLanguage>;
 
 // The model of an infinitive from the verb list, else guessed by its ending
 // (0 when neither knows it); rule and found receive the entry's own rule (cut

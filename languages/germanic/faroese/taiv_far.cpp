@@ -4,17 +4,17 @@
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/germanic/faroese/conj_far.h"
-#include "languages/romance/rule_items.h"
+#include "languages/common/rule_items.h"
 
 namespace tamlor::Taiv_far {
 
 namespace {
 
-using romance::AllPersons;
-using romance::HasItem;
-using romance::JoinPersons;
-using romance::Persons;
-using romance::Substitution;
+using common::AllPersons;
+using common::HasItem;
+using common::JoinPersons;
+using common::Persons;
+using common::Substitution;
 
 // The from-text that stands for a final doubled letter.
 constexpr std::string_view kDoubled = "CC";

@@ -116,7 +116,7 @@ constexpr RuleRow kRows[] = {
 };
 // clang-format on
 
-constexpr auto kTable = germanic::LayOutRules<115>(kRows);
+constexpr auto kTable = common::LayOutRules<115>(kRows);
 
 }  // namespace
 

@@ -6,15 +6,16 @@
 #include <string_view>
 
 #include "kernel/pstring.h"
+#include "languages/common/module_tables.h"
 
 namespace tamlor::Conj_ger {
 
 inline constexpr int kLanguage = 22;
 
 // The rule string of a model (the German rule table's row).
-Text GetRule(int model);
+inline constexpr auto& GetRule = common::RuleOf<kLanguage>;
 // Field `slot` of the German ending list.
-Text GetEnding(int slot);
+inline constexpr auto& GetEnding = common::EndingOf<kLanguage>;
 // Verb-list lookup of language 22: the model number; rule receives the
 // entry's own rule with the prefix items of the infinitive, found whether
 // the verb is listed.

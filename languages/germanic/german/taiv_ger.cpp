@@ -6,6 +6,7 @@
 #include "kernel/con_triv.h"
 #include "kernel/letters.h"
 #include "kernel/tamlor_strings.h"
+#include "languages/common/listed_verb.h"
 #include "languages/germanic/german/conj_ger.h"
 
 // The rule items the routines read ({a>b}: the last a of the stem or form
@@ -86,14 +87,7 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
     text = text.substr(5);
   }
   rec.SetStem(text);
-  Text rule;
-  bool found = false;
-  int model = Conj_ger::LookUpVerb(rec.Stem, rule, found);
-  if (model < 0 || model > 255) model = 0;
-  rec.SetRule(rule);
-  rec.FoundInDatabase = found ? 1 : 0;
-  rec.Model = static_cast<uint8_t>(model);
-  if (rec.Model == 0) {
+  if (common::AnalyseListedVerb(rec, &Conj_ger::LookUpVerb, rec.Stem) == 0) {
     rec.VerbClass = 0;
     return;
   }

@@ -95,7 +95,7 @@ constexpr RuleRow kRows[] = {
 };
 // clang-format on
 
-constexpr auto kTable = germanic::LayOutRules<130>(kRows);
+constexpr auto kTable = common::LayOutRules<130>(kRows);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "kernel/tamlor_strings.h"
+#include "languages/common/listed_verb.h"
 #include "languages/germanic/gothic/conj_got.h"
 
 // The rule items the routines read ({a>b}: the last a of the stem or form
@@ -134,22 +135,10 @@ Text Reduplicate(std::string_view stem) {
 }
 
 void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
-  rec.SetStem(word);
-  rec.Reflexive = 0;
-  Text rule;
-  bool found = false;
-  int model = rec.Stem.empty() ? 0 : Conj_Got::LookUpVerb(rec.Stem, rule, found);
-  if (model < 0 || model > 255) model = 0;
-  rec.Model = static_cast<uint8_t>(model);
-  rec.SetRule(rule);
-  rec.FoundInDatabase = found ? 1 : 0;
+  if (!common::ReadListedRecord(word, rec, &Conj_Got::LookUpVerb)) return;
   if (rec.Model == 150) {
     if (EndsWith(word, "llen")) rec.SetRule(rec.Rule + "/0x{le>}");
     rec.SetRule(rec.Rule + "/3f{el>*al}");
-  }
-  if (rec.Model == 0) {
-    rec.VerbClass = 0;
-    return;
   }
   rec.VerbClass = EndsWith(word, "jan") ? 1 : EndsWith(word, "nan") ? 4 : EndsWith(word, "\xF4n") ? 2 : 3;
   const Text modelRule = Conj_Got::GetRule(rec.Model);

@@ -168,7 +168,7 @@ constexpr RuleRow kRows[] = {
 };
 // clang-format on
 
-constexpr auto kTable = germanic::LayOutRules<162>(kRows);
+constexpr auto kTable = common::LayOutRules<162>(kRows);
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include "kernel/endings.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Conj_ice {
 
@@ -69,12 +69,8 @@ bool KeepsFinalEth(std::string_view form) {
 }
 }  // namespace
 
-Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
-
-Text GetEnding(int slot) { return ::tamlor::GetEnding(kLanguage, slot); }
-
 int LookUpVerb(std::string_view word, Text& rule, bool& found) {
-  const int model = romance::LookUpListedVerb(kLanguage, word, "", rule, found);
+  const int model = common::LookUpListedVerb(kLanguage, word, "", rule, found);
   return model < 0 || model > 255 ? 0 : model;
 }
 

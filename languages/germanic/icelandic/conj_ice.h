@@ -6,15 +6,16 @@
 #include <string_view>
 
 #include "kernel/pstring.h"
+#include "languages/common/module_tables.h"
 
 namespace tamlor::Conj_ice {
 
 inline constexpr int kLanguage = 28;
 
 // The rule string of a model (the Icelandic rule table's row).
-Text GetRule(int model);
+inline constexpr auto& GetRule = common::RuleOf<kLanguage>;
 // Field `slot` of the Icelandic ending list.
-Text GetEnding(int slot);
+inline constexpr auto& GetEnding = common::EndingOf<kLanguage>;
 // The listed (or guessed) model of the word, its own rule cut to a rule's
 // length. The word is looked up as typed, with nothing appended: a listed
 // "word + s" is another verb.

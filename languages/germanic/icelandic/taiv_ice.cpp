@@ -6,7 +6,7 @@
 #include "kernel/con_triv.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/germanic/icelandic/conj_ice.h"
-#include "languages/romance/rule_items.h"
+#include "languages/common/rule_items.h"
 
 // The rule items the routines read ({a>b}: the last a becomes b; an empty a
 // appends b; a to-list "t1/../t6/" gives one text per person). Of a model's
@@ -34,8 +34,8 @@ namespace tamlor::Taiv_ice {
 
 namespace {
 
-using romance::HasItem;
-using romance::Substitution;
+using common::HasItem;
+using common::Substitution;
 using Persons = std::array<Text, 7>;  // persons 1..6
 
 constexpr int kAuxiliaryModel = 159;  // hafa

@@ -109,7 +109,7 @@ constexpr RuleRow kRows[] = {
 };
 // clang-format on
 
-constexpr auto kTable = germanic::LayOutRules<152>(kRows);
+constexpr auto kTable = common::LayOutRules<152>(kRows);
 
 }  // namespace
 

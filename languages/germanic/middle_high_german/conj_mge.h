@@ -6,15 +6,16 @@
 #include <string_view>
 
 #include "kernel/pstring.h"
+#include "languages/common/module_tables.h"
 
 namespace tamlor::Conj_Mge {
 
 inline constexpr int kLanguage = 27;
 
 // The rule string of a model (the Middle High German rule table's row).
-Text GetRule(int model);
+inline constexpr auto& GetRule = common::RuleOf<kLanguage>;
 // Field `slot` of the Middle High German ending list.
-Text GetEnding(int slot);
+inline constexpr auto& GetEnding = common::EndingOf<kLanguage>;
 // Verb-list lookup of language 27: the model number (the guesser's model for
 // an unlisted verb); rule receives the entry's own rule with the prefix item
 // of the infinitive, cut to a rule's length.

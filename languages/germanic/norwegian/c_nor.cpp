@@ -114,7 +114,7 @@ constexpr RuleRow kRows[] = {
 };
 // clang-format on
 
-constexpr auto kTable = germanic::LayOutRules<103>(kRows);
+constexpr auto kTable = common::LayOutRules<103>(kRows);
 
 }  // namespace
 

@@ -76,7 +76,7 @@ constexpr RuleRow kRows[] = {
 };
 // clang-format on
 
-constexpr auto kTable = germanic::LayOutRules<100>(kRows);
+constexpr auto kTable = common::LayOutRules<100>(kRows);
 
 }  // namespace
 

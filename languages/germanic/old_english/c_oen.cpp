@@ -118,7 +118,7 @@ constexpr RuleRow kRows[] = {
 };
 // clang-format on
 
-constexpr auto kTable = germanic::LayOutRules<104>(kRows);
+constexpr auto kTable = common::LayOutRules<104>(kRows);
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "kernel/tamlor_strings.h"
-#include "languages/germanic/listed_verb.h"
+#include "languages/common/listed_verb.h"
 #include "languages/germanic/old_english/conj_oen.h"
 
 // The rule items the routines read ({a>b}: the last a of the stem or form
@@ -78,7 +78,7 @@ Text LastCharTo(const Text& text, char from, const Text& to) {
 }  // namespace
 
 void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
-  if (!germanic::ReadListedRecord(word, rec, &Conj_Oen::LookUpVerb)) return;
+  if (!common::ReadListedRecord(word, rec, &Conj_Oen::LookUpVerb)) return;
   rec.VerbClass = 1;
   const Text modelRule = Conj_Oen::GetRule(rec.Model);
   const int cut = Has("0z", modelRule) ? 1 : 2;

@@ -54,7 +54,7 @@ constexpr RuleRow kRows[] = {
 };
 // clang-format on
 
-constexpr auto kTable = germanic::LayOutRules<165>(kRows);
+constexpr auto kTable = common::LayOutRules<165>(kRows);
 
 }  // namespace
 

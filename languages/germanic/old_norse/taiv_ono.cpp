@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "kernel/tamlor_strings.h"
+#include "languages/common/listed_verb.h"
 #include "languages/germanic/old_norse/conj_ono.h"
 
 // The rule items the routines read ({a>b}: the last a of the stem or form
@@ -209,11 +210,7 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
     rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - 2);
     if (model <= 0 && !rec.Stem.empty()) model = Conj_ono::LookUpVerb(rec.Stem, rule, found);
   }
-  if (model < 0 || model > 255) model = 0;
-  rec.Model = static_cast<uint8_t>(model);
-  rec.SetRule(rule);
-  rec.FoundInDatabase = found ? 1 : 0;
-  if (rec.Model == 0) return;
+  if (common::RecordListedVerb(model, rule, found, rec) == 0) return;
   Sub s;
   if (s.Read("0x", rec.Rule)) rec.SetStem(s.Apply(rec.Stem));
   if (s.Read("0a", Conj_ono::GetRule(rec.Model))) rec.SetStem(s.Apply(rec.Stem));

@@ -144,7 +144,7 @@ constexpr RuleRow kRows[] = {
 };
 // clang-format on
 
-constexpr auto kTable = germanic::LayOutRules<188>(kRows);
+constexpr auto kTable = common::LayOutRules<188>(kRows);
 
 }  // namespace
 

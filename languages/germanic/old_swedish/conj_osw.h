@@ -6,15 +6,16 @@
 #include <string_view>
 
 #include "kernel/pstring.h"
+#include "languages/common/module_tables.h"
 
 namespace tamlor::Conj_osw {
 
 inline constexpr int kLanguage = 18;
 
 // The rule string of a model (the Old Swedish rule table's row).
-Text GetRule(int model);
+inline constexpr auto& GetRule = common::RuleOf<kLanguage>;
 // Field `slot` of the Old Swedish ending list.
-Text GetEnding(int slot);
+inline constexpr auto& GetEnding = common::EndingOf<kLanguage>;
 // Verb-list lookup of language 18: the model number (the guesser's model for
 // an unlisted verb); rule receives the entry's own rule.
 int LookUpVerb(std::string_view word, Text& rule, bool& found);

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "kernel/tamlor_strings.h"
-#include "languages/germanic/listed_verb.h"
+#include "languages/common/listed_verb.h"
 #include "languages/germanic/old_swedish/conj_osw.h"
 
 // The rule items the routines read ({a>b}: the last a of the stem or form
@@ -93,7 +93,7 @@ void WholeForms(const Sub& s, Persons& p) {
 }  // namespace
 
 void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
-  if (!germanic::ReadListedRecord(word, rec, &Conj_osw::LookUpVerb)) return;
+  if (!common::ReadListedRecord(word, rec, &Conj_osw::LookUpVerb)) return;
   rec.VerbClass = 1;
   const Text modelRule = Conj_osw::GetRule(rec.Model);
   Sub s;

@@ -24,7 +24,7 @@ constexpr RuleRow kRows[] = {
 };
 // clang-format on
 
-constexpr auto kTable = germanic::LayOutRules<60>(kRows);
+constexpr auto kTable = common::LayOutRules<60>(kRows);
 
 }  // namespace
 

@@ -25,8 +25,6 @@ const runic::Language kProtoNorse{
 
 Text GetRule(int model) { return runic::ModelRule(kProtoNorse, model); }
 
-Text GetEnding(int slot) { return ::tamlor::GetEnding(kLanguage, slot); }
-
 int LookUpVerb(std::string_view word, Text& rule, bool& found) {
   return runic::LookUpVerb(kProtoNorse, word, rule, found);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "kernel/pstring.h"
+#include "languages/common/module_tables.h"
 #include "languages/germanic/runic/runic_verbs.h"
 
 namespace tamlor::Conj_Osc {
@@ -18,7 +19,7 @@ extern const runic::Language kProtoNorse;
 
 Text GetRule(int model);
 // Field `slot` of the Proto-Norse ending list.
-Text GetEnding(int slot);
+inline constexpr auto& GetEnding = common::EndingOf<kLanguage>;
 // The model of a listed infinitive (0 for a verb the list lacks); rule
 // receives the entry's own rule.
 int LookUpVerb(std::string_view word, Text& rule, bool& found);

@@ -1,7 +1,7 @@
 #include "languages/germanic/proto_norse/taiv_osc.h"
 
 #include "kernel/tamlor_strings.h"
-#include "languages/germanic/listed_verb.h"
+#include "languages/common/listed_verb.h"
 #include "languages/germanic/proto_norse/conj_osc.h"
 #include "languages/germanic/runic/runic_verbs.h"
 
@@ -26,7 +26,7 @@ const char* ClassEnding(int verbClass) {
 }  // namespace
 
 void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
-  if (!germanic::ReadListedRecord(word, rec, &Conj_Osc::LookUpVerb)) return;
+  if (!common::ReadListedRecord(word, rec, &Conj_Osc::LookUpVerb)) return;
   const std::string_view infinitive = rec.Stem;
   if (infinitive.ends_with("jan"))
     rec.VerbClass = 1;

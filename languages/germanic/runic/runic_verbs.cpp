@@ -5,7 +5,7 @@
 #include "kernel/endings.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::runic {
 
@@ -88,7 +88,7 @@ Text GroupEnding(const Language& lang, int group, int person) {
 }
 
 int LookUpVerb(const Language& lang, std::string_view word, Text& rule, bool& found) {
-  return romance::LookUpListedVerb(lang.id, word, "", rule, found);
+  return common::LookUpListedVerb(lang.id, word, "", rule, found);
 }
 
 Text Output(const Language& lang, const Persons& p, bool runes) {

@@ -38,7 +38,7 @@ constexpr RuleRow kRows[] = {
 };
 // clang-format on
 
-constexpr auto kTable = germanic::LayOutRules<81>(kRows);
+constexpr auto kTable = common::LayOutRules<81>(kRows);
 
 }  // namespace
 

@@ -19,8 +19,6 @@ const runic::Language kRunicSwedish{
 
 Text GetRule(int model) { return runic::ModelRule(kRunicSwedish, model); }
 
-Text GetEnding(int slot) { return ::tamlor::GetEnding(kLanguage, slot); }
-
 int LookUpVerb(std::string_view word, Text& rule, bool& found) {
   return runic::LookUpVerb(kRunicSwedish, word, rule, found);
 }

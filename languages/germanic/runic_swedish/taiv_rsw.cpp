@@ -1,7 +1,7 @@
 #include "languages/germanic/runic_swedish/taiv_rsw.h"
 
 #include "kernel/tamlor_strings.h"
-#include "languages/germanic/listed_verb.h"
+#include "languages/common/listed_verb.h"
 #include "languages/germanic/runic/runic_verbs.h"
 #include "languages/germanic/runic_swedish/conj_rsw.h"
 
@@ -13,7 +13,7 @@ namespace tamlor::Taiv_Rsw {
 using Conj_Rsw::kRunicSwedish;
 
 void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
-  if (!germanic::ReadListedRecord(word, rec, &Conj_Rsw::LookUpVerb)) return;
+  if (!common::ReadListedRecord(word, rec, &Conj_Rsw::LookUpVerb)) return;
   const Text modelRule = Conj_Rsw::GetRule(rec.Model);
   Text from, to;
   if (GetRuleTagSubstitution("0x", modelRule, from, to)) rec.SetStem(ReplaceLast(rec.Stem, from, to));

@@ -5,18 +5,18 @@
 #include "kernel/letters.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
-#include "languages/romance/rule_items.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/rule_items.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::scandinavian {
 
 namespace {
 
-using romance::AllPersons;
-using romance::HasItem;
-using romance::JoinPersons;
-using romance::Persons;
-using romance::Substitution;
+using common::AllPersons;
+using common::HasItem;
+using common::JoinPersons;
+using common::Persons;
+using common::Substitution;
 
 constexpr StandardInfo kBokmal{25, " seg", "s"};
 constexpr StandardInfo kNynorsk{77, " seg", "st"};
@@ -26,7 +26,7 @@ bool Nynorsk(Standard s) { return s == Standard::Nynorsk; }
 bool Danish(Standard s) { return s == Standard::Danish; }
 
 int LookUp(Standard standard, std::string_view word, Text& rule, bool& found) {
-  const int model = romance::LookUpListedVerb(Info(standard).languageId, word, "", rule, found);
+  const int model = common::LookUpListedVerb(Info(standard).languageId, word, "", rule, found);
   return model < 0 || model > 255 ? 0 : model;
 }
 

@@ -2,7 +2,7 @@
 
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Conj_sve {
 
@@ -47,10 +47,8 @@ int GuessByLetterBeforeA(char c2, char c3, char c4) {
 
 }  // namespace
 
-Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
-
 int LookUpVerb(std::string_view word, Text& rule, bool& found) {
-  return romance::LookUpListedVerb(kLanguage, word, "s", rule, found);
+  return common::LookUpListedVerb(kLanguage, word, "s", rule, found);
 }
 
 int GuessModel(std::string_view w) {

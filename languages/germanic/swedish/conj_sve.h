@@ -7,13 +7,14 @@
 #include <string_view>
 
 #include "kernel/pstring.h"
+#include "languages/common/module_tables.h"
 
 namespace tamlor::Conj_sve {
 
 inline constexpr int kLanguage = 21;
 
 // The rule string of a model (the Swedish rule table's row).
-Text GetRule(int model);
+inline constexpr auto& GetRule = common::RuleOf<kLanguage>;
 
 // Verb-list lookup of language 21 with the deponent ending "s": the model
 // number; rule and found receive the entry's own rule and whether the verb

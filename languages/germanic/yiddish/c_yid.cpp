@@ -41,7 +41,7 @@ constexpr RuleRow kRows[] = {
 };
 // clang-format on
 
-constexpr auto kTable = germanic::LayOutRules<36>(kRows);
+constexpr auto kTable = common::LayOutRules<36>(kRows);
 
 }  // namespace
 

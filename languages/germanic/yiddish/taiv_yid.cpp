@@ -4,17 +4,17 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/endings.h"
-#include "languages/romance/rule_items.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/rule_items.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Taiv_yid {
 
 namespace {
 
-using romance::JoinPersons;
-using romance::ListValue;
-using romance::Persons;
-using romance::Substitution;
+using common::JoinPersons;
+using common::ListValue;
+using common::Persons;
+using common::Substitution;
 
 constexpr int kLanguage = 96;
 constexpr std::string_view kSein = "bin,bist,is,senen,sent,senen,";
@@ -95,7 +95,7 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     rec.SetStem(stem);
     return;
   }
-  romance::ReadListedVerb(languageId, stem, rec);
+  common::ReadListedVerb(languageId, stem, rec);
   if (rec.Model == 0) {
     if (EndsWith(stem, "ten"))
       rec.Model = 3;
@@ -114,15 +114,15 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   if (s.Read("0x", rec.Rule)) stem = s.Apply(stem);
   if (s.Read("0a", model)) stem = s.Apply(stem);
   rec.SetStem(stem);
-  if (romance::HasItem("E", model))
+  if (common::HasItem("E", model))
     rec.Auxiliary = 2;
-  else if (romance::HasItem("A", model))
+  else if (common::HasItem("A", model))
     rec.Auxiliary = 1;
-  else if (romance::HasItem("E", rec.Rule))
+  else if (common::HasItem("E", rec.Rule))
     rec.Auxiliary = 2;
-  else if (romance::HasItem("A", rec.Rule))
+  else if (common::HasItem("A", rec.Rule))
     rec.Auxiliary = 1;
-  else if (romance::HasItem("2", rec.Rule))
+  else if (common::HasItem("2", rec.Rule))
     rec.Auxiliary = 3;
   else
     rec.Auxiliary = 1;
@@ -151,7 +151,7 @@ Text Present(TVerbRecord rec) {
     const Text model = C_yid::GetRule(rec.Model);
     Substitution s;
     if (s.Read("1a", model)) rec.Stem = Short30(s.Apply(rec.Stem));
-    p = romance::AllPersons(rec.Stem);
+    p = common::AllPersons(rec.Stem);
     if (s.Read("1b", model)) p[2] = s.Apply(p[2]);
     if (s.Read("1b", rec.Rule)) p[2] = s.Apply(p[2]);
     if (s.Read("1s", model)) {

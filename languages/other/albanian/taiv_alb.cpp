@@ -4,8 +4,8 @@
 #include <string>
 
 #include "kernel/con_triv.h"
-#include "languages/romance/rule_items.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/rule_items.h"
+#include "languages/common/verb_lookup.h"
 
 // The items of the model's rule, N being the tense index in decimal:
 //   Na {x>y}            the stem's last x becomes y
@@ -19,10 +19,10 @@ namespace tamlor::Taiv_alb {
 
 namespace {
 
-using romance::AllPersons;
-using romance::JoinPersons;
-using romance::Persons;
-using romance::Substitution;
+using common::AllPersons;
+using common::JoinPersons;
+using common::Persons;
+using common::Substitution;
 
 // Six endings per entry, first singular to third plural, each followed by a
 // comma. Entries 1 and 2 are the personal pronouns.
@@ -104,7 +104,7 @@ Text Pronoun(int person) { return person >= 1 && person <= 6 ? EndingOf(person) 
 
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.Stem = Short30(word);
-  romance::ReadListedVerb(languageId, word, rec);
+  common::ReadListedVerb(languageId, word, rec);
   if (rec.Model == 0) rec.Model = static_cast<uint8_t>(GuessModel(rec.Stem));
   Substitution s;
   if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));

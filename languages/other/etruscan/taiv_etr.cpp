@@ -1,14 +1,14 @@
 #include "languages/other/etruscan/taiv_etr.h"
 
 #include "kernel/con_triv.h"
-#include "languages/romance/rule_items.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/rule_items.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Taiv_etr {
 
 namespace {
 
-using romance::Substitution;
+using common::Substitution;
 
 // The stem with the model's item `tag`, or the stem when the model lacks it.
 Text Base(const TVerbRecord& rec, std::string_view tag) {
@@ -22,7 +22,7 @@ Text Base(const TVerbRecord& rec, std::string_view tag) {
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.Stem = Short30(word);
   rec.Reflexive = 0;
-  romance::ReadListedVerb(languageId, word, rec);
+  common::ReadListedVerb(languageId, word, rec);
   Substitution s;
   if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
 }

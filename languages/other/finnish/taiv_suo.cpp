@@ -11,7 +11,7 @@
 #include "kernel/request_memo.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/verb_lookup.h"
 
 // The rule items the routines read ({a>b}: the last a becomes b). Of the
 // model's rule (c_suo.cpp): 1c{a>b} an alternative form in the present, the
@@ -331,7 +331,7 @@ void AnalyseAfresh(int languageId, const Text& word, TVerbRecord& rec) {
   rec.SetStem(word);
   Text rule;
   bool found = false;
-  const int listed = romance::LookUpListedVerb(languageId, rec.Stem, "", rule, found);
+  const int listed = common::LookUpListedVerb(languageId, rec.Stem, "", rule, found);
   rec.Model = static_cast<uint8_t>(listed > 0 && listed < 256 ? listed : 0);
   rec.SetRule(rule);
   rec.FoundInDatabase = found ? 1 : 0;

@@ -4,6 +4,7 @@
 #include "kernel/tamlor_strings.h"
 #include "kernel/unidefs.h"
 #include "kernel/verb_tamlor4.h"
+#include "languages/common/listed_verb.h"
 
 // The rule items of a model (c_hau.cpp); {x>y} replaces the last x by y, an
 // empty x appends y:
@@ -76,11 +77,8 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.SetStem(word);
   Text rule;
   bool found = false;
-  int model = LookUpVerb(languageId, rec.Stem, Text(), found, rule);
-  if (model < 0 || model > 255) model = 0;
-  rec.Model = static_cast<uint8_t>(model);
-  rec.SetRule(rule);
-  rec.FoundInDatabase = found ? 1 : 0;
+  const int model = LookUpVerb(languageId, rec.Stem, Text(), found, rule);
+  common::RecordListedVerb(model, rule, found, rec);
   if (rec.Model != 0) rec.SetStem(LongVowels(rec.Stem));
   rec.SetStem(Apply("0x", rec.Rule, rec.Stem));
   rec.Reflexive = 0;

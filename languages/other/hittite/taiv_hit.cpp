@@ -4,8 +4,8 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/endings.h"
-#include "languages/romance/rule_items.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/rule_items.h"
+#include "languages/common/verb_lookup.h"
 
 // The items of the model's rule, N being the index of the form in decimal:
 //   Na {x>y}            the stem of form N: its last x becomes y
@@ -17,10 +17,10 @@ namespace tamlor::Taiv_hit {
 
 namespace {
 
-using romance::AllPersons;
-using romance::JoinPersons;
-using romance::Persons;
-using romance::Substitution;
+using common::AllPersons;
+using common::JoinPersons;
+using common::Persons;
+using common::Substitution;
 
 constexpr int kLanguage = 110;
 
@@ -31,7 +31,7 @@ constexpr std::string_view kNominal[] = {"u(ar", "anna", "u(anzi", "u(an", "ant-
 
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.Stem = Short30(word);
-  romance::ReadListedVerb(languageId, word, rec);
+  common::ReadListedVerb(languageId, word, rec);
   if (rec.Model == 0) return;
   Substitution s;
   if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));

@@ -6,7 +6,8 @@
 #include "kernel/endings.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/module_tables.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Taiv_jiw {
 namespace {
@@ -18,7 +19,7 @@ constexpr struct {
   int model;
 } kEndings[] = {{"tharri", 5}, {"lparri", 4}, {"arri", 4}, {"rri", 4}, {"rni", 1}, {"ma", 1}, {"mi", 1}};
 
-Text ModelRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
+constexpr auto& ModelRule = common::RuleOf<kLanguage>;
 
 // The separator of the Hyphen option.
 Text Separator() { return GlobalOptions().JiwarliHyphen != 0 ? Text("-") : Text(); }
@@ -30,7 +31,7 @@ void AnalyseVerb(int, const Text& word, TVerbRecord& rec) {
   if (!rec.Stem.empty() && rec.Stem.back() == '-') rec.Stem.pop_back();
   Text rule;
   bool found = false;
-  rec.Model = static_cast<uint8_t>(romance::LookUpListedVerb(kLanguage, rec.Stem, "", rule, found));
+  rec.Model = static_cast<uint8_t>(common::LookUpListedVerb(kLanguage, rec.Stem, "", rule, found));
   rec.Rule = rule;
   rec.FoundInDatabase = found ? 1 : 0;
   if (rec.Model == 0)

@@ -2,16 +2,16 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/endings.h"
-#include "languages/romance/rule_items.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/rule_items.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Taiv_lin {
 
 namespace {
 
-using romance::JoinPersons;
-using romance::Persons;
-using romance::Substitution;
+using common::JoinPersons;
+using common::Persons;
+using common::Substitution;
 
 constexpr int kLanguage = 108;
 
@@ -36,7 +36,7 @@ Text WithPrefixes(std::string_view before, const Text& x, std::string_view after
 
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.Stem = Short30(word);
-  romance::ReadListedVerb(languageId, word, rec);
+  common::ReadListedVerb(languageId, word, rec);
   if (rec.Model == 0 && !rec.Stem.empty()) {
     const char last = rec.Stem.back();
     rec.Model = last == 'a' ? 1 : (last == '\xE2' ? 9 : 0);

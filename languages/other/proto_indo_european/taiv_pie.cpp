@@ -2,17 +2,17 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/endings.h"
-#include "languages/romance/rule_items.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/rule_items.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Taiv_pie {
 
 namespace {
 
-using romance::AllPersons;
-using romance::JoinPersons;
-using romance::Persons;
-using romance::Substitution;
+using common::AllPersons;
+using common::JoinPersons;
+using common::Persons;
+using common::Substitution;
 
 constexpr int kLanguage = 97;
 
@@ -41,7 +41,7 @@ Text MorphemeBoundaries(std::string_view text) { return ReplaceAll(text, "-", ":
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.Stem = Short30(word);
   rec.Reflexive = 0;
-  romance::ReadListedVerb(languageId, word, rec);
+  common::ReadListedVerb(languageId, word, rec);
   if (rec.Model == 0) return;
   rec.Stem = Short30(ApplyGlobalSubstitutions(rec.Stem, kLongVowels));
   Substitution s;

@@ -7,6 +7,4 @@ namespace tamlor::Conj_rmy {
 
 Text GetModelRule(int model) { return C_rmy::GetRule(model); }
 
-Text GetEnding(int slot) { return ::tamlor::GetEnding(65, slot); }
-
 }  // namespace tamlor::Conj_rmy

@@ -4,17 +4,17 @@
 
 #include "kernel/con_triv.h"
 #include "languages/other/romany/conj_rmy.h"
-#include "languages/romance/rule_items.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/rule_items.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Taiv_rmy {
 
 namespace {
 
-using romance::AllPersons;
-using romance::JoinPersons;
-using romance::Persons;
-using romance::Substitution;
+using common::AllPersons;
+using common::JoinPersons;
+using common::Persons;
+using common::Substitution;
 
 // The persons of a tense from `start`: the model's replacement list `listTag`
 // (on the record's stem), else the ending row `rowTag` appended.
@@ -23,7 +23,7 @@ Text Persons6(const TVerbRecord& rec, const Text& start, std::string_view listTa
   Persons p = AllPersons(start);
   Substitution s;
   if (s.Read(listTag, rule)) {
-    romance::FullForms(rec.Stem, s, p);
+    common::FullForms(rec.Stem, s, p);
   } else {
     const int row = GetRuleTagNumber(rowTag, rule);
     if (row > 0)
@@ -38,12 +38,7 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.Model = 0;
   rec.Reflexive = 0;
   rec.Stem = Short30(word);
-  Text rule;
-  bool found = false;
-  const int model = romance::LookUpListedVerb(languageId, word, "", rule, found);
-  rec.Model = static_cast<uint8_t>(model < 0 || model > 255 ? 0 : model);
-  rec.SetRule(rule);
-  rec.FoundInDatabase = found ? 1 : 0;
+  common::ReadListedVerb(languageId, word, rec);
   if (rec.Model == 0) return;
   Substitution s;
   if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));

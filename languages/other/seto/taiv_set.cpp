@@ -4,17 +4,17 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/endings.h"
-#include "languages/romance/rule_items.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/rule_items.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Taiv_set {
 
 namespace {
 
-using romance::AllPersons;
-using romance::JoinPersons;
-using romance::Persons;
-using romance::Substitution;
+using common::AllPersons;
+using common::JoinPersons;
+using common::Persons;
+using common::Substitution;
 
 constexpr int kLanguage = 11;
 constexpr int kPresentRow = 0;
@@ -110,7 +110,7 @@ Text ReplaceWithPositions(const Text& word, std::string_view from, std::string_v
 
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.SubClass = EndsWith(word, "m\xE4") ? 1 : 0;
-  romance::ReadListedVerb(languageId, word, rec);
+  common::ReadListedVerb(languageId, word, rec);
   rec.VerbClass = rec.Model != 0 ? 1 : 0;
   rec.Reflexive = 0;
   Text stem = Short30(word);

@@ -2,16 +2,16 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/endings.h"
-#include "languages/romance/rule_items.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/rule_items.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Taiv_sho {
 
 namespace {
 
-using romance::JoinPersons;
-using romance::Persons;
-using romance::Substitution;
+using common::JoinPersons;
+using common::Persons;
+using common::Substitution;
 
 constexpr int kLanguage = 48;
 
@@ -36,7 +36,7 @@ Text WithPrefixes(Text (*prefix)(int), const Text& x) {
 
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.Stem = Short30(word);
-  romance::ReadListedVerb(languageId, word, rec);
+  common::ReadListedVerb(languageId, word, rec);
   if (rec.Model == 0 && !rec.Stem.empty() && rec.Stem.back() == 'a') rec.Model = 1;
   Substitution s;
   if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));

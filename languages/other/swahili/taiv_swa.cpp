@@ -2,16 +2,16 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/endings.h"
-#include "languages/romance/rule_items.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/rule_items.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Taiv_swa {
 
 namespace {
 
-using romance::JoinPersons;
-using romance::Persons;
-using romance::Substitution;
+using common::JoinPersons;
+using common::Persons;
+using common::Substitution;
 
 constexpr int kLanguage = 45;
 
@@ -43,7 +43,7 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   Text w = word;
   if (!w.empty() && w.front() == '-') w.erase(0, 1);
   rec.Stem = Short30(w);
-  romance::ReadListedVerb(languageId, w, rec);
+  common::ReadListedVerb(languageId, w, rec);
   if (rec.Model == 0 && !rec.Stem.empty()) {
     const char last = rec.Stem.back();
     rec.Model = last == 'a' ? 1 : (Text("eiou").find(last) != Text::npos ? 2 : 0);
@@ -62,7 +62,7 @@ Text Infinitive(TVerbRecord rec) {
 }
 
 Text Present(TVerbRecord rec) {
-  if (rec.Mood == 1) return JoinPersons(romance::AllPersons(Base(rec)));
+  if (rec.Mood == 1) return JoinPersons(common::AllPersons(Base(rec)));
   return Tense(rec, "", rec.Compound == 1 ? "me" : "na");
 }
 

@@ -4,14 +4,14 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/letters.h"
-#include "languages/romance/rule_items.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/rule_items.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Taiv_tag {
 
 namespace {
 
-using romance::Substitution;
+using common::Substitution;
 
 // The slot marks of the template "1" + root + "3" with "2" at the infix place.
 constexpr std::string_view kPrefixMark = "1";
@@ -83,7 +83,7 @@ Text Reduplicate(const Text& text) {
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.Stem = Short30(word);
   rec.SubClass = 0;
-  romance::ReadListedVerb(languageId, word, rec);
+  common::ReadListedVerb(languageId, word, rec);
   if (rec.Model == 0) return;
   Substitution s;
   if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));

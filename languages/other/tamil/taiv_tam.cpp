@@ -6,12 +6,13 @@
 #include "kernel/language_descriptor.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/module_tables.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Taiv_tam {
 namespace {
 
-Text ModelRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
+constexpr auto& ModelRule = common::RuleOf<kLanguage>;
 
 bool IsVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
 
@@ -42,7 +43,7 @@ void AnalyseVerb(int, const Text& word, TVerbRecord& rec) {
   rec.SetStem(word);
   Text rule;
   bool found = false;
-  rec.Model = static_cast<uint8_t>(romance::LookUpListedVerb(kLanguage, word, "", rule, found));
+  rec.Model = static_cast<uint8_t>(common::LookUpListedVerb(kLanguage, word, "", rule, found));
   rec.Rule = rule;
   rec.FoundInDatabase = found ? 1 : 0;
   Text from, to;

@@ -6,7 +6,8 @@
 #include "kernel/endings.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/module_tables.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Taiv_tur {
 namespace {
@@ -19,7 +20,7 @@ constexpr std::string_view kVoiceless = "\xE7" "fhkpsSt";  // ç f h k p s ş t
 bool IsVowel(char c) { return kVowels.find(c) != std::string_view::npos; }
 bool EndsInVowel(std::string_view s) { return !s.empty() && IsVowel(s.back()); }
 
-Text ModelRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
+constexpr auto& ModelRule = common::RuleOf<kLanguage>;
 
 // The x -> y of an item, the verb's own rule read before its model's.
 bool ReadItem(std::string_view tag, const TVerbRecord& rec, const Text& modelRule, Text& from, Text& to) {
@@ -88,7 +89,7 @@ void AnalyseVerb(int, const Text& word, TVerbRecord& rec) {
   rec.SubClass = front ? 1 : 0;
   Text rule;
   bool found = false;
-  rec.Model = static_cast<uint8_t>(romance::LookUpListedVerb(kLanguage, word, "", rule, found));
+  rec.Model = static_cast<uint8_t>(common::LookUpListedVerb(kLanguage, word, "", rule, found));
   rec.Rule = rule;
   rec.FoundInDatabase = found ? 1 : 0;
   if (rec.Model == 0 && (EndsWith(word, "armak") || EndsWith(word, "anmak") || EndsWith(word, "almak")))

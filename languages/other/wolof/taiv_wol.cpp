@@ -2,17 +2,17 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/endings.h"
-#include "languages/romance/rule_items.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/rule_items.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Taiv_wol {
 
 namespace {
 
-using romance::AllPersons;
-using romance::JoinPersons;
-using romance::Persons;
-using romance::Substitution;
+using common::AllPersons;
+using common::JoinPersons;
+using common::Persons;
+using common::Substitution;
 
 constexpr int kLanguage = 69;
 
@@ -34,7 +34,7 @@ bool IsVowel(char c) { return c != '\0' && Text("aeiouy").find(c) != Text::npos;
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.Stem = Short30(word);
   rec.Reflexive = 0;
-  romance::ReadListedVerb(languageId, word, rec);
+  common::ReadListedVerb(languageId, word, rec);
   Substitution s;
   if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
 }

@@ -1,8 +1,9 @@
 #include "languages/romance/asturian/taiv_ast.h"
 
 #include "kernel/con_triv.h"
+#include "languages/common/listed_verb.h"
 #include "languages/romance/asturian/conj_ast.h"
-#include "languages/romance/rule_items.h"
+#include "languages/common/rule_items.h"
 
 // The rule items the routines read; {x>y} replaces the last x of the stem or
 // form by y (an empty x appends y), a list y1/.../y6/ gives one value per
@@ -28,12 +29,12 @@ namespace {
 using Conj_ast::GetEnding;
 using Conj_ast::JoinStem;
 
-using romance::FullForms;
-using romance::JoinPersons;
-using romance::Persons;
-using romance::PresentForms;
-using romance::StemItem;
-using romance::Substitution;
+using common::FullForms;
+using common::JoinPersons;
+using common::Persons;
+using common::PresentForms;
+using common::StemItem;
+using common::Substitution;
 
 constexpr int kFormLen = 36;  // a person of the present
 
@@ -65,7 +66,7 @@ PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
   const int verbClass = rec.VerbClass;
   PresentForms f;
   for (int n = 1; n <= 6; ++n) f.ind[n] = f.sub[n] = rec.Stem;
-  romance::ApplyStemItems(rule, kStemItems, f);
+  common::ApplyStemItems(rule, kStemItems, f);
   Substitution s;
   if (s.Read("1s", rule)) {
     FullForms(rec.Stem, s, f.ind);
@@ -95,14 +96,8 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.Model = 0;
   rec.Reflexive = 0;
   rec.Auxiliary = 1;
-  Text rule;
-  bool found = false;
-  int model = Conj_ast::LookUpVerb(languageId, rec.Stem, rule, found);
-  if (model < 0 || model > 255) model = 0;
-  rec.SetRule(rule);
-  rec.FoundInDatabase = found ? 1 : 0;
-  if (model == 0) model = Conj_ast::InfinitiveClass(rec.Stem);
-  rec.Model = static_cast<uint8_t>(model);
+  if (common::AnalyseListedVerb(rec, &Conj_ast::LookUpVerb, languageId, rec.Stem) == 0)
+    rec.Model = static_cast<uint8_t>(Conj_ast::InfinitiveClass(rec.Stem));
   if (rec.Model == 0) return;
 
   Substitution s;
@@ -114,7 +109,7 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
 
 Text Infinitive(TVerbRecord rec) {
   static constexpr std::string_view kSuffix[] = {"", "ar", "er", "ir"};
-  return romance::InfinitiveWithItems(rec.Stem + Text(rec.VerbClass <= 3 ? kSuffix[rec.VerbClass] : ""), rec.Rule);
+  return common::InfinitiveWithItems(rec.Stem + Text(rec.VerbClass <= 3 ? kSuffix[rec.VerbClass] : ""), rec.Rule);
 }
 
 Text Present(TVerbRecord rec) {

@@ -31,7 +31,7 @@ void AnalyseVerb(int, const Text& word, TVerbRecord& rec) {
   rec.VerbClass = 0;
   Text rule;
   bool found = false;
-  int model = romance::LookUpListedVerb(kLanguage, rec.Stem, "", rule, found);
+  int model = common::LookUpListedVerb(kLanguage, rec.Stem, "", rule, found);
   rec.SetRule(rule);
   rec.FoundInDatabase = found ? 1 : 0;
   if (model > 0 && model <= 255) {

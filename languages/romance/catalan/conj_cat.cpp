@@ -5,7 +5,7 @@
 #include "kernel/letters.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_tamlor4.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Conj_Cat {
 
@@ -39,10 +39,6 @@ constexpr char kDiaeresisU = '\xFC';
 Text WithoutLast(const Text& text) { return LeftStr(text, Length(text) - 1); }
 
 }  // namespace
-
-Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
-
-Text GetEnding(int slot) { return ::tamlor::GetEnding(kLanguage, slot); }
 
 Text LastAccentedVowel(std::string_view text) {
   for (auto it = text.rbegin(); it != text.rend(); ++it)
@@ -100,7 +96,7 @@ Text JoinStem(std::string_view stemIn, std::string_view endingIn, int verbClass)
 }
 
 int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found) {
-  return romance::LookUpListedVerb(languageId, word, "'s", rule, found);
+  return common::LookUpListedVerb(languageId, word, "'s", rule, found);
 }
 
 int VerbClass(std::string_view infinitive) {

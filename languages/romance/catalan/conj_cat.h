@@ -6,15 +6,16 @@
 #include <string_view>
 
 #include "kernel/pstring.h"
+#include "languages/common/module_tables.h"
 
 namespace tamlor::Conj_Cat {
 
 inline constexpr int kLanguage = 7;
 
 // The rule string of a model (the Catalan rule table's row).
-Text GetRule(int model);
+inline constexpr auto& GetRule = common::RuleOf<kLanguage>;
 // Field `slot` of the Catalan ending list.
-Text GetEnding(int slot);
+inline constexpr auto& GetEnding = common::EndingOf<kLanguage>;
 
 // The last letter of the text found in "áéíóúàèìòù"; empty when none.
 Text LastAccentedVowel(std::string_view text);

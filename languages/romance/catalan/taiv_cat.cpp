@@ -8,9 +8,10 @@
 #include "kernel/con_triv.h"
 #include "kernel/letters.h"
 #include "kernel/tamlor_strings.h"
+#include "languages/common/listed_verb.h"
 #include "languages/romance/catalan/conj_cat.h"
 #include "languages/romance/catalan/models_cat.h"
-#include "languages/romance/rule_items.h"
+#include "languages/common/rule_items.h"
 
 // The rule items of a model (the row of c_cat.cpp) that the routines read;
 // {x>y} replaces the last x of the stem or form by y (an empty x appends y),
@@ -46,9 +47,9 @@ using Conj_Cat::GetEnding;
 using Conj_Cat::JoinStem;
 using namespace Models_Cat;
 
-using romance::HasItem;
-using romance::JoinPersons;
-using romance::Persons;
+using common::HasItem;
+using common::JoinPersons;
+using common::Persons;
 
 constexpr int kFormLen = 36;  // a person of the present
 constexpr const char* kCompoundPresent = "he/has/ha/hem/heu/han/";
@@ -61,7 +62,7 @@ constexpr const char* kHaverImperative =
 
 // x -> y of the item `tag`, and the lists of the items that give one entry
 // per person.
-struct Substitution : romance::Substitution {
+struct Substitution : common::Substitution {
   void ApplyTo(Persons& p, std::initializer_list<int> which) const {
     for (int n : which) p[n] = Apply(p[n]);
   }
@@ -228,13 +229,7 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - 2);
     rec.Reflexive = 1;
   }
-  Text rule;
-  bool found = false;
-  int model = Conj_Cat::LookUpVerb(languageId, rec.Stem, rule, found);
-  if (model < 0 || model > 255) model = 0;
-  rec.Model = static_cast<uint8_t>(model);
-  rec.SetRule(rule);
-  rec.FoundInDatabase = found ? 1 : 0;
+  common::AnalyseListedVerb(rec, &Conj_Cat::LookUpVerb, languageId, rec.Stem);
   Substitution s;
   if (rec.Model != 0 && s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
   rec.VerbClass = static_cast<uint8_t>(Conj_Cat::VerbClass(rec.Stem));

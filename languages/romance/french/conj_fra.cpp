@@ -5,7 +5,7 @@
 #include "kernel/letters.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_tamlor4.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Conj_Fra {
 
@@ -31,10 +31,6 @@ constexpr std::string_view kCircumflexed = "\xE2\xEA\xEE\xF4\xFB";
 
 }  // namespace
 
-Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
-
-Text GetEnding(int slot) { return ::tamlor::GetEnding(kLanguage, slot); }
-
 char Circumflex(char letter) {
   const size_t at = kPlainVowels.find(letter);
   return at == std::string_view::npos ? letter : kCircumflexed[at];
@@ -54,7 +50,7 @@ Text JoinStem(std::string_view stem, std::string_view ending) {
 }
 
 int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found) {
-  return romance::LookUpListedVerb(languageId, word, "se ", rule, found);
+  return common::LookUpListedVerb(languageId, word, "se ", rule, found);
 }
 
 int VerbGroup(int model) {

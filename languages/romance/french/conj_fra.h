@@ -6,15 +6,16 @@
 #include <string_view>
 
 #include "kernel/pstring.h"
+#include "languages/common/module_tables.h"
 
 namespace tamlor::Conj_Fra {
 
 inline constexpr int kLanguage = 3;
 
 // The rule string of a model (the French rule table's row).
-Text GetRule(int model);
+inline constexpr auto& GetRule = common::RuleOf<kLanguage>;
 // Field `slot` of the French ending list (1-72 endings, 73-84 pronouns).
-Text GetEnding(int slot);
+inline constexpr auto& GetEnding = common::EndingOf<kLanguage>;
 
 // The circumflexed vowel of a plain one (a, e, i, o, u); any other character
 // unchanged.

@@ -4,9 +4,10 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/letters.h"
+#include "languages/common/listed_verb.h"
 #include "languages/romance/french/conj_fra.h"
 #include "languages/romance/french/models_fra.h"
-#include "languages/romance/rule_items.h"
+#include "languages/common/rule_items.h"
 
 // The rule items of a model (the row of c_fra.cpp) that the routines read;
 // {x>y} replaces the last x of the stem or form by y, a list f1,...,f6, gives
@@ -28,7 +29,7 @@ namespace {
 using Conj_Fra::GetEnding;
 using Conj_Fra::JoinStem;
 using namespace Models_Fra;
-using namespace romance;
+using namespace common;
 
 constexpr int kFormLen = 36;     // a person of the present
 constexpr int kEndingLen = 10;   // an ending of the passé simple
@@ -272,10 +273,7 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     break;
   }
   if (model == 0) model = Conj_Fra::LookUpVerb(languageId, rec.Stem, rule, found);
-  if (model < 0 || model > 255) model = 0;
-  rec.Model = static_cast<uint8_t>(model);
-  rec.SetRule(rule);
-  rec.FoundInDatabase = found ? 1 : 0;
+  common::RecordListedVerb(model, rule, found, rec);
   rec.VerbClass = static_cast<uint8_t>(Conj_Fra::VerbGroup(rec.Model));
   rec.Auxiliary = 1;
   if (rec.Model == 0) return;

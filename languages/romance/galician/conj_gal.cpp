@@ -4,7 +4,7 @@
 #include "kernel/endings.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_tamlor4.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Conj_Gal {
 
@@ -49,10 +49,6 @@ bool KeepsU(std::string_view stem, std::string_view ownRule) {
 
 }  // namespace
 
-Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
-
-Text GetEnding(int slot) { return ::tamlor::GetEnding(kLanguage, slot); }
-
 Text GetPronoun(int reflexive, int person) {
   return ::tamlor::GetPronoun(kLanguage, reflexive != 0, person);
 }
@@ -95,7 +91,7 @@ Text JoinStem(std::string_view stem, std::string_view ending, int verbClass,
 }
 
 int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found) {
-  return romance::LookUpListedVerb(languageId, word, "-se", rule, found);
+  return common::LookUpListedVerb(languageId, word, "-se", rule, found);
 }
 
 int VerbClass(std::string_view infinitive) {

@@ -7,15 +7,16 @@
 #include <string_view>
 
 #include "kernel/pstring.h"
+#include "languages/common/module_tables.h"
 
 namespace tamlor::Conj_Gal {
 
 inline constexpr int kLanguage = 6;
 
 // The rule string of a model (the Galician rule table's row).
-Text GetRule(int model);
+inline constexpr auto& GetRule = common::RuleOf<kLanguage>;
 // Field `slot` of the Galician ending list.
-Text GetEnding(int slot);
+inline constexpr auto& GetEnding = common::EndingOf<kLanguage>;
 // A Galician pronoun; with reflexive 1 the reflexive row ("me", "te", ...).
 Text GetPronoun(int reflexive, int person);
 // The reflexive pronoun of the person when the flag is set, else empty.

@@ -6,15 +6,16 @@
 #include <string_view>
 
 #include "kernel/pstring.h"
+#include "languages/common/module_tables.h"
 
 namespace tamlor::Conj_ita {
 
 inline constexpr int kLanguage = 4;
 
 // The rule string of a model (the Italian rule table's row).
-Text GetRule(int model);
+inline constexpr auto& GetRule = common::RuleOf<kLanguage>;
 // Field `slot` of the Italian ending list.
-Text GetEnding(int slot);
+inline constexpr auto& GetEnding = common::EndingOf<kLanguage>;
 // An Italian pronoun; with reflexive 1 the reflexive row ("mi", "ti", ...).
 Text GetPronoun(int reflexive, int person);
 

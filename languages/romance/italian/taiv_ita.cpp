@@ -5,7 +5,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/letters.h"
-#include "languages/romance/rule_items.h"
+#include "languages/common/rule_items.h"
 #include "languages/romance/italian/conj_ita.h"
 #include "languages/romance/italian/models_ita.h"
 
@@ -30,7 +30,7 @@ namespace {
 using Conj_ita::GetEnding;
 using Conj_ita::JoinStem;
 using namespace Models_Ita;
-using namespace romance;
+using namespace common;
 
 constexpr int kFormLen = 36;                       // a person of the present
 constexpr int kStrongPersons[] = {1, 3, 6};        // the persons of a strong passato remoto

@@ -5,7 +5,7 @@
 #include "kernel/letters.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_tamlor4.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Conj_Lat {
 
@@ -20,10 +20,6 @@ constexpr EndingEntry kClassEndings[] = {{"eor", 2}, {"ior", 4}, {"or", 1}, {"io
 
 }  // namespace
 
-Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
-
-Text GetEnding(int slot) { return slot < 1 ? Text() : ::tamlor::GetEnding(kLanguage, slot); }
-
 Text MarkStress(std::string_view text) {
   for (size_t i = text.size(); i-- > 0;)
     if (IsVowel(text[i])) return Text(text.substr(0, i)) + "\"" + Text(text.substr(i));
@@ -33,7 +29,7 @@ Text MarkStress(std::string_view text) {
 Text JoinStem(std::string_view stem, std::string_view ending) { return Text(stem) + Text(ending); }
 
 int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found) {
-  return romance::LookUpListedVerb(languageId, word, "se ", rule, found);
+  return common::LookUpListedVerb(languageId, word, "se ", rule, found);
 }
 
 int ConjugationClass(std::string_view word) {

@@ -6,15 +6,16 @@
 #include <string_view>
 
 #include "kernel/pstring.h"
+#include "languages/common/module_tables.h"
 
 namespace tamlor::Conj_Lat {
 
 inline constexpr int kLanguage = 9;
 
 // The rule string of a model (the Latin rule table's row).
-Text GetRule(int model);
+inline constexpr auto& GetRule = common::RuleOf<kLanguage>;
 // Field `slot` of the Latin ending list; empty for a slot below 1.
-Text GetEnding(int slot);
+inline constexpr auto& GetEnding = common::EndingFromOne<kLanguage>;
 // The text with a stress mark (a double quote) before its last vowel;
 // unchanged when it holds no vowel.
 Text MarkStress(std::string_view text);

@@ -4,9 +4,10 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/letters.h"
+#include "languages/common/listed_verb.h"
 #include "languages/romance/latin/conj_lat.h"
 #include "languages/romance/latin/models_lat.h"
-#include "languages/romance/rule_items.h"
+#include "languages/common/rule_items.h"
 
 // Forms are Windows-1252 texts: a, e, i, o, u with a diaeresis are the long
 // vowels, a double quote stands before the stressed vowel, and the markers
@@ -37,7 +38,7 @@ using Conj_Lat::GetRule;
 using Conj_Lat::JoinStem;
 using Conj_Lat::MarkStress;
 using namespace Models_Lat;
-using namespace romance;
+using namespace common;
 
 constexpr int kFormLen = 36;  // a person of the present
 
@@ -239,13 +240,7 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.SetStem(word);
   rec.Model = 0;
   rec.Reflexive = 0;
-  Text rule;
-  bool found = false;
-  int model = Conj_Lat::LookUpVerb(languageId, word, rule, found);
-  if (model < 0 || model > 255) model = 0;
-  rec.Model = static_cast<uint8_t>(model);
-  rec.SetRule(rule);
-  rec.FoundInDatabase = found ? 1 : 0;
+  const int model = common::AnalyseListedVerb(rec, &Conj_Lat::LookUpVerb, languageId, word);
   rec.VerbClass = static_cast<uint8_t>(Conj_Lat::ConjugationClass(word));
   switch (model) {
     case 1:

@@ -5,7 +5,7 @@
 #include "kernel/letters.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_tamlor4.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Conj_Occ {
 
@@ -24,10 +24,6 @@ constexpr ClassEnding kClassEndings[] = {{"prene", 6}, {"venir", 4}, {"ar", 1}, 
 constexpr std::string_view kAccentedVowels = "\xE1\xE9\xED\xF3\xFA\xE0\xE8\xEC\xF2\xF9";  // áéíóúàèìòù
 
 }  // namespace
-
-Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
-
-Text GetEnding(int slot) { return ::tamlor::GetEnding(kLanguage, slot); }
 
 Text FindAccentedVowel(std::string_view text) {
   const size_t at = text.find_last_of(kAccentedVowels);
@@ -62,7 +58,7 @@ Text JoinStem(std::string_view stemIn, std::string_view ending, int verbClass) {
 }
 
 int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found) {
-  return romance::LookUpListedVerb(languageId, word, "se", rule, found);
+  return common::LookUpListedVerb(languageId, word, "se", rule, found);
 }
 
 int ConjugationClass(std::string_view infinitive) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "kernel/pstring.h"
+#include "languages/common/module_tables.h"
 
 namespace tamlor::Conj_Occ {
 
@@ -19,9 +20,9 @@ inline constexpr int kLanguage = 8;
 extern Text OccitanAccentVowel;
 
 // The rule string of a model (the Occitan rule table's row).
-Text GetRule(int model);
+inline constexpr auto& GetRule = common::RuleOf<kLanguage>;
 // Field `slot` of the Occitan ending list.
-Text GetEnding(int slot);
+inline constexpr auto& GetEnding = common::EndingOf<kLanguage>;
 
 // The last character of the text that is one of "áéíóúàèìòù", as a text of
 // one character; empty when there is none.

@@ -4,7 +4,8 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/letters.h"
-#include "languages/romance/rule_items.h"
+#include "languages/common/listed_verb.h"
+#include "languages/common/rule_items.h"
 #include "languages/romance/occitan/conj_occ.h"
 #include "languages/romance/occitan/models_occ.h"
 
@@ -39,10 +40,10 @@ namespace {
 using Conj_Occ::GetEnding;
 using Conj_Occ::JoinStem;
 
-using romance::HasItem;
-using romance::JoinPersons;
-using romance::Persons;
-using romance::Substitution;
+using common::HasItem;
+using common::JoinPersons;
+using common::Persons;
+using common::Substitution;
 
 constexpr int kFormLen = 36;  // a person of the present
 
@@ -216,14 +217,7 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     rec.Stem = rec.Stem.substr(2);
     rec.Reflexive = 1;
   }
-  Text rule;
-  bool found = false;
-  int model = Conj_Occ::LookUpVerb(languageId, rec.Stem, rule, found);
-  if (model < 0 || model > 255) model = 0;
-  rec.SetRule(rule);
-  rec.FoundInDatabase = found ? 1 : 0;
-  rec.Model = static_cast<uint8_t>(model);
-  if (rec.Model == 0) return;
+  if (common::AnalyseListedVerb(rec, &Conj_Occ::LookUpVerb, languageId, rec.Stem) == 0) return;
 
   Substitution s;
   if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));

@@ -4,7 +4,7 @@
 #include "kernel/letters.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Conj_ooc {
 
@@ -19,12 +19,8 @@ bool IsIn(std::string_view letters, char c) { return letters.find(c) != std::str
 
 }  // namespace
 
-Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
-
-Text GetEnding(int slot) { return slot < 1 ? Text() : ::tamlor::GetEnding(kLanguage, slot); }
-
 int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found) {
-  return romance::LookUpListedVerb(languageId, word, "se ", rule, found);
+  return common::LookUpListedVerb(languageId, word, "se ", rule, found);
 }
 
 Text JoinEnding(std::string_view stemIn, std::string_view endingIn, int verbClass) {

@@ -7,15 +7,16 @@
 #include <string_view>
 
 #include "kernel/pstring.h"
+#include "languages/common/module_tables.h"
 
 namespace tamlor::Conj_ooc {
 
 inline constexpr int kLanguage = 55;
 
 // The rule string of a model (the Old Occitan rule table's row).
-Text GetRule(int model);
+inline constexpr auto& GetRule = common::RuleOf<kLanguage>;
 // Field `slot` of the Old Occitan ending list; empty for a slot below 1.
-Text GetEnding(int slot);
+inline constexpr auto& GetEnding = common::EndingFromOne<kLanguage>;
 // Verb-list lookup, also of the spellings "se " + verb and "s'" + verb: the
 // model number (the guess from the ending for a verb the list lacks); rule
 // and found receive the entry's own rule and whether the verb is listed.

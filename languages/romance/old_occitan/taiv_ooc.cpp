@@ -3,8 +3,9 @@
 #include <initializer_list>
 
 #include "kernel/con_triv.h"
+#include "languages/common/listed_verb.h"
 #include "languages/romance/old_occitan/conj_ooc.h"
-#include "languages/romance/rule_items.h"
+#include "languages/common/rule_items.h"
 
 // The rule items the routines read; {x>y} replaces the last x of the stem or
 // form by y, a list y1/.../y6/ gives one value per person (";" between
@@ -39,12 +40,12 @@ namespace {
 using Conj_ooc::GetEnding;
 using Conj_ooc::JoinEnding;
 
-using romance::HasItem;
-using romance::JoinPersons;
-using romance::AllPersons;
-using romance::FullForms;
-using romance::Persons;
-using romance::Substitution;
+using common::HasItem;
+using common::JoinPersons;
+using common::AllPersons;
+using common::FullForms;
+using common::Persons;
+using common::Substitution;
 
 constexpr int kFormLen = 36;  // a person of the present
 
@@ -143,14 +144,7 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.Model = 0;
   rec.Reflexive = 0;
   if (rec.Stem.empty()) return;
-  Text rule;
-  bool found = false;
-  int model = Conj_ooc::LookUpVerb(languageId, rec.Stem, rule, found);
-  if (model < 0 || model > 255) model = 0;
-  rec.SetRule(rule);
-  rec.FoundInDatabase = found ? 1 : 0;
-  rec.Model = static_cast<uint8_t>(model);
-  if (rec.Model == 0) return;
+  if (common::AnalyseListedVerb(rec, &Conj_ooc::LookUpVerb, languageId, rec.Stem) == 0) return;
   Substitution s;
   if (s.Read("0z", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
   if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));

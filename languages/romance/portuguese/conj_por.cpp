@@ -5,7 +5,7 @@
 #include "kernel/letters.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_tamlor4.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Conj_Por {
 
@@ -41,10 +41,6 @@ bool KeepsU(std::string_view ownRule) {
 }
 
 }  // namespace
-
-Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
-
-Text GetEnding(int slot) { return ::tamlor::GetEnding(kLanguage, slot); }
 
 Text GetPronoun(int reflexive, int person) { return ::tamlor::GetPronoun(kLanguage, reflexive != 0, person); }
 
@@ -92,7 +88,7 @@ Text JoinStem(std::string_view stemIn, std::string_view ending, int verbClass, s
 }
 
 int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found) {
-  return romance::LookUpListedVerb(languageId, word, "-se", rule, found);
+  return common::LookUpListedVerb(languageId, word, "-se", rule, found);
 }
 
 int EndingClass(std::string_view word) {

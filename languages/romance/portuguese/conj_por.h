@@ -7,15 +7,16 @@
 #include <string_view>
 
 #include "kernel/pstring.h"
+#include "languages/common/module_tables.h"
 
 namespace tamlor::Conj_Por {
 
 inline constexpr int kLanguage = 2;
 
 // The rule string of a model (the Portuguese rule table's row).
-Text GetRule(int model);
+inline constexpr auto& GetRule = common::RuleOf<kLanguage>;
 // Field `slot` of the Portuguese ending list (150 slots).
-Text GetEnding(int slot);
+inline constexpr auto& GetEnding = common::EndingOf<kLanguage>;
 // A Portuguese pronoun; with reflexive 1 the enclitic row ("-me" ... "-se").
 Text GetPronoun(int reflexive, int person);
 // The enclitic pronoun of a person for a reflexive verb, else empty.

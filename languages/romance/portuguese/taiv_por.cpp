@@ -5,7 +5,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/letters.h"
-#include "languages/romance/rule_items.h"
+#include "languages/common/rule_items.h"
 #include "languages/romance/portuguese/conj_por.h"
 #include "languages/romance/portuguese/models_por.h"
 
@@ -31,7 +31,7 @@ namespace {
 
 using Conj_Por::GetEnding;
 using namespace Models_Por;
-using namespace romance;
+using namespace common;
 
 constexpr int kStressedPersons[] = {1, 2, 3, 6};  // the persons stressed on the stem
 // The suffixes that tell which standard a second alternative belongs to.

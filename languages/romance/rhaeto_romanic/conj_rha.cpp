@@ -3,16 +3,12 @@
 #include "kernel/endings.h"
 #include "kernel/letters.h"
 #include "kernel/rule_tables.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Conj_rha {
 
-Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
-
-Text GetEnding(int slot) { return slot < 1 ? Text() : ::tamlor::GetEnding(kLanguage, slot); }
-
 int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found) {
-  return romance::LookUpListedVerb(languageId, word, "", rule, found);
+  return common::LookUpListedVerb(languageId, word, "", rule, found);
 }
 
 Text JoinEnding(std::string_view stem, std::string_view ending, int verbClass) {

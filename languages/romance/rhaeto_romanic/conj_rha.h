@@ -6,15 +6,16 @@
 #include <string_view>
 
 #include "kernel/pstring.h"
+#include "languages/common/module_tables.h"
 
 namespace tamlor::Conj_rha {
 
 inline constexpr int kLanguage = 56;
 
 // The rule string of a model (the Rhaeto-Romanic rule table's row).
-Text GetRule(int model);
+inline constexpr auto& GetRule = common::RuleOf<kLanguage>;
 // Field `slot` of the Rhaeto-Romanic ending list; empty for a slot below 1.
-Text GetEnding(int slot);
+inline constexpr auto& GetEnding = common::EndingFromOne<kLanguage>;
 // Verb-list lookup: the model number (the guess from the ending for a verb
 // the list lacks); rule and found receive the entry's own rule and whether
 // the verb is listed.

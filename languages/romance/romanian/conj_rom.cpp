@@ -5,7 +5,7 @@
 #include "kernel/letters.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_tamlor4.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Conj_Rom {
 
@@ -20,10 +20,6 @@ constexpr EndingEntry kClassEndings[] = {{"a", 1}, {"\xE5", 1}, {"ea", 2}, {"e",
 
 }  // namespace
 
-Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
-
-Text GetEnding(int slot) { return ::tamlor::GetEnding(kLanguage, slot); }
-
 Text GetPronoun(int reflexive, int person) { return ::tamlor::GetPronoun(kLanguage, reflexive != 0, person); }
 
 Text JoinStem(std::string_view stem, std::string_view ending, int verbClass) {
@@ -37,7 +33,7 @@ Text JoinStem(std::string_view stem, std::string_view ending, int verbClass) {
 }
 
 int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found) {
-  return romance::LookUpListedVerb(languageId, word, "se", rule, found);
+  return common::LookUpListedVerb(languageId, word, "se", rule, found);
 }
 
 int VerbClass(std::string_view infinitive) {

@@ -7,15 +7,16 @@
 #include <string_view>
 
 #include "kernel/pstring.h"
+#include "languages/common/module_tables.h"
 
 namespace tamlor::Conj_Rom {
 
 inline constexpr int kLanguage = 5;
 
 // The rule string of a model (the Romanian rule table's row).
-Text GetRule(int model);
+inline constexpr auto& GetRule = common::RuleOf<kLanguage>;
 // Field `slot` of the Romanian ending list.
-Text GetEnding(int slot);
+inline constexpr auto& GetEnding = common::EndingOf<kLanguage>;
 // A Romanian pronoun; with reflexive 1 the reflexive row ("m\xE5", "te", ...).
 Text GetPronoun(int reflexive, int person);
 

@@ -5,7 +5,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/letters.h"
-#include "languages/romance/rule_items.h"
+#include "languages/common/rule_items.h"
 #include "languages/romance/romanian/conj_rom.h"
 #include "languages/romance/romanian/models_rom.h"
 
@@ -43,7 +43,7 @@ namespace {
 using Conj_Rom::GetEnding;
 using Conj_Rom::JoinStem;
 using namespace Models_Rom;
-using namespace romance;
+using namespace common;
 
 constexpr int kMaxSuffix = 10;  // letters item 1w may keep out of the stem
 

@@ -3,7 +3,7 @@
 #include "kernel/con_triv.h"
 #include "kernel/endings.h"
 #include "kernel/rule_tables.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/verb_lookup.h"
 
 namespace tamlor::Conj_sar {
 
@@ -14,12 +14,8 @@ bool IsBack(char c) { return c == 'a' || c == 'o' || c == 'u'; }
 
 }  // namespace
 
-Text GetRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(model)); }
-
-Text GetEnding(int slot) { return ::tamlor::GetEnding(kLanguage, slot); }
-
 int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found) {
-  return romance::LookUpListedVerb(languageId, word, "", rule, found);
+  return common::LookUpListedVerb(languageId, word, "", rule, found);
 }
 
 int InfinitiveClass(std::string_view infinitive) {

@@ -6,15 +6,16 @@
 #include <string_view>
 
 #include "kernel/pstring.h"
+#include "languages/common/module_tables.h"
 
 namespace tamlor::Conj_sar {
 
 inline constexpr int kLanguage = 12;
 
 // The rule string of a model (the Sardinian rule table's row).
-Text GetRule(int model);
+inline constexpr auto& GetRule = common::RuleOf<kLanguage>;
 // Field `slot` of the Sardinian ending list.
-Text GetEnding(int slot);
+inline constexpr auto& GetEnding = common::EndingOf<kLanguage>;
 
 // Verb-database lookup without a reflexive spelling: the model number; rule
 // and found receive the entry's own rule (at most 240 characters) and

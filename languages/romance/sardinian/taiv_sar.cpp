@@ -1,7 +1,7 @@
 #include "languages/romance/sardinian/taiv_sar.h"
 
 #include "kernel/con_triv.h"
-#include "languages/romance/rule_items.h"
+#include "languages/common/rule_items.h"
 #include "languages/romance/sardinian/conj_sar.h"
 #include "languages/romance/sardinian/models_sar.h"
 
@@ -28,12 +28,12 @@ namespace {
 using Conj_sar::GetEnding;
 using Conj_sar::JoinStem;
 
-using romance::HasItem;
-using romance::FullForms;
-using romance::JoinPersons;
-using romance::Persons;
-using romance::PresentForms;
-using romance::Substitution;
+using common::HasItem;
+using common::FullForms;
+using common::JoinPersons;
+using common::Persons;
+using common::PresentForms;
+using common::Substitution;
 
 constexpr int kFormLen = 36;  // a person of the present
 
@@ -108,7 +108,7 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
 
 Text Infinitive(TVerbRecord rec) {
   static constexpr std::string_view kSuffix[] = {"", "are", "ere", "ire"};
-  return romance::InfinitiveWithItems(rec.Stem + Text(rec.VerbClass <= 3 ? kSuffix[rec.VerbClass] : ""), rec.Rule);
+  return common::InfinitiveWithItems(rec.Stem + Text(rec.VerbClass <= 3 ? kSuffix[rec.VerbClass] : ""), rec.Rule);
 }
 
 Text Present(TVerbRecord rec) {

@@ -7,7 +7,7 @@
 #include "kernel/letters.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_tamlor4.h"
-#include "languages/romance/verb_lookup.h"
+#include "languages/common/verb_lookup.h"
 
 #include <algorithm>
 #include <array>
@@ -254,7 +254,7 @@ void JoinStemInPlace(Text& form, std::string_view ending, int verbClass) {
 }
 
 int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found) {
-  return romance::LookUpListedVerb(languageId, word, "se", rule, found);
+  return common::LookUpListedVerb(languageId, word, "se", rule, found);
 }
 
 int EndingClass(std::string_view word) {

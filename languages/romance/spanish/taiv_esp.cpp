@@ -12,7 +12,7 @@
 #include "kernel/language_module.h"
 #include "kernel/letters.h"
 #include "kernel/request_memo.h"
-#include "languages/romance/rule_items.h"
+#include "languages/common/rule_items.h"
 #include "languages/romance/spanish/conj_esp.h"
 #include "languages/romance/spanish/models_esp.h"
 
@@ -39,8 +39,8 @@ using Conj_Esp::JoinStem;
 using Conj_Esp::JoinStemInPlace;
 using namespace Models_Esp;
 
-using romance::JoinPersons;
-using romance::Persons;
+using common::JoinPersons;
+using common::Persons;
 
 // The persons whose stem carries the stress in the present.
 constexpr int kStressedPersons[] = {1, 2, 3, 6};

@@ -5,15 +5,16 @@
 #include <string_view>
 
 #include "kernel/pstring.h"
+#include "languages/common/module_tables.h"
 
 namespace tamlor::Conj_vla {
 
 inline constexpr int kLanguage = 44;
 
 // The rule string of a model (the Vulgar Latin rule table's row).
-Text GetRule(int model);
+inline constexpr auto& GetRule = common::RuleOf<kLanguage>;
 // Field `slot` of the Vulgar Latin ending list; empty for a slot below 1.
-Text GetEnding(int slot);
+inline constexpr auto& GetEnding = common::EndingFromOne<kLanguage>;
 // Verb-list lookup: the model number (0 when the list lacks the verb); rule
 // and found receive the entry's own rule and whether the verb is listed.
 int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found);

@@ -1,7 +1,7 @@
 #include "languages/romance/vulgar_latin/taiv_vla.h"
 
 #include "kernel/con_triv.h"
-#include "languages/romance/rule_items.h"
+#include "languages/common/rule_items.h"
 #include "languages/romance/vulgar_latin/conj_vla.h"
 
 // The rule items the routines read (all of the model's rule):
@@ -18,11 +18,11 @@ namespace tamlor::Taiv_vla {
 
 namespace {
 
-using romance::JoinPersons;
-using romance::AllPersons;
-using romance::FullForms;
-using romance::Persons;
-using romance::Substitution;
+using common::JoinPersons;
+using common::AllPersons;
+using common::FullForms;
+using common::Persons;
+using common::Substitution;
 
 constexpr int kFormLen = 36;  // a person of the present
 

@@ -1,4 +1,4 @@
-// What the Romance tense routines share to read their rule items and to hold
+// What the tense routines share to read their rule items and to hold
 // the persons of a tense: the presence of an item, the {x>y} substitution of
 // an item, the value of a person in a list "f1,...,f6," and the six persons
 // joined into a forms string; the present stem items, each changing some
@@ -11,7 +11,7 @@
 
 #include "kernel/con_triv.h"
 
-namespace tamlor::romance {
+namespace tamlor::common {
 
 // The six persons of a tense, numbered 1..6 (index 0 unused).
 using Persons = std::array<Text, 7>;
@@ -88,4 +88,4 @@ void ApplyStemItems(const Text& rule, const StemItem (&items)[N], PresentForms& 
   }
 }
 
-}  // namespace tamlor::romance
+}  // namespace tamlor::common

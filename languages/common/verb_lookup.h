@@ -1,4 +1,4 @@
-// The verb-list lookup every Romance module makes in the same way.
+// The verb-list lookup the language modules make in the same way.
 #pragma once
 
 #include <string_view>
@@ -6,8 +6,9 @@
 #include "kernel/pstring.h"
 #include "kernel/verb_record.h"
 #include "kernel/verb_tamlor4.h"
+#include "languages/common/listed_verb.h"
 
-namespace tamlor::romance {
+namespace tamlor::common {
 
 // The model of an infinitive (or of its reflexive spelling with `particle`):
 // the word cut to the short length a record keeps, the verb's own rule cut to
@@ -28,9 +29,7 @@ inline void ReadListedVerb(int languageId, std::string_view word, TVerbRecord& r
   Text rule;
   bool found = false;
   const int model = LookUpListedVerb(languageId, word, "", rule, found);
-  rec.Model = static_cast<uint8_t>(model < 0 || model > 255 ? 0 : model);
-  rec.SetRule(rule);
-  rec.FoundInDatabase = found ? 1 : 0;
+  RecordListedVerb(model, rule, found, rec);
 }
 
-}  // namespace tamlor::romance
+}  // namespace tamlor::common
