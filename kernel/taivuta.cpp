@@ -6,6 +6,7 @@
 #include "kernel/request_memo.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
+#include "kernel/tense_codes.h"
 #include "kernel/verb_tamlor4.h"
 
 #include <array>
@@ -19,7 +20,7 @@ namespace {
 
 // Codes 0 to 32 are the code map's; the languages that count their own
 // tenses number them from 33 on.
-constexpr int kMappedCodes = 33;
+constexpr int kMappedCodes = tense::kFirstNumberedTense;
 
 // What the descriptor of a language says; a language without a descriptor
 // has no traits and loads no auxiliary.
@@ -768,19 +769,37 @@ Text MergeFormLists(const Text& first, const Text& second) {
 namespace {
 
 using enum Slot;
+using namespace tense;
 
 // Codes 0 to 32 for every language; a language's descriptor answers some
 // codes its own way first. A code without an entry yields the empty text.
 constexpr CodeEntry kCodeMap[] = {
-    CodeSlot(0, Present, 0, 0),     CodeSlot(1, Present, 0, 1),      CodeSlot(2, Past, 0, 0),
-    CodeSlot(3, Past, 0, 1),        CodeSlot(4, Preterite, 0, 0),    CodeSlot(5, Future, 0, 0),
-    CodeSlot(6, Future, 0, 1),      CodeSlot(7, Conditional, 0, 0),  CodeSlot(8, Imperative, 0, 0),
-    CodeSlot(9, Pluperfect, 0, 0),  CodeSlot(10, Present, 1, 0),     CodeSlot(11, Present, 1, 1),
-    CodeSlot(12, Past, 1, 0),       CodeSlot(13, Past, 1, 1),        CodeSlot(14, Preterite, 1, 0),
-    CodeSlot(15, Future, 1, 0),     CodeSlot(16, Future, 1, 1),      CodeSlot(17, Conditional, 1, 0),
-    CodeSlot(18, InflectedInfinitive, 0, 0), CodeSlot(20, Infinitive, 0, 0), CodeSlot(21, Gerund, 0, 0),
-    CodeSlot(22, Participle, 0, 0), CodeSlot(23, SecondParticiple, 0, 0), CodeSlot(30, Infinitive, 1, 0),
-    CodeSlot(31, Gerund, 1, 0),     CodeSlot(32, SecondParticiple, 1, 0),
+    CodeSlot(kPresent, Present, 0, 0),
+    CodeSlot(kPresentSubjunctive, Present, 0, 1),
+    CodeSlot(kPast, Past, 0, 0),
+    CodeSlot(kPastSubjunctive, Past, 0, 1),
+    CodeSlot(kPreterite, Preterite, 0, 0),
+    CodeSlot(kFuture, Future, 0, 0),
+    CodeSlot(kFutureSubjunctive, Future, 0, 1),
+    CodeSlot(kConditional, Conditional, 0, 0),
+    CodeSlot(kImperative, Imperative, 0, 0),
+    CodeSlot(kPluperfect, Pluperfect, 0, 0),
+    CodeSlot(kCompound + kPresent, Present, 1, 0),
+    CodeSlot(kCompound + kPresentSubjunctive, Present, 1, 1),
+    CodeSlot(kCompound + kPast, Past, 1, 0),
+    CodeSlot(kCompound + kPastSubjunctive, Past, 1, 1),
+    CodeSlot(kCompound + kPreterite, Preterite, 1, 0),
+    CodeSlot(kCompound + kFuture, Future, 1, 0),
+    CodeSlot(kCompound + kFutureSubjunctive, Future, 1, 1),
+    CodeSlot(kCompound + kConditional, Conditional, 1, 0),
+    CodeSlot(kInflectedInfinitive, InflectedInfinitive, 0, 0),
+    CodeSlot(kInfinitive, Infinitive, 0, 0),
+    CodeSlot(kGerund, Gerund, 0, 0),
+    CodeSlot(kParticiple, Participle, 0, 0),
+    CodeSlot(kSecondParticiple, SecondParticiple, 0, 0),
+    CodeSlot(kCompoundInfinitive, Infinitive, 1, 0),
+    CodeSlot(kCompoundGerund, Gerund, 1, 0),
+    CodeSlot(kCompoundSecondParticiple, SecondParticiple, 1, 0),
 };
 
 const CodeEntry* SearchCodeEntry(int code, int languageId) {
@@ -883,7 +902,7 @@ Text BuildTenseForms(TVerbRecord rec, int tenseCode) {
 Text BuildPronouns(const TVerbRecord& rec, int c, const Text& forms) {
   PronounColumn P{rec, c, forms, {}};
   for (int i = 1; i <= 6; ++i) P[i] = P.Pronoun(rec.Reflexive != 0, i);
-  if (c > 19) P.Clear();
+  if (c >= tense::kFirstNominal) P.Clear();
   const LanguageDescriptor* d = FindLanguageDescriptor(rec.LanguageId);
   if (d && d->adjustPronouns) d->adjustPronouns(P);
 

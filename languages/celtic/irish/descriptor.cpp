@@ -1,6 +1,7 @@
 // Irish (language id 30): the language's descriptor.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "kernel/tense_codes.h"
 #include "languages/celtic/irish/taiv_ire.h"
 
 namespace tamlor::C_ire {
@@ -74,7 +75,7 @@ constexpr const char* kEndings[] = {
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
   auto fill = [&P](bool set, int to = 6) { P.Fill(set, to); };
-  if (c < 20)
+  if (c < tense::kFirstNominal)
     fill(false, 7);
   else
     P.Clear(1, 7);

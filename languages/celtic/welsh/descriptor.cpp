@@ -1,6 +1,7 @@
 // Welsh (language id 29): the language's descriptor.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "kernel/tense_codes.h"
 #include "languages/celtic/welsh/taiv_wel.h"
 #include "languages/transcriptions.h"
 
@@ -91,7 +92,7 @@ constexpr const char* kEndings[] = {
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
   auto fill = [&P](bool set, int to = 6) { P.Fill(set, to); };
-  if (c < 20)
+  if (c < tense::kFirstNominal)
     fill(false, 7);
   else
     P.Clear(1, 7);

@@ -1,5 +1,6 @@
 // Danish (language id 26): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/tense_codes.h"
 #include "languages/germanic/danish/taiv_dan.h"
 #include "kernel/prefix.h"
 
@@ -42,7 +43,7 @@ constexpr const char* kEndings[] = {
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
   auto fill = [&P](bool set, int to = 6) { P.Fill(set, to); };
-  if (c < 20) fill(false);
+  if (c < tense::kFirstNominal) fill(false);
 }
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.

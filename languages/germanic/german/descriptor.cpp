@@ -1,6 +1,7 @@
 // German (language id 22): the language's descriptor.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "kernel/tense_codes.h"
 #include "languages/germanic/german/taiv_ger.h"
 #include "languages/germanic/germanic_rules.h"
 
@@ -88,7 +89,7 @@ constexpr const char* kEndings[] = {
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
   auto fill = [&P](bool set, int to = 6) { P.Fill(set, to); };
-  if (c < 20) fill(false);
+  if (c < tense::kFirstNominal) fill(false);
 }
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.

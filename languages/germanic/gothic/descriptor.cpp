@@ -1,6 +1,7 @@
 // Gothic (language id 15): the language's descriptor.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "kernel/tense_codes.h"
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/gothic/taiv_got.h"
 #include "languages/transcriptions.h"
@@ -72,7 +73,7 @@ constexpr const char* kEndings[] = {
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
   auto fill = [&P](bool set, int to = 6) { P.Fill(set, to); };
-  if (c < 20) fill(false, 8);
+  if (c < tense::kFirstNominal) fill(false, 8);
 }
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.

@@ -1,5 +1,6 @@
 // Old Swedish (language id 18): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/tense_codes.h"
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/old_swedish/taiv_osw.h"
 #include "languages/transcriptions.h"
@@ -87,7 +88,7 @@ constexpr const char* kEndings[] = {
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
-  if (c == 9) P.Clear();
+  if (c == tense::kPluperfect) P.Clear();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Proto-Norse (language id 83): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/tense_codes.h"
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/proto_norse/taiv_osc.h"
 #include "languages/transcriptions.h"
@@ -64,9 +65,11 @@ constexpr const char* kEndings[] = {
 };
 // clang-format on
 
-// Code 33: the compound second participle.
+// The compound second participle, the language's one numbered tense.
+constexpr int kCompoundSecondParticiple = tense::kFirstNumberedTense;
+
 Text NumberedTense(TVerbRecord rec, int code) {
-  if (code != 33) return {};
+  if (code != kCompoundSecondParticiple) return {};
   rec.Compound = 1;
   rec.Mood = 0;
   return BuildSecondParticiple(rec);
@@ -76,7 +79,7 @@ Text NumberedTense(TVerbRecord rec, int code) {
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
   auto fill = [&P](bool set, int to = 6) { P.Fill(set, to); };
-  if (c < 20) fill(false, 8);
+  if (c < tense::kFirstNominal) fill(false, 8);
 }
 
 }  // namespace

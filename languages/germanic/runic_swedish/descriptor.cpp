@@ -1,5 +1,6 @@
 // Runic Swedish (language id 87): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/tense_codes.h"
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/runic_swedish/taiv_rsw.h"
 #include "languages/transcriptions.h"
@@ -41,7 +42,7 @@ constexpr const char* kEndings[] = {
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
-  if (c >= 10 && c <= 19)
+  if (c >= tense::kCompound && c < tense::kFirstNominal)
     for (int i = 1; i <= 6; ++i) P[i] = Text(kOwnScriptMark) + P[i];
 }
 

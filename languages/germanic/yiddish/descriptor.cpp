@@ -1,6 +1,7 @@
 // Yiddish (language id 96): the language's descriptor.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "kernel/tense_codes.h"
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/yiddish/taiv_yid.h"
 #include "languages/transcriptions.h"
@@ -50,8 +51,8 @@ void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
   auto pronoun = [&P](bool set, int i) { return P.Pronoun(set, i); };
   auto fill = [&P](bool set, int to = 6) { P.Fill(set, to); };
-  if (c < 10) fill(false);
-  if (c >= 10 && c <= 19)
+  if (c < tense::kCompound) fill(false);
+  if (c >= tense::kCompound && c < tense::kFirstNominal)
     for (int i = 1; i <= 6; ++i) P[i] = Text(kOwnScriptMark) + pronoun(false, i);
 }
 

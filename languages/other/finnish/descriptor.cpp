@@ -1,5 +1,6 @@
 // Finnish (language id 10): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/tense_codes.h"
 #include "languages/other/finnish/taiv_suo.h"
 
 #include <iterator>
@@ -11,6 +12,10 @@ Text GetRule(int Model);
 
 namespace tamlor::languages {
 namespace {
+
+// The language's own code of the compound imperative, the one nominal-range
+// code that keeps its pronouns.
+constexpr int kCompoundImperative = 24;
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -96,7 +101,7 @@ void AdjustPronouns(PronounColumn& P) {
       if (opt.FinnishShowPronoun == 0) P.Clear();
       break;
   }
-  if (c > 19 && c != 24) P.Clear();
+  if (c >= tense::kFirstNominal && c != kCompoundImperative) P.Clear();
 }
 
 }  // namespace
@@ -117,7 +122,7 @@ void RegisterFinnish() {
                 R(TAMLOR_ROUTINE(Infinitives), s)},
       .auxiliary = "olla",
       .traits = kConditionalCompoundEveryMood | kInflectedInfinitiveFiltered,
-      .codes = {CodeSlot(4, Slot::Conditional, 0, 1), CodeSlot(9, Slot::Imperative, 0, 1), CodeSlot(14, Slot::Conditional, 1, 1), CodeSlot(19, Slot::InflectedInfinitive, 0, 1), CodeOwn(22, &Participles), CodeSlot(24, Slot::Imperative, 1, 0), CodeSlot(25, Slot::Imperative, 1, 1), CodeOwn(26, &InfinitiveSeries), CodeOwn(27, &InfinitiveSeries), CodeOwn(28, &InfinitiveSeries), CodeItem(29, 5)},
+      .codes = {CodeSlot(4, Slot::Conditional, 0, 1), CodeSlot(9, Slot::Imperative, 0, 1), CodeSlot(14, Slot::Conditional, 1, 1), CodeSlot(19, Slot::InflectedInfinitive, 0, 1), CodeOwn(22, &Participles), CodeSlot(kCompoundImperative, Slot::Imperative, 1, 0), CodeSlot(25, Slot::Imperative, 1, 1), CodeOwn(26, &InfinitiveSeries), CodeOwn(27, &InfinitiveSeries), CodeOwn(28, &InfinitiveSeries), CodeItem(29, 5)},
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 12,

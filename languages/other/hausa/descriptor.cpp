@@ -1,5 +1,6 @@
 // Hausa (language id 99): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/tense_codes.h"
 #include "languages/other/hausa/taiv_hau.h"
 #include "languages/transcriptions.h"
 
@@ -30,7 +31,7 @@ constexpr const char* kEndings[] = {
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
   auto fill = [&P](bool set, int to = 6) { P.Fill(set, to); };
-  if (c < 20) fill(false, 7);
+  if (c < tense::kFirstNominal) fill(false, 7);
 }
 
 }  // namespace

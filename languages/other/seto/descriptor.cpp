@@ -10,6 +10,11 @@ namespace {
 using namespace prefix;  // the guesser's word helpers
 using namespace Taiv_set;
 
+// The language's own tense codes: the two participles, items 3 and 4 of the
+// nominal forms.
+constexpr int kNudParticiple = 28;
+constexpr int kTudParticiple = 29;
+
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
 // Setu (11): 24 fields.
@@ -27,8 +32,8 @@ constexpr const char* kEndings[] = {
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
-  if (c == 28) P[1] = "nud-part.";
-  if (c == 29) P[1] = "tud-part.";
+  if (c == kNudParticiple) P[1] = "nud-part.";
+  if (c == kTudParticiple) P[1] = "tud-part.";
 }
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
@@ -58,7 +63,7 @@ void RegisterSeto() {
                 R(TAMLOR_ROUTINE(NominalForms), s)},
       .auxiliary = "ol\xF5ma",
       .traits = kInflectedInfinitiveFiltered,
-      .codes = {CodeItem(27, 2), CodeItem(28, 3), CodeItem(29, 4)},
+      .codes = {CodeItem(27, 2), CodeItem(kNudParticiple, 3), CodeItem(kTudParticiple, 4)},
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 6,

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "kernel/language_descriptor.h"
+#include "kernel/tense_codes.h"
 #include "languages/other/turkish/taiv_tur.h"
 #include "languages/transcriptions.h"
 
@@ -254,7 +255,7 @@ void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
   const bool refl = P.rec.Reflexive != 0;
   auto fill = [&P](bool set, int to = 6) { P.Fill(set, to); };
-  if (c != 20) fill(refl);
+  if (c != tense::kInfinitive) fill(refl);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // French (language id 3): the language's descriptor.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "kernel/tense_codes.h"
 #include "languages/romance/french/taiv_fra.h"
 
 namespace tamlor::C_fra {
@@ -50,8 +51,8 @@ void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
   const Text& forms = P.forms;
   const bool vowel = StartsWithPronounVowel(StripFormMarkers(forms));
-  const bool elides = (c >= 0 && c <= 8 && (vowel || (FirstChar(forms) == 'h' && rec.Model != 33))) ||
-                      (c >= 10 && c <= 19 && vowel);
+  const bool elides = (c >= tense::kPresent && c <= tense::kImperative && (vowel || (FirstChar(forms) == 'h' && rec.Model != 33))) ||
+                      (c >= tense::kCompound && c < tense::kFirstNominal && vowel);
   if (elides) P[1] = rec.Reflexive != 0 ? "je m'" : "j'";
 }
 

@@ -1,5 +1,6 @@
 // Haitian creole (language id 33): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/tense_codes.h"
 #include "languages/romance/haitian_creole/taiv_hai.h"
 
 namespace tamlor::C_hai {
@@ -31,14 +32,14 @@ void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
   const Text& forms = P.forms;
   auto fill = [&P](bool set, int to = 6) { P.Fill(set, to); };
-  if (c == 0 || c == 2 || c == 4) {
+  if (c == tense::kPresent || c == tense::kPast || c == tense::kPreterite) {
     fill(!StartsWithPronounVowel(forms));
-  } else if (c == 7) {
+  } else if (c == tense::kConditional) {
     fill(true);
     P[1] = "mwen";
-  } else if (c == 10 || c == 15) {
+  } else if (c == tense::kCompound + tense::kPresent || c == tense::kCompound + tense::kFuture) {
     fill(true);
-  } else if (c != 8 && c != 20) {
+  } else if (c != tense::kImperative && c != tense::kInfinitive) {
     fill(false);  // 1, 3, 5, 6, 9, 11 to 14, 16 to 19, and above 20
   }
 }

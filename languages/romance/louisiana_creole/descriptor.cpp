@@ -1,5 +1,6 @@
 // Louisiana creole (language id 40): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/tense_codes.h"
 #include "languages/romance/louisiana_creole/taiv_fcj.h"
 
 namespace tamlor::C_fcj {
@@ -31,9 +32,9 @@ void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
   const Text& forms = P.forms;
   auto fill = [&P](bool set, int to = 6) { P.Fill(set, to); };
-  if (c > 20)
+  if (c > tense::kInfinitive)
     fill(false);
-  else if (c != 8 && c != 20)
+  else if (c != tense::kImperative && c != tense::kInfinitive)
     fill(StartsWithPronounVowel(forms));
 }
 

@@ -1,5 +1,6 @@
 // Martiniquais (language id 35): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/tense_codes.h"
 #include "languages/romance/martiniquais/taiv_mrt.h"
 
 namespace tamlor::C_mrt {
@@ -29,7 +30,7 @@ constexpr const char* kEndings[] = {
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
-  if (c == 8) P.Clear();
+  if (c == tense::kImperative) P.Clear();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Papiamento (language id 36): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/tense_codes.h"
 #include "languages/romance/papiamento/taiv_pap.h"
 
 namespace tamlor::C_pap {
@@ -29,8 +30,8 @@ constexpr const char* kEndings[] = {
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
-  if (c == 2) P[3] += "l";
-  if (c == 8) P.Clear();
+  if (c == tense::kPast) P[3] += "l";
+  if (c == tense::kImperative) P.Clear();
 }
 
 }  // namespace

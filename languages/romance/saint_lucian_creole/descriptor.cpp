@@ -1,5 +1,6 @@
 // Saint lucian creole (language id 34): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/tense_codes.h"
 #include "languages/romance/saint_lucian_creole/taiv_stl.h"
 
 namespace tamlor::C_stl {
@@ -29,7 +30,7 @@ constexpr const char* kEndings[] = {
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
-  if (c == 8) {
+  if (c == tense::kImperative) {
     P.Clear();
     P[5] = "ou";
   }

@@ -1,6 +1,7 @@
 // Spanish (language id 1): the language's descriptor.
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
+#include "kernel/tense_codes.h"
 #include "languages/romance/spanish/taiv_esp.h"
 
 namespace tamlor::C_esp {
@@ -10,6 +11,13 @@ Text GetRule(int Model);
 
 namespace tamlor::Taiv_esp {
 namespace {
+
+// The language's own tense codes: the negative imperative and the past
+// subjunctive with the imperfect-subjunctive option put (simple and
+// compound, each with option values 0 and 3).
+constexpr int kNegativeImperative = 18;  // in place of the inflected infinitive
+constexpr int kFirstOptionPastSubjunctive = 25;
+constexpr int kLastOptionPastSubjunctive = 28;
 
 using namespace prefix;  // the guesser's word helpers
 
@@ -63,19 +71,19 @@ void AdjustPronouns(PronounColumn& P) {
   const Options& opt = GlobalOptions();
   auto pronoun = [&P](bool set, int i) { return P.Pronoun(set, i); };
   auto fill = [&P](bool set, int to = 6) { P.Fill(set, to); };
-  if (opt.SpanishVoseo > 0 && c < 20 && !refl) P[2] = "vos";
-  if (c >= 25 && c <= 28) {
+  if (opt.SpanishVoseo > 0 && c < tense::kFirstNominal && !refl) P[2] = "vos";
+  if (c >= kFirstOptionPastSubjunctive && c <= kLastOptionPastSubjunctive) {
     fill(refl);
     if (opt.SpanishVoseo > 0 && !refl) P[2] = "vos";
   }
   if (opt.SpanishShowPronoun == 0) P.Clear();
-  if (c == 18) {
+  if (c == kNegativeImperative) {
     P.Clear();
     if (refl)
       for (int i = 2; i <= 6; ++i) P[i] = pronoun(refl, i);
     for (int i = 2; i <= 6; ++i) P[i] = "no " + P[i];
   }
-  if (c == 8) {
+  if (c == tense::kImperative) {
     P.Clear();
     for (int i = 2; i <= 6; ++i) P[i] = "(" + pronoun(false, i) + ")";
   }
@@ -109,7 +117,7 @@ const LanguageDescriptor& Descriptor() {
       .cells = {R(TAMLOR_ROUTINE(Present), c), R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c), R(TAMLOR_ROUTINE(PreteriteStemTenses), m, P::P), R2(TAMLOR_ROUTINE(FutureAndConditional), TAMLOR_ROUTINE(PreteriteStemTenses)), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), s), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliary = "haber",
       .archaicCompoundFutureSubjunctive = &Options::SpanishSubjFuturo,
-      .codes = {CodeSlot(18, Slot::Imperative, 0, 1), CodeOwn(25, &PastSubjunctive, 0, 0, 1), CodeOwn(26, &PastSubjunctive, 3, 0, 1), CodeOwn(27, &PastSubjunctive, 0, 1, 1), CodeOwn(28, &PastSubjunctive, 3, 1, 1)},
+      .codes = {CodeSlot(kNegativeImperative, Slot::Imperative, 0, 1), CodeOwn(kFirstOptionPastSubjunctive, &PastSubjunctive, 0, 0, 1), CodeOwn(kFirstOptionPastSubjunctive + 1, &PastSubjunctive, 3, 0, 1), CodeOwn(kFirstOptionPastSubjunctive + 2, &PastSubjunctive, 0, 1, 1), CodeOwn(kLastOptionPastSubjunctive, &PastSubjunctive, 3, 1, 1)},
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 90,
