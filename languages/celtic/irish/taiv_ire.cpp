@@ -7,6 +7,7 @@
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/celtic/seven_persons.h"
+#include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
 
@@ -100,13 +101,8 @@ Text PastPrefix(std::string_view word) {
 void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
   rec.SetStem(word);
   rec.VerbClass = 0;
-  Text rule;
-  bool found = false;
-  const int model = Conj_ire::LookUpVerb(rec.Stem, rule, found);
-  rec.Model = static_cast<uint8_t>(model);
-  rec.SetRule(rule);
-  rec.FoundInDatabase = found ? 1 : 0;
-  if (model <= 0) return;
+  const int model = common::AnalyseListedVerb(rec, &Conj_ire::LookUpVerb, rec.Stem);
+  if (model == 0) return;
   Substitution s;
   if (s.Read("0x", Conj_ire::GetRule(model))) rec.SetStem(s.Apply(rec.Stem));
   if (s.Read("0x", rec.Rule)) rec.SetStem(s.Apply(rec.Stem));

@@ -3,6 +3,7 @@
 #include "kernel/con_triv.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
+#include "languages/common/listed_verb.h"
 #include "languages/germanic/faroese/conj_far.h"
 #include "languages/common/rule_items.h"
 
@@ -81,10 +82,7 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
     rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - 2);
     if (model == 0) model = Conj_far::LookUpVerb(rec.Stem, rule, found);
   }
-  rec.Model = static_cast<uint8_t>(model);
-  rec.SetRule(rule);
-  rec.FoundInDatabase = found ? 1 : 0;
-  if (model == 0) return;
+  if (common::RecordListedVerb(model, rule, found, rec) == 0) return;
   Substitution s;
   if (s.Read("0x", Conj_far::GetRule(model))) rec.SetStem(s.Apply(rec.Stem));
   if (s.Read("0x", rec.Rule)) rec.SetStem(s.Apply(rec.Stem));

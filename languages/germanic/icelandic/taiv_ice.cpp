@@ -5,6 +5,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/tamlor_strings.h"
+#include "languages/common/listed_verb.h"
 #include "languages/germanic/icelandic/conj_ice.h"
 #include "languages/common/rule_items.h"
 
@@ -105,10 +106,7 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
     rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - 2);
     if (model == 0) model = Conj_ice::LookUpVerb(rec.Stem, rule, found);
   }
-  rec.Model = static_cast<uint8_t>(model);
-  rec.SetRule(rule);
-  rec.FoundInDatabase = found ? 1 : 0;
-  if (rec.Model == 0) return;
+  if (common::RecordListedVerb(model, rule, found, rec) == 0) return;
   Substitution s;
   if (s.Read("0x", Conj_ice::GetRule(rec.Model))) rec.Stem = Short30(s.Apply(rec.Stem));
   if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "kernel/tamlor_strings.h"
+#include "languages/common/listed_verb.h"
 #include "languages/germanic/middle_high_german/conj_mge.h"
 
 // The rule items the routines read ({a>b}: the last a of the stem or form
@@ -86,10 +87,7 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
     if (EndsWith(rec.Stem, "llen")) rule += "/0x{le>}";
     rule += "/3f{el>*al}";
   }
-  rec.SetRule(rule);
-  rec.FoundInDatabase = found ? 1 : 0;
-  rec.Model = static_cast<uint8_t>(model);
-  if (rec.Model == 0) {
+  if (common::RecordListedVerb(model, rule, found, rec) == 0) {
     rec.VerbClass = 0;
     return;
   }

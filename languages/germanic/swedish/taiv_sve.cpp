@@ -4,6 +4,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/tamlor_strings.h"
+#include "languages/common/listed_verb.h"
 #include "languages/germanic/swedish/conj_sve.h"
 
 // The rule items the routines read ({a>b}: the last a of the stem or form
@@ -96,24 +97,13 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
     rec.Reflexive = 1;
     rec.Stem.pop_back();
   }
-  Text rule;
-  bool found = false;
-  int model = Conj_sve::LookUpVerb(rec.Stem, rule, found);
-  if (model < 0 || model > 255) model = 0;
-  if (model == 0) model = Conj_sve::GuessModel(rec.Stem);
-  rec.SetRule(rule);
-  rec.FoundInDatabase = found ? 1 : 0;
-  rec.Model = static_cast<uint8_t>(model);
+  if (common::AnalyseListedVerb(rec, &Conj_sve::LookUpVerb, rec.Stem) == 0)
+    rec.Model = static_cast<uint8_t>(Conj_sve::GuessModel(rec.Stem));
 
   Sub s;
   if (s.Read("0x", rec.Rule)) {
     rec.Stem = Short30(s.Apply(rec.Stem));
-    found = false;
-    model = Conj_sve::LookUpVerb(rec.Stem, rule, found);
-    if (model < 0 || model > 255) model = 0;
-    rec.SetRule(rule);
-    rec.FoundInDatabase = found ? 1 : 0;
-    rec.Model = static_cast<uint8_t>(model);
+    common::AnalyseListedVerb(rec, &Conj_sve::LookUpVerb, rec.Stem);
   }
 
   const char last = rec.Stem.empty() ? '\0' : rec.Stem.back();

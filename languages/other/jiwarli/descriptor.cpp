@@ -42,12 +42,17 @@ constexpr const char* kEndings[] = {
 };
 // clang-format on
 
+// The language's own tense codes: its two tables of inflections, whose
+// pronoun column names each row.
+constexpr int kMainClauseInflections = 0;
+constexpr int kDependentClauseInflections = 1;
+
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
-  if (c == 0)
+  if (c == kMainClauseInflections)
     for (int i = 1; i <= 6; ++i) P[i] = GetSlashItem("Usitative/Past/Present/Future/Imperative/Irrealis/", i);
-  if (c == 1)
+  if (c == kDependentClauseInflections)
     for (int i = 1; i <= 8; ++i)
       P[i] = GetSlashItem("ImperfSS/ImperfDS/PerfSS/PerfDS/PurpSS/PurpDS/Intentive/Might/", i);
 }

@@ -172,8 +172,13 @@ Text NarrowedBeforeY(const Text& stem, std::string_view tag, const TVerbRecord& 
 
 }  // namespace
 
+// The language numbers its tenses from 31 on, four codes a tense; the
+// imperative's four are 51 to 54.
+constexpr int kFirstNumberedTense = 31;
+constexpr int kImperative = 51;
+
 Text NumberedTense(TVerbRecord rec, int group, int, int code) {
-  if (rec.Model == 0 || code < 31) return Text();
+  if (rec.Model == 0 || code < kFirstNumberedTense) return Text();
   const Text modelRule = ModelRule(rec.Model);
   Text from, to;
   const Text pattern = GetRuleTagSubstitution("0v", modelRule, from, to) ? Cut(to, 3) : Text();
@@ -230,8 +235,8 @@ Text NumberedTense(TVerbRecord rec, int group, int, int code) {
     p[i] = s + p[i];
   }
 
-  if (code == 51 || code == 53) p[1].clear(), p[4].clear();
-  if (code == 52 || code == 54) p[1].clear(), p[2].clear(), p[4].clear(), p[5].clear();
+  if (code == kImperative || code == kImperative + 2) p[1].clear(), p[4].clear();
+  if (code == kImperative + 1 || code == kImperative + 3) p[1].clear(), p[2].clear(), p[4].clear(), p[5].clear();
 
   Text forms;
   for (int i = 1; i <= 6; ++i) forms += (p[i].find(";-") != Text::npos ? ExpandParentheses(p[i]) : p[i]) + "/";

@@ -1,6 +1,7 @@
 #include "languages/romance/cape_verdean/taiv_cab.h"
 
 #include "kernel/con_triv.h"
+#include "languages/common/listed_verb.h"
 #include "languages/romance/creole_verbs.h"
 
 namespace tamlor::Taiv_cab {
@@ -31,11 +32,8 @@ void AnalyseVerb(int, const Text& word, TVerbRecord& rec) {
   rec.VerbClass = 0;
   Text rule;
   bool found = false;
-  int model = common::LookUpListedVerb(kLanguage, rec.Stem, "", rule, found);
-  rec.SetRule(rule);
-  rec.FoundInDatabase = found ? 1 : 0;
-  if (model > 0 && model <= 255) {
-    rec.Model = static_cast<uint8_t>(model);
+  const int model = common::LookUpListedVerb(kLanguage, rec.Stem, "", rule, found);
+  if (common::RecordListedVerb(model, rule, found, rec) != 0) {
     const int verbClass = GetRuleTagNumber("0c", ModelRule(kLanguage, rec));
     rec.VerbClass = static_cast<uint8_t>(verbClass > 0 && verbClass <= 7 ? verbClass : 0);
   } else {

@@ -5,6 +5,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/letters.h"
+#include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
 #include "languages/romance/italian/conj_ita.h"
 #include "languages/romance/italian/models_ita.h"
@@ -415,16 +416,11 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - 2) + "e";
     rec.Reflexive = 1;
   }
-  Text rule;
-  bool found = false;
-  int model = Conj_ita::LookUpVerb(languageId, rec.Stem, rule, found);
-  rec.SetRule(rule);
-  rec.FoundInDatabase = found ? 1 : 0;
+  int model = common::AnalyseListedVerb(rec, &Conj_ita::LookUpVerb, languageId, rec.Stem);
   Substitution s;
   if (s.Read("0a", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
   if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
   rec.VerbClass = static_cast<uint8_t>(Conj_ita::VerbClass(rec.Stem));
-  if (model < 0 || model > 255) model = 0;
   if (model == 0 && rec.VerbClass != 0) model = rec.VerbClass + 2;
   rec.Model = static_cast<uint8_t>(model);
   switch (rec.Model) {

@@ -5,6 +5,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/letters.h"
+#include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
 #include "languages/romance/portuguese/conj_por.h"
 #include "languages/romance/portuguese/models_por.h"
@@ -430,13 +431,8 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - 3);
     rec.Reflexive = 1;
   }
-  Text rule;
-  bool found = false;
-  int model = Conj_Por::LookUpVerb(languageId, rec.Stem, rule, found);
-  rec.SetRule(rule);
-  rec.FoundInDatabase = found ? 1 : 0;
+  int model = common::AnalyseListedVerb(rec, &Conj_Por::LookUpVerb, languageId, rec.Stem);
   rec.VerbClass = static_cast<uint8_t>(Conj_Por::EndingClass(rec.Stem));
-  if (model < 0 || model > 255) model = 0;
   if (model == 0) model = rec.VerbClass == 1 ? kFalar : rec.VerbClass == 2 ? kComer : rec.VerbClass == 3 ? kPartir : 0;
   rec.Model = static_cast<uint8_t>(model);
   rec.SubClass = Conj_Por::AccentedModel(model) ? 1 : 0;

@@ -5,6 +5,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/letters.h"
+#include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
 #include "languages/romance/romanian/conj_rom.h"
 #include "languages/romance/romanian/models_rom.h"
@@ -261,15 +262,10 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     rec.Stem = CopyFrom(rec.Stem, 4);
     rec.Reflexive = 1;
   }
-  Text rule;
-  bool found = false;
-  int model = Conj_Rom::LookUpVerb(languageId, rec.Stem, rule, found);
-  rec.SetRule(rule);
-  rec.FoundInDatabase = found ? 1 : 0;
+  int model = common::AnalyseListedVerb(rec, &Conj_Rom::LookUpVerb, languageId, rec.Stem);
   Substitution s;
   if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
   rec.VerbClass = static_cast<uint8_t>(Conj_Rom::VerbClass(rec.Stem));
-  if (model < 0 || model > 255) model = 0;
   if (model == 0) {
     switch (rec.VerbClass) {
       case 1: model = EndsWith(rec.Stem, "ica") ? kExplica : kLucra; break;
