@@ -1,6 +1,7 @@
 #include "kernel/con_triv.h"
 
 #include "kernel/language_descriptor.h"
+#include "kernel/tense_codes.h"
 
 #include <algorithm>
 #include <array>
@@ -474,7 +475,7 @@ Text ApplyDefectiveMask(std::string_view verbRuleIn, int tense, std::string_view
     if (GetRuleTagNumber("Y" + nn, verbRule) < 0) mask = "000000";
   }
   if (mask.empty() || forms.empty()) return forms;
-  return MaskPersons(forms, mask, tense <= 20 ? 6 : 1);
+  return MaskPersons(forms, mask, tense <= tense::kInfinitive ? 6 : 1);
 }
 
 }  // namespace tamlor

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "kernel/con_triv.h"
+#include "kernel/tense_codes.h"
 #include "languages/germanic/english/conj_eng.h"
 #include "languages/common/rule_items.h"
 
@@ -194,6 +195,12 @@ Text Imperative(TVerbRecord rec) {
   return JoinPersons(p);
 }
 
+// The language's own codes of the continuous tenses; the auxiliary of the
+// first three changes by person.
+constexpr int kFirstContinuous = 41;
+constexpr int kLastContinuous = 48;
+constexpr int kAuxiliaryByPerson = 3;
+
 Text ContinuousTense(TVerbRecord rec, int code) {
   // The auxiliaries of codes 41 to 48: three rows of six persons, then one text each.
   static constexpr std::array<const char*, 8> kAuxiliaries = {
@@ -205,14 +212,14 @@ Text ContinuousTense(TVerbRecord rec, int code) {
       "will have been",
       "would be",
       "would have been"};
-  if (code < 41 || code > 48) return Text();
-  const Text marked = ApplyDefectiveMask(rec.Rule, 22, Gerund(rec));
+  if (code < kFirstContinuous || code > kLastContinuous) return Text();
+  const Text marked = ApplyDefectiveMask(rec.Rule, tense::kParticiple, Gerund(rec));
   Text form = StripFormMarkers(marked);
   if (marked.find('_') != Text::npos) form = "_" + form;
-  const Text auxiliary = kAuxiliaries[static_cast<size_t>(code - 41)];
+  const Text auxiliary = kAuxiliaries[static_cast<size_t>(code - kFirstContinuous)];
   Persons p;
   for (int i = 1; i <= 6; ++i)
-    p[i] = (code <= 43 ? GetSlashItem(auxiliary, i) : auxiliary) + " " + form;
+    p[i] = (code < kFirstContinuous + kAuxiliaryByPerson ? GetSlashItem(auxiliary, i) : auxiliary) + " " + form;
   // The form keeps its "/", which closes each person.
   Text joined;
   for (int i = 1; i <= 6; ++i) joined += p[i];

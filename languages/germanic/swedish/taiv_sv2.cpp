@@ -2,6 +2,7 @@
 // verb, built by the routines of language 21 with modern forms only.
 #include "kernel/con_triv.h"
 #include "kernel/tamlor_strings.h"
+#include "kernel/tense_codes.h"
 #include "languages/germanic/swedish/conj_sve.h"
 #include "languages/germanic/swedish/taiv_sve.h"
 
@@ -40,6 +41,9 @@ Text InfinitiveOnly(const TVerbRecord& rec) {
   return FilterArchaicForms(Taiv_sve::Infinitive(rec));
 }
 
+// The code this module answers with the principal parts.
+constexpr int kPrincipalParts = 1;
+
 }  // namespace
 
 Text PrincipalPartLabels() { return "Present/Past/Imperative/Supine/"; }
@@ -53,8 +57,8 @@ Text GetTenseForms(const Text& verb, int tenseCode, bool pronouns, uint8_t& foun
   rec.Compound = 0;
   found = rec.FoundInDatabase;
   if (!found || rec.Model == 0) return {};
-  if (tenseCode == 1) return pronouns ? PrincipalPartLabels() : PrincipalParts(rec);
-  if (tenseCode == 20 && !pronouns) return InfinitiveOnly(rec);
+  if (tenseCode == kPrincipalParts) return pronouns ? PrincipalPartLabels() : PrincipalParts(rec);
+  if (tenseCode == tense::kInfinitive && !pronouns) return InfinitiveOnly(rec);
   return {};
 }
 

@@ -11,6 +11,7 @@
 #include "kernel/cyrillic_transliteration.h"
 #include "kernel/request_memo.h"
 #include "kernel/tamlor_strings.h"
+#include "kernel/tense_codes.h"
 #include "kernel/verb_tamlor4.h"
 #include "languages/other/russian/conj_rus.h"
 
@@ -594,7 +595,7 @@ Text GetTenseForms(const Text& verb, int tenseCode, bool pronouns, uint8_t& foun
   found = work.rec.FoundInDatabase;
   Routine routine = kRoutines;
   if (!found || pronouns || tenseCode < 0 || tenseCode > 31) {
-  } else if (tenseCode < 20) {
+  } else if (tenseCode < tense::kFirstNominal) {
     switch (tenseCode % 10) {
       case 0: case 1: routine = kPresent; break;
       case 2: case 3: routine = kPast; break;
