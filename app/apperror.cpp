@@ -1,6 +1,6 @@
 #include "app/apperror.h"
 
-#include "app/prompter.h"
+#include "ui/prompter.h"
 
 namespace tamlor {
 

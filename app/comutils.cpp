@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "app/comfinder.h"
-#include "app/languagexml.h"
+#include "ui/languagexml.h"
 #include "app/settings.h"
 #include "kernel/unidefs.h"
 #include "platform/automation/client.h"

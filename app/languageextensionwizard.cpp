@@ -21,10 +21,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/helptopics.h"
+#include "ui/helptopics.h"
 #include "app/lcs.h"
-#include "app/prompter.h"
-#include "app/texthelpers.h"
+#include "app/settings.h"
+#include "ui/prompter.h"
+#include "ui/texthelpers.h"
 #include "kernel/unidefs.h"
 
 namespace tamlor {
@@ -146,7 +147,7 @@ TLanguageExtensionWizardForm::TLanguageExtensionWizardForm(QWidget* parent) : QW
     if (which == QWizard::CustomButton1) ToStartPage();
     if (which == QWizard::CustomButton2) ToLastPage();
   });
-  connect(this, &QWizard::helpRequested, this, [] { ShowHelpContext(kHelpContents); });
+  connect(this, &QWizard::helpRequested, this, [] { ShowHelpContext(kHelpContents, HelpFolder(HtmlFolder)); });
   connect(this, &QWizard::currentIdChanged, this, &TLanguageExtensionWizardForm::ArrangeButtons);
   ChooseFileName = [](QWidget* parent) {
     QFileDialog dialog(parent, QString(), QString(),

@@ -15,10 +15,10 @@
 
 #include "app/apperror.h"
 #include "app/comfinder.h"
-#include "app/prompter.h"
+#include "ui/prompter.h"
 #include "app/propertygrid.h"
 #include "app/settings.h"
-#include "app/sysenv.h"
+#include "ui/sysenv.h"
 #include "kernel/pstring.h"
 
 namespace tamlor {

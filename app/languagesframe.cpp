@@ -20,7 +20,7 @@
 #include "app/apperror.h"
 #include "app/comutils.h"
 #include "app/settings.h"
-#include "app/texthelpers.h"
+#include "ui/texthelpers.h"
 
 namespace tamlor {
 namespace {

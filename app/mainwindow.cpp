@@ -16,18 +16,18 @@
 
 #include "app/aboutbox.h"
 #include "app/apperror.h"
-#include "app/browserframe.h"
-#include "app/helptopics.h"
+#include "ui/browserframe.h"
+#include "ui/helptopics.h"
 #include "app/installfiles.h"
 #include "app/languageextensionwizard.h"
 #include "app/languageoptionsform.h"
 #include "app/languagesframe.h"
-#include "app/languagexml.h"
+#include "ui/languagexml.h"
 #include "app/logo.h"
 #include "app/optionsform.h"
 #include "app/settings.h"
 #include "app/statuswindow.h"
-#include "app/sysenv.h"
+#include "ui/sysenv.h"
 #include "app/tabhost.h"
 #include "app/technicalinfo.h"
 #include "app/viewtabsdialog.h"
@@ -174,7 +174,7 @@ void TTamlor8MainForm::CreateActions() {
   HelpIndex = action("&Index", "HelpIndex");
   HelpSearch = action("&Search", "HelpSearch");
   for (QAction* a : {HelpContents, HelpIndex, HelpSearch})
-    connect(a, &QAction::triggered, this, [this] { ShowHelp(this, kHelpContents); });
+    connect(a, &QAction::triggered, this, [this] { ShowHelp(this, kHelpContents, HelpFolder(HtmlFolder)); });
   HelpSendErrorReport = action("S&end Error Report", "HelpSendErrorReport");
   guarded(HelpSendErrorReport, &TTamlor8MainForm::HelpSendErrorReportExecute);
   HelpAbout = action("&About...", "HelpAbout");
@@ -305,7 +305,7 @@ void TTamlor8MainForm::StartUp() {
   InstallLogoPictures(HtmlFolder);
   WriteStyleSheet();
   WordFrame1->SetHTMLFile(HtmlFolder + QStringLiteral("verb.html"));
-  WordFrame1->browserframe1->SetHelpFolder(HelpFolder());
+  WordFrame1->browserframe1->SetHelpFolder(HelpFolder(HtmlFolder));
   WordFrame1->OnWordConjugated = [this](TWordFrame*, const QString& verb, int typeId) {
     WordConjugated(verb, typeId);
   };

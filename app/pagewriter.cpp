@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/prompter.h"
+#include "ui/prompter.h"
 #include "app/settings.h"
-#include "app/texthelpers.h"
+#include "ui/texthelpers.h"
 #include "platform/versioninfo/version.h"
 
 namespace tamlor {

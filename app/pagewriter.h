@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/databasereader.h"
+#include "ui/databasereader.h"
 #include "platform/automation/client.h"
 #include "platform/automation/variant.h"
 

@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "app/prompter.h"
+#include "ui/prompter.h"
 
 namespace tamlor {
 

@@ -4,8 +4,8 @@
 #include <QSettings>
 #include <stdexcept>
 
-#include "app/osversion.h"
-#include "app/sysenv.h"
+#include "ui/osversion.h"
+#include "ui/sysenv.h"
 
 namespace tamlor {
 

@@ -11,7 +11,7 @@
 
 #include "app/applethost.h"
 #include "app/images16x16.h"
-#include "app/sysenv.h"
+#include "ui/sysenv.h"
 #include "kernel/unidefs.h"
 #include "platform/automation/automation.h"
 #include "plugins/framework/uaxutils.h"

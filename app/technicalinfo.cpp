@@ -5,11 +5,11 @@
 #include <stdexcept>
 
 #include "app/comfinder.h"
-#include "app/osversion.h"
-#include "app/prompter.h"
+#include "ui/osversion.h"
+#include "ui/prompter.h"
 #include "app/settings.h"
-#include "app/shellopen.h"
-#include "app/texthelpers.h"
+#include "ui/shellopen.h"
+#include "ui/texthelpers.h"
 #include "platform/versioninfo/versioninfo.h"
 
 namespace tamlor {

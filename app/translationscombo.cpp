@@ -9,7 +9,7 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 
-#include "app/languagexml.h"
+#include "ui/languagexml.h"
 
 namespace tamlor {
 namespace {

@@ -16,13 +16,13 @@
 #include <QVBoxLayout>
 
 #include "app/apperror.h"
-#include "app/browserframe.h"
-#include "app/helptopics.h"
+#include "ui/browserframe.h"
+#include "ui/helptopics.h"
 #include "app/morphologyframe.h"
-#include "app/prompter.h"
+#include "ui/prompter.h"
 #include "app/settings.h"
 #include "app/technicalinfo.h"
-#include "app/texthelpers.h"
+#include "ui/texthelpers.h"
 #include "app/translationscombo.h"
 #include "app/wordlistmodel.h"
 #include "app/wordsearch.h"
@@ -167,7 +167,7 @@ TWordFrame::TWordFrame(QWidget* parent) : QWidget(parent) {
   cmbTranslations = Frame11->cmbTranslations;
   ToolBar1->addWidget(Frame11);
   right->addWidget(ToolBar1);
-  browserframe1 = new Tbrowserframe({AppSettings.browsertype, HelpFolder()}, Panel3);
+  browserframe1 = new Tbrowserframe({AppSettings.browsertype, HelpFolder(HtmlFolder)}, Panel3);
   browserframe1->setObjectName(QStringLiteral("browserframe1"));
   right->addWidget(browserframe1, 1);
   TntPanel2 = WhitePanel(Panel3);

@@ -1,6 +1,6 @@
 #include "app/wordsearch.h"
 
-#include "app/texthelpers.h"
+#include "ui/texthelpers.h"
 
 namespace tamlor {
 

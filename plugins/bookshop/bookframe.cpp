@@ -10,9 +10,9 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 
-#include "app/browserframe.h"
-#include "app/sysenv.h"
-#include "app/texthelpers.h"
+#include "ui/browserframe.h"
+#include "ui/sysenv.h"
+#include "ui/texthelpers.h"
 #include "plugins/framework/pluginsettings.h"
 #include "plugins/framework/tamlor7_internet.h"
 

@@ -1,6 +1,6 @@
 // The LanguageBooks plug-in: its view, writing "amazon.html" into the
 // per-user HTML folder, with the book shop from the settings.
-#include "app/sysenv.h"
+#include "ui/sysenv.h"
 #include "plugins/bookshop/bookframe.h"
 
 namespace tamlor {

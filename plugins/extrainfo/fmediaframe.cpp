@@ -4,9 +4,9 @@
 // documents folder), shows them as links grouped by language and sends them
 // to the host as a "gettranslations" message. A click on a link switches the
 // main window to that language and verb.
-#include "app/browserframe.h"
-#include "app/languagexml.h"
-#include "app/sysenv.h"
+#include "ui/browserframe.h"
+#include "ui/languagexml.h"
+#include "ui/sysenv.h"
 #include "plugins/extrainfo/translationlist.h"
 #include "plugins/framework/myextensionformimpl1.h"
 #include "plugins/framework/pluginpage.h"

@@ -8,8 +8,8 @@
 #include <pugixml.hpp>
 #include <sstream>
 
-#include "app/languagexml.h"
-#include "app/texthelpers.h"
+#include "ui/languagexml.h"
+#include "ui/texthelpers.h"
 
 namespace tamlor {
 namespace {

@@ -8,8 +8,8 @@
 #include <QFileInfo>
 #include <dlfcn.h>
 
-#include "app/databasereader.h"
-#include "app/sysenv.h"
+#include "ui/databasereader.h"
+#include "ui/sysenv.h"
 #include "plugins/framework/pluginpage.h"
 
 namespace tamlor {

@@ -5,9 +5,9 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "app/browserframe.h"
-#include "app/sysenv.h"
-#include "app/texthelpers.h"
+#include "ui/browserframe.h"
+#include "ui/sysenv.h"
+#include "ui/texthelpers.h"
 
 namespace tamlor {
 namespace {

@@ -1,7 +1,7 @@
 // Internet helpers of the plug-ins: whether an address answers, and copying
 // what an address returns into a file. Both run on the calling thread's event
 // loop and never block it; every request has a time-out. Opening a file or an
-// address with the desktop is the program's one ShellOpen (app/shellopen.h).
+// address with the desktop is the program's one ShellOpen (ui/shellopen.h).
 #pragma once
 
 #include <QObject>
@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/shellopen.h"
+#include "ui/shellopen.h"
 
 class QNetworkAccessManager;
 class QNetworkReply;

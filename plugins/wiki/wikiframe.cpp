@@ -6,7 +6,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "app/shellopen.h"
+#include "ui/shellopen.h"
 #include "plugins/framework/tamlor7_internet.h"
 
 namespace tamlor::wikilex {

@@ -1,4 +1,4 @@
-#include "app/browserframe.h"
+#include "ui/browserframe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,12 +20,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/helptopics.h"
+#include "ui/helptopics.h"
 #include "app/installfiles.h"
 #include "app/pagewriter.h"
 #include "app/settings.h"
-#include "app/texthelpers.h"
-#include "app/shellopen.h"
+#include "ui/texthelpers.h"
+#include "ui/shellopen.h"
 #include "tests/app/pagewriter_fake.h"
 
 #include "tests/common/fontconfig_leaks.h"

@@ -7,9 +7,9 @@
 
 #include "app/comfinder.h"
 #include "app/comutils.h"
-#include "app/languagexml.h"
+#include "ui/languagexml.h"
 #include "app/settings.h"
-#include "app/shellopen.h"
+#include "ui/shellopen.h"
 #include "app/technicalinfo.h"
 #include "platform/automation/server.h"
 #include "platform/versioninfo/versioninfo.h"

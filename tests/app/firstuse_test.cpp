@@ -26,8 +26,8 @@
 #include <gtest/gtest.h>
 
 #include "app/aboutbox.h"
-#include "app/browserframe.h"
-#include "app/helptopics.h"
+#include "ui/browserframe.h"
+#include "ui/helptopics.h"
 #include "app/settings.h"
 #include "tests/app/mainwindow_fixture.h"
 

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/prompter.h"
+#include "ui/prompter.h"
 #include "kernel/unidefs.h"
 #include "tests/app/test_application.h"
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/languageoptionsform.h"
-#include "app/prompter.h"
+#include "ui/prompter.h"
 #include "app/propertygrid.h"
 #include "app/settings.h"
 #include "platform/automation/server.h"

@@ -20,9 +20,9 @@
 
 #include "app/languagesframe.h"
 #include "app/mainwindow.h"
-#include "app/prompter.h"
+#include "ui/prompter.h"
 #include "app/settings.h"
-#include "app/shellopen.h"
+#include "ui/shellopen.h"
 #include "app/wordframe.h"
 #include "platform/automation/client.h"
 #include "platform/automation/registry.h"

@@ -15,7 +15,7 @@
 #include <QItemSelectionModel>
 #include <gtest/gtest.h>
 
-#include "app/browserframe.h"
+#include "ui/browserframe.h"
 #include "app/languageoptionsform.h"
 #include "app/morphologyframe.h"
 #include "app/wordsearch.h"

@@ -10,7 +10,7 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
-#include "app/browserframe.h"
+#include "ui/browserframe.h"
 #include "platform/automation/registry.h"
 #include "tests/app/mainwindow_fixture.h"
 

@@ -22,13 +22,13 @@
 #include <deque>
 #include <gtest/gtest.h>
 
-#include "app/browserframe.h"
+#include "ui/browserframe.h"
 #include "app/languageextensionwizard.h"
 #include "app/languagesframe.h"
 #include "app/mainwindow.h"
-#include "app/prompter.h"
+#include "ui/prompter.h"
 #include "app/settings.h"
-#include "app/shellopen.h"
+#include "ui/shellopen.h"
 #include "app/technicalinfo.h"
 #include "app/wordframe.h"
 #include "app/wordlistmodel.h"

@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/prompter.h"
+#include "ui/prompter.h"
 #include "app/settings.h"
 #include "tests/app/pagewriter_fake.h"
 

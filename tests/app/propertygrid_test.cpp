@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "app/prompter.h"
+#include "ui/prompter.h"
 #include "app/propertygrid.h"
 #include "tests/app/test_application.h"
 

@@ -2,8 +2,8 @@
 #include <QString>
 #include <stdexcept>
 
-#include "app/databasereader.h"
-#include "app/languagexml.h"
+#include "ui/databasereader.h"
+#include "ui/languagexml.h"
 #include "tests/fuzz/fuzz_targets.h"
 
 namespace tamlor::fuzz {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/browserframe.h"
-#include "app/databasereader.h"
-#include "app/languagexml.h"
+#include "ui/browserframe.h"
+#include "ui/databasereader.h"
+#include "ui/languagexml.h"
 #include "platform/automation/automation.h"
 #include "plugins/extrainfo/translationlist.h"
 #include "plugins/framework/controlwidget.h"

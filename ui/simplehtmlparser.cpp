@@ -1,4 +1,4 @@
-#include "app/simplehtmlparser.h"
+#include "ui/simplehtmlparser.h"
 
 #include "kernel/pstring.h"
 

@@ -1,4 +1,4 @@
-#include "app/sysenv.h"
+#include "ui/sysenv.h"
 
 #include <QCoreApplication>
 #include <QDir>

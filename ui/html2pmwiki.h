@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/simpletagparser.h"
+#include "ui/simpletagparser.h"
 
 namespace tamlor {
 

@@ -1,4 +1,4 @@
-#include "app/databasereader.h"
+#include "ui/databasereader.h"
 
 #include <QFile>
 #include <QTemporaryDir>

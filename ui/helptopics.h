@@ -17,17 +17,15 @@ QString HelpTopicPage(int context);
 // The contents page's context.
 inline constexpr int kHelpContents = 1;
 
-// HtmlFolder + "help/" (empty while HtmlFolder is not set).
-QString HelpFolder();
+// htmlFolder + "help/" (empty while htmlFolder is empty).
+QString HelpFolder(const QString& htmlFolder);
 // Writes every shipped help file into folder, replacing out-of-date copies.
 // Returns false when a file could not be written.
 bool InstallHelpFiles(const QString& folder);
 
 using HelpHandlerFunction = std::function<bool(int context)>;
-// Opens the page of a help context (the contents for an unknown one). Returns
-// false when it could not be opened.
-bool ShowHelpContext(int context);
-// The same with the help pages in folder instead of HelpFolder().
+// Opens the page of a help context (the contents for an unknown one) from the
+// help pages written into folder. Returns false when it could not be opened.
 bool ShowHelpContext(int context, const QString& folder);
 // Shows a help page in the program's own help window (one window, reused);
 // false when the file does not exist.
@@ -37,7 +35,7 @@ QWidget* HelpViewerWindow();
 // Closes the program's own help window.
 void CloseHelpWindows();
 // ShowHelpContext, telling the user when the help could not be opened.
-void ShowHelp(QWidget* parent, int context);
+void ShowHelp(QWidget* parent, int context, const QString& folder);
 // Installs a handler in place of the shipped pages; an empty one restores them.
 void SetHelpHandler(HelpHandlerFunction handler);
 

@@ -1,4 +1,4 @@
-#include "app/osversion.h"
+#include "ui/osversion.h"
 
 #include <sys/utsname.h>
 

@@ -1,4 +1,4 @@
-#include "app/helptopics.h"
+#include "ui/helptopics.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -12,9 +12,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/prompter.h"
-#include "app/settings.h"
-#include "app/shellopen.h"
+#include "ui/prompter.h"
+#include "ui/shellopen.h"
 
 namespace tamlor {
 namespace {
@@ -58,9 +57,9 @@ bool SameContents(const QString& file, const QByteArray& data) {
 
 QString HelpTopicPage(int context) { return Topics().value(context); }
 
-QString HelpFolder() {
-  if (HtmlFolder.isEmpty()) return {};
-  return QDir(HtmlFolder).filePath(QStringLiteral("help")) + QLatin1Char('/');
+QString HelpFolder(const QString& htmlFolder) {
+  if (htmlFolder.isEmpty()) return {};
+  return QDir(htmlFolder).filePath(QStringLiteral("help")) + QLatin1Char('/');
 }
 
 bool InstallHelpFiles(const QString& folder) {
@@ -82,8 +81,6 @@ bool InstallHelpFiles(const QString& folder) {
   }
   return ok;
 }
-
-bool ShowHelpContext(int context) { return ShowHelpContext(context, HelpFolder()); }
 
 bool ShowHelpContext(int context, const QString& folder) {
   if (Handler()) return Handler()(context);
@@ -128,13 +125,13 @@ void CloseHelpWindows() {
   if (Viewer()) Viewer()->close();
 }
 
-void ShowHelp(QWidget* parent, int context) {
-  if (ShowHelpContext(context)) return;
+void ShowHelp(QWidget* parent, int context, const QString& folder) {
+  if (ShowHelpContext(context, folder)) return;
   Prompt p;
   p.kind = PromptKind::Error;
   p.caption = QCoreApplication::applicationName();
   p.text = QStringLiteral("The help could not be opened: its pages could not be written into %1.")
-               .arg(HelpFolder().isEmpty() ? QStringLiteral("the html folder") : HelpFolder());
+               .arg(folder.isEmpty() ? QStringLiteral("the html folder") : folder);
   Ask(parent, p);
 }
 

@@ -1,4 +1,4 @@
-#include "app/shellopen.h"
+#include "ui/shellopen.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "app/simpletagparser.h"
+#include "ui/simpletagparser.h"
 
 #include "kernel/pstring.h"
 

@@ -1,4 +1,4 @@
-#include "app/texthelpers.h"
+#include "ui/texthelpers.h"
 
 #include <gtest/gtest.h>
 

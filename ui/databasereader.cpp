@@ -1,11 +1,11 @@
-#include "app/databasereader.h"
+#include "ui/databasereader.h"
 
 #include <QDir>
 #include <QStringDecoder>
 #include <algorithm>
 #include <limits>
 
-#include "app/texthelpers.h"
+#include "ui/texthelpers.h"
 
 namespace tamlor {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/languagexml.h"
+#include "ui/languagexml.h"
 
 #include <QFile>
 #include <QSaveFile>

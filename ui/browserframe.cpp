@@ -1,4 +1,4 @@
-#include "app/browserframe.h"
+#include "ui/browserframe.h"
 
 #include <algorithm>
 
@@ -22,11 +22,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/helptopics.h"
-#include "app/html2pmwiki.h"
-#include "app/osversion.h"
-#include "app/prompter.h"
-#include "app/shellopen.h"
+#include "ui/helptopics.h"
+#include "ui/html2pmwiki.h"
+#include "ui/osversion.h"
+#include "ui/prompter.h"
+#include "ui/shellopen.h"
 
 #if TAMLOR_WITH_WEBENGINE
 #include <QEventLoop>

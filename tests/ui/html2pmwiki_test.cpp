@@ -1,8 +1,8 @@
-#include "app/html2pmwiki.h"
+#include "ui/html2pmwiki.h"
 
 #include <gtest/gtest.h>
 
-#include "app/simplehtmlparser.h"
+#include "ui/simplehtmlparser.h"
 
 namespace tamlor {
 namespace {

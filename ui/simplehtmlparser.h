@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "app/simpletagparser.h"
+#include "ui/simpletagparser.h"
 
 namespace tamlor {
 

@@ -1,6 +1,6 @@
-#include "app/html2pmwiki.h"
+#include "ui/html2pmwiki.h"
 
-#include "app/simplehtmlparser.h"
+#include "ui/simplehtmlparser.h"
 #include "kernel/pstring.h"
 
 namespace tamlor {

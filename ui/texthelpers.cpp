@@ -1,4 +1,4 @@
-#include "app/texthelpers.h"
+#include "ui/texthelpers.h"
 
 #include <QCollator>
 #include <QFile>
