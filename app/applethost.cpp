@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "plugins/framework/controlwidget.h"
+#include "messages/control_widget.h"
 
 namespace tamlor {
 namespace {

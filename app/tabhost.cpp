@@ -14,7 +14,7 @@
 #include "ui/sysenv.h"
 #include "kernel/unidefs.h"
 #include "platform/automation/automation.h"
-#include "plugins/framework/uaxutils.h"
+#include "messages/host_messages.h"
 
 namespace tamlor {
 namespace {

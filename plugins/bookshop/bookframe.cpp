@@ -14,7 +14,7 @@
 #include "ui/sysenv.h"
 #include "ui/texthelpers.h"
 #include "plugins/framework/pluginsettings.h"
-#include "plugins/framework/tamlor7_internet.h"
+#include "plugins/framework/downloads.h"
 
 namespace tamlor::amazon {
 

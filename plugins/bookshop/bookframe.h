@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "plugins/framework/myextensionformimpl1.h"
+#include "plugins/framework/media_form.h"
 
 namespace pugi {
 class xml_node;

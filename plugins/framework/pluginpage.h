@@ -6,7 +6,7 @@
 #include <QString>
 #include <string>
 
-#include "plugins/framework/myextensionformimpl1.h"
+#include "plugins/framework/media_form.h"
 
 namespace tamlor {
 

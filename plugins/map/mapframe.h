@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <string>
 
-#include "plugins/framework/myextensionformimpl1.h"
+#include "plugins/framework/media_form.h"
 #include "plugins/map/globe.h"
 
 class QAction;

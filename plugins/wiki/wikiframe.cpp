@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/shellopen.h"
-#include "plugins/framework/tamlor7_internet.h"
+#include "plugins/framework/downloads.h"
 
 namespace tamlor::wikilex {
 

@@ -11,7 +11,7 @@
 #include <QUrl>
 #include <string>
 
-#include "plugins/framework/myextensionformimpl1.h"
+#include "plugins/framework/media_form.h"
 
 #include <QNetworkReply>
 

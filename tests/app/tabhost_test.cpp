@@ -19,7 +19,7 @@
 #include "app/viewtabsdialog.h"
 #include "app/wordframe.h"
 #include "platform/automation/server.h"
-#include "plugins/framework/uaxutils.h"
+#include "messages/host_messages.h"
 #include "tests/app/mainwindow_fixture.h"
 #include "tests/common/test_plugins.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/automation/hostchannel.h"
-#include "plugins/framework/uaxmessageutils.h"
-#include "plugins/framework/uaxutils.h"
-#include "plugins/framework/umessagebroker.h"
+#include "plugins/framework/send_to_host.h"
+#include "messages/host_messages.h"
+#include "plugins/framework/message_broker.h"
 
 namespace tamlor {
 namespace {

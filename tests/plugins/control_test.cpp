@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/automation/automation.h"
-#include "plugins/framework/controlwidget.h"
-#include "plugins/framework/uaxutils.h"
+#include "messages/control_widget.h"
+#include "messages/host_messages.h"
 #include "tests/app/test_application.h"
 #include "tests/common/test_plugins.h"
 

@@ -15,8 +15,8 @@
 #include "ui/languagexml.h"
 #include "platform/automation/automation.h"
 #include "plugins/extrainfo/translationlist.h"
-#include "plugins/framework/controlwidget.h"
-#include "plugins/framework/uaxutils.h"
+#include "messages/control_widget.h"
+#include "messages/host_messages.h"
 #include "tests/app/test_application.h"
 
 namespace tamlor {

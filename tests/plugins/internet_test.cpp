@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "plugins/framework/tamlor7_internet.h"
+#include "plugins/framework/downloads.h"
 #include "tests/common/run_until.h"
 #include "tests/app/test_application.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "kernel/unidefs.h"
-#include "plugins/framework/uaxutils.h"
+#include "messages/host_messages.h"
 
 namespace tamlor {
 namespace {

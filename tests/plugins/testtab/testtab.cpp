@@ -13,7 +13,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include "plugins/framework/myextensionformimpl1.h"
+#include "plugins/framework/media_form.h"
 
 namespace tamlor {
 namespace {

@@ -1,4 +1,4 @@
-#include "plugins/framework/uaxutils.h"
+#include "messages/host_messages.h"
 
 #include <pugixml.hpp>
 #include <sstream>

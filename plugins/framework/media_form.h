@@ -17,8 +17,8 @@
 #include <string>
 
 #include "platform/automation/automation.h"
-#include "plugins/framework/controlwidget.h"
-#include "plugins/framework/umessagebroker.h"
+#include "messages/control_widget.h"
+#include "plugins/framework/message_broker.h"
 
 class QFrame;
 

@@ -1,10 +1,10 @@
-#include "plugins/framework/umessagebroker.h"
+#include "plugins/framework/message_broker.h"
 
 #include <charconv>
 #include <stdexcept>
 
-#include "plugins/framework/uaxmessageutils.h"
-#include "plugins/framework/uaxutils.h"
+#include "plugins/framework/send_to_host.h"
+#include "messages/host_messages.h"
 
 namespace tamlor {
 namespace {

@@ -8,7 +8,7 @@
 #include "ui/languagexml.h"
 #include "ui/sysenv.h"
 #include "plugins/extrainfo/translationlist.h"
-#include "plugins/framework/myextensionformimpl1.h"
+#include "plugins/framework/media_form.h"
 #include "plugins/framework/pluginpage.h"
 
 namespace tamlor {

@@ -1,4 +1,4 @@
-#include "plugins/framework/myextensionformimpl1.h"
+#include "plugins/framework/media_form.h"
 
 #include <QFrame>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
-#include "plugins/framework/uaxmessageutils.h"
+#include "plugins/framework/send_to_host.h"
 
 #include "platform/automation/hostchannel.h"
-#include "plugins/framework/uaxutils.h"
+#include "messages/host_messages.h"
 
 namespace tamlor {
 

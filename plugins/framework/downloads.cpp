@@ -1,4 +1,4 @@
-#include "plugins/framework/tamlor7_internet.h"
+#include "plugins/framework/downloads.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
