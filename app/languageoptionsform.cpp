@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/apperror.h"
-#include "app/comfinder.h"
+#include "app/library_finder.h"
 #include "ui/prompter.h"
 #include "app/propertygrid.h"
 #include "app/settings.h"

@@ -18,7 +18,7 @@
 #include <pugixml.hpp>
 
 #include "app/apperror.h"
-#include "app/comutils.h"
+#include "app/library_languages.h"
 #include "app/settings.h"
 #include "ui/texthelpers.h"
 

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <stdexcept>
 
-#include "app/comfinder.h"
+#include "app/library_finder.h"
 #include "ui/osversion.h"
 #include "ui/prompter.h"
 #include "app/settings.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
-#include "app/comfinder.h"
-#include "app/comutils.h"
+#include "app/library_finder.h"
+#include "app/library_languages.h"
 #include "ui/languagexml.h"
 #include "app/settings.h"
 #include "ui/shellopen.h"

@@ -1,4 +1,4 @@
-#include "app/comutils.h"
+#include "app/library_languages.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -8,7 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "app/comfinder.h"
+#include "app/library_finder.h"
 #include "ui/languagexml.h"
 #include "app/settings.h"
 #include "kernel/unidefs.h"

@@ -1,4 +1,4 @@
-#include "app/comfinder.h"
+#include "app/library_finder.h"
 
 #include <QFileInfo>
 #include <regex>
