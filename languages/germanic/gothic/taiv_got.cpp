@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <string_view>
 
 #include "kernel/tamlor_strings.h"
 #include "languages/common/listed_verb.h"
@@ -31,6 +32,22 @@
 namespace tamlor::Taiv_Got {
 
 namespace {
+
+// The rule items the routines read by name; the others by their tags.
+namespace tag {
+constexpr std::string_view kStem = "0x";
+constexpr std::string_view kPresentStem = "1v";
+constexpr std::string_view kPresentEndings = "1p";
+constexpr std::string_view kPresentSubjunctiveEndings = "1q";
+constexpr std::string_view kPastStem = "2v";
+constexpr std::string_view kReduplication = "2r";
+constexpr std::string_view kPastEndings = "3p";
+constexpr std::string_view kPastSubjunctiveEndings = "3q";
+constexpr std::string_view kParticiple = "4a";
+constexpr std::string_view kParticipleAlternative = "4b";
+constexpr std::string_view kParticipleStem = "4c";
+constexpr std::string_view kPresentParticiple = "5a";
+}  // namespace tag
 
 constexpr int kPersons = 8;
 using Persons = std::array<Text, kPersons + 1>;  // persons 1..8
@@ -143,8 +160,8 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
   rec.VerbClass = EndsWith(word, "jan") ? 1 : EndsWith(word, "nan") ? 4 : EndsWith(word, "\xF4n") ? 2 : 3;
   const Text modelRule = Conj_Got::GetRule(rec.Model);
   Sub s;
-  if (s.Read("0x", modelRule)) rec.SetStem(s.Apply(rec.Stem));
-  if (s.Read("0x", rec.Rule)) rec.SetStem(s.Apply(rec.Stem));
+  if (s.Read(tag::kStem, modelRule)) rec.SetStem(s.Apply(rec.Stem));
+  if (s.Read(tag::kStem, rec.Rule)) rec.SetStem(s.Apply(rec.Stem));
   if (s.Read("0z", modelRule))
     rec.SetStem(ReplaceLast(rec.Stem, s.to, s.from));
   else
@@ -166,21 +183,21 @@ Text Present(TVerbRecord rec) {
   const Text modelRule = Conj_Got::GetRule(rec.Model);
   const bool indicative = rec.Mood == 0;
   Sub s;
-  if (s.Read("1v", modelRule)) rec.Stem = s.Apply(rec.Stem);
+  if (s.Read(tag::kPresentStem, modelRule)) rec.Stem = s.Apply(rec.Stem);
   Persons p;
   Fill(p, rec.Stem);
   Change(s, "1k", modelRule, p, {2, 3});
   if (indicative) Change(s, "1l", modelRule, p, {1, 2, 3});
   if (!indicative) {
     Fill(p, rec.Stem);
-    AddEndings(p, GetRuleTagNumber("1q", modelRule));
+    AddEndings(p, GetRuleTagNumber(tag::kPresentSubjunctiveEndings, modelRule));
     if (s.Read("1t", modelRule))
       for (int n = 1; n <= kPersons; ++n) p[n] = ReplaceLast(rec.Stem, s.from, GetSlashItem(s.to, n));
     if (s.Read("1i", modelRule))
       for (int n = 1; n <= kPersons; ++n) p[n] += ";" + s.Apply(p[n]);
   } else {
     Change(s, "1c", modelRule, p, {1, 2, 3});
-    AddEndings(p, GetRuleTagNumber("1p", modelRule));
+    AddEndings(p, GetRuleTagNumber(tag::kPresentEndings, modelRule));
     Change(s, "1d", modelRule, p, {2});
     ChangeByList(s, "1g", modelRule, p);
     if (s.Read("1h", modelRule))
@@ -198,14 +215,14 @@ Text Past(TVerbRecord rec) {
   const bool indicative = rec.Mood == 0;
   const Text unchanged = rec.Stem;
   Sub s;
-  if (GetRuleTagNumber("2r", modelRule) == 1) {
+  if (GetRuleTagNumber(tag::kReduplication, modelRule) == 1) {
     const Text inner = PrefixOf("0d", rec.Rule);
     const Text outer = PrefixOf("0c", rec.Rule);
     Text stem = CopyFrom(rec.Stem, Length(inner) + 1);
     stem = CopyFrom(stem, Length(outer) + 1);
     rec.Stem = outer + inner + Reduplicate(stem);
   }
-  if (s.Read("2v", modelRule)) rec.Stem = s.Apply(rec.Stem);
+  if (s.Read(tag::kPastStem, modelRule)) rec.Stem = s.Apply(rec.Stem);
   if (indicative && s.Read("2w", modelRule)) rec.Stem = s.Apply(unchanged);
   if (s.Read("2a", modelRule)) rec.Stem = s.Apply(rec.Stem);
   if (const int cut = GetRuleTagNumber("2u", modelRule); cut > 0)
@@ -218,9 +235,9 @@ Text Past(TVerbRecord rec) {
   Change(s, "2e", modelRule, p, {4, 5, 6});
   if (!indicative) {
     Fill(p, rec.Stem);
-    AddEndings(p, GetRuleTagNumber("3q", modelRule));
+    AddEndings(p, GetRuleTagNumber(tag::kPastSubjunctiveEndings, modelRule));
   } else {
-    AddEndings(p, GetRuleTagNumber("3p", modelRule));
+    AddEndings(p, GetRuleTagNumber(tag::kPastEndings, modelRule));
     ChangeByList(s, "2g", modelRule, p);
   }
   Change(s, "3h", modelRule, p, {1, 2, 3, 4, 5, 6, 7, 8});
@@ -244,11 +261,11 @@ Text Past(TVerbRecord rec) {
 Text Participle(TVerbRecord rec) {
   const Text modelRule = Conj_Got::GetRule(rec.Model);
   Sub s;
-  if (s.Read("4c", modelRule)) rec.Stem = s.Apply(rec.Stem);
-  Text work = s.Read("4a", modelRule) ? s.Apply(rec.Stem) : rec.Stem + ClassEnding(rec) + "s";
-  if (s.Read("4b", modelRule)) work += ";" + s.Apply(rec.Stem);
-  if (s.Read("4a", rec.Rule)) work = s.Apply(rec.Stem);
-  if (s.Read("4b", rec.Rule)) work += ";" + s.to;
+  if (s.Read(tag::kParticipleStem, modelRule)) rec.Stem = s.Apply(rec.Stem);
+  Text work = s.Read(tag::kParticiple, modelRule) ? s.Apply(rec.Stem) : rec.Stem + ClassEnding(rec) + "s";
+  if (s.Read(tag::kParticipleAlternative, modelRule)) work += ";" + s.Apply(rec.Stem);
+  if (s.Read(tag::kParticiple, rec.Rule)) work = s.Apply(rec.Stem);
+  if (s.Read(tag::kParticipleAlternative, rec.Rule)) work += ";" + s.to;
   return Conj_Got::ExpandOptionalLetters(work + "/");
 }
 
@@ -261,7 +278,7 @@ Text SecondParticiple(TVerbRecord rec) {
     work = s.Apply(rec.Stem) + "ds";
   else
     work += "ds";
-  if (s.Read("5a", modelRule)) work = s.Apply(rec.Stem);
+  if (s.Read(tag::kPresentParticiple, modelRule)) work = s.Apply(rec.Stem);
   return work + "/";
 }
 
