@@ -18,7 +18,7 @@
 namespace tamlor {
 
 
-Taboutbox::Taboutbox(QWidget* parent) : QDialog(parent) {
+Taboutbox::Taboutbox(const TProgramState& state, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("About Tamlor"));
   setObjectName(QStringLiteral("aboutbox"));
   const QString vista = GetVistaFont();
@@ -47,7 +47,7 @@ Taboutbox::Taboutbox(QWidget* parent) : QDialog(parent) {
   TntMemo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   TntMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   TntMemo1->setStyleSheet(QStringLiteral("color: gray;"));
-  QString info = GetTechnicalInfo();
+  QString info = GetTechnicalInfo(state);
   info.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   TntMemo1->setPlainText(info);
   layout->addWidget(TntMemo1, 1);

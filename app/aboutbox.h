@@ -10,10 +10,13 @@ class QFrame;
 
 namespace tamlor {
 
+struct TProgramState;
+
 class Taboutbox : public QDialog {
   Q_OBJECT
  public:
-  explicit Taboutbox(QWidget* parent = nullptr);
+  // The memo shows the technical report of the state.
+  explicit Taboutbox(const TProgramState& state, QWidget* parent = nullptr);
 
   QLabel* TntImage1 = nullptr;
   QLabel* lblBeta = nullptr;

@@ -23,7 +23,6 @@
 
 #include "ui/helptopics.h"
 #include "app/lcs.h"
-#include "app/settings.h"
 #include "ui/prompter.h"
 #include "ui/texthelpers.h"
 #include "kernel/unidefs.h"
@@ -147,7 +146,7 @@ TLanguageExtensionWizardForm::TLanguageExtensionWizardForm(QWidget* parent) : QW
     if (which == QWizard::CustomButton1) ToStartPage();
     if (which == QWizard::CustomButton2) ToLastPage();
   });
-  connect(this, &QWizard::helpRequested, this, [] { ShowHelpContext(kHelpContents, HelpFolder(HtmlFolder)); });
+  connect(this, &QWizard::helpRequested, this, [this] { ShowHelpContext(kHelpContents, helpFolder_); });
   connect(this, &QWizard::currentIdChanged, this, &TLanguageExtensionWizardForm::ArrangeButtons);
   ChooseFileName = [](QWidget* parent) {
     QFileDialog dialog(parent, QString(), QString(),

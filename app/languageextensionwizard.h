@@ -28,6 +28,8 @@ class TLanguageExtensionWizardForm : public QWizard {
   static constexpr int kMaxForms = 100;
 
   explicit TLanguageExtensionWizardForm(QWidget* parent = nullptr);
+  // Where the help button finds the help pages (none while empty).
+  void SetHelpFolder(const QString& folder) { helpFolder_ = folder; }
 
   // The parts of the file.
   QString TensesXml() const;
@@ -94,6 +96,8 @@ class TLanguageExtensionWizardForm : public QWizard {
   void CreatePages();
   void ArrangeButtons(int id);
   void SwapTenses(int a, int b);
+
+  QString helpFolder_;
 };
 
 }  // namespace tamlor

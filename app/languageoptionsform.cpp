@@ -111,13 +111,13 @@ QStringList TextLines(const QString& text) {
   return lines;
 }
 
-QString OptionsFileName(const QString& progId) {
+QString OptionsFileName(const QString& dataFolder, const QString& progId) {
   QString name = progId;
   for (QChar& c : name)
     if (!(c.isLetterOrNumber() || c == QLatin1Char('.') || c == QLatin1Char('_') || c == QLatin1Char('-')))
       c = QLatin1Char('_');
   if (name.isEmpty() || name.startsWith(QLatin1Char('.'))) name.prepend(QLatin1Char('_'));
-  QString folder = DataFolder.isEmpty() ? GetDataFolder() : DataFolder;
+  QString folder = dataFolder.isEmpty() ? GetDataFolder() : dataFolder;
   if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
   return folder + name + QStringLiteral(".ini");
 }
@@ -142,9 +142,9 @@ bool ReadOptionsFile(const QString& fileName, QStringList* lines) {
   return true;
 }
 
-AutoObject LibraryObject(const QString& progId) {
-  if (SelectedLanguage.root && SelectedLanguage.comobject.compare(progId, Qt::CaseInsensitive) == 0)
-    return SelectedLanguage.root;
+AutoObject LibraryObject(const TTamlorLanguage& language, const QString& progId) {
+  if (language.root && language.comobject.compare(progId, Qt::CaseInsensitive) == 0)
+    return language.root;
   // There is no table of running objects here: a new object of the library
   // stands for a running one.
   try {
@@ -200,7 +200,7 @@ void Toptionsframe::AddItem(const QString& caption, const QString& category, con
   ++ItemCount;
 }
 
-bool SaveLanguageOptions(Toptionsframe* frame, QWidget* owner) {
+bool SaveLanguageOptions(Toptionsframe* frame, const TTamlorLanguage& language, QWidget* owner) {
   const QString failed = QStringLiteral("The options of %1 could not be saved: %2");
   QStringList lines;
   if (!ReadOptionsFile(frame->OptionsFile, &lines)) {
@@ -223,7 +223,7 @@ bool SaveLanguageOptions(Toptionsframe* frame, QWidget* owner) {
     Warn(owner, failed.arg(frame->ProgID, QStringLiteral("cannot write ") + frame->OptionsFile));
     return false;
   }
-  AutoObject library = LibraryObject(frame->ProgID);
+  AutoObject library = LibraryObject(language, frame->ProgID);
   if (!library) {
     Warn(owner, failed.arg(frame->ProgID, QStringLiteral("the library cannot be created")));
     return false;
@@ -240,7 +240,8 @@ bool SaveLanguageOptions(Toptionsframe* frame, QWidget* owner) {
 
 // ---------------------------------------------------------------------------
 
-TLanguageOptionsForm::TLanguageOptionsForm(QWidget* parent) : TbaseModalForm(parent) {
+TLanguageOptionsForm::TLanguageOptionsForm(TProgramState& state, QWidget* parent)
+    : TbaseModalForm(parent), state_(state) {
   setObjectName(QStringLiteral("LanguageOptionsForm"));
   setWindowTitle(QStringLiteral("Language Options"));
   lblHeader->setText(QStringLiteral("Configure language specific options"));
@@ -283,8 +284,8 @@ TLanguageOptionsForm::TLanguageOptionsForm(QWidget* parent) : TbaseModalForm(par
   buttons->addWidget(ToolButton2);
   Body->addLayout(buttons);
 
-  CheckBox4->setChecked(AppSettings.warnnonexistent);
-  Edit1->setText(QString::number(AppSettings.samecount));
+  CheckBox4->setChecked(state_.settings.warnnonexistent);
+  Edit1->setText(QString::number(state_.settings.samecount));
   LoadLibraries();
 }
 
@@ -304,7 +305,7 @@ void TLanguageOptionsForm::LoadLibraries() {
     const QString progId = finder.GetProgID(i);
     QString text;
     {
-      AutoObject library = LibraryObject(progId);
+      AutoObject library = LibraryObject(state_.language, progId);
       if (!library) continue;
       try {
         text = QString::fromStdU16String(library.Get("GetConfiguration").AsString());
@@ -313,7 +314,7 @@ void TLanguageOptionsForm::LoadLibraries() {
       }
     }
     if (text.isEmpty()) continue;
-    const QString file = OptionsFileName(progId);
+    const QString file = OptionsFileName(state_.folders.data, progId);
     if (!WriteOptionsFile(file, TextLines(text))) {
       Warn(this, QStringLiteral("The options of %1 cannot be shown: cannot write %2").arg(progId, file));
       continue;
@@ -335,11 +336,11 @@ void TLanguageOptionsForm::AddOptionsTab(const QString& optionsFile, const QStri
 }
 
 void TLanguageOptionsForm::ToolButton1Click() {
-  for (int i = FrameCount() - 1; i >= 0; --i) SaveLanguageOptions(Frames[static_cast<size_t>(i)], this);
-  AppSettings.warnnonexistent = CheckBox4->isChecked();
+  for (int i = FrameCount() - 1; i >= 0; --i) SaveLanguageOptions(Frames[static_cast<size_t>(i)], state_.language, this);
+  state_.settings.warnnonexistent = CheckBox4->isChecked();
   bool ok = false;
   const int count = Edit1->text().trimmed().toInt(&ok, 10);
-  if (ok) AppSettings.samecount = count;
+  if (ok) state_.settings.samecount = count;
 }
 
 }  // namespace tamlor

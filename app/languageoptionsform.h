@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/basemodalform.h"
+#include "app/settings.h"
 #include "platform/automation/client.h"
 
 class QCheckBox;
@@ -42,19 +43,20 @@ void WriteIniValue(QStringList& lines, const QString& section, const QString& ke
 // The text's lines (CR LF, CR or LF end a line; a final line break makes no
 // empty last line).
 QStringList TextLines(const QString& text);
-// The options file of a library: the data folder, the ProgID (characters that
-// could leave the folder replaced by "_") and ".ini".
-QString OptionsFileName(const QString& progId);
+// The options file of a library: the data folder (the user's when dataFolder
+// is empty), the ProgID (characters that could leave the folder replaced by
+// "_") and ".ini".
+QString OptionsFileName(const QString& dataFolder, const QString& progId);
 // Writes the lines, each followed by CR LF, as UTF-8 through a temporary file
 // that replaces the old one only when complete. False when that failed; the
 // old file then stays.
 bool WriteOptionsFile(const QString& fileName, const QStringList& lines);
 bool ReadOptionsFile(const QString& fileName, QStringList* lines);
 
-// The library's object: the root object of the selected language when the
-// ProgID is the selected library's, else a new object of the library. An
-// empty object when it cannot be had.
-AutoObject LibraryObject(const QString& progId);
+// The library's object: the root object of the language in use when the
+// ProgID is its library's, else a new object of the library. An empty object
+// when it cannot be had.
+AutoObject LibraryObject(const TTamlorLanguage& language, const QString& progId);
 
 // One library's tab: its options in a property grid.
 class Toptionsframe : public QWidget {
@@ -86,12 +88,12 @@ class Toptionsframe : public QWidget {
 // the whole text to the library. Tells the user (owner) and returns false
 // when the file cannot be written or the library cannot take the text; the
 // library then keeps its configuration.
-bool SaveLanguageOptions(Toptionsframe* frame, QWidget* owner);
+bool SaveLanguageOptions(Toptionsframe* frame, const TTamlorLanguage& language, QWidget* owner);
 
 class TLanguageOptionsForm : public TbaseModalForm {
   Q_OBJECT
  public:
-  explicit TLanguageOptionsForm(QWidget* parent = nullptr);
+  explicit TLanguageOptionsForm(TProgramState& state, QWidget* parent = nullptr);
   ~TLanguageOptionsForm() override;
 
   // Finds the core libraries and adds a tab for each that publishes options.
@@ -111,6 +113,9 @@ class TLanguageOptionsForm : public TbaseModalForm {
   std::vector<QWidget*> Tabs;
   std::vector<Toptionsframe*> Frames;
   int FrameCount() const { return static_cast<int>(Frames.size()); }
+
+ private:
+  TProgramState& state_;
 };
 
 }  // namespace tamlor

@@ -44,7 +44,8 @@ bool HasLanguages(const std::string& document) {
 
 }  // namespace
 
-TLanguagesFrame::TLanguagesFrame(QWidget* parent) : QWidget(parent) {
+TLanguagesFrame::TLanguagesFrame(TProgramState& state, QWidget* parent)
+    : QWidget(parent), state_(state) {
   setObjectName(QStringLiteral("LanguagesFrame1"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -179,7 +180,7 @@ void TLanguagesFrame::FillLanguageList(const std::string& document) {
 
 bool TLanguagesFrame::LoadSystemLanguages() {
   ClearLanguageList();
-  TComAnalyzer analyzer;
+  TComAnalyzer analyzer(state_.folders);
   analyzer.WriteLanguagesXml = true;
   std::string text = analyzer.GetSystemLanguagesXml();
   if (!HasLanguages(text)) text.clear();
@@ -198,7 +199,7 @@ bool TLanguagesFrame::OpenExtensionFile(const QString& fileName) {
     progId = QStringLiteral("selvan8xml.languages");
   else if (ext == QLatin1String("VLX"))
     progId = QStringLiteral("selvan8vlx.languages");
-  TComAnalyzer analyzer;
+  TComAnalyzer analyzer(state_.folders);
   analyzer.WriteLanguagesXml = true;
   std::string text = analyzer.GetExtensionLanguagesXml(progId, fileName);
   if (!HasLanguages(text)) text.clear();
@@ -218,11 +219,11 @@ void TLanguagesFrame::CloseExtensionFile() {
 }
 
 bool TLanguagesFrame::ReleaseLanguage() {
-  SelectedLanguage.comobject.clear();
-  SelectedLanguage.comstring.clear();
-  SelectedLanguage.sil.clear();
+  state_.language.comobject.clear();
+  state_.language.comstring.clear();
+  state_.language.sil.clear();
   try {
-    SelectedLanguage.root.Reset();
+    state_.language.root.Reset();
   } catch (const std::exception&) {
     return false;
   }
@@ -232,7 +233,7 @@ bool TLanguagesFrame::ReleaseLanguage() {
 void TLanguagesFrame::Refresh() {
   if (extensionFile_.isEmpty()) return;
   const int position = cmbLanguages->currentIndex();
-  SelectedLanguage.comstring.clear();
+  state_.language.comstring.clear();
   if (OpenExtensionFile(extensionFile_)) {
     cmbLanguages->setCurrentIndex(position >= 0 && position < ItemCount() ? position : 0);
     LanguageComboChange();
@@ -253,22 +254,22 @@ void TLanguagesFrame::LanguageComboChange() {
   const TLanguageListItem* selected = Item(cmbLanguages->currentIndex());
   if (!selected) return;
   const TLanguageListItem item = *selected;
-  SelectedLanguage.sil = item.sil;
-  SelectedLanguage.name = item.text;
-  SelectedLanguage.index = item.index;
-  SelectedLanguage.infoLevel = item.info;
-  if (item.comobject != SelectedLanguage.comobject) {
+  state_.language.sil = item.sil;
+  state_.language.name = item.text;
+  state_.language.index = item.index;
+  state_.language.infoLevel = item.info;
+  if (item.comobject != state_.language.comobject) {
     if (!ReleaseLanguage()) return;
-    SelectedLanguage.comobject = item.comobject;
-    SelectedLanguage.root = AutoObject::Create(item.comobject.toStdString());
+    state_.language.comobject = item.comobject;
+    state_.language.root = AutoObject::Create(item.comobject.toStdString());
     InstallHomonymChooser(item.comobject);
-    SelectedLanguage.root.Put("htmldir", HtmlFolder.toStdU16String());
+    state_.language.root.Put("htmldir", state_.folders.html.toStdU16String());
   }
-  if (item.string != SelectedLanguage.comstring) {
-    SelectedLanguage.comstring = item.string;
-    SelectedLanguage.root.Put("stringdata", item.string.toStdU16String());
+  if (item.string != state_.language.comstring) {
+    state_.language.comstring = item.string;
+    state_.language.root.Put("stringdata", item.string.toStdU16String());
   }
-  SelectedLanguage.sil = item.sil;
+  state_.language.sil = item.sil;
   LanguageChanged();
 }
 
@@ -281,7 +282,7 @@ void TLanguagesFrame::LanguageChanged() {
     btnOpenClose->setText(QStringLiteral("Open..."));
     grpLanguages->setTitle(QStringLiteral("System languages"));
   }
-  const bool tabs = ItemCount() > 0 && static_cast<bool>(SelectedLanguage.root);
+  const bool tabs = ItemCount() > 0 && static_cast<bool>(state_.language.root);
   emit languageChanged(tabs);
   radLanguageFilter->setTitle(QStringLiteral("Language filter: %1 languages.").arg(ItemCount()));
 }

@@ -1,8 +1,8 @@
 // The language strip at the top of the main window: the language combo, the
 // filter by what a language offers, and the opening and closing of
 // language-extension files. It owns the choice of the current language: it
-// fills SelectedLanguage and holds the one root object of the chosen core
-// library. It drives no widget outside itself: what its owner (the main
+// fills the language in use of the program state it is given and holds the
+// one root object of the chosen core library. It drives no widget outside itself: what its owner (the main
 // window) should follow it tells through its signals.
 #pragma once
 
@@ -22,6 +22,8 @@ class QToolButton;
 
 namespace tamlor {
 
+struct TProgramState;
+
 // One language of the combo.
 struct TLanguageListItem {
   QString comobject;  // the library's ProgID
@@ -35,7 +37,7 @@ struct TLanguageListItem {
 class TLanguagesFrame : public QWidget {
   Q_OBJECT
  public:
-  explicit TLanguagesFrame(QWidget* parent = nullptr);
+  explicit TLanguagesFrame(TProgramState& state, QWidget* parent = nullptr);
 
   void ClearLanguageList();
   void AddLanguageItem(const TLanguageListItem& item);
@@ -78,7 +80,7 @@ class TLanguagesFrame : public QWidget {
   void languageListLoaded(bool hasLanguages);
   // The language, the list or the extension file changed; chosen is true when
   // the list has languages and a library's root object is held
-  // (SelectedLanguage tells which).
+  // (the state's language tells which).
   void languageChanged(bool chosen);
   // The frame showed or hid its options and has a new height.
   void heightChanged(int height);
@@ -90,6 +92,7 @@ class TLanguagesFrame : public QWidget {
   void UpdateHeight();
   int GroupHeight() const;
 
+  TProgramState& state_;
   std::vector<TLanguageListItem> items_;  // in display order, as the combo's rows
   std::string document_;
   QString extensionFile_;

@@ -49,11 +49,13 @@ bool LibrariesNewerThan(const QDateTime& cacheTime) {
 
 struct TComAnalyzer::Impl {
   pugi::xml_document doc;
+  TProgramFolders folders;
   QString cacheFile;
 };
 
-TComAnalyzer::TComAnalyzer() : d_(std::make_unique<Impl>()) {
-  d_->cacheFile = DataFolder + QStringLiteral("tamlorlanguages.xml");
+TComAnalyzer::TComAnalyzer(const TProgramFolders& folders) : d_(std::make_unique<Impl>()) {
+  d_->folders = folders;
+  if (!folders.data.isEmpty()) d_->cacheFile = folders.data + QStringLiteral("tamlorlanguages.xml");
   Clear();
 }
 
@@ -81,7 +83,7 @@ bool TComAnalyzer::AddLibrary(const QString& progId, const QString& stringdata,
   if (clear) Clear();
   if (progId.isEmpty()) return false;
   AutoObject root = AutoObject::Create(progId.toStdString());
-  root.Put("htmldir", Wide(HtmlFolder));
+  root.Put("htmldir", Wide(d_->folders.html));
   if (!stringdata.isEmpty()) root.Put("stringdata", Wide(stringdata));
   // GetXML hands the list out through its out argument.
   Variant list;
@@ -113,7 +115,8 @@ bool TComAnalyzer::AddLibrary(const QString& progId, const QString& stringdata,
 
 void TComAnalyzer::WriteLanguagesXmlOf(const AutoObject& root, const QString& progId,
                                        const QString& stringdata) {
-  TLanguageXML store(DataFolder + QStringLiteral("languages.xml"));
+  if (d_->folders.data.isEmpty()) return;
+  TLanguageXML store(d_->folders.data + QStringLiteral("languages.xml"));
   const int count = root.Get("Count").AsInt32();
   for (int i = 0; i < count; ++i) {
     AutoObject item = root.Obj("Item", static_cast<int32_t>(i));
@@ -175,7 +178,7 @@ std::string TComAnalyzer::GetSystemLanguagesXml() {
   }
   if (rebuild) {
     ScanLibraries();
-    SaveXmlAtomically(d_->doc, d_->cacheFile);
+    if (!d_->cacheFile.isEmpty()) SaveXmlAtomically(d_->doc, d_->cacheFile);
   }
   return GetXml();
 }

@@ -19,10 +19,14 @@ class xml_node;
 namespace tamlor {
 
 class AutoObject;
+struct TProgramFolders;
 
+// The cache and the languages.xml list are kept in folders.data; the
+// libraries write their pages into folders.html. With no data folder nothing
+// is kept.
 class TComAnalyzer {
  public:
-  TComAnalyzer();
+  explicit TComAnalyzer(const TProgramFolders& folders);
   ~TComAnalyzer();
 
   bool WriteLanguagesXml = false;

@@ -40,11 +40,12 @@ const char* const TTamlor8MainForm::kOpenFilter =
     "Any Tamlor language extension (*.xml *.vlx);;Tamlor XML language extension (*.xml);;"
     "Tamlor Visual Language Extension (*.vlx)";
 
-TTamlor8MainForm::TTamlor8MainForm(QWidget* parent) : QMainWindow(parent) {
+TTamlor8MainForm::TTamlor8MainForm(TProgramState& state, QWidget* parent)
+    : QMainWindow(parent), state_(state) {
   setObjectName(QStringLiteral("Tamlor8MainForm"));
   resize(783, 540);
   // The page writer reads the add-on catalogue when the verb frame is made.
-  if (AddOnFolder.isEmpty()) AddOnFolder = GetDataFolder() + QStringLiteral("addon/");
+  if (state_.folders.addOn.isEmpty()) state_.folders.addOn = GetDataFolder() + QStringLiteral("addon/");
 
   CreateActions();
 
@@ -57,7 +58,7 @@ TTamlor8MainForm::TTamlor8MainForm(QWidget* parent) : QMainWindow(parent) {
   pnlLanguages->setObjectName(QStringLiteral("pnlLanguages"));
   auto* langLayout = new QVBoxLayout(pnlLanguages);
   langLayout->setContentsMargins(0, 0, 0, 0);
-  LanguagesFrame1 = new TLanguagesFrame(pnlLanguages);
+  LanguagesFrame1 = new TLanguagesFrame(state_, pnlLanguages);
   langLayout->addWidget(LanguagesFrame1);
   pnlLanguages->setFixedHeight(LanguagesFrame1->height());
   layout->addWidget(pnlLanguages);
@@ -68,7 +69,7 @@ TTamlor8MainForm::TTamlor8MainForm(QWidget* parent) : QMainWindow(parent) {
   // The tab host: the fixed page first, plug-in tabs after it.
   pgcMediaTabs = new QTabWidget(pnlTabs);
   pgcMediaTabs->setObjectName(QStringLiteral("pgcMediaTabs"));
-  WordFrame1 = new TWordFrame(pgcMediaTabs);
+  WordFrame1 = new TWordFrame(state_, pgcMediaTabs);
   pgcMediaTabs->addTab(WordFrame1, QStringLiteral("&Conjugations"));
   pgcMediaTabs->hide();
   TabHost = new TPluginTabHost(pgcMediaTabs, this);
@@ -174,7 +175,7 @@ void TTamlor8MainForm::CreateActions() {
   HelpIndex = action("&Index", "HelpIndex");
   HelpSearch = action("&Search", "HelpSearch");
   for (QAction* a : {HelpContents, HelpIndex, HelpSearch})
-    connect(a, &QAction::triggered, this, [this] { ShowHelp(this, kHelpContents, HelpFolder(HtmlFolder)); });
+    connect(a, &QAction::triggered, this, [this] { ShowHelp(this, kHelpContents, HelpFolder(state_.folders.html)); });
   HelpSendErrorReport = action("S&end Error Report", "HelpSendErrorReport");
   guarded(HelpSendErrorReport, &TTamlor8MainForm::HelpSendErrorReportExecute);
   HelpAbout = action("&About...", "HelpAbout");
@@ -215,14 +216,14 @@ void TTamlor8MainForm::LanguageListLoaded(bool hasLanguages) {
                      "delete the language list %2 (it is kept until it is deleted) and start "
                      "Tamlor again.</p>")
           .arg(QString::fromStdString(ClassRegistry::WritableFile().string()).toHtmlEscaped(),
-               (DataFolder + QStringLiteral("tamlorlanguages.xml")).toHtmlEscaped()));
+               (state_.folders.data + QStringLiteral("tamlorlanguages.xml")).toHtmlEscaped()));
 }
 
 void TTamlor8MainForm::LanguageChanged(bool chosen) {
   pgcMediaTabs->setVisible(chosen);
   actPlugin->setEnabled(chosen && PluginDialogAvailable());
   if (chosen)
-    SetLanguage(SelectedLanguage.comobject, SelectedLanguage.comstring, SelectedLanguage.sil,
+    SetLanguage(state_.language.comobject, state_.language.comstring, state_.language.sil,
                 QString());
   SetCaption();
   FocusForTyping();
@@ -271,7 +272,7 @@ void TTamlor8MainForm::TntFormCreate() {
   TabHost->FixedTabCount = FixedTabCount;
   QCoreApplication::setApplicationName(GetApplicationTitle());
   SetSettingsKey(QStringLiteral("\\Software\\Tamlor\\Tamlor\\") + GetVersionKey());
-  LoadSettings();
+  LoadSettings(state_.settings);
 
   InitForm = new TInitForm();
   InitForm->show();
@@ -290,22 +291,23 @@ void TTamlor8MainForm::TntFormCreate() {
 
 void TTamlor8MainForm::StartUp() {
   InitForm->ShowStatus(QStringLiteral("Set window"));
-  move(AppSettings.windowLeft, AppSettings.windowTop);
-  resize(AppSettings.windowWidth, AppSettings.windowHeight);
+  move(state_.settings.windowLeft, state_.settings.windowTop);
+  resize(state_.settings.windowWidth, state_.settings.windowHeight);
 
   InitForm->ShowStatus(QStringLiteral("Create directories"));
-  DataFolder = GetDataFolder();
+  TProgramFolders& folders = state_.folders;
+  folders.data = GetDataFolder();
   OpenDialogFolder = GetPersonalFolder() + QStringLiteral("/Tamlor files/Language Extensions/");
-  if (!QDir().mkpath(DataFolder))
-    throw std::runtime_error("Cannot create " + DataFolder.toStdString());
-  HtmlFolder = DataFolder + QStringLiteral("html/");
-  if (!QDir().mkpath(HtmlFolder))
-    throw std::runtime_error("Cannot create " + HtmlFolder.toStdString());
-  InstallHtmlFiles(HtmlFolder);
-  InstallLogoPictures(HtmlFolder);
-  WriteStyleSheet();
-  WordFrame1->SetHTMLFile(HtmlFolder + QStringLiteral("verb.html"));
-  WordFrame1->browserframe1->SetHelpFolder(HelpFolder(HtmlFolder));
+  if (!QDir().mkpath(folders.data))
+    throw std::runtime_error("Cannot create " + folders.data.toStdString());
+  folders.html = folders.data + QStringLiteral("html/");
+  if (!QDir().mkpath(folders.html))
+    throw std::runtime_error("Cannot create " + folders.html.toStdString());
+  InstallHtmlFiles(folders.html);
+  InstallLogoPictures(folders.html);
+  WriteStyleSheet(state_.settings, folders.html);
+  WordFrame1->SetHTMLFile(folders.html + QStringLiteral("verb.html"));
+  WordFrame1->browserframe1->SetHelpFolder(HelpFolder(state_.folders.html));
   WordFrame1->OnWordConjugated = [this](TWordFrame*, const QString& verb, int typeId) {
     WordConjugated(verb, typeId);
   };
@@ -318,39 +320,39 @@ void TTamlor8MainForm::StartUp() {
   InitForm->ShowStatus(QStringLiteral("Doing 1st time initializations"));
   LanguagesFrame1->LoadSystemLanguages();
   // A language of an extension file comes back with its file.
-  if (!AppSettings.comstring.isEmpty() && QFileInfo::exists(AppSettings.comstring))
-    LanguagesFrame1->OpenExtensionFile(AppSettings.comstring);
-  if (LanguagesFrame1->SelectLanguageBySil(AppSettings.silcode.toLower()))
+  if (!state_.settings.comstring.isEmpty() && QFileInfo::exists(state_.settings.comstring))
+    LanguagesFrame1->OpenExtensionFile(state_.settings.comstring);
+  if (LanguagesFrame1->SelectLanguageBySil(state_.settings.silcode.toLower()))
     LanguagesFrame1->LanguageComboChange();
   LanguagesFrame1->LanguageChanged();
 
   InitForm->ShowStatus(QStringLiteral("Loading tabs"));
-  TabHost->LoadPluginList(AppSettings.plugins);
+  TabHost->LoadPluginList(state_.settings.plugins);
   // Tabs loaded after the language was reselected learn it now.
-  if (!SelectedLanguage.sil.isEmpty())
-    TabHost->SendLanguageChange(SelectedLanguage.comobject, SelectedLanguage.comstring, SelectedLanguage.sil,
-                                SelectedLanguage.verb, SelectedLanguage.name);
+  if (!state_.language.sil.isEmpty())
+    TabHost->SendLanguageChange(state_.language.comobject, state_.language.comstring, state_.language.sil,
+                                state_.language.verb, state_.language.name);
 }
 
 void TTamlor8MainForm::TntFormDestroy() {
   // The settings keep the language in use and the tab list, so they are saved before either is let go.
-  AppSettings.plugins = TabHost->PluginListSetting();
+  state_.settings.plugins = TabHost->PluginListSetting();
   // The window comes back where the user left it (the normal bounds when it
   // is maximised or minimised).
   const bool normal = !(isMaximized() || isMinimized()) || !normalGeometry().isValid();
   const QRect bounds = normal ? QRect(pos(), size()) : normalGeometry();
-  AppSettings.windowLeft = bounds.x();
-  AppSettings.windowTop = bounds.y();
-  AppSettings.windowWidth = bounds.width();
-  AppSettings.windowHeight = bounds.height();
+  state_.settings.windowLeft = bounds.x();
+  state_.settings.windowTop = bounds.y();
+  state_.settings.windowWidth = bounds.width();
+  state_.settings.windowHeight = bounds.height();
   try {
-    SaveSettings();
+    SaveSettings(state_.settings, state_.language);
   } catch (const std::exception&) {
     // Nothing to tell at exit.
   }
   LanguagesFrame1->ClearLanguageList();
   try {
-    SelectedLanguage.root.Reset();
+    state_.language.root.Reset();
   } catch (const std::exception&) {
     // A library that fails to let go of its root changes nothing here.
   }
@@ -360,11 +362,11 @@ void TTamlor8MainForm::TntFormDestroy() {
 void TTamlor8MainForm::SetLanguage(const QString& comobject, const QString& comstring,
                                    const QString& sil, const QString& verb) {
   WordFrame1->SetLanguage(comobject, comstring, sil, verb);
-  TabHost->SendLanguageChange(comobject, comstring, sil, verb, SelectedLanguage.name);
+  TabHost->SendLanguageChange(comobject, comstring, sil, verb, state_.language.name);
 }
 
 void TTamlor8MainForm::SetCaption() {
-  const TTamlorLanguage& l = SelectedLanguage;
+  const TTamlorLanguage& l = state_.language;
   if (!l.comstring.isEmpty()) {
     setWindowTitle(QString::asprintf(kCaptionFormat4, qUtf8Printable(GetVersionKey()),
                                      qUtf8Printable(QFileInfo(l.comstring).fileName()),
@@ -376,18 +378,18 @@ void TTamlor8MainForm::SetCaption() {
 }
 
 void TTamlor8MainForm::WordConjugated(const QString& verb, int) {
-  SetLanguage(SelectedLanguage.comobject, SelectedLanguage.comstring, SelectedLanguage.sil, verb);
-  SelectedLanguage.verb = verb;
+  SetLanguage(state_.language.comobject, state_.language.comstring, state_.language.sil, verb);
+  state_.language.verb = verb;
   SetCaption();
 }
 
 void TTamlor8MainForm::SwitchLanguageAndVerb(const QString& silIn, const QString& verb) {
   const QString sil = silIn.toLower();
-  if (sil != SelectedLanguage.sil) {
+  if (sil != state_.language.sil) {
     if (LanguagesFrame1->SelectLanguageBySil(sil)) {
       LanguagesFrame1->LanguageComboChange();
     } else {
-      TLanguageXML store(DataFolder + QStringLiteral("languages.xml"));
+      TLanguageXML store(state_.folders.data + QStringLiteral("languages.xml"));
       store.Select(sil);
       if (store.NotFound() || store.GetComObject().isEmpty()) return;
       const QString file = store.GetComString();
@@ -436,19 +438,20 @@ void TTamlor8MainForm::FileOpen1Accept(const QString& fileName) {
 
 void TTamlor8MainForm::Action1Execute() {
   TLanguageExtensionWizardForm wizard(this);
+  wizard.SetHelpFolder(HelpFolder(state_.folders.html));
   wizard.exec();
 }
 
-void TTamlor8MainForm::HelpSendErrorReportExecute() { WriteErrorReport(QString(), 0); }
+void TTamlor8MainForm::HelpSendErrorReportExecute() { WriteErrorReport(state_, QString(), 0); }
 
 void TTamlor8MainForm::ToolsOptions1Execute() {
-  TOptionsForm form(this);
+  TOptionsForm form(state_, this);
   // The list font applies at once; the table fonts with the next start.
   if (form.exec() == QDialog::Accepted) WordFrame1->ApplyFonts();
 }
 
 void TTamlor8MainForm::actLanguageOptionsExecute() {
-  TLanguageOptionsForm form(this);
+  TLanguageOptionsForm form(state_, this);
   form.exec();
 }
 
@@ -458,7 +461,7 @@ void TTamlor8MainForm::actPluginExecute() {
 }
 
 void TTamlor8MainForm::HelpAboutExecute() {
-  Taboutbox box(this);
+  Taboutbox box(state_, this);
   box.exec();
 }
 

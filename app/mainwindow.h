@@ -15,14 +15,18 @@ class QTabWidget;
 namespace tamlor {
 
 class TInitForm;
+struct TProgramState;
 class TLanguagesFrame;
 class TPluginTabHost;
 class TWordFrame;
 
+// The main window works on the state it is given: its settings are loaded
+// into it, its folders made in it and its language chosen in it; the frames
+// and forms the window makes share it.
 class TTamlor8MainForm : public QMainWindow {
   Q_OBJECT
  public:
-  explicit TTamlor8MainForm(QWidget* parent = nullptr);
+  explicit TTamlor8MainForm(TProgramState& state, QWidget* parent = nullptr);
   ~TTamlor8MainForm() override;
 
   // Hands the language and verb to the verb entry frame.
@@ -89,6 +93,8 @@ class TTamlor8MainForm : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  TProgramState& state_;
+
   void CreateActions();
   // Follows the language strip's signals.
   void ConnectLanguagesFrame();

@@ -129,7 +129,8 @@ void TFontDialog::ShowColor() {
 
 // ---------------------------------------------------------------------------
 
-TOptionsForm::TOptionsForm(QWidget* parent) : TbaseModalForm(parent) {
+TOptionsForm::TOptionsForm(TProgramState& state, QWidget* parent)
+    : TbaseModalForm(parent), state_(state) {
   setObjectName(QStringLiteral("OptionsForm"));
   setWindowTitle(QStringLiteral("Options"));
   lblHeader->setText(QStringLiteral("Configure general options"));
@@ -147,7 +148,7 @@ TOptionsForm::TOptionsForm(QWidget* parent) : TbaseModalForm(parent) {
     const int row = grid->rowCount();
     captions[i] = new QLabel(QString::fromLatin1(kRows[i].caption), box);
     grid->addWidget(captions[i], row, 0);
-    FontLabels[i] = new QLabel(AppSettings.fonts[i], box);
+    FontLabels[i] = new QLabel(state_.settings.fonts[i], box);
     FontLabels[i]->setTextFormat(Qt::PlainText);  // from the settings file
     FontLabels[i]->setObjectName(QStringLiteral("lblFont%1").arg(i + 1));
     FontLabels[i]->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -209,15 +210,15 @@ void TOptionsForm::btnSetAllFontsClick() {
 }
 
 void TOptionsForm::TntBitBtn1Click() {
-  for (int i = 0; i < kFontCount; ++i) AppSettings.fonts[i] = FontLabels[i]->text();
+  for (int i = 0; i < kFontCount; ++i) state_.settings.fonts[i] = FontLabels[i]->text();
   if (chkSaveWindow->isChecked() && parentWidget()) {
     const QWidget* main = parentWidget()->window();
-    AppSettings.windowWidth = main->width();
-    AppSettings.windowHeight = main->height();
-    AppSettings.windowLeft = main->x();
-    AppSettings.windowTop = main->y();
+    state_.settings.windowWidth = main->width();
+    state_.settings.windowHeight = main->height();
+    state_.settings.windowLeft = main->x();
+    state_.settings.windowTop = main->y();
   }
-  SaveSettings();
+  SaveSettings(state_.settings, state_.language);
 }
 
 }  // namespace tamlor

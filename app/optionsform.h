@@ -42,7 +42,7 @@ class TFontDialog : public QDialog {
 class TOptionsForm : public TbaseModalForm {
   Q_OBJECT
  public:
-  explicit TOptionsForm(QWidget* parent = nullptr);
+  explicit TOptionsForm(TProgramState& state, QWidget* parent = nullptr);
 
   // The "..." button of a row: the font dialog from the row's font text; OK
   // puts the chosen font's text in the row.
@@ -68,6 +68,8 @@ class TOptionsForm : public TbaseModalForm {
 
  private:
   bool EditFont(int row);
+
+  TProgramState& state_;
 };
 
 }  // namespace tamlor

@@ -232,7 +232,8 @@ QString SafeLibraryHtml(const QString& html) {
   return out;
 }
 
-TPageWriter::TPageWriter() : addOnReader_(AddOnFolder) {}
+TPageWriter::TPageWriter(const TProgramState& state)
+    : settings_(state.settings), addOnReader_(state.folders.addOn) {}
 
 void TPageWriter::SetWord(const QString& verb, const Variant& language) {
   language_ = AutoObject(language.Target().IsObject() ? language.Target().AsDispatch()
@@ -337,7 +338,7 @@ void TPageWriter::BuildSameType() {
   try {
     const AutoObject same = ActiveWord().Obj("sametype");
     const int n = same.Get("count").AsInt32();
-    const int limit = AppSettings.samecount;
+    const int limit = settings_.samecount;
     for (int i = 0; i < n; ++i) {
       const AutoObject item = same.Obj("Item", int32_t(i));
       sameType_ << Anchor(Str(item.Get("Name")), Str(item.Get("NameW"))) +

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/settings.h"
 #include "ui/databasereader.h"
 #include "platform/automation/client.h"
 #include "platform/automation/variant.h"
@@ -22,7 +23,9 @@ class TPageWriter {
   static constexpr int kTablePage = 2;
   static constexpr int kLibraryPage = 3;
 
-  TPageWriter();  // the add-on data reader works on AddOnFolder
+  // The add-on data reader works on the state's add-on folder; the settings
+  // are read when a page is written.
+  explicit TPageWriter(const TProgramState& state);
 
   void SetLanguageName(const QString& name) { languageName_ = name; }
   void SetPartOfSpeechName(const QString& name) { partOfSpeechName_ = name; }
@@ -82,6 +85,7 @@ class TPageWriter {
   QString pageFile_;
   int selection_ = 0;
   AutoObject language_;
+  const TTamlorSettings& settings_;
   TExtraDataGetter addOnReader_;
 };
 

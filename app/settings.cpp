@@ -9,11 +9,6 @@
 
 namespace tamlor {
 
-TTamlorSettings AppSettings;
-TTamlorLanguage SelectedLanguage;
-QString DataFolder;
-QString HtmlFolder;
-QString AddOnFolder;
 
 namespace {
 
@@ -105,10 +100,9 @@ void SetSettingsKey(const QString& key) { g_settingsKey = key; }
 QString SettingsKey() { return g_settingsKey; }
 QString SettingsFile() { return GetConfigFolder() + QStringLiteral("/Tamlor/Tamlor.ini"); }
 
-void LoadSettings() {
+void LoadSettings(TTamlorSettings& s) {
   QSettings reg(SettingsFile(), QSettings::IniFormat);
   reg.beginGroup(Group());
-  TTamlorSettings& s = AppSettings;
   const TTamlorSettings d;
   s.comobject = ReadRegString(reg, "comobject", d.comobject);
   s.comstring = ReadRegString(reg, "comstring", d.comstring);
@@ -138,13 +132,12 @@ void LoadSettings() {
   s.plugins = ReadRegString(reg, "plugins", d.plugins);
 }
 
-void SaveSettings() {
+void SaveSettings(const TTamlorSettings& s, const TTamlorLanguage& language) {
   QSettings reg(SettingsFile(), QSettings::IniFormat);
   reg.beginGroup(Group());
-  const TTamlorSettings& s = AppSettings;
-  reg.setValue("comobject", SelectedLanguage.comobject);
-  reg.setValue("comstring", SelectedLanguage.comstring);
-  reg.setValue("silcode", SelectedLanguage.sil);
+  reg.setValue("comobject", language.comobject);
+  reg.setValue("comstring", language.comstring);
+  reg.setValue("silcode", language.sil);
   reg.setValue("window.top", s.windowTop);
   reg.setValue("window.left", s.windowLeft);
   reg.setValue("window.height", s.windowHeight);
@@ -289,27 +282,28 @@ void ReplaceNoCase(std::string& s, const std::string& what, const std::string& w
 
 }  // namespace
 
-void WriteStyleSheet() {
+void WriteStyleSheet(const TTamlorSettings& settings, const QString& htmlFolder) {
+  if (htmlFolder.isEmpty()) throw std::runtime_error("No html folder for the style sheet");
   std::string sheet;
-  if (AppSettings.FontsExpertmode) {
-    sheet = AppSettings.FontsCSS.toLatin1().toStdString();
+  if (settings.FontsExpertmode) {
+    sheet = settings.FontsCSS.toLatin1().toStdString();
   } else {
-    QFile in(HtmlFolder + QStringLiteral("style_template.css"));
+    QFile in(htmlFolder + QStringLiteral("style_template.css"));
     if (!in.open(QIODevice::ReadOnly))
       throw std::runtime_error("Cannot open " + in.fileName().toStdString());
     sheet = in.readAll().toStdString();
     for (int n = 1; n <= 7; ++n)
-      ReplaceNoCase(sheet, "%FONT" + std::to_string(n) + "%", FontTextToCss(AppSettings.fonts[n - 1]));
+      ReplaceNoCase(sheet, "%FONT" + std::to_string(n) + "%", FontTextToCss(settings.fonts[n - 1]));
   }
   sheet = ToCrLf(sheet);
-  QFile out(HtmlFolder + QStringLiteral("style.css"));
+  QFile out(htmlFolder + QStringLiteral("style.css"));
   if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
       out.write(sheet.data(), static_cast<qint64>(sheet.size())) != static_cast<qint64>(sheet.size()))
     throw std::runtime_error("Cannot write " + out.fileName().toStdString());
 }
 
 QString GetVistaFont() {
-  return AppSettings.OSVersionCode == 8 ? QStringLiteral("Segoe UI") : QString();
+  return GetWindowsVersionCode() == 8 ? QStringLiteral("Segoe UI") : QString();
 }
 
 }  // namespace tamlor

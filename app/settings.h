@@ -73,11 +73,22 @@ struct TWordRecord {
   QString extra;
 };
 
-extern TTamlorSettings AppSettings;
-extern TTamlorLanguage SelectedLanguage;
-extern QString DataFolder;
-extern QString HtmlFolder;
-extern QString AddOnFolder;
+// The program's folders, each ending in '/': the per-user data folder, its
+// "html/" folder of pages and the folder of the add-on data. Empty until the
+// main window made them; nothing is written while a folder is empty.
+struct TProgramFolders {
+  QString data;
+  QString html;
+  QString addOn;
+};
+
+// What the main window hands its frames and forms: the settings record, the
+// language in use and the folders. Whoever makes the main window owns it.
+struct TProgramState {
+  TTamlorSettings settings;
+  TTamlorLanguage language;
+  TProgramFolders folders;
+};
 
 inline const char* const kCaptionFormat4 = "Tamlor %s - %s - %s - %s";
 inline const char* const kCaptionFormat3 = "Tamlor %s - %s - %s";
@@ -88,8 +99,9 @@ QString SettingsKey();
 // The INI file that stands in for the user's registry hive.
 QString SettingsFile();
 
-void LoadSettings();
-void SaveSettings();
+void LoadSettings(TTamlorSettings& settings);
+// The language in use is saved as the one to come back to.
+void SaveSettings(const TTamlorSettings& settings, const TTamlorLanguage& language);
 
 // Font text: "Arial", 10, [Bold], [clRed]
 TFontSpec TextToFont(const QString& text);  // throws std::invalid_argument on a bad size or colour
@@ -104,10 +116,10 @@ std::string FontTextToCss(const QString& text);
 QString ColorToText(uint32_t color);
 bool TextToColor(const QString& text, uint32_t* color);
 
-// Writes HtmlFolder + "style.css" from "style_template.css" (or the expert
-// text). Throws std::runtime_error when the template is missing or the sheet
-// cannot be written.
-void WriteStyleSheet();
+// Writes htmlFolder + "style.css" from "style_template.css" there (or the
+// expert text). Throws std::runtime_error when the template is missing or the
+// sheet cannot be written.
+void WriteStyleSheet(const TTamlorSettings& settings, const QString& htmlFolder);
 
 QString GetVistaFont();
 

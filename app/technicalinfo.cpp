@@ -17,9 +17,9 @@ namespace {
 
 VersionInfo ProgramVersion() { return ThisBuildVersion("Tamlor", "Tamlor verb conjugator"); }
 
-QString PageProducer() {
-  bool embedded = AppSettings.browsertype == 1 ||
-                  (AppSettings.browsertype != 2 && IsWindows2000OrLater());
+QString PageProducer(const TTamlorSettings& settings) {
+  bool embedded = settings.browsertype == 1 ||
+                  (settings.browsertype != 2 && IsWindows2000OrLater());
   return embedded ? QStringLiteral("Page producer: Internet Explorer.")
                   : QStringLiteral("Page producer: [Internal].");
 }
@@ -33,7 +33,7 @@ QString GetVersionKey() {
 
 QString GetApplicationTitle() { return QStringLiteral("Tamlor %1").arg(GetVersionKey()); }
 
-QString GetTechnicalInfo() {
+QString GetTechnicalInfo(const TProgramState& state) {
   const VersionInfo v = ProgramVersion();
   QString r;
   r += QStringLiteral("Versions:\r\n");
@@ -43,17 +43,18 @@ QString GetTechnicalInfo() {
                 QString::fromStdString(v.legalCopyright));
   r += QStringLiteral("Operating system:\r\n");
   r += QStringLiteral("\t%1\r\n").arg(GetWindowsVersionText());
-  r += QStringLiteral("\t%1\r\n").arg(PageProducer());
+  r += QStringLiteral("\t%1\r\n").arg(PageProducer(state.settings));
   r += QStringLiteral("COM object information\r\n");
   r += TCOMFinder(QStringLiteral("selvan8.*.languages")).GetReport();
   r += QStringLiteral("Active language:\r\n");
   r += QStringLiteral("\t%1 (%2): %3[%4] \r\n")
-           .arg(SelectedLanguage.sil, SelectedLanguage.name, SelectedLanguage.comobject,
-                SelectedLanguage.comstring);
+           .arg(state.language.sil, state.language.name, state.language.comobject,
+                state.language.comstring);
   return r;
 }
 
-bool ReportFatalError(const QString& text, int mode, int code, QWidget* parent) {
+bool ReportFatalError(const TProgramState& state, const QString& text, int mode, int code,
+                      QWidget* parent) {
   const QString message = QStringLiteral("Fatal error in Tamlor: %1\r\nError code: #%2").arg(text).arg(code);
   if (mode < 0 || mode > 2) return false;
   Prompt p;
@@ -62,14 +63,15 @@ bool ReportFatalError(const QString& text, int mode, int code, QWidget* parent) 
   p.caption = GetApplicationTitle();
   p.text = message + QStringLiteral("\r\nSend report to Tamlor about this?");
   if (Ask(parent, p) != PromptAnswer::Yes) return false;
-  WriteErrorReport(message, code);
+  WriteErrorReport(state, message, code);
   return true;
 }
 
-void WriteErrorReport(const QString& text, int code) {
-  QString report = GetTechnicalInfo();
+void WriteErrorReport(const TProgramState& state, const QString& text, int code) {
+  if (state.folders.html.isEmpty()) throw std::runtime_error("No html folder for the error report");
+  QString report = GetTechnicalInfo(state);
   if (!text.isEmpty()) report = QStringLiteral("Error message: %1.\r\n").arg(text) + report;
-  QFile in(HtmlFolder + QStringLiteral("error.html"));
+  QFile in(state.folders.html + QStringLiteral("error.html"));
   if (!in.open(QIODevice::ReadOnly))
     throw std::runtime_error("Cannot open " + in.fileName().toStdString());
   QString page = QString::fromUtf8(in.readAll());
@@ -84,7 +86,7 @@ void WriteErrorReport(const QString& text, int code) {
   html.replace(QLatin1Char('\t'), QStringLiteral("&nbsp;&nbsp;"));
   page.replace(QStringLiteral("#TECHNICAL1"), html);
   page.replace(QStringLiteral("#ERRORCODE"), code == 0 ? QString() : QString::number(code));
-  const QString outName = HtmlFolder + QStringLiteral("errorreport.html");
+  const QString outName = state.folders.html + QStringLiteral("errorreport.html");
   QFile out(outName);
   const QByteArray bytes = page.toUtf8();
   if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())

@@ -96,9 +96,10 @@ QLocale LocaleFromLanguageId(int primary, int sublanguage, int sortId) {
   return QLocale();
 }
 
-TWordFrame::TWordFrame(QWidget* parent) : QWidget(parent) {
+TWordFrame::TWordFrame(TProgramState& state, QWidget* parent)
+    : QWidget(parent), state_(state), pageWriter_(state) {
   setObjectName(QStringLiteral("WordFrame1"));
-  pageFile_ = HtmlFolder + QStringLiteral("verb.html");
+  pageFile_ = state_.folders.html + QStringLiteral("verb.html");
 
   auto* split = new QSplitter(Qt::Horizontal, this);
   auto* outer = new QHBoxLayout(this);
@@ -167,7 +168,7 @@ TWordFrame::TWordFrame(QWidget* parent) : QWidget(parent) {
   cmbTranslations = Frame11->cmbTranslations;
   ToolBar1->addWidget(Frame11);
   right->addWidget(ToolBar1);
-  browserframe1 = new Tbrowserframe({AppSettings.browsertype, HelpFolder(HtmlFolder)}, Panel3);
+  browserframe1 = new Tbrowserframe({state_.settings.browsertype, HelpFolder(state_.folders.html)}, Panel3);
   browserframe1->setObjectName(QStringLiteral("browserframe1"));
   right->addWidget(browserframe1, 1);
   TntPanel2 = WhitePanel(Panel3);
@@ -225,11 +226,11 @@ void TWordFrame::SetLanguage(const QString& comobject, const QString& comstring,
   if (sil.isEmpty()) return;
   if (sil == sil_ && comobject == comobject_ && comstring == comstring_) {
     // A language without inflections has no language object to fetch again.
-    if (SelectedLanguage.root && languageIndex_ >= 0) {
+    if (state_.language.root && languageIndex_ >= 0) {
       try {
-        fvLanguage_ = SelectedLanguage.root.Obj("Item", static_cast<int32_t>(languageIndex_));
+        fvLanguage_ = state_.language.root.Obj("Item", static_cast<int32_t>(languageIndex_));
       } catch (const std::exception&) {
-        ReportFatalError(QStringLiteral("Error in setting fvLanguage in WordFrame"), 1, 2001, this);
+        ReportFatalError(state_, QStringLiteral("Error in setting fvLanguage in WordFrame"), 1, 2001, this);
       }
     }
     return;
@@ -239,11 +240,11 @@ void TWordFrame::SetLanguage(const QString& comobject, const QString& comstring,
   sil_ = sil;
   comobject_ = comobject;
   comstring_ = comstring;
-  VerbPanel->setEnabled(SelectedLanguage.infoLevel >= 2);
+  VerbPanel->setEnabled(state_.language.infoLevel >= 2);
   languageIndex_ = -1;
   fvLanguage_.Reset();
 
-  if (SelectedLanguage.infoLevel < 2) {
+  if (state_.language.infoLevel < 2) {
     Morphology1->SetLanguage(AutoObject());
     pageWriter_.WriteNoInflectionsPage(pageFile_);
     ShowPage();
@@ -253,13 +254,13 @@ void TWordFrame::SetLanguage(const QString& comobject, const QString& comstring,
     return;
   }
 
-  languageIndex_ = SelectedLanguage.index;
+  languageIndex_ = state_.language.index;
   if (languageIndex_ == -1) return;
 
   try {
-    fvLanguage_ = SelectedLanguage.root.Obj("Item", static_cast<int32_t>(languageIndex_));
+    fvLanguage_ = state_.language.root.Obj("Item", static_cast<int32_t>(languageIndex_));
   } catch (const std::exception&) {
-    ReportFatalError(QStringLiteral("Error in setting fvLanguage in WordFrame"), 1, 2001, this);
+    ReportFatalError(state_, QStringLiteral("Error in setting fvLanguage in WordFrame"), 1, 2001, this);
   }
 
   Morphology1->SetLanguage(fvLanguage_);
@@ -288,7 +289,7 @@ void TWordFrame::SetLanguage(const QString& comobject, const QString& comstring,
 
   SetPartOfSpeechIndex(0);
 
-  pageWriter_.SetLanguageName(SelectedLanguage.name);
+  pageWriter_.SetLanguageName(state_.language.name);
   pageWriter_.rightToLeft = rightToLeft;
 
   WordEdit->setText(verb);
@@ -305,8 +306,8 @@ void TWordFrame::SetPartOfSpeechIndex(int index) {
   if (index == partOfSpeechIndex_) return;
   partOfSpeechIndex_ = index;
   PartOfSpeechList->setCurrentIndex(index);
-  SelectedLanguage.partOfSpeech = PartOfSpeechList->itemText(index);
-  pageWriter_.SetPartOfSpeechName(SelectedLanguage.partOfSpeech);
+  state_.language.partOfSpeech = PartOfSpeechList->itemText(index);
+  pageWriter_.SetPartOfSpeechName(state_.language.partOfSpeech);
 
   ActiveWord().Put("partofspeechid", static_cast<int32_t>(index));
   CountWords();
@@ -350,7 +351,7 @@ void TWordFrame::CountWords() {
     lblVerbCount->setText(QStringLiteral("%1 verbs ").arg(count));
   } catch (const std::exception&) {
     settingList_ = false;
-    ReportFatalError(QStringLiteral("Could not read fvlanguage.partsofspeech.item[fpartofspeechindex]"
+    ReportFatalError(state_, QStringLiteral("Could not read fvlanguage.partsofspeech.item[fpartofspeechindex]"
                                     ".words.count in WordFrame"),
                      1, 2002, this);
   }
@@ -359,7 +360,7 @@ void TWordFrame::CountWords() {
 void TWordFrame::PartOfSpeechListChange(int index) {
   if (index < 0) return;
   SetPartOfSpeechIndex(index);
-  SelectedLanguage.partOfSpeech = PartOfSpeechList->itemText(partOfSpeechIndex_);
+  state_.language.partOfSpeech = PartOfSpeechList->itemText(partOfSpeechIndex_);
   pageWriter_.WriteSelectWordPage(pageFile_);
   ShowPage();
   if (OnPartOfSpeechChanged) OnPartOfSpeechChanged(this);
@@ -367,12 +368,12 @@ void TWordFrame::PartOfSpeechListChange(int index) {
 
 void TWordFrame::WordListInitNode(int row, TWordRecord& record) {
   if (!listError_) {
-    const QString flags = QString::number(SelectedLanguage.sil != sil_ ? 1 : 0) +
-                          QString::number(SelectedLanguage.comobject != comobject_ ? 1 : 0) +
-                          QString::number(SelectedLanguage.comstring != comstring_ ? 1 : 0);
+    const QString flags = QString::number(state_.language.sil != sil_ ? 1 : 0) +
+                          QString::number(state_.language.comobject != comobject_ ? 1 : 0) +
+                          QString::number(state_.language.comstring != comstring_ ? 1 : 0);
     if (flags != QLatin1String("000")) {
       listError_ = true;
-      ReportFatalError(QStringLiteral("Error in populating wordlist in WordFrame"), 0, 2003, this);
+      ReportFatalError(state_, QStringLiteral("Error in populating wordlist in WordFrame"), 0, 2003, this);
       record.name = QStringLiteral("Error: ") + flags +
                     QStringLiteral(" part of speech (%1)").arg(partOfSpeechIndex_);
       record.nameW = QStringLiteral("<Error>");
@@ -476,7 +477,7 @@ void TWordFrame::Button1Click() {
             QStringLiteral("Can't conjugate '%1' ").arg(name));
     return;
   }
-  if (AppSettings.warnnonexistent && !word.Get("VerbExists").AsBool() &&
+  if (state_.settings.warnnonexistent && !word.Get("VerbExists").AsBool() &&
       !ReflexiveOfListedVerb(word, WordEdit->text(), typeId)) {
     const QString text =
         QStringLiteral("%1 is an unknown word for Tamlor.\nConjugate anyway?").arg(WordEdit->text());
@@ -527,7 +528,7 @@ void TWordFrame::UpdateToolBar() {
 }
 
 void TWordFrame::SetTranslations(const std::string& message) {
-  FillTranslationsCombo(cmbTranslations, message, DataFolder + QStringLiteral("languages.xml"));
+  FillTranslationsCombo(cmbTranslations, message, state_.folders.data + QStringLiteral("languages.xml"));
   if (cmbTranslations->count() > 0) cmbTranslations->setCurrentIndex(0);
   UpdateToolBar();
 }
@@ -601,7 +602,7 @@ void TWordFrame::SearchThreadDone() {
 void TWordFrame::ApplyFonts() {
   TFontSpec font8;
   try {
-    font8 = TextToFont(AppSettings.fonts[7]);
+    font8 = TextToFont(state_.settings.fonts[7]);
   } catch (const std::exception&) {
     font8 = TFontSpec();
   }

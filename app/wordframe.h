@@ -37,7 +37,7 @@ struct TWordRecord;
 class TWordFrame : public QWidget {
   Q_OBJECT
  public:
-  explicit TWordFrame(QWidget* parent = nullptr);
+  explicit TWordFrame(TProgramState& state, QWidget* parent = nullptr);
   ~TWordFrame() override;
 
   void SetHTMLFile(const QString& fileName) { pageFile_ = fileName; }
@@ -117,6 +117,7 @@ class TWordFrame : public QWidget {
   static bool ReflexiveOfListedVerb(const AutoObject& word, const QString& name, int typeId);
   AutoObject PartOfSpeech() const;
 
+  TProgramState& state_;
   QString pageFile_;
   QString sil_;
   QString comobject_;

@@ -42,9 +42,9 @@ class BrowserFrameTest : public ::testing::Test {
   void SetUp() override {
     EnsureApplication();
     ASSERT_TRUE(dir_.isValid());
-    savedHtml_ = HtmlFolder;
-    HtmlFolder = dir_.path() + "/html/";
-    QDir().mkpath(HtmlFolder);
+    savedHtml_ = state_.folders.html;
+    state_.folders.html = dir_.path() + "/html/";
+    QDir().mkpath(state_.folders.html);
     SetShellOpenHandler([this](const QString& url) {
       log_.push_back("shell:" + url.toStdString());
       return true;
@@ -58,13 +58,13 @@ class BrowserFrameTest : public ::testing::Test {
     SetShellOpenHandler({});
     SetHelpHandler({});
     Tbrowserframe::SetPrinterSetup({});
-    HtmlFolder = savedHtml_;
-    AppSettings.samecount = 0;
+    state_.folders.html = savedHtml_;
+    state_.settings.samecount = 0;
   }
 
   // What the program gives its frames: the viewer kind and the help folder.
   TBrowserFrameSettings Settings(int browserType = 0) const {
-    return {browserType, HtmlFolder + "help/"};
+    return {browserType, state_.folders.html + "help/"};
   }
 
   void Listen(Tbrowserframe& frame) {
@@ -83,7 +83,7 @@ class BrowserFrameTest : public ::testing::Test {
   }
 
   QString WriteFile(const QString& name, const QByteArray& data) {
-    const QString path = HtmlFolder + name;
+    const QString path = state_.folders.html + name;
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(data);
@@ -93,30 +93,30 @@ class BrowserFrameTest : public ::testing::Test {
   // "verb.html" for Spanish "tener" (the library's page and its sections) and
   // for a language shown as tables, as the word frame writes them.
   QString WriteTenerPage() {
-    InstallHtmlFiles(HtmlFolder);
-    WriteStyleSheet();
+    InstallHtmlFiles(state_.folders.html);
+    WriteStyleSheet(state_.settings, state_.folders.html);
     FakeLanguage f = SpanishTener();
-    TPageWriter w;
+    TPageWriter w(state_);
     w.SetLanguageName("Spanish");
     w.SetPartOfSpeechName("Verb");
     w.SetWord("tener", f.AsVariant());
     w.pageMode = TPageWriter::kLibraryPage;
     w.AddCorePage(TenerTemplatePage());
-    w.WritePage(HtmlFolder + "verb.html");
-    return HtmlFolder + "verb.html";
+    w.WritePage(state_.folders.html + "verb.html");
+    return state_.folders.html + "verb.html";
   }
   QString WriteTablePage() {
-    InstallHtmlFiles(HtmlFolder);
-    WriteStyleSheet();
+    InstallHtmlFiles(state_.folders.html);
+    WriteStyleSheet(state_.settings, state_.folders.html);
     FakeLanguage f = TableLanguage();
-    TPageWriter w;
+    TPageWriter w(state_);
     w.SetLanguageName("Finnish");
     w.SetPartOfSpeechName("Verb");
     w.SetWord("olla", f.AsVariant());
     w.pageMode = TPageWriter::kTablePage;
     w.WriteTenses(1, 6);
-    w.WritePage(HtmlFolder + "verb.html");
-    return HtmlFolder + "verb.html";
+    w.WritePage(state_.folders.html + "verb.html");
+    return state_.folders.html + "verb.html";
   }
 
   // A left click on the middle of the first occurrence of text in the viewer.
@@ -147,6 +147,7 @@ class BrowserFrameTest : public ::testing::Test {
   }
 
   QTemporaryDir dir_;
+  TProgramState state_;
   QString savedHtml_;
   std::vector<std::string> log_;
 };
@@ -183,7 +184,7 @@ TEST_F(BrowserFrameTest, WebNavigationsAreRouted) {
   const QString page = WriteFile("verb.html", "<html><body>x</body></html>\r\n");
   frame.ShowFile(page);
   const QByteArray pageUrl = QUrl::fromLocalFile(page).toEncoded();
-  const QByteArray folderUrl = QUrl::fromLocalFile(HtmlFolder).toEncoded();
+  const QByteArray folderUrl = QUrl::fromLocalFile(state_.folders.html).toEncoded();
   struct Case {
     QByteArray url;
     bool cancelled;
@@ -219,7 +220,7 @@ TEST_F(BrowserFrameTest, HelpLinksOpenTheShippedPages) {
   frame.ProcessLink("HELP:12");
   frame.ProcessLink("help:2001");
   frame.ProcessLink("help:999");  // unknown: the contents
-  const QString help = HtmlFolder + "help/";
+  const QString help = state_.folders.html + "help/";
   EXPECT_EQ(TakeLog(), "shell:" + QUrl::fromLocalFile(help + "conjugationpage.html").toString().toStdString() +
                            ";shell:" + QUrl::fromLocalFile(help + "filterlanguages.html").toString().toStdString() +
                            ";shell:" + QUrl::fromLocalFile(help + "index.html").toString().toStdString());
@@ -252,7 +253,7 @@ TEST_F(BrowserFrameTest, ShowsTheTenerPageAndFollowsClicks) {
   frame.show();
   frame.ShowFile(file);
   EXPECT_EQ(frame.PageFile(), file);
-  EXPECT_EQ(frame.PageFolder(), HtmlFolder);
+  EXPECT_EQ(frame.PageFolder(), state_.folders.html);
   THtmlViewer* viewer = frame.HtmlViewer();
   ASSERT_NE(viewer, nullptr);
   const QString text = viewer->document()->toPlainText();
@@ -278,7 +279,7 @@ TEST_F(BrowserFrameTest, ShowsTheTenerPageAndFollowsClicks) {
   EXPECT_TRUE(viewer->document()->toPlainText().contains(QStringLiteral("etk\u00f6 ole")));
   EXPECT_TRUE(frame.grab().toImage().save(grabs + "verb_page_tables.png"));
 
-  TPageWriter w;
+  TPageWriter w(state_);
   w.WriteNoInflectionsPage(file);
   frame.ShowFile(file);
   ASSERT_TRUE(ClickOn(viewer, "filter language"));
@@ -415,7 +416,7 @@ TEST_F(BrowserFrameTest, PrintRefreshAndPreview) {
 TEST_F(BrowserFrameTest, ShowsTenerFromTheCoreLibrary) {
   AutoObject root = CoreLibraryRoot();
   if (!root) GTEST_SKIP() << "the core library is not built and registered";
-  root.Put("htmldir", HtmlFolder.toStdU16String());
+  root.Put("htmldir", state_.folders.html.toStdU16String());
   const AutoObject spanish = root.Obj("Item", int32_t(0));
   AutoObject word;
   try {
@@ -424,21 +425,21 @@ TEST_F(BrowserFrameTest, ShowsTenerFromTheCoreLibrary) {
     GTEST_SKIP() << "the core library has no active word yet: " << e.what();
   }
   word.Put("Name", std::u16string(u"tener"));
-  InstallHtmlFiles(HtmlFolder);
-  WriteStyleSheet();
-  TPageWriter w;
+  InstallHtmlFiles(state_.folders.html);
+  WriteStyleSheet(state_.settings, state_.folders.html);
+  TPageWriter w(state_);
   w.SetLanguageName("Spanish");
   w.SetPartOfSpeechName("Verb");
   w.SetWord("tener", Variant(spanish.get()));
   w.pageMode = TPageWriter::kLibraryPage;
   w.AddCorePage(QString::fromStdU16String(word.Get("page").AsString()));
-  w.WritePage(HtmlFolder + "verb.html");
+  w.WritePage(state_.folders.html + "verb.html");
 
   Tbrowserframe frame(Settings());
   Listen(frame);
   frame.resize(900, 900);
   frame.show();
-  frame.ShowFile(HtmlFolder + "verb.html");
+  frame.ShowFile(state_.folders.html + "verb.html");
   QCoreApplication::processEvents();
   const QString text = frame.HtmlViewer()->document()->toPlainText();
   EXPECT_TRUE(text.contains("tengo"));
@@ -461,11 +462,11 @@ TEST_F(BrowserFrameTest, ShowsTenerFromTheCoreLibrary) {
 TEST_F(BrowserFrameTest, ShowsTheSpanishDescriptionPageWithItsPictures) {
   AutoObject root = CoreLibraryRoot();
   if (!root) GTEST_SKIP() << "the core library is not built and registered";
-  root.Put("htmldir", HtmlFolder.toStdU16String());
+  root.Put("htmldir", state_.folders.html.toStdU16String());
   const QString page = QString::fromStdU16String(root.Obj("Item", int32_t(0)).Get("HTML").AsString());
   ASSERT_TRUE(page.startsWith("<h3>Description</h3>"));
-  InstallHtmlFiles(HtmlFolder);
-  WriteStyleSheet();
+  InstallHtmlFiles(state_.folders.html);
+  WriteStyleSheet(state_.settings, state_.folders.html);
   // Pages are written as ASCII with character entities, as the page writer does.
   const QByteArray head =
       "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
@@ -476,7 +477,7 @@ TEST_F(BrowserFrameTest, ShowsTheSpanishDescriptionPageWithItsPictures) {
   Tbrowserframe frame(Settings());
   frame.resize(700, 1000);
   frame.show();
-  frame.ShowFile(HtmlFolder + "language.html");
+  frame.ShowFile(state_.folders.html + "language.html");
   QCoreApplication::processEvents();
   QTextDocument* document = frame.HtmlViewer()->document();
   EXPECT_TRUE(document->toPlainText().contains(QString::fromUtf8("Spanish (español")));

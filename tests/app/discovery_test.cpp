@@ -24,10 +24,10 @@ class DiscoveryTest : public ::testing::Test {
     ASSERT_TRUE(dir_.isValid());
     registry_ = dir_.path() + "/class-registry";
     qputenv("TAMLOR_CLASS_REGISTRY", registry_.toUtf8());
-    DataFolder = dir_.path() + "/data/";
-    HtmlFolder = DataFolder + "html/";
-    QDir().mkpath(HtmlFolder);
-    SelectedLanguage = TTamlorLanguage();
+    state_.folders.data = dir_.path() + "/data/";
+    state_.folders.html = state_.folders.data + "html/";
+    QDir().mkpath(state_.folders.html);
+    state_.language = TTamlorLanguage();
   }
   void RegisterFakes() {
     ASSERT_EQ(ServerLibrary::Load(TAMLOR_FAKELIB_SYSTEM).Register(), S_OK);
@@ -39,6 +39,7 @@ class DiscoveryTest : public ::testing::Test {
     return d;
   }
   QTemporaryDir dir_;
+  TProgramState state_;
   QString registry_;
 };
 
@@ -47,7 +48,7 @@ TEST_F(DiscoveryTest, CacheHoldsSystemLibrariesOnlyAndIsReadAgain) {
   TCOMFinder finder("selvan8.*.languages");
   ASSERT_EQ(finder.Count(), 2);
   {
-    TComAnalyzer a;
+    TComAnalyzer a(state_.folders);
     a.WriteLanguagesXml = true;
     pugi::xml_document doc = Parse(a.GetSystemLanguagesXml());
     auto langs = doc.child("languages");
@@ -60,21 +61,21 @@ TEST_F(DiscoveryTest, CacheHoldsSystemLibrariesOnlyAndIsReadAgain) {
     EXPECT_EQ(spa.attribute("version").value(),
               VersionText(ThisBuildVersion("x", "y").productVersion));
     EXPECT_EQ(LanguageName(spa), QStringLiteral("Espa\u00f1ol"));  // 8-bit bytes kept
-    EXPECT_TRUE(QFile::exists(DataFolder + "tamlorlanguages.xml"));
+    EXPECT_TRUE(QFile::exists(state_.folders.data + "tamlorlanguages.xml"));
   }
   // The cache is what later starts read: an edit to it shows.
   {
-    QFile f(DataFolder + "tamlorlanguages.xml");
+    QFile f(state_.folders.data + "tamlorlanguages.xml");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QByteArray text = f.readAll().replace("French", "Cached");
     f.close();
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text);
   }
-  TComAnalyzer again;
+  TComAnalyzer again(state_.folders);
   EXPECT_NE(again.GetSystemLanguagesXml().find("Cached"), std::string::npos);
   // languages.xml learnt every language of the system library.
-  TLanguageXML store(DataFolder + "languages.xml");
+  TLanguageXML store(state_.folders.data + "languages.xml");
   store.Select("FRN");
   EXPECT_EQ(store.GetComObject(), "selvan8fake.Languages");
 }
@@ -83,9 +84,9 @@ TEST_F(DiscoveryTest, CacheHoldsSystemLibrariesOnlyAndIsReadAgain) {
 // new shipped data reaches the language list without the user clearing it.
 TEST_F(DiscoveryTest, CacheOlderThanALibraryIsBuiltAgain) {
   RegisterFakes();
-  const QString cache = DataFolder + "tamlorlanguages.xml";
+  const QString cache = state_.folders.data + "tamlorlanguages.xml";
   {
-    TComAnalyzer a;
+    TComAnalyzer a(state_.folders);
     a.GetSystemLanguagesXml();
   }
   QFile f(cache);
@@ -95,13 +96,13 @@ TEST_F(DiscoveryTest, CacheOlderThanALibraryIsBuiltAgain) {
   f.write(text);
   f.close();
   {
-    TComAnalyzer fresh;
+    TComAnalyzer fresh(state_.folders);
     EXPECT_NE(fresh.GetSystemLanguagesXml().find("Cached"), std::string::npos);
   }
   ASSERT_TRUE(f.open(QIODevice::ReadWrite));
   ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2001, 1, 1), QTime(0, 0)), QFileDevice::FileModificationTime));
   f.close();
-  TComAnalyzer stale;
+  TComAnalyzer stale(state_.folders);
   const std::string xml = stale.GetSystemLanguagesXml();
   EXPECT_EQ(xml.find("Cached"), std::string::npos);
   EXPECT_NE(xml.find("sil=\"frn\""), std::string::npos);
@@ -109,11 +110,11 @@ TEST_F(DiscoveryTest, CacheOlderThanALibraryIsBuiltAgain) {
 
 TEST_F(DiscoveryTest, EmptyCacheIsBuiltAgainOnceALibraryIsThere) {
   {
-    TComAnalyzer a;
+    TComAnalyzer a(state_.folders);
     EXPECT_EQ(a.GetSystemLanguagesXml().find("<language "), std::string::npos);
   }
   RegisterFakes();
-  TComAnalyzer b;
+  TComAnalyzer b(state_.folders);
   EXPECT_NE(b.GetSystemLanguagesXml().find("sil=\"frn\""), std::string::npos);
 }
 
@@ -122,14 +123,14 @@ TEST_F(DiscoveryTest, EmptyCacheIsBuiltAgainOnceALibraryIsThere) {
 TEST_F(DiscoveryTest, DeeplyNestedCacheIsBuiltAgain) {
   RegisterFakes();
   {
-    QFile f(DataFolder + "tamlorlanguages.xml");
+    QFile f(state_.folders.data + "tamlorlanguages.xml");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("<languages><language sil=\"zzz\">");
     for (int i = 0; i < 200000; ++i) f.write("<a>");
     for (int i = 0; i < 200000; ++i) f.write("</a>");
     f.write("</language></languages>");
   }
-  TComAnalyzer a;
+  TComAnalyzer a(state_.folders);
   const std::string xml = a.GetSystemLanguagesXml();
   EXPECT_LT(xml.size(), 10000u);
   EXPECT_EQ(xml.find("zzz"), std::string::npos);
@@ -138,7 +139,7 @@ TEST_F(DiscoveryTest, DeeplyNestedCacheIsBuiltAgain) {
 
 TEST_F(DiscoveryTest, ExtensionLibraryListAndMissingServer) {
   RegisterFakes();
-  TComAnalyzer a;
+  TComAnalyzer a(state_.folders);
   std::string xml = a.GetExtensionLanguagesXml("selvan8fakext.Languages", "/tmp/my.xml");
   pugi::xml_document doc = Parse(xml);
   pugi::xml_node l = doc.child("languages").child("language");
@@ -161,7 +162,7 @@ TEST_F(DiscoveryTest, ExtensionLibraryListAndMissingServer) {
 TEST_F(DiscoveryTest, ErrorReportIsFilledEscapedAndOpened) {
   RegisterFakes();
   {
-    QFile t(HtmlFolder + "error.html");
+    QFile t(state_.folders.html + "error.html");
     ASSERT_TRUE(t.open(QIODevice::WriteOnly));
     t.write("<p>#ERRORCODE</p><div>#TECHNICAL1</div><textarea>#TECHNICAL2</textarea>");
   }
@@ -170,11 +171,11 @@ TEST_F(DiscoveryTest, ErrorReportIsFilledEscapedAndOpened) {
     opened = url;
     return true;
   });
-  SelectedLanguage.sil = "spa";
-  WriteErrorReport("verb \"<tener>\" failed", 2001);
+  state_.language.sil = "spa";
+  WriteErrorReport(state_, "verb \"<tener>\" failed", 2001);
   SetShellOpenHandler({});
-  EXPECT_EQ(opened, "file://" + QDir(HtmlFolder).absoluteFilePath("errorreport.html"));
-  QFile out(HtmlFolder + "errorreport.html");
+  EXPECT_EQ(opened, "file://" + QDir(state_.folders.html).absoluteFilePath("errorreport.html"));
+  QFile out(state_.folders.html + "errorreport.html");
   ASSERT_TRUE(out.open(QIODevice::ReadOnly));
   const QString page = QString::fromUtf8(out.readAll());
   EXPECT_TRUE(page.startsWith("<p>2001</p><div>Error message: verb &quot;&lt;tener&gt;&quot; failed.<br>Versions:<br>"));
@@ -182,12 +183,12 @@ TEST_F(DiscoveryTest, ErrorReportIsFilledEscapedAndOpened) {
   EXPECT_TRUE(page.contains("COM object information<br>&nbsp;&nbsp;selvan8fake.Languages; OK."));
   EXPECT_TRUE(page.contains("Active language:<br>&nbsp;&nbsp;spa (): []"));
 
-  WriteErrorReport("", 0);  // the menu's report: no message line, empty code
+  WriteErrorReport(state_, "", 0);  // the menu's report: no message line, empty code
   out.close();
   ASSERT_TRUE(out.open(QIODevice::ReadOnly));
   EXPECT_TRUE(out.readAll().startsWith("<p></p><div>Versions:"));
-  QFile::remove(HtmlFolder + "error.html");
-  EXPECT_THROW(WriteErrorReport("", 0), std::runtime_error);
+  QFile::remove(state_.folders.html + "error.html");
+  EXPECT_THROW(WriteErrorReport(state_, "", 0), std::runtime_error);
 }
 
 TEST(TechnicalInfo, VersionKeyAndTitle) {
@@ -208,7 +209,7 @@ TEST_F(DiscoveryTest, BuiltCoreLibraryIsCachedAndFilteredLibraryLeftOut) {
   if (!QFile::exists(QString::fromStdString(selvan8))) GTEST_SKIP() << "selvan8 is not built";
   ASSERT_EQ(ServerLibrary::Load(selvan8).Register(), S_OK);
   ASSERT_EQ(ServerLibrary::Load(TAMLOR_FAKELIB_FILTERED).Register(), S_OK);
-  TComAnalyzer a;
+  TComAnalyzer a(state_.folders);
   pugi::xml_document doc = Parse(a.GetSystemLanguagesXml());
   int count = 0;
   for (pugi::xml_node l : doc.child("languages").children("language")) {

@@ -71,13 +71,13 @@ TEST(ProgramRegistry, RelativeServerFilesLieBesideTheRegistry) {
 // lives in the same folder and finds the libraries built there.
 TEST_F(MainWindowOnSelvan8, StartsWithoutTheRegistryVariable) {
   qunsetenv("TAMLOR_CLASS_REGISTRY");
-  TTamlor8MainForm form;
+  TTamlor8MainForm form(state_);
   EXPECT_TRUE(form.lblNoLanguages->isHidden());
   EXPECT_TRUE(form.LanguagesFrame1->SelectLanguageBySil("spa"));
 }
 
 TEST_F(MainWindowFixture, WithoutAnyLibraryTheWindowSaysWhatToDo) {
-  TTamlor8MainForm form;
+  TTamlor8MainForm form(state_);
   form.show();
   EXPECT_TRUE(form.mainpanel->isHidden());
   ASSERT_FALSE(form.lblNoLanguages->isHidden());
@@ -87,7 +87,7 @@ TEST_F(MainWindowFixture, WithoutAnyLibraryTheWindowSaysWhatToDo) {
 
 TEST_F(MainWindowOnSelvan8, FocusGoesWhereTypingIsMeant) {
   {
-    TTamlor8MainForm form;
+    TTamlor8MainForm form(state_);
     form.show();
     // First start: nothing chosen, the labelled combo waits for a language.
     EXPECT_EQ(form.LanguagesFrame1->cmbLanguages->currentIndex(), -1);
@@ -110,20 +110,20 @@ TEST_F(MainWindowOnSelvan8, FocusGoesWhereTypingIsMeant) {
       wait.start();
       while (form.focusWidget() == combo && wait.elapsed() < 3000) QApplication::processEvents();
       EXPECT_EQ(form.focusWidget(), form.WordFrame1->WordEdit);
-      EXPECT_EQ(SelectedLanguage.sil, "spa");
+      EXPECT_EQ(state_.language.sil, "spa");
     }
   }
   // Next start: Spanish is shown again, and typed letters go to the verb box.
-  SelectedLanguage = TTamlorLanguage();
-  TTamlor8MainForm again;
+  state_.language = TTamlorLanguage();
+  TTamlor8MainForm again(state_);
   again.show();
   EXPECT_EQ(again.WordFrame1->Sil(), "spa");
   EXPECT_EQ(again.focusWidget(), again.WordFrame1->WordEdit);
 }
 
 TEST_F(MainWindowOnSelvan8, BlanksCapitalsAndReflexives) {
-  AppSettings.warnnonexistent = true;
-  TTamlor8MainForm form;
+  state_.settings.warnnonexistent = true;
+  TTamlor8MainForm form(state_);
   ChooseLanguage(form, "spa");
   struct Case {
     const char* typed;
@@ -136,7 +136,7 @@ TEST_F(MainWindowOnSelvan8, BlanksCapitalsAndReflexives) {
     TypeAndEnter(form, c.typed);
     for (const Prompt& p : prompts_) ADD_FAILURE() << c.typed << ": " << p.text.toStdString();
     EXPECT_EQ(form.WordFrame1->WordEdit->text(), c.conjugated) << c.typed;
-    EXPECT_EQ(SelectedLanguage.verb, c.conjugated) << c.typed;
+    EXPECT_EQ(state_.language.verb, c.conjugated) << c.typed;
     EXPECT_TRUE(ReadPage().contains(c.form)) << c.typed;
   }
   // A word that is no listed verb, whatever its letters, is still unknown.
@@ -148,24 +148,24 @@ TEST_F(MainWindowOnSelvan8, BlanksCapitalsAndReflexives) {
 
 TEST_F(MainWindowFixture, WindowPlacementIsSavedAtExitAndRestored) {
   {
-    TTamlor8MainForm form;
+    TTamlor8MainForm form(state_);
     form.show();
     form.move(40, 30);
     form.resize(800, 600);
     QApplication::processEvents();
   }
-  EXPECT_EQ(AppSettings.windowWidth, 800);
-  EXPECT_EQ(AppSettings.windowHeight, 600);
-  EXPECT_EQ(AppSettings.windowLeft, 40);
-  EXPECT_EQ(AppSettings.windowTop, 30);
-  AppSettings = TTamlorSettings();
-  TTamlor8MainForm again;
+  EXPECT_EQ(state_.settings.windowWidth, 800);
+  EXPECT_EQ(state_.settings.windowHeight, 600);
+  EXPECT_EQ(state_.settings.windowLeft, 40);
+  EXPECT_EQ(state_.settings.windowTop, 30);
+  state_.settings = TTamlorSettings();
+  TTamlor8MainForm again(state_);
   EXPECT_EQ(again.size(), QSize(800, 600));
   EXPECT_EQ(again.pos(), QPoint(40, 30));
 }
 
 TEST_F(MainWindowFixture, HelpOpensInTheProgramWhenTheDesktopCannot) {
-  TTamlor8MainForm form;
+  TTamlor8MainForm form(state_);
   SetShellOpenHandler([this](const QString& url) {
     opened_.push_back(url);
     return false;
@@ -187,7 +187,7 @@ TEST_F(MainWindowFixture, HelpOpensInTheProgramWhenTheDesktopCannot) {
 }
 
 TEST_F(MainWindowOnSelvan8, PrintPreviewShowsThePageAndPrintFailuresAreTold) {
-  TTamlor8MainForm form;
+  TTamlor8MainForm form(state_);
   form.show();
   ChooseLanguage(form, "spa");
   TypeAndEnter(form, "tener");
@@ -223,7 +223,7 @@ TEST_F(MainWindowOnSelvan8, PrintPreviewShowsThePageAndPrintFailuresAreTold) {
 }
 
 TEST_F(MainWindowOnSelvan8, CopyButtonsSayWhatTheyDid) {
-  TTamlor8MainForm form;
+  TTamlor8MainForm form(state_);
   ChooseLanguage(form, "spa");
   TypeAndEnter(form, "tener");
   Tbrowserframe* frame = form.WordFrame1->browserframe1;
@@ -238,7 +238,7 @@ TEST_F(MainWindowOnSelvan8, CopyButtonsSayWhatTheyDid) {
 }
 
 TEST_F(MainWindowOnSelvan8, FilterChoicesAndAboutTextsAreNotClipped) {
-  TTamlor8MainForm form;
+  TTamlor8MainForm form(state_);
   form.resize(800, 600);
   form.show();
   form.LanguagesFrame1->btnMore->click();
@@ -256,7 +256,7 @@ TEST_F(MainWindowOnSelvan8, FilterChoicesAndAboutTextsAreNotClipped) {
   }
   EXPECT_GE(form.pnlLanguages->height(), form.LanguagesFrame1->sizeHint().height());
 
-  Taboutbox box(&form);
+  Taboutbox box(state_, &form);
   box.show();
   QApplication::processEvents();
   const QPlainTextEdit* memo = box.TntMemo1;

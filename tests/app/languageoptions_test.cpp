@@ -54,11 +54,10 @@ TEST(LanguageOptionsText, WritingAValueKeepsEveryOtherLine) {
 }
 
 TEST(LanguageOptionsText, TheOptionsFileNameStaysInTheDataFolder) {
-  DataFolder = "/tmp/data/";
-  EXPECT_EQ(OptionsFileName("Selvan8.Languages"), "/tmp/data/Selvan8.Languages.ini");
-  EXPECT_EQ(OptionsFileName("../../etc/x"), "/tmp/data/_.._.._etc_x.ini");
-  EXPECT_EQ(OptionsFileName(""), "/tmp/data/_.ini");
-  DataFolder.clear();
+  const QString data = "/tmp/data/";
+  EXPECT_EQ(OptionsFileName(data, "Selvan8.Languages"), "/tmp/data/Selvan8.Languages.ini");
+  EXPECT_EQ(OptionsFileName(data, "../../etc/x"), "/tmp/data/_.._.._etc_x.ini");
+  EXPECT_EQ(OptionsFileName(data, ""), "/tmp/data/_.ini");
 }
 
 // The fake libraries registered in a registry of their own, and a data folder.
@@ -70,10 +69,8 @@ class LanguageOptionsDialog : public ::testing::Test {
     qputenv("TAMLOR_CLASS_REGISTRY", (dir_.path() + "/class-registry").toUtf8());
     ASSERT_EQ(ServerLibrary::Load(TAMLOR_FAKELIB_SYSTEM).Register(), S_OK);
     ASSERT_EQ(ServerLibrary::Load(TAMLOR_FAKELIB_FILTERED).Register(), S_OK);
-    DataFolder = dir_.path() + "/data/";
-    QDir().mkpath(DataFolder);
-    SelectedLanguage = TTamlorLanguage();
-    AppSettings = TTamlorSettings();
+    state_.folders.data = dir_.path() + "/data/";
+    QDir().mkpath(state_.folders.data);
     original_ = Configuration();
     SetPrompter([this](QWidget*, const Prompt& p) {
       prompts_.push_back(p);
@@ -83,8 +80,7 @@ class LanguageOptionsDialog : public ::testing::Test {
   void TearDown() override {
     SetPrompter({});
     SetConfiguration(original_);
-    SelectedLanguage = TTamlorLanguage();
-    DataFolder.clear();
+    state_.language = TTamlorLanguage();
   }
   static QString Configuration() {
     return QString::fromStdU16String(
@@ -101,12 +97,13 @@ class LanguageOptionsDialog : public ::testing::Test {
   }
 
   QTemporaryDir dir_;
+  TProgramState state_;
   QString original_;
   std::vector<Prompt> prompts_;
 };
 
 TEST_F(LanguageOptionsDialog, ShowsTheLibrarysOptionsAndSavesOnlyTheChangedValues) {
-  TLanguageOptionsForm form;
+  TLanguageOptionsForm form(state_);
   EXPECT_TRUE(prompts_.empty());
   // "General Options" and the library that publishes options.
   ASSERT_EQ(form.PageControl1->count(), 2);
@@ -114,7 +111,7 @@ TEST_F(LanguageOptionsDialog, ShowsTheLibrarysOptionsAndSavesOnlyTheChangedValue
   EXPECT_EQ(form.PageControl1->tabText(1), "selvan8fake.Languages");
   ASSERT_EQ(form.FrameCount(), 1);
   Toptionsframe* frame = form.Frames[0];
-  EXPECT_EQ(frame->OptionsFile, DataFolder + "selvan8fake.Languages.ini");
+  EXPECT_EQ(frame->OptionsFile, state_.folders.data + "selvan8fake.Languages.ini");
   EXPECT_TRUE(QFile::exists(frame->OptionsFile));
   TVirtualPropertyTree* grid = frame->VirtualPropertyTree1;
   // Categories in order of first appearance; a missing key shows the first choice.
@@ -129,8 +126,8 @@ TEST_F(LanguageOptionsDialog, ShowsTheLibrarysOptionsAndSavesOnlyTheChangedValue
   form.Edit1->setText("12");
   form.ToolButton1Click();
   EXPECT_TRUE(prompts_.empty());
-  EXPECT_FALSE(AppSettings.warnnonexistent);
-  EXPECT_EQ(AppSettings.samecount, 12);
+  EXPECT_FALSE(state_.settings.warnnonexistent);
+  EXPECT_EQ(state_.settings.samecount, 12);
 
   // Every line as it was, the changed keys added where they belong.
   QString expected = original_;
@@ -139,18 +136,18 @@ TEST_F(LanguageOptionsDialog, ShowsTheLibrarysOptionsAndSavesOnlyTheChangedValue
   EXPECT_EQ(Configuration().toStdString(), expected.toStdString());
 
   // The next opening shows the saved values; a non-number keeps samecount.
-  TLanguageOptionsForm again;
+  TLanguageOptionsForm again(state_);
   ASSERT_EQ(again.FrameCount(), 1);
   EXPECT_EQ(again.Frames[0]->VirtualPropertyTree1->FieldValueText(1), "Many");
   EXPECT_EQ(again.Frames[0]->VirtualPropertyTree1->FieldValueText(3), "On");
   EXPECT_FALSE(again.CheckBox4->isChecked());
   again.Edit1->setText("many");
   again.ToolButton1Click();
-  EXPECT_EQ(AppSettings.samecount, 12);
+  EXPECT_EQ(state_.settings.samecount, 12);
 }
 
 TEST_F(LanguageOptionsDialog, ALibraryThatRefusesTheTextKeepsItsOptionsAndTheUserIsTold) {
-  TLanguageOptionsForm form;
+  TLanguageOptionsForm form(state_);
   ASSERT_EQ(form.FrameCount(), 1);
   ASSERT_TRUE(form.Frames[0]->VirtualPropertyTree1->ApplyValue(4, "Yes"));
   form.ToolButton1Click();
@@ -163,8 +160,8 @@ TEST_F(LanguageOptionsDialog, ALibraryThatRefusesTheTextKeepsItsOptionsAndTheUse
 
 TEST_F(LanguageOptionsDialog, AnOptionsFileThatCannotBeWrittenIsReported) {
   // A folder where the options file should be: it cannot be written.
-  ASSERT_TRUE(QDir().mkpath(DataFolder + "selvan8fake.Languages.ini"));
-  TLanguageOptionsForm form;
+  ASSERT_TRUE(QDir().mkpath(state_.folders.data + "selvan8fake.Languages.ini"));
+  TLanguageOptionsForm form(state_);
   EXPECT_EQ(form.FrameCount(), 0);
   EXPECT_EQ(form.PageControl1->count(), 1);
   ASSERT_EQ(prompts_.size(), 1u);
@@ -172,23 +169,23 @@ TEST_F(LanguageOptionsDialog, AnOptionsFileThatCannotBeWrittenIsReported) {
 }
 
 TEST_F(LanguageOptionsDialog, TheSelectedLibrarysOwnRootReceivesTheText) {
-  SelectedLanguage.comobject = "selvan8fake.Languages";
-  SelectedLanguage.root = AutoObject::Create("selvan8fake.Languages");
-  EXPECT_EQ(LibraryObject("SELVAN8FAKE.languages").get().get(), SelectedLanguage.root.get().get());
-  const AutoObject other = LibraryObject("selvan8fakext.Languages");
+  state_.language.comobject = "selvan8fake.Languages";
+  state_.language.root = AutoObject::Create("selvan8fake.Languages");
+  EXPECT_EQ(LibraryObject(state_.language, "SELVAN8FAKE.languages").get().get(), state_.language.root.get().get());
+  const AutoObject other = LibraryObject(state_.language, "selvan8fakext.Languages");
   ASSERT_TRUE(other);
-  EXPECT_NE(other.get().get(), SelectedLanguage.root.get().get());
-  EXPECT_FALSE(LibraryObject("nothing.Languages"));
+  EXPECT_NE(other.get().get(), state_.language.root.get().get());
+  EXPECT_FALSE(LibraryObject(state_.language, "nothing.Languages"));
 }
 
 TEST_F(LanguageOptionsDialog, WithoutAnyPublishedConfigurationOnlyTheGeneralTabShows) {
   SetConfiguration("");
-  TLanguageOptionsForm form;
+  TLanguageOptionsForm form(state_);
   EXPECT_EQ(form.PageControl1->count(), 1);
   EXPECT_TRUE(prompts_.empty());
   // A text without "[items]" gives an empty tab.
   SetConfiguration("[sky]\r\ncolour=1\r\n");
-  TLanguageOptionsForm other;
+  TLanguageOptionsForm other(state_);
   ASSERT_EQ(other.FrameCount(), 1);
   EXPECT_EQ(other.Frames[0]->VirtualPropertyTree1->topLevelItemCount(), 0);
 }

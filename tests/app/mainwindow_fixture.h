@@ -1,7 +1,8 @@
 // What the main window's tests share: an offscreen application, a home of
 // their own (settings, data folder, documents, class registry in a temporary
-// folder), the prompter answering from a queue and recording every box, and
-// the user's acts (choose a language, type a verb and press Enter).
+// folder), the program state the windows and frames work on, the prompter
+// answering from a queue and recording every box, and the user's acts (choose
+// a language, type a verb and press Enter).
 #pragma once
 
 #include <QApplication>
@@ -44,11 +45,6 @@ class MainWindowFixture : public ::testing::Test {
     qputenv("XDG_DATA_DIRS", (home + "/shared").toUtf8());
     qputenv("XDG_DOCUMENTS_DIR", (home + "/Documents").toUtf8());
     qputenv("TAMLOR_CLASS_REGISTRY", (home + "/class-registry").toUtf8());
-    DataFolder.clear();
-    HtmlFolder.clear();
-    AddOnFolder.clear();
-    SelectedLanguage = TTamlorLanguage();
-    AppSettings = TTamlorSettings();
     SetPrompter([this](QWidget*, const Prompt& p) {
       prompts_.push_back(p);
       if (answers_.empty())
@@ -66,7 +62,7 @@ class MainWindowFixture : public ::testing::Test {
   void TearDown() override {
     SetPrompter({});
     SetShellOpenHandler({});
-    SelectedLanguage = TTamlorLanguage();
+    state_.language = TTamlorLanguage();
   }
 
   // Picks the language with the code from the combo, as a user does.
@@ -92,32 +88,33 @@ class MainWindowFixture : public ::testing::Test {
     QApplication::sendEvent(edit, &release);
   }
 
-  static QString ReadPage() {
-    QFile f(HtmlFolder + "verb.html");
+  QString ReadPage() const {
+    QFile f(state_.folders.html + "verb.html");
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll());
   }
 
-  // One add-on file pair in AddOnFolder with a single word.
-  static void WriteAddOn(const QString& sil, const QString& word, const QString& title,
-                         const QByteArray& text) {
-    QDir().mkpath(AddOnFolder);
-    QFile cat(AddOnFolder + "wordinfo.txt");
+  // One add-on file pair in the state's add-on folder with a single word.
+  void WriteAddOn(const QString& sil, const QString& word, const QString& title,
+                  const QByteArray& text) {
+    QDir().mkpath(state_.folders.addOn);
+    QFile cat(state_.folders.addOn + "wordinfo.txt");
     ASSERT_TRUE(cat.open(QIODevice::WriteOnly));
     cat.write((sil + "\tnotes;12;3\tx\t" + title + "\n").toUtf8());
     QByteArray key = word.toUtf8().leftJustified(12, ' ');
     QByteArray record = key;
     for (uint32_t v : {0u, static_cast<uint32_t>(text.size())})
       for (int b = 0; b < 4; ++b) record.append(static_cast<char>((v >> (8 * b)) & 0xFF));
-    QFile index(AddOnFolder + "notes.index");
+    QFile index(state_.folders.addOn + "notes.index");
     ASSERT_TRUE(index.open(QIODevice::WriteOnly));
     index.write(record);
-    QFile data(AddOnFolder + "notes.data");
+    QFile data(state_.folders.addOn + "notes.data");
     ASSERT_TRUE(data.open(QIODevice::WriteOnly));
     data.write(text);
   }
 
   QTemporaryDir dir_;
+  TProgramState state_;
   std::vector<Prompt> prompts_;
   std::deque<PromptAnswer> answers_;
   std::vector<QString> opened_;

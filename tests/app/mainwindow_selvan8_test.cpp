@@ -33,7 +33,7 @@ namespace {
 // them. Screenshots are saved when TAMLOR_SCREENSHOT_LOOKUP and
 // TAMLOR_SCREENSHOT_SEARCH name PNG files.
 TEST_F(MainWindowOnSelvan8, ReverseLookupAndIncrementalSearch) {
-  TTamlor8MainForm form;
+  TTamlor8MainForm form(state_);
   form.resize(900, 640);
   form.show();
   ASSERT_TRUE(form.LanguagesFrame1->SelectLanguageBySil("spa"));
@@ -105,11 +105,11 @@ TEST_F(MainWindowOnSelvan8, ReverseLookupAndIncrementalSearch) {
 
 TEST_F(MainWindowOnSelvan8, ConjugateTenerInSpanish) {
   {
-    TTamlor8MainForm form;
+    TTamlor8MainForm form(state_);
     form.resize(900, 640);
     form.show();
     for (const Prompt& p : prompts_) ADD_FAILURE() << "start-up: " << p.text.toStdString();
-    EXPECT_TRUE(QFile::exists(DataFolder + "tamlorlanguages.xml"));
+    EXPECT_TRUE(QFile::exists(state_.folders.data + "tamlorlanguages.xml"));
     ASSERT_TRUE(form.LanguagesFrame1->ItemCount() > 0);
     ASSERT_TRUE(form.LanguagesFrame1->SelectLanguageBySil("spa"));
     const int row = form.LanguagesFrame1->cmbLanguages->currentIndex();
@@ -126,7 +126,7 @@ TEST_F(MainWindowOnSelvan8, ConjugateTenerInSpanish) {
     EXPECT_TRUE(page.contains("tuve"));
     EXPECT_TRUE(w->browserframe1->HtmlViewer()->toPlainText().contains("tengo"));
     EXPECT_EQ(form.windowTitle(),
-              "Tamlor " + GetVersionKey() + " - " + SelectedLanguage.name + " - tener");
+              "Tamlor " + GetVersionKey() + " - " + state_.language.name + " - tener");
     EXPECT_TRUE(w->lblVerbType->text().startsWith("Verb type id: "));
 
     const QByteArray shot = qgetenv("TAMLOR_SCREENSHOT");
@@ -137,8 +137,8 @@ TEST_F(MainWindowOnSelvan8, ConjugateTenerInSpanish) {
   }
   QSettings saved(SettingsFile(), QSettings::IniFormat);
   EXPECT_EQ(saved.value("Software/Tamlor/Tamlor/" + GetVersionKey() + "/silcode").toString(), "spa");
-  SelectedLanguage = TTamlorLanguage();
-  TTamlor8MainForm again;
+  state_.language = TTamlorLanguage();
+  TTamlor8MainForm again(state_);
   EXPECT_EQ(again.WordFrame1->Sil(), "spa");
   EXPECT_FALSE(again.pgcMediaTabs->isHidden());
 }
@@ -154,7 +154,7 @@ void SaveScreenshot(QWidget* w, const QString& name) {
 // Portuguese: a reflexive verb typed, its page with the pronouns inside the
 // forms, the future with the pronoun in the middle and the compound tenses.
 TEST_F(MainWindowOnSelvan8, ConjugateLavarSeInPortuguese) {
-  TTamlor8MainForm form;
+  TTamlor8MainForm form(state_);
   form.resize(900, 640);
   form.show();
   ASSERT_TRUE(form.LanguagesFrame1->SelectLanguageBySil("por"));
@@ -178,7 +178,7 @@ QString ReadAll(const QString& file) {
 }
 
 TEST_F(MainWindowOnSelvan8, SpanishVoseoSwitchedOnChangesTheNextPageWithoutARestart) {
-  TTamlor8MainForm form;
+  TTamlor8MainForm form(state_);
   form.resize(900, 640);
   form.show();
   ChooseLanguage(form, "spa");
@@ -235,10 +235,10 @@ TEST_F(MainWindowOnSelvan8, SpanishVoseoSwitchedOnChangesTheNextPageWithoutARest
 TEST_F(MainWindowOnSelvan8, FontsFromTheOptionsDialog) {
   const QColor green(0, 160, 0);
   {
-    TTamlor8MainForm form;
+    TTamlor8MainForm form(state_);
     form.resize(900, 640);
     form.show();
-    const QString sheet = ReadAll(HtmlFolder + "style.css");
+    const QString sheet = ReadAll(state_.folders.html + "style.css");
     bool ran = false;
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<TOptionsForm*>(QApplication::activeModalWidget());
@@ -272,13 +272,13 @@ TEST_F(MainWindowOnSelvan8, FontsFromTheOptionsDialog) {
     ASSERT_TRUE(ran);
     for (const Prompt& p : prompts_) ADD_FAILURE() << p.text.toStdString();
     EXPECT_EQ(form.WordFrame1->WordEdit->font().pointSize(), 14);  // at once
-    EXPECT_EQ(ReadAll(HtmlFolder + "style.css"), sheet);            // the tables at the next start
+    EXPECT_EQ(ReadAll(state_.folders.html + "style.css"), sheet);            // the tables at the next start
   }
-  SelectedLanguage = TTamlorLanguage();
-  TTamlor8MainForm again;
+  state_.language = TTamlorLanguage();
+  TTamlor8MainForm again(state_);
   again.resize(900, 640);
   again.show();
-  EXPECT_TRUE(ReadAll(HtmlFolder + "style.css").contains("color:#00a000;"));
+  EXPECT_TRUE(ReadAll(state_.folders.html + "style.css").contains("color:#00a000;"));
   ChooseLanguage(again, "spa");
   TypeAndEnter(again, "tener");
   QApplication::processEvents();

@@ -29,7 +29,7 @@ class MainWindowOnSelvan8sto : public MainWindowFixture {
 };
 
 TEST_F(MainWindowOnSelvan8sto, ConjugateRobicInPolish) {
-  TTamlor8MainForm form;
+  TTamlor8MainForm form(state_);
   form.resize(900, 640);
   form.show();
   for (const Prompt& p : prompts_) ADD_FAILURE() << "start-up: " << p.text.toStdString();
@@ -56,7 +56,7 @@ TEST_F(MainWindowOnSelvan8sto, ConjugateRobicInPolish) {
 }
 
 TEST_F(MainWindowOnSelvan8sto, ArabicAndFarsiPagesReadRightToLeft) {
-  TTamlor8MainForm form;
+  TTamlor8MainForm form(state_);
   form.resize(900, 640);
   form.show();
   const struct {
@@ -95,7 +95,7 @@ TEST_F(MainWindowOnSelvan8sto, ArabicAndFarsiPagesReadRightToLeft) {
 // with a final hamza keeps its hamza seats. Screenshots when
 // TAMLOR_SCREENSHOT_STO_HEB / TAMLOR_SCREENSHOT_STO_ARB name PNG files.
 TEST_F(MainWindowOnSelvan8sto, HebrewBinyanimHeadingsAndArabicHamza) {
-  TTamlor8MainForm form;
+  TTamlor8MainForm form(state_);
   form.resize(900, 640);
   form.show();
   const struct {

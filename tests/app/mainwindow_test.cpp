@@ -58,12 +58,12 @@ class MainWindowTest : public MainWindowFixture {
 
 TEST_F(MainWindowTest, ChooseSpanishTypeTenerAndStartAgain) {
   {
-    TTamlor8MainForm form;
+    TTamlor8MainForm form(state_);
     // The caches were built and the page style written.
-    EXPECT_EQ(DataFolder, dir_.path() + "/data/tamlor2008/");
-    EXPECT_TRUE(QFile::exists(DataFolder + "tamlorlanguages.xml"));
-    EXPECT_TRUE(QFile::exists(DataFolder + "languages.xml"));
-    EXPECT_TRUE(QFile::exists(HtmlFolder + "style.css"));
+    EXPECT_EQ(state_.folders.data, dir_.path() + "/data/tamlor2008/");
+    EXPECT_TRUE(QFile::exists(state_.folders.data + "tamlorlanguages.xml"));
+    EXPECT_TRUE(QFile::exists(state_.folders.data + "languages.xml"));
+    EXPECT_TRUE(QFile::exists(state_.folders.html + "style.css"));
     // First start: the default code "spn" is not offered, nothing is chosen.
     EXPECT_EQ(form.LanguagesFrame1->cmbLanguages->currentIndex(), -1);
     EXPECT_EQ(form.LanguagesFrame1->ItemCount(), 4);
@@ -83,19 +83,19 @@ TEST_F(MainWindowTest, ChooseSpanishTypeTenerAndStartAgain) {
     EXPECT_TRUE(page.contains("<h1>tener</h1>"));
     EXPECT_TRUE(page.contains("yo tener-o"));
     EXPECT_TRUE(page.contains("Pret&eacute;rito"));
-    EXPECT_EQ(w->browserframe1->PageFile(), HtmlFolder + "verb.html");
+    EXPECT_EQ(w->browserframe1->PageFile(), state_.folders.html + "verb.html");
     EXPECT_TRUE(w->browserframe1->HtmlViewer()->toPlainText().contains("yo tener-\u00e9"));
     EXPECT_EQ(form.windowTitle(),
               "Tamlor " + GetVersionKey() + QString::fromUtf8(" - Español - tener"));
     EXPECT_EQ(w->lblVerbType->text(), "Verb type id: 4  ");
-    EXPECT_EQ(SelectedLanguage.verb, "tener");
+    EXPECT_EQ(state_.language.verb, "tener");
     EXPECT_TRUE(prompts_.empty());
   }
   // The exit saved the language; the next start reselects it by its code.
   QSettings saved(SettingsFile(), QSettings::IniFormat);
   EXPECT_EQ(saved.value("Software/Tamlor/Tamlor/" + GetVersionKey() + "/silcode").toString(), "spa");
-  SelectedLanguage = TTamlorLanguage();
-  TTamlor8MainForm again;
+  state_.language = TTamlorLanguage();
+  TTamlor8MainForm again(state_);
   EXPECT_EQ(again.LanguagesFrame1->cmbLanguages->currentText(), QString::fromUtf8("Español"));
   EXPECT_EQ(again.WordFrame1->Sil(), "spa");
   EXPECT_FALSE(again.pgcMediaTabs->isHidden());
@@ -103,7 +103,7 @@ TEST_F(MainWindowTest, ChooseSpanishTypeTenerAndStartAgain) {
 }
 
 TEST_F(MainWindowTest, QuestionsOfTheConjugation) {
-  TTamlor8MainForm form;
+  TTamlor8MainForm form(state_);
   ChooseLanguage(form, "spa");
   TWordFrame* w = form.WordFrame1;
   const QString accent = QString::fromUtf8(
@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, QuestionsOfTheConjugation) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + (c.warn ? " warn" : " no warning"));
-    AppSettings.warnnonexistent = c.warn;
+    state_.settings.warnnonexistent = c.warn;
     TypeAndEnter(form, "hablar");
     prompts_.clear();
     answers_.assign(c.answers.begin(), c.answers.end());
@@ -144,7 +144,7 @@ TEST_F(MainWindowTest, QuestionsOfTheConjugation) {
     EXPECT_EQ(w->WordEdit->text(), QString::fromUtf8(c.editAfter));
   }
   // Kinds and buttons of the three boxes.
-  AppSettings.warnnonexistent = true;
+  state_.settings.warnnonexistent = true;
   prompts_.clear();
   answers_ = {PromptAnswer::No};
   TypeAndEnter(form, "oir");
@@ -162,7 +162,7 @@ TEST_F(MainWindowTest, QuestionsOfTheConjugation) {
 }
 
 TEST_F(MainWindowTest, VerbListReadsLazilyAndPickingAnEntryConjugatesIt) {
-  TTamlor8MainForm form;
+  TTamlor8MainForm form(state_);
   form.resize(800, 600);
   form.show();
   ChooseLanguage(form, "tst");
@@ -181,7 +181,7 @@ TEST_F(MainWindowTest, VerbListReadsLazilyAndPickingAnEntryConjugatesIt) {
 }
 
 TEST_F(MainWindowTest, PartsOfSpeechUnsortedListsAndLanguagesWithoutInflections) {
-  TTamlor8MainForm form;
+  TTamlor8MainForm form(state_);
   ChooseLanguage(form, "frn");
   TWordFrame* w = form.WordFrame1;
   EXPECT_FALSE(w->ToolBar1->isHidden());  // two parts of speech
@@ -202,7 +202,7 @@ TEST_F(MainWindowTest, PartsOfSpeechUnsortedListsAndLanguagesWithoutInflections)
 
   emit w->PartOfSpeechList->activated(1);
   EXPECT_EQ(w->PartOfSpeechIndex(), 1);
-  EXPECT_EQ(SelectedLanguage.partOfSpeech, "Nouns");
+  EXPECT_EQ(state_.language.partOfSpeech, "Nouns");
   EXPECT_EQ(texts(), QStringList({"arbre", "maison"}));
   EXPECT_TRUE(w->Panel5->isHidden());  // nouns are taken from the list only
   EXPECT_TRUE(ReadPage().contains("Select the word to conjugate"));
@@ -216,7 +216,7 @@ TEST_F(MainWindowTest, PartsOfSpeechUnsortedListsAndLanguagesWithoutInflections)
 }
 
 TEST_F(MainWindowTest, SameLanguageAgainNeitherClearsNorConjugates) {
-  TTamlor8MainForm form;
+  TTamlor8MainForm form(state_);
   ChooseLanguage(form, "spa");
   TypeAndEnter(form, "comer");
   const QString before = ReadPage();
@@ -224,14 +224,14 @@ TEST_F(MainWindowTest, SameLanguageAgainNeitherClearsNorConjugates) {
   ChooseLanguage(form, "spa");
   EXPECT_EQ(ReadPage(), before);
   EXPECT_EQ(form.WordFrame1->WordEdit->text(), "tener");
-  EXPECT_EQ(SelectedLanguage.verb, "comer");
+  EXPECT_EQ(state_.language.verb, "comer");
 }
 
 TEST_F(MainWindowTest, SwitchLanguageAndVerbByCode) {
-  TTamlor8MainForm form;
+  TTamlor8MainForm form(state_);
   ChooseLanguage(form, "spa");
   form.SwitchLanguageAndVerb("FRN", "finir");
-  EXPECT_EQ(SelectedLanguage.sil, "frn");
+  EXPECT_EQ(state_.language.sil, "frn");
   EXPECT_EQ(form.LanguagesFrame1->cmbLanguages->currentText(), "French");
   EXPECT_TRUE(ReadPage().contains("Page of finir"));
   // The current language with another verb: only the verb changes.
@@ -239,13 +239,13 @@ TEST_F(MainWindowTest, SwitchLanguageAndVerbByCode) {
   EXPECT_TRUE(ReadPage().contains("Page of parler"));
   // A code no library offers changes nothing.
   form.SwitchLanguageAndVerb("xxx", "hablar");
-  EXPECT_EQ(SelectedLanguage.sil, "frn");
+  EXPECT_EQ(state_.language.sil, "frn");
   EXPECT_TRUE(ReadPage().contains("Page of parler"));
   EXPECT_TRUE(prompts_.empty());
 }
 
 TEST_F(MainWindowTest, FilterKeepsTheCurrentLanguageActive) {
-  TTamlor8MainForm form;
+  TTamlor8MainForm form(state_);
   ChooseLanguage(form, "lat");
   TLanguagesFrame* f = form.LanguagesFrame1;
   struct Case {
@@ -262,7 +262,7 @@ TEST_F(MainWindowTest, FilterKeepsTheCurrentLanguageActive) {
   f->SetFilterIndex(2);
   f->radLanguageFilterClick();
   EXPECT_EQ(f->cmbLanguages->currentIndex(), -1);  // Latin is hidden
-  EXPECT_EQ(SelectedLanguage.sil, "lat");           // but still the language in use
+  EXPECT_EQ(state_.language.sil, "lat");           // but still the language in use
   EXPECT_FALSE(form.pgcMediaTabs->isHidden());
   // SIL codes are compared exactly.
   EXPECT_FALSE(f->SelectLanguageBySil("SPA"));
@@ -270,7 +270,7 @@ TEST_F(MainWindowTest, FilterKeepsTheCurrentLanguageActive) {
 }
 
 TEST_F(MainWindowTest, LibraryFailuresAreReportedWithTheirCodes) {
-  TTamlor8MainForm form;
+  TTamlor8MainForm form(state_);
   ChooseLanguage(form, "spa");
   answers_ = {PromptAnswer::No};
   Control(u"failitem=1");
@@ -291,11 +291,11 @@ TEST_F(MainWindowTest, LibraryFailuresAreReportedWithTheirCodes) {
 }
 
 TEST_F(MainWindowTest, StaleListIsReportedOnce) {
-  TTamlor8MainForm form;
+  TTamlor8MainForm form(state_);
   form.resize(800, 600);
   ChooseLanguage(form, "tst");
   TWordListModel* m = form.WordFrame1->WordListModel();
-  SelectedLanguage.sil = "xxx";  // the language changed behind the list's back
+  state_.language.sil = "xxx";  // the language changed behind the list's back
   answers_ = {PromptAnswer::No};
   const TWordRecord* r = m->Record(m->index(4000, 0));
   ASSERT_NE(r, nullptr);
@@ -310,9 +310,9 @@ TEST_F(MainWindowTest, StaleListIsReportedOnce) {
 
 TEST_F(MainWindowTest, AddOnLinesBecomeChildRowsAndHeadings) {
   // Add-on data for "hablar": a heading and a line.
-  AddOnFolder = dir_.path() + "/addon/";
+  state_.folders.addOn = dir_.path() + "/addon/";
   WriteAddOn("spa", "hablar", "Notes", "to speak");
-  TTamlor8MainForm form;
+  TTamlor8MainForm form(state_);
   ChooseLanguage(form, "spa");
   TWordListModel* m = form.WordFrame1->WordListModel();
   const QModelIndex hablar = m->index(2, 0);
@@ -338,7 +338,7 @@ TEST_F(MainWindowTest, AddOnLinesBecomeChildRowsAndHeadings) {
 // The language strip drives nothing of the main window itself: the window
 // follows its signals.
 TEST_F(MainWindowTest, TheWindowFollowsTheLanguageStripsSignals) {
-  TTamlor8MainForm form;
+  TTamlor8MainForm form(state_);
   TLanguagesFrame* f = form.LanguagesFrame1;
   // "More" shows the options: the strip grows and its panel with it.
   const int closed = form.pnlLanguages->height();
@@ -366,7 +366,7 @@ TEST_F(MainWindowTest, TheWindowFollowsTheLanguageStripsSignals) {
 // "Open..." asks the owner for a file; when the owner opened one the button
 // closes it.
 TEST_F(MainWindowTest, OpenButtonAsksTheOwnerForAFile) {
-  TLanguagesFrame frame;
+  TLanguagesFrame frame(state_);
   QFile file(dir_.path() + "/words.txt");
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
@@ -391,7 +391,7 @@ TEST_F(MainWindowTest, OpenButtonAsksTheOwnerForAFile) {
 }
 
 TEST_F(MainWindowTest, ExtensionFileWithoutLibraryKeepsTheSystemLanguages) {
-  TTamlor8MainForm form;
+  TTamlor8MainForm form(state_);
   QFile f(dir_.path() + "/words.txt");
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.close();
@@ -403,7 +403,7 @@ TEST_F(MainWindowTest, ExtensionFileWithoutLibraryKeepsTheSystemLanguages) {
 }
 
 TEST_F(MainWindowTest, FileNewRunsTheLanguageExtensionWizard) {
-  TTamlor8MainForm form;
+  TTamlor8MainForm form(state_);
   ASSERT_TRUE(form.Action1->isEnabled());
   QString title;
   QTimer::singleShot(0, [&title] {

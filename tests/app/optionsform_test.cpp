@@ -23,26 +23,27 @@ class OptionsFormTest : public ::testing::Test {
     EnsureApplication();
     ASSERT_TRUE(dir_.isValid());
     qputenv("XDG_CONFIG_HOME", (dir_.path() + "/config").toUtf8());
-    AppSettings = TTamlorSettings();
-    AppSettings.windowLeft = 11;
-    AppSettings.windowTop = 22;
-    AppSettings.windowWidth = 640;
-    AppSettings.windowHeight = 480;
+    state_.settings = TTamlorSettings();
+    state_.settings.windowLeft = 11;
+    state_.settings.windowTop = 22;
+    state_.settings.windowWidth = 640;
+    state_.settings.windowHeight = 480;
     owner_ = std::make_unique<QWidget>();
     owner_->setGeometry(100, 120, 700, 500);
   }
   void TearDown() override { TVirtualPropertyTree::SetColorChooser({}); }
 
   QTemporaryDir dir_;
+  TProgramState state_;
   std::unique_ptr<QWidget> owner_;
 };
 
 TEST_F(OptionsFormTest, RowsShowTheSettingsAndCancelledFontDialogsChangeNothing) {
-  AppSettings.fonts[2] = "\"Courier\", 12, [Italic], [clNavy]";
-  TOptionsForm form(owner_.get());
+  state_.settings.fonts[2] = "\"Courier\", 12, [Italic], [clNavy]";
+  TOptionsForm form(state_, owner_.get());
   EXPECT_EQ(form.windowTitle(), "Options");
   for (int i = 0; i < TOptionsForm::kFontCount; ++i)
-    EXPECT_EQ(form.FontLabels[i]->text(), AppSettings.fonts[i]);
+    EXPECT_EQ(form.FontLabels[i]->text(), state_.settings.fonts[i]);
   form.RunFontDialog = [](TFontDialog& d) {
     d.SetColor(0x00FF00);
     return false;
@@ -50,13 +51,13 @@ TEST_F(OptionsFormTest, RowsShowTheSettingsAndCancelledFontDialogsChangeNothing)
   form.FontButtons[2]->click();
   EXPECT_EQ(form.FontLabels[2]->text(), "\"Courier\", 12, [Italic], [clNavy]");
   form.btnSetAllFonts->click();
-  EXPECT_EQ(form.FontLabels[0]->text(), AppSettings.fonts[0]);
+  EXPECT_EQ(form.FontLabels[0]->text(), state_.settings.fonts[0]);
   EXPECT_EQ(form.FontLabels[2]->text(), "\"Courier\", 12, [Italic], [clNavy]");
 }
 
 TEST_F(OptionsFormTest, TheFontDialogKeepsAFontUntouchedAndEditsItsColour) {
-  AppSettings.fonts[4] = "\"No Such Font Here\", 13, [Bold|Underline], [clWindowText]";
-  TOptionsForm form(owner_.get());
+  state_.settings.fonts[4] = "\"No Such Font Here\", 13, [Bold|Underline], [clWindowText]";
+  TOptionsForm form(state_, owner_.get());
   int calls = 0;
   form.RunFontDialog = [&](TFontDialog& d) {
     ++calls;
@@ -86,9 +87,9 @@ TEST_F(OptionsFormTest, TheFontDialogKeepsAFontUntouchedAndEditsItsColour) {
 }
 
 TEST_F(OptionsFormTest, SetAllFontsThenCancelLeavesEverySetting) {
-  const TTamlorSettings before = AppSettings;
+  const TTamlorSettings before = state_.settings;
   {
-    TOptionsForm form(owner_.get());
+    TOptionsForm form(state_, owner_.get());
     form.RunFontDialog = [](TFontDialog& d) {
       d.SetColor(0x0000FF);
       return true;
@@ -97,12 +98,12 @@ TEST_F(OptionsFormTest, SetAllFontsThenCancelLeavesEverySetting) {
     for (QLabel* l : form.FontLabels) EXPECT_EQ(l->text(), "\"Arial\", 10, [], [clRed]");
     form.TntBitBtn2->click();  // Cancel
   }
-  for (int i = 0; i < TOptionsForm::kFontCount; ++i) EXPECT_EQ(AppSettings.fonts[i], before.fonts[i]);
+  for (int i = 0; i < TOptionsForm::kFontCount; ++i) EXPECT_EQ(state_.settings.fonts[i], before.fonts[i]);
 }
 
 TEST_F(OptionsFormTest, OkSavesTheFontsAndThePlacementOnlyWhenTicked) {
   {
-    TOptionsForm form(owner_.get());
+    TOptionsForm form(state_, owner_.get());
     form.RunFontDialog = [](TFontDialog& d) {
       d.SetColor(0x008000);
       return true;
@@ -111,20 +112,20 @@ TEST_F(OptionsFormTest, OkSavesTheFontsAndThePlacementOnlyWhenTicked) {
     form.chkSaveWindow->setChecked(false);
     form.TntBitBtn1->click();
   }
-  EXPECT_EQ(AppSettings.fonts[7], "\"Arial\", 10, [], [clGreen]");
-  EXPECT_EQ(AppSettings.windowLeft, 11);
-  EXPECT_EQ(AppSettings.windowWidth, 640);
+  EXPECT_EQ(state_.settings.fonts[7], "\"Arial\", 10, [], [clGreen]");
+  EXPECT_EQ(state_.settings.windowLeft, 11);
+  EXPECT_EQ(state_.settings.windowWidth, 640);
   // Written at once.
   QSettings saved(SettingsFile(), QSettings::IniFormat);
-  EXPECT_EQ(saved.value(SettingsKey().mid(1).replace('\\', '/') + "/font8").toString(), AppSettings.fonts[7]);
+  EXPECT_EQ(saved.value(SettingsKey().mid(1).replace('\\', '/') + "/font8").toString(), state_.settings.fonts[7]);
 
-  TOptionsForm form(owner_.get());
+  TOptionsForm form(state_, owner_.get());
   EXPECT_TRUE(form.chkSaveWindow->isChecked());
   form.TntBitBtn1->click();
-  EXPECT_EQ(AppSettings.windowLeft, owner_->x());
-  EXPECT_EQ(AppSettings.windowTop, owner_->y());
-  EXPECT_EQ(AppSettings.windowWidth, 700);
-  EXPECT_EQ(AppSettings.windowHeight, 500);
+  EXPECT_EQ(state_.settings.windowLeft, owner_->x());
+  EXPECT_EQ(state_.settings.windowTop, owner_->y());
+  EXPECT_EQ(state_.settings.windowWidth, 700);
+  EXPECT_EQ(state_.settings.windowHeight, 500);
 }
 
 }  // namespace

@@ -52,10 +52,10 @@ class PageWriterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    AppSettings.samecount = 0;
+    state_.settings.samecount = 0;
     file_ = dir_.filePath("verb.html");
   }
-  void TearDown() override { AppSettings.samecount = 0; }
+  void TearDown() override { state_.settings.samecount = 0; }
 
   // What the word frame does for a verb of a language with a page of its own.
   void WriteLibraryPage(TPageWriter& w, const FakeLanguage& f, const QString& verb) {
@@ -79,11 +79,12 @@ class PageWriterTest : public ::testing::Test {
   }
 
   QTemporaryDir dir_;
+  TProgramState state_;
   QString file_;
 };
 
 TEST_F(PageWriterTest, LibraryPageGetsItsSectionsAndEntities) {
-  TPageWriter w;
+  TPageWriter w(state_);
   w.SetLanguageName("Spanish");
   w.SetPartOfSpeechName("Verb");
   WriteLibraryPage(w, SpanishTener(), "tener");
@@ -116,7 +117,7 @@ TEST_F(PageWriterTest, LibraryPageGetsItsSectionsAndEntities) {
 }
 
 TEST_F(PageWriterTest, InflectionGroupsBecomeQuarterWidthTables) {
-  TPageWriter w;
+  TPageWriter w(state_);
   w.SetLanguageName("Finnish");
   w.SetPartOfSpeechName("Verb");
   FakeLanguage f = TableLanguage();
@@ -159,7 +160,7 @@ TEST_F(PageWriterTest, InflectionGroupsBecomeQuarterWidthTables) {
 }
 
 TEST_F(PageWriterTest, RightToLeftLanguageAndNonAsciiNames) {
-  TPageWriter w;
+  TPageWriter w(state_);
   w.SetLanguageName(QStringLiteral("\u0627\u0644\u0639\u0631\u0628\u064a\u0629"));
   w.SetPartOfSpeechName("Verb");
   const QString verb = QStringLiteral("\u0643\u062a\u0628");
@@ -189,12 +190,12 @@ TEST_F(PageWriterTest, SameTypeListStopsAtTheConfiguredCount) {
       {1, 1, {"<a href=\"w0\">w0</a>."}},
   };
   for (const Case& c : cases) {
-    AppSettings.samecount = c.samecount;
+    state_.settings.samecount = c.samecount;
     QStringList names;
     for (int i = 0; i < c.words; ++i) names << QStringLiteral("w%1").arg(i);
     FakeLanguage f(QStringLiteral("SPN"), QStringLiteral("x"));
     f.word->Set("sametype", Obj(SameTypes(names)));
-    TPageWriter w;
+    TPageWriter w(state_);
     WriteLibraryPage(w, f, "x");
     std::vector<std::string> got;
     for (const QString& l : w.SameTypeLines()) got.push_back(l.toStdString());
@@ -211,7 +212,7 @@ TEST_F(PageWriterTest, RelatedWordsGroupedByMeaning) {
                                                {1, "m", "d", "d"},
                                                {1, "n", "e", "e"},
                                                {2, "n", "q", "q"}})));
-  TPageWriter w;
+  TPageWriter w(state_);
   WriteLibraryPage(w, f, "x");
   EXPECT_THAT(w.SynonymLines(),
               ElementsAre("<a href=\"a\">a</a>,", "<a href=\"b\">b</a>.", " <b>m</b>: ",
@@ -224,7 +225,7 @@ TEST_F(PageWriterTest, LibraryFailures) {
   // Extra information, related and same-type words: the part stays empty.
   FakeLanguage f = SpanishTener();
   f.word->Fail("extrainfo").Fail("relatedword").Fail("sametype");
-  TPageWriter w;
+  TPageWriter w(state_);
   WriteLibraryPage(w, f, "tener");
   EXPECT_TRUE(w.ExtraInformation().isEmpty());
   const std::vector<std::string> lines = ReadLines(file_);
@@ -253,7 +254,7 @@ TEST_F(PageWriterTest, UnwritableFileIsReported) {
     return PromptAnswer::Ok;
   });
   const QString bad = dir_.filePath("missing/folder/verb.html");
-  TPageWriter w;
+  TPageWriter w(state_);
   WriteLibraryPage(w, SpanishTener(), "tener");
   w.WritePage(bad);
   w.WriteSelectWordPage(bad);
@@ -266,7 +267,7 @@ TEST_F(PageWriterTest, UnwritableFileIsReported) {
 }
 
 TEST_F(PageWriterTest, FixedPages) {
-  TPageWriter w;
+  TPageWriter w(state_);
   w.WriteSelectWordPage(file_);
   std::vector<std::string> lines = ReadLines(file_);
   ASSERT_EQ(lines.size(), 2u);
@@ -294,7 +295,7 @@ TEST_F(PageWriterTest, TextFromTheLibraryAndTheUserIsEscaped) {
                    " &#8592; <i>ok</i><hr size=1>"));
   f.word->Set("sametype", Obj(SameTypes({QStringLiteral("a\"><img src=x>")})));
   f.word->Set("relatedword", Obj(RelatedWords({{1, "<i>m</i>", "s", "s"}})));
-  TPageWriter w;
+  TPageWriter w(state_);
   w.SetLanguageName("Lang<1>");
   w.SetPartOfSpeechName("V&V");
   WriteLibraryPage(w, f, "a<b>\"c\"");
@@ -355,7 +356,7 @@ TEST_F(PageWriterTest, LinksCarryOnlyListedSchemes) {
   f.word->Set("relatedword", Obj(RelatedWords({{1, "", "javascript:alert(4)", "evil"},
                                                {1, "", "hablar", "hablar"}})));
   f.word->Set("sametype", Obj(SameTypes({QStringLiteral("java&#115;cript:alert(5)")})));
-  TPageWriter w;
+  TPageWriter w(state_);
   WriteLibraryPage(w, f, "x");
   EXPECT_THAT(w.SynonymLines(), ElementsAre("evil,", "<a href=\"hablar\">hablar</a>"));
   EXPECT_THAT(w.SameTypeLines(), ElementsAre("java&amp;#115;cript:alert(5)."));
@@ -381,10 +382,10 @@ TEST_F(PageWriterTest, AddOnDataOfTheVerb) {
   const QString folder = dir_.filePath("addon") + "/";
   QDir().mkpath(folder);
   WriteAddOn(folder);
-  const QString saved = AddOnFolder;
-  AddOnFolder = folder;
-  TPageWriter w;
-  AddOnFolder = saved;
+  const QString saved = state_.folders.addOn;
+  state_.folders.addOn = folder;
+  TPageWriter w(state_);
+  state_.folders.addOn = saved;
   EXPECT_EQ(w.GetExtraData("SPN", "tener"), "#SEPARATOR#Notes\r\nfirst\r\n<second>");
   WriteLibraryPage(w, SpanishTener(), "tener");
   EXPECT_EQ(w.AddOnData(), "#SEPARATOR#Notes\r\nfirst\r\n<second>");
@@ -411,7 +412,7 @@ TEST_F(PageWriterTest, SpanishTenerThroughTheCoreLibrary) {
   word.Put("Name", std::u16string(u"tener"));
 
   // What the word frame does with the verb.
-  TPageWriter w;
+  TPageWriter w(state_);
   w.SetLanguageName(QString::fromStdU16String(spanish.Get("Name").AsString()));
   w.SetPartOfSpeechName("Verb");
   w.rightToLeft = spanish.Get("isRTL").AsBool();

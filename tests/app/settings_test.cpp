@@ -13,55 +13,56 @@ class SettingsTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
-    AppSettings = TTamlorSettings();
-    SelectedLanguage = TTamlorLanguage();
-    HtmlFolder = dir_.path() + "/";
+    state_.settings = TTamlorSettings();
+    state_.language = TTamlorLanguage();
+    state_.folders.html = dir_.path() + "/";
   }
   void WriteRaw(const QString& key, const QVariant& v) {
     QSettings reg(SettingsFile(), QSettings::IniFormat);
     reg.setValue("Software/Tamlor/Tamlor/8.0/" + key, v);
   }
   QByteArray ReadSheet() {
-    QFile f(HtmlFolder + "style.css");
+    QFile f(state_.folders.html + "style.css");
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     return f.readAll();
   }
   QTemporaryDir dir_;
+  TProgramState state_;
 };
 
 TEST_F(SettingsTest, FirstStartGivesDefaults) {
-  LoadSettings();
-  EXPECT_EQ(AppSettings.silcode, "SPN");
-  EXPECT_EQ(AppSettings.windowWidth, 800);
-  EXPECT_EQ(AppSettings.windowHeight, 600);
-  EXPECT_EQ(AppSettings.windowTop, 0);
-  EXPECT_EQ(AppSettings.browsertype, 0);
-  EXPECT_EQ(AppSettings.fonts[1], "\"Arial\", 10, [Bold], [clRed]");
-  EXPECT_TRUE(AppSettings.warnnonexistent);
+  LoadSettings(state_.settings);
+  EXPECT_EQ(state_.settings.silcode, "SPN");
+  EXPECT_EQ(state_.settings.windowWidth, 800);
+  EXPECT_EQ(state_.settings.windowHeight, 600);
+  EXPECT_EQ(state_.settings.windowTop, 0);
+  EXPECT_EQ(state_.settings.browsertype, 0);
+  EXPECT_EQ(state_.settings.fonts[1], "\"Arial\", 10, [Bold], [clRed]");
+  EXPECT_TRUE(state_.settings.warnnonexistent);
 }
 
 TEST_F(SettingsTest, RoundTripAndMalformedValuesFallBack) {
-  SelectedLanguage.sil = "spa";
-  SelectedLanguage.comobject = "selvan8.languages";
-  AppSettings.windowWidth = 1024;
-  AppSettings.warnnonexistent = false;
-  AppSettings.plugins = "a.so\nb.so";
-  SaveSettings();
-  AppSettings = TTamlorSettings();
-  LoadSettings();
-  EXPECT_EQ(AppSettings.silcode, "spa");
-  EXPECT_EQ(AppSettings.comobject, "selvan8.languages");
-  EXPECT_EQ(AppSettings.windowWidth, 1024);
-  EXPECT_FALSE(AppSettings.warnnonexistent);
-  EXPECT_EQ(AppSettings.plugins, "a.so\nb.so");
+  state_.language.sil = "spa";
+  state_.language.comobject = "selvan8.languages";
+  state_.settings.windowWidth = 1024;
+  state_.settings.warnnonexistent = false;
+  state_.settings.plugins = "a.so\nb.so";
+  SaveSettings(state_.settings, state_.language);
+  state_.settings = TTamlorSettings();
+  LoadSettings(state_.settings);
+  EXPECT_EQ(state_.settings.silcode, "spa");
+  EXPECT_EQ(state_.settings.comobject, "selvan8.languages");
+  EXPECT_EQ(state_.settings.windowWidth, 1024);
+  EXPECT_FALSE(state_.settings.warnnonexistent);
+  EXPECT_EQ(state_.settings.plugins, "a.so\nb.so");
 
   WriteRaw("warnnonexistent", "true");       // a boolean stored as text: default
   WriteRaw("window.width", "wide");          // not a number: default
   WriteRaw("font3", "\"Arial\", big, [], [clRed]");  // unreadable font: default
-  LoadSettings();
-  EXPECT_TRUE(AppSettings.warnnonexistent);
-  EXPECT_EQ(AppSettings.windowWidth, 800);
-  EXPECT_EQ(AppSettings.fonts[2], "\"Arial\", 10, [], [clBlue]");
+  LoadSettings(state_.settings);
+  EXPECT_TRUE(state_.settings.warnnonexistent);
+  EXPECT_EQ(state_.settings.windowWidth, 800);
+  EXPECT_EQ(state_.settings.fonts[2], "\"Arial\", 10, [], [clBlue]");
 }
 
 TEST_F(SettingsTest, FontTextsAndCss) {
@@ -85,24 +86,24 @@ TEST_F(SettingsTest, FontTextsAndCss) {
 
 TEST_F(SettingsTest, StyleSheetFromTemplate) {
   {
-    QFile t(HtmlFolder + "style_template.css");
+    QFile t(state_.folders.html + "style_template.css");
     ASSERT_TRUE(t.open(QIODevice::WriteOnly));
     t.write("td {\n%font3%}\nbody {%FONT1%}");
   }
-  WriteStyleSheet();
+  WriteStyleSheet(state_.settings, state_.folders.html);
   const QByteArray sheet = ReadSheet();
   EXPECT_TRUE(sheet.startsWith("td {\r\n\tfont-family: Arial;"));
   EXPECT_TRUE(sheet.contains("color:#0000ff;"));  // font3 is blue
   EXPECT_TRUE(sheet.endsWith("}\r\n"));
   EXPECT_FALSE(sheet.contains("\n\n"));
 
-  AppSettings.FontsExpertmode = true;
-  WriteStyleSheet();
+  state_.settings.FontsExpertmode = true;
+  WriteStyleSheet(state_.settings, state_.folders.html);
   EXPECT_EQ(ReadSheet(), QByteArray("\xF6\r\n"));
 
-  AppSettings.FontsExpertmode = false;
-  QFile::remove(HtmlFolder + "style_template.css");
-  EXPECT_THROW(WriteStyleSheet(), std::runtime_error);
+  state_.settings.FontsExpertmode = false;
+  QFile::remove(state_.folders.html + "style_template.css");
+  EXPECT_THROW(WriteStyleSheet(state_.settings, state_.folders.html), std::runtime_error);
 }
 
 }  // namespace

@@ -246,7 +246,7 @@ class PluginMainWindowTest : public MainWindowFixture {
 
 TEST_F(PluginMainWindowTest, PluginTabsFollowTheProgramAndComeBackAfterARestart) {
   {
-    TTamlor8MainForm form;
+    TTamlor8MainForm form(state_);
     EXPECT_EQ(form.pgcMediaTabs->count(), 1);
     ChooseLanguage(form, "spa");
     EXPECT_TRUE(form.actPlugin->isEnabled());
@@ -271,13 +271,13 @@ TEST_F(PluginMainWindowTest, PluginTabsFollowTheProgramAndComeBackAfterARestart)
     QWidget* plugin = PluginWidget(*form.TabHost, 0);
     Reply(plugin, "FRN", "finir");
     plugin->findChild<QPushButton*>("btnSend")->click();
-    EXPECT_EQ(SelectedLanguage.sil, "frn");
+    EXPECT_EQ(state_.language.sil, "frn");
     EXPECT_TRUE(ReadPage().contains("Page of finir"));
     EXPECT_EQ(form.WordFrame1->WordEdit->text(), "finir");
   }
   TakeLog();
-  SelectedLanguage = TTamlorLanguage();
-  TTamlor8MainForm again;
+  state_.language = TTamlorLanguage();
+  TTamlor8MainForm again(state_);
   ASSERT_EQ(again.pgcMediaTabs->count(), 3);
   EXPECT_EQ(again.pgcMediaTabs->tabText(1), "&Test tab");
   EXPECT_EQ(again.pgcMediaTabs->tabText(2), "Second test tab");

@@ -77,7 +77,7 @@ class TranslationsOnSelvan8 : public MainWindowFixture {
 };
 
 TEST_F(TranslationsOnSelvan8, TenerOffersItsTranslationsAndOneSwitchesLanguageAndVerb) {
-  TTamlor8MainForm form;
+  TTamlor8MainForm form(state_);
   form.resize(900, 640);
   form.show();
   form.TabHost->Folders = {QStringLiteral(TAMLOR_OUT_DIR "/plugins/")};
