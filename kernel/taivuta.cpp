@@ -1,6 +1,7 @@
 #include "kernel/taivuta.h"
 
 #include "kernel/con_triv.h"
+#include "kernel/constinit.h"
 #include "kernel/dispatch_table.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/request_memo.h"
@@ -286,7 +287,7 @@ struct RequestCache {
 };
 
 // Built before any code runs, so that reaching it costs no guard.
-constinit RequestCache g_cache;
+TAMLOR_CONSTINIT RequestCache g_cache;
 RequestCache& Cache() { return g_cache; }
 
 int g_requestScopes = 0;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "kernel/con_triv.h"
+#include "kernel/constinit.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/prefix.h"
 
@@ -110,7 +111,7 @@ struct VerbDb {
 };
 
 // Built before any code runs, so that reaching it costs no guard.
-constinit VerbDb g_db;
+TAMLOR_CONSTINIT VerbDb g_db;
 VerbDb& Db() { return g_db; }
 
 // One record as it lies in the file.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kernel/con_triv.h"
+#include "kernel/constinit.h"
 #include "kernel/cyrillic_transliteration.h"
 #include "kernel/request_memo.h"
 #include "kernel/tamlor_strings.h"
@@ -353,9 +354,8 @@ struct VerbWork {
 };
 
 // The work kept for the request, and the work of a call outside one.
-constinit VerbWork g_kept;
-constinit VerbWork g_scratch;
-
+TAMLOR_CONSTINIT VerbWork g_kept;
+TAMLOR_CONSTINIT VerbWork g_scratch;
 
 VerbWork& WorkFor(const Text& verb) {
   VerbWork& kept = g_kept;
