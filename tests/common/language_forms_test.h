@@ -51,7 +51,7 @@ class LanguageFormsTest : public ::testing::Test {
 
   static void SetUpTestSuite() {
     ASSERT_EQ(OpenVerbDatabase(TAMLOR_OUT_DIR "/selvan8/verb.db"), 0)
-        << "verb.db is built from data/verbs/ with the rest of the tree";
+        << "verb.db is built from the languages' verb lists with the rest of the tree";
   }
   void SetUp() override { ResetOptionsToDefaults(); }
   void TearDown() override { ResetOptionsToDefaults(); }

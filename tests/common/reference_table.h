@@ -86,16 +86,17 @@ inline int CompareWithReferenceTable(
   return rows;
 }
 
-#ifdef TAMLOR_TEST_DATA_DIR
-// The same for a table kept next to the tests of tests/languages
-// (tests/languages/<code>_reference.tsv).
+#ifdef TAMLOR_LANGUAGES_DIR
+// The same for the table a language folder keeps beside its module
+// (languages/<family>/<language>/reference.tsv), the folder given as
+// "romance/latin".
 inline int CheckReferenceTable(
-    const std::string& file, const std::function<std::string(const std::string&, int)>& forms,
+    std::string_view folder, const std::function<std::string(const std::string&, int)>& forms,
     const std::function<std::string(const std::string&)>& plain = [](const std::string& f) {
       return PlainForms(f);
     }) {
   return CompareWithReferenceTable(
-      (std::filesystem::path(TAMLOR_TEST_DATA_DIR).parent_path() / file).string(), forms, plain);
+      (std::filesystem::path(TAMLOR_LANGUAGES_DIR) / folder / "reference.tsv").string(), forms, plain);
 }
 #endif
 

@@ -65,7 +65,7 @@ std::map<std::string, std::vector<std::string>> SeedInputs(const std::string& so
   const std::string lib = outDir + "/selvan8/";
   std::map<std::string, std::vector<std::string>> seeds = {
       {"verb_db", {Read(lib + "verb.db")}},
-      {"verb_list", {Read(sourceDir + "/data/verbs/esp.txt"), Read(sourceDir + "/data/verbs/aliases.txt")}},
+      {"verb_list", {Read(sourceDir + "/languages/romance/spanish/verbs.txt"), Read(sourceDir + "/data/verbs/aliases.txt")}},
       {"accent_db", {Read(lib + "accent.db")}},
       {"translations", {JoinParts({Read(lib + "trans.key"), Read(lib + "trans.txt")})}},
       {"extra_info", {JoinParts({Read(lib + "extra.key"), Read(lib + "extra.txt")})}},

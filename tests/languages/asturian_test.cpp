@@ -11,6 +11,7 @@
 #include "kernel/verb_tamlor4.h"
 #include "languages/romance/asturian/conj_ast.h"
 #include "languages/romance/asturian/taiv_ast.h"
+#include "tests/common/language_folder.h"
 #include "tests/common/language_forms_test.h"
 #include "tests/common/reference_table.h"
 
@@ -70,7 +71,7 @@ TEST_F(AsturianTest, MendedEndings) {
 }
 
 TEST_F(AsturianTest, ReferenceParadigmsOfTheGrammars) {
-  const auto path = std::filesystem::path(TAMLOR_TEST_DATA_DIR).parent_path() / "ast_reference.tsv";
+  const auto path = LanguageFolderFile("romance/asturian", "reference.tsv");
   EXPECT_GT(CompareWithReferenceTable(path.string(), &Forms), 100);
 }
 

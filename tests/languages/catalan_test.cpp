@@ -1,6 +1,6 @@
 // Catalan beyond the golden table: the joining of stem and ending, the
 // accent helpers, the analysis of an infinitive, the routines' steps the
-// table cat.txt does not reach, and the verb list.
+// table romance/catalan/golden.txt does not reach, and the verb list.
 #include <gtest/gtest.h>
 
 #include <string>

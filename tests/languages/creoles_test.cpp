@@ -10,7 +10,6 @@
 #include <string>
 
 #include "kernel/con_triv.h"
-#include "kernel/language_tables.h"
 #include "kernel/taivuta.h"
 #include "kernel/verb_tamlor4.h"
 #include "languages/romance/cape_verdean/taiv_cab.h"
@@ -19,6 +18,7 @@
 #include "languages/romance/korlai_portuguese/taiv_pcc.h"
 #include "languages/romance/papiamento/taiv_pap.h"
 #include "languages/romance/sranan/taiv_dcs.h"
+#include "tests/common/language_folder.h"
 #include "tests/common/language_forms_test.h"
 
 namespace tamlor {
@@ -42,32 +42,43 @@ std::string Plain(const std::string& forms) {
 }
 
 TEST_F(CreoleTest, ReferenceParadigmsOfTheGrammars) {
-  const auto path = std::filesystem::path(TAMLOR_TEST_DATA_DIR).parent_path() / "creole_reference.tsv";
-  std::ifstream in(path);
-  ASSERT_TRUE(in) << path;
-  std::string line;
+  // Each creole's folder keeps its table (reference.tsv): verb<TAB>code<TAB>forms.
+  const char* const folders[] = {
+      "romance/haitian_creole", "romance/saint_lucian_creole", "romance/martiniquais",
+      "romance/papiamento",     "romance/batticaloa_portuguese", "romance/papia_cristang",
+      "romance/korlai_portuguese", "romance/louisiana_creole", "romance/sranan",
+      "romance/jamaican",       "romance/cape_verdean",
+  };
   std::set<int> languages;
   int rows = 0;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    const bool differs = line[0] == '~';
-    if (differs) line.erase(0, 1);
-    const size_t tab1 = line.find('\t');
-    const size_t tab2 = line.find('\t', tab1 + 1);
-    const size_t tab3 = line.find('\t', tab2 + 1);
-    ASSERT_NE(tab3, std::string::npos) << line;
-    const int language = FindLanguageId(line.substr(0, tab1));
-    ASSERT_NE(language, 0) << line;
-    const std::string verb = line.substr(tab1 + 1, tab2 - tab1 - 1);
-    const int code = std::stoi(line.substr(tab2 + 1, tab3 - tab2 - 1));
-    const std::string ours = Plain(FormsIn(language, verb, code));
-    const std::string grammar = line.substr(tab3 + 1);
-    if (differs)
-      EXPECT_NE(ours, grammar) << line << ": now agrees, drop the ~";
-    else
-      EXPECT_EQ(ours, grammar) << line;
+  for (const char* folder : folders) {
+    const int language = FolderFileLanguage(folder, "reference");
+    ASSERT_NE(language, 0) << folder;
+    const auto path = LanguageFolderFile(folder, "reference.tsv");
+    std::ifstream in(path);
+    ASSERT_TRUE(in) << path;
+    std::string line;
+    int own = 0;
+    while (std::getline(in, line)) {
+      if (line.empty() || line[0] == '#') continue;
+      const bool differs = line[0] == '~';
+      if (differs) line.erase(0, 1);
+      const size_t tab1 = line.find('\t');
+      const size_t tab2 = tab1 == std::string::npos ? tab1 : line.find('\t', tab1 + 1);
+      ASSERT_NE(tab2, std::string::npos) << path << ": " << line;
+      const std::string verb = line.substr(0, tab1);
+      const int code = std::stoi(line.substr(tab1 + 1, tab2 - tab1 - 1));
+      const std::string ours = Plain(FormsIn(language, verb, code));
+      const std::string grammar = line.substr(tab2 + 1);
+      if (differs)
+        EXPECT_NE(ours, grammar) << path << ": " << line << ": now agrees, drop the ~";
+      else
+        EXPECT_EQ(ours, grammar) << path << ": " << line;
+      ++own;
+    }
+    EXPECT_GT(own, 0) << path;
     languages.insert(language);
-    ++rows;
+    rows += own;
   }
   EXPECT_EQ(languages.size(), 11u);
   EXPECT_GT(rows, 250);

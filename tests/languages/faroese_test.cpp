@@ -1,7 +1,7 @@
-// Faroese beyond the golden table far.txt: the analysis of an infinitive, the
+// Faroese beyond the golden table germanic/faroese/golden.txt: the analysis of an infinitive, the
 // doubled-consonant step, the steps of the tense routines on records the
 // listed verbs do not reach, and the reference paradigms of the grammars
-// (far_reference.tsv).
+// (germanic/faroese/reference.tsv).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -119,7 +119,7 @@ TEST_F(FaroeseTest, ExemplarsAreListedUnderTheirModels) {
 }
 
 TEST_F(FaroeseTest, ReferenceParadigmsOfTheGrammars) {
-  const int rows = CheckReferenceTable("far_reference.tsv",
+  const int rows = CheckReferenceTable("germanic/faroese",
                                        [](const std::string& verb, int code) { return Forms(verb, code); });
   EXPECT_GT(rows, 400);
 }

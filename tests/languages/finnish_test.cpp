@@ -1,4 +1,4 @@
-// Finnish beyond the golden table suo.txt: the classifier and the rejection
+// Finnish beyond the golden table other/finnish/golden.txt: the classifier and the rejection
 // of an infinitive, the syllables and both gradation tables, the analysis,
 // the passive's two items, the options of the imperative and the
 // infinitives, and very short words through every code.

@@ -109,7 +109,7 @@ TEST_F(GermanTest, ListedVerbsCarryTheirOwnItems) {
 
 TEST_F(GermanTest, ReferenceParadigmsOfTheGrammars) {
   const int rows =
-      CheckReferenceTable("ger_reference.tsv", [](const std::string& verb, int code) { return Forms(verb, code); });
+      CheckReferenceTable("germanic/german", [](const std::string& verb, int code) { return Forms(verb, code); });
   EXPECT_GT(rows, 800);
 }
 

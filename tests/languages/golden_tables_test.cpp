@@ -1,7 +1,9 @@
-// The golden tables: every tests/languages/<code>.txt lists verbs with a
-// tense code and the forms string the engine must give, words that must not
-// analyse, and the options a case needs (the format is described at the top
-// of spa.txt). Each line is one test case named after its file and line.
+// The golden tables: every language folder's golden.txt
+// (languages/<family>/<language>/golden.txt; golden-<id>.txt in a folder of
+// several languages) lists verbs with a tense code and the forms string the
+// engine must give, words that must not analyse, and the options a case needs
+// (the format is described at the top of romance/spanish/golden.txt). Each
+// line is one test case named after its folder and line.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -17,23 +19,24 @@
 #include <vector>
 
 #include "kernel/con_triv.h"
-#include "kernel/language_tables.h"
 #include "kernel/taivuta.h"
 #include "kernel/unidefs.h"
 #include "kernel/verb_tamlor4.h"
+#include "tests/common/language_folder.h"
 
 namespace tamlor {
 namespace {
 
-const std::filesystem::path kTableDir = std::filesystem::path(TAMLOR_TEST_DATA_DIR).parent_path();
+const std::filesystem::path kLanguagesDir = TAMLOR_LANGUAGES_DIR;
 
 // (section, key) -> value, as a configuration file would give them.
 using OptionValues = std::map<std::pair<std::string, std::string>, std::string>;
 
 struct GoldenCase {
-  std::string file;
+  std::string file;    // "romance/spanish/golden.txt"
   int line = 0;
-  std::string language;
+  std::string folder;  // "romance/spanish"
+  std::string stem;    // "golden", "golden-19"
   OptionValues options;
   bool mustNotAnalyse = false;
   std::string verb;
@@ -42,7 +45,7 @@ struct GoldenCase {
   std::string error;  // a line the reader could not understand
 };
 
-// Prints a case as "spa.txt:12" in gtest's messages.
+// Prints a case as "romance/spanish/golden.txt:12" in gtest's messages.
 void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.file << ":" << c.line; }
 
 // "section/key=value" into options; false when the text has not that shape.
@@ -54,13 +57,14 @@ bool ParseOption(const std::string& text, OptionValues& options) {
   return true;
 }
 
-// The cases of one table file.
-std::vector<GoldenCase> ReadTable(const std::filesystem::path& path) {
+// The cases of one table file, named by its path below languages/.
+std::vector<GoldenCase> ReadTable(const std::filesystem::path& path, const std::string& file) {
   std::vector<GoldenCase> cases;
   std::ifstream in(path);
   GoldenCase current;
-  current.file = path.filename().string();
-  current.language = path.stem().string();
+  current.file = file;
+  current.folder = std::filesystem::path(file).parent_path().generic_string();
+  current.stem = std::filesystem::path(file).stem().string();
   std::string text;
   while (std::getline(in, text)) {
     ++current.line;
@@ -101,15 +105,28 @@ std::vector<GoldenCase> ReadTable(const std::filesystem::path& path) {
   return cases;
 }
 
-std::vector<GoldenCase> ReadAllTables() {
-  std::vector<std::filesystem::path> files;
+// A folder's golden tables: golden.txt, golden-<id>.txt.
+bool IsGoldenTable(const std::filesystem::path& path) {
+  const std::string stem = path.stem().string();
+  return path.extension() == ".txt" && (stem == "golden" || stem.rfind("golden-", 0) == 0);
+}
+
+// The golden tables below languages/, by their path below it, sorted.
+std::vector<std::string> TableFiles() {
+  std::vector<std::string> files;
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(kTableDir, ec))
-    if (entry.path().extension() == ".txt") files.push_back(entry.path());
+  for (auto it = std::filesystem::recursive_directory_iterator(kLanguagesDir, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+    if (it->is_regular_file() && IsGoldenTable(it->path()))
+      files.push_back(std::filesystem::relative(it->path(), kLanguagesDir).generic_string());
   std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::vector<GoldenCase> ReadAllTables() {
   std::vector<GoldenCase> cases;
-  for (const auto& file : files) {
-    std::vector<GoldenCase> more = ReadTable(file);
+  for (const std::string& file : TableFiles()) {
+    std::vector<GoldenCase> more = ReadTable(kLanguagesDir / file, file);
     cases.insert(cases.end(), more.begin(), more.end());
   }
   return cases;
@@ -124,18 +141,19 @@ class GoldenTable : public ::testing::TestWithParam<GoldenCase> {
  protected:
   static void SetUpTestSuite() {
     ASSERT_EQ(OpenVerbDatabase(TAMLOR_OUT_DIR "/selvan8/verb.db"), 0)
-        << "verb.db is built from data/verbs/ with the rest of the tree";
+        << "verb.db is built from the languages' verb lists with the rest of the tree";
   }
   void TearDown() override { ResetOptionsToDefaults(); }
 };
 
 TEST_P(GoldenTable, Line) {
   const GoldenCase& c = GetParam();
-  const std::string where = (kTableDir / c.file).string();
+  const std::string where = (kLanguagesDir / c.file).string();
   ::testing::ScopedTrace trace(where.c_str(), c.line, "golden table line");
   ASSERT_TRUE(c.error.empty()) << c.error;
-  const int language = FindLanguageId(c.language);
-  ASSERT_NE(language, 0) << "the file name " << c.file << " names no language";
+  const int language = FolderFileLanguage(c.folder, c.stem);
+  ASSERT_NE(language, 0) << c.file << " names no language of a registered folder (golden.txt for a folder of one "
+                         << "language, golden-<id>.txt for each language of a folder of several)";
   LoadOptions([&c](std::string_view section, std::string_view key) -> std::optional<std::string> {
     const auto found = c.options.find({std::string(section), std::string(key)});
     if (found == c.options.end()) return std::nullopt;
@@ -152,7 +170,7 @@ TEST_P(GoldenTable, Line) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<GoldenCase>& info) {
-  std::string name = std::filesystem::path(info.param.file).stem().string() + "_line" + std::to_string(info.param.line);
+  std::string name = info.param.folder + "_" + info.param.stem + "_line" + std::to_string(info.param.line);
   for (char& letter : name)
     if (!std::isalnum(static_cast<unsigned char>(letter))) letter = '_';
   return name;
@@ -160,18 +178,29 @@ std::string CaseName(const ::testing::TestParamInfo<GoldenCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, GoldenTable, ::testing::ValuesIn(AllCases()), CaseName);
 
-TEST(GoldenTables, EveryTableHoldsCases) {
-  EXPECT_TRUE(std::filesystem::exists(kTableDir / "spa.txt"));
-  for (const auto& entry : std::filesystem::directory_iterator(kTableDir)) {
-    if (entry.path().extension() != ".txt") continue;
-    EXPECT_FALSE(ReadTable(entry.path()).empty()) << entry.path();
+TEST(GoldenTables, EveryTableHoldsCasesOfARegisteredLanguage) {
+  const std::vector<std::string> files = TableFiles();
+  EXPECT_NE(std::find(files.begin(), files.end(), "romance/spanish/golden.txt"), files.end());
+  for (const std::string& file : files) {
+    EXPECT_FALSE(ReadTable(kLanguagesDir / file, file).empty()) << file;
+    const std::filesystem::path path(file);
+    EXPECT_NE(FolderFileLanguage(path.parent_path().generic_string(), path.stem().string()), 0) << file;
   }
+}
+
+TEST(GoldenTables, AFileNamesItsLanguageByItsFolder) {
+  EXPECT_EQ(FolderFileLanguage("romance/spanish", "golden"), 1);
+  EXPECT_EQ(FolderFileLanguage("germanic/swedish", "golden-19"), 19);
+  EXPECT_EQ(FolderFileLanguage("germanic/swedish", "golden-21"), 21);
+  EXPECT_EQ(FolderFileLanguage("germanic/swedish", "golden"), 0);   // two languages: which?
+  EXPECT_EQ(FolderFileLanguage("romance/spanish", "golden-2"), 0);  // not the folder's
+  EXPECT_EQ(FolderFileLanguage("romance/nowhere", "golden"), 0);
 }
 
 TEST(GoldenTables, LinesTheReaderCannotUnderstandFail) {
   const auto path = std::filesystem::temp_directory_path() / ("golden_" + std::to_string(::getpid()) + ".txt");
   std::ofstream(path) << "# comment\n\nhablar\t0\n@option voseo=1\nhablar\tx\tforms\n!casa\n";
-  const std::vector<GoldenCase> cases = ReadTable(path);
+  const std::vector<GoldenCase> cases = ReadTable(path, "romance/spanish/golden.txt");
   std::filesystem::remove(path);
   ASSERT_EQ(cases.size(), 4u);
   EXPECT_EQ(cases[0].line, 3);
@@ -181,7 +210,8 @@ TEST(GoldenTables, LinesTheReaderCannotUnderstandFail) {
   EXPECT_FALSE(cases[2].error.empty());
   EXPECT_TRUE(cases[3].mustNotAnalyse);
   EXPECT_EQ(cases[3].verb, "casa");
-  EXPECT_EQ(cases[3].language, std::filesystem::path(path).stem().string());
+  EXPECT_EQ(cases[3].folder, "romance/spanish");
+  EXPECT_EQ(cases[3].stem, "golden");
 }
 
 }  // namespace

@@ -103,10 +103,10 @@ TEST_F(GothicTest, RoutineSteps) {
   for (int code : {4, 7, 12, 13, 18, 21, 30}) EXPECT_EQ(Forms("nasjan", code), "") << code;
 }
 
-// The paradigms the grammars give (got_reference.tsv) against ours, markers
+// The paradigms the grammars give (germanic/gothic/reference.tsv) against ours, markers
 // removed, forms not in use left out.
 TEST_F(GothicTest, ReferenceParadigmsOfTheGrammars) {
-  const int rows = CheckReferenceTable("got_reference.tsv", [](const std::string& verb, int code) { return Forms(verb, code); });
+  const int rows = CheckReferenceTable("germanic/gothic", [](const std::string& verb, int code) { return Forms(verb, code); });
   EXPECT_GT(rows, 800);
 }
 

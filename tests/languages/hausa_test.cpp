@@ -1,4 +1,4 @@
-// Hausa beyond the golden table hau.txt: the tone helpers, the long vowels
+// Hausa beyond the golden table other/hausa/golden.txt: the tone helpers, the long vowels
 // of the analysis, the seven labels of the pronoun column and the verbs the
 // list lacks.
 #include <gtest/gtest.h>

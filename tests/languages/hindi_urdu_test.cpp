@@ -1,4 +1,4 @@
-// Hindi and Urdu beyond the golden tables hin.txt and urd.txt: the stem
+// Hindi and Urdu beyond the golden tables other/hindi/golden.txt and other/urdu/golden.txt: the stem
 // junctions, the analysis of an infinitive, the Urdu script encoder, and the
 // two languages giving the same romanised forms.
 #include <gtest/gtest.h>

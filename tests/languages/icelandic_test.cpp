@@ -1,4 +1,4 @@
-// Icelandic (28) beyond its golden table ice.txt: the middle-voice ending and
+// Icelandic (28) beyond its golden table germanic/icelandic/golden.txt: the middle-voice ending and
 // where it takes the place of the form's last letters, the analysis of a
 // middle-voice infinitive, and the lookup that appends nothing to the word.
 #include <gtest/gtest.h>

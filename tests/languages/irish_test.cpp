@@ -1,4 +1,4 @@
-// Irish (30) beyond its golden table ire.txt: the rule table's lookups, the
+// Irish (30) beyond its golden table celtic/irish/golden.txt: the rule table's lookups, the
 // slender test and the past prefix, the analysis of a dictionary form, and
 // the verbal adjective's default endings on records made by hand, where a
 // listed verb would hide them.

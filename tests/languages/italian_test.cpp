@@ -1,6 +1,6 @@
 // Italian beyond the golden table: the joining of stem and ending, the
 // analysis of an infinitive, the choice of the auxiliary, the model steps the
-// table ita.txt does not reach, and the verb list.
+// table romance/italian/golden.txt does not reach, and the verb list.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,4 +1,4 @@
-// Jiwarli beyond its golden table jiw.txt: the classes the guesser never
+// Jiwarli beyond its golden table other/jiwarli/golden.txt: the classes the guesser never
 // gives (2 and 3) and the descriptive models without a class, built on a
 // record as a listed verb would give it.
 #include <gtest/gtest.h>

@@ -83,7 +83,7 @@ TEST_F(LatinTest, ModelSteps) {
   ExpectForms(cases);
 }
 
-// The paradigms the grammars give (lat_reference.tsv) against ours, with the
+// The paradigms the grammars give (romance/latin/reference.tsv) against ours, with the
 // markers and stress marks removed, the forms not in use left out and the
 // long vowels as the grammars write them.
 std::string Plain(const std::string& forms) {
@@ -97,7 +97,7 @@ std::string Plain(const std::string& forms) {
 
 TEST_F(LatinTest, ReferenceParadigmsOfTheGrammars) {
   const int rows = CheckReferenceTable(
-      "lat_reference.tsv", [](const std::string& verb, int code) { return Forms(verb, code); }, &Plain);
+      "romance/latin", [](const std::string& verb, int code) { return Forms(verb, code); }, &Plain);
   EXPECT_GT(rows, 200);
 }
 

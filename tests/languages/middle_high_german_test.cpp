@@ -108,10 +108,10 @@ TEST_F(MiddleHighGermanTest, VerbRuleItems) {
   EXPECT_EQ(U(Taiv_Mge::Participle(rec)), "vern*om*en/");
 }
 
-// The paradigms the grammars give (mge_reference.tsv) against ours, markers
+// The paradigms the grammars give (germanic/middle_high_german/reference.tsv) against ours, markers
 // removed.
 TEST_F(MiddleHighGermanTest, ReferenceParadigmsOfTheGrammars) {
-  const int rows = CheckReferenceTable("mge_reference.tsv",
+  const int rows = CheckReferenceTable("germanic/middle_high_german",
                                        [](const std::string& verb, int code) { return Forms(verb, code); });
   EXPECT_GT(rows, 700);
 }

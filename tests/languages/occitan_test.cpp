@@ -1,7 +1,7 @@
 // Occitan beyond the golden table: the joining of stem and ending, the class
 // and accent helpers, the analysis of an infinitive, the choice of the
 // auxiliary (an own "I" gives both and marks no person unused), the model
-// steps the table occ.txt does not reach, and the verb list.
+// steps the table romance/occitan/golden.txt does not reach, and the verb list.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -12,6 +12,7 @@
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/old_english/conj_oen.h"
 #include "languages/germanic/old_english/taiv_oen.h"
+#include "tests/common/language_folder.h"
 #include "tests/common/language_forms_test.h"
 #include "tests/common/reference_table.h"
 
@@ -75,7 +76,7 @@ TEST_F(OldEnglishTest, RoutineSteps) {
   for (int code : {21, 4, 5, 7, 10, 12, 15, 17}) EXPECT_EQ(Forms("drincan", code), "") << code;
 }
 
-// The paradigms the grammars give (oen_reference.tsv) against ours, markers
+// The paradigms the grammars give (germanic/old_english/reference.tsv) against ours, markers
 // removed, forms not in use left out, long vowels with macrons.
 std::string Plain(const std::string& forms) {
   std::string out = PlainForms(forms);
@@ -91,14 +92,14 @@ std::string Plain(const std::string& forms) {
 
 TEST_F(OldEnglishTest, ReferenceParadigmsOfTheGrammars) {
   const int rows = CheckReferenceTable(
-      "oen_reference.tsv", [](const std::string& verb, int code) { return Forms(verb, code); }, &Plain);
+      "germanic/old_english", [](const std::string& verb, int code) { return Forms(verb, code); }, &Plain);
   EXPECT_GT(rows, 400);
 }
 
 // Every model of the rule table has its exemplar in the reference table, and
 // the exemplar is a listed verb of that model.
 TEST_F(OldEnglishTest, EveryModelHasAListedExemplar) {
-  std::ifstream in((std::filesystem::path(TAMLOR_TEST_DATA_DIR).parent_path() / "oen_reference.tsv").string());
+  std::ifstream in(LanguageFolderFile("germanic/old_english", "reference.tsv").string());
   ASSERT_TRUE(in);
   std::set<int> models;
   int model = 0;

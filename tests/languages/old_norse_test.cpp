@@ -137,7 +137,7 @@ TEST(OldNorseRules, TableStartsAtTheClassNumbers) {
   for (int model : {0, 1, 9, 11, 161, 165, 166, 65535, -1}) EXPECT_EQ(C_ono::GetRule(model), "") << model;
 }
 
-// The paradigms the grammars give (ono_reference.tsv) against ours, markers
+// The paradigms the grammars give (germanic/old_norse/reference.tsv) against ours, markers
 // removed, forms not in use left out, "O" written as the o with a hook.
 std::string Plain(const std::string& forms) {
   std::string out = PlainForms(forms);
@@ -147,7 +147,7 @@ std::string Plain(const std::string& forms) {
 
 TEST_F(OldNorseTest, ReferenceParadigmsOfTheGrammars) {
   const int rows = CheckReferenceTable(
-      "ono_reference.tsv", [](const std::string& verb, int code) { return Forms(verb, code); }, &Plain);
+      "germanic/old_norse", [](const std::string& verb, int code) { return Forms(verb, code); }, &Plain);
   EXPECT_EQ(rows, (41 + 10) * 8);  // the exemplars and ten listed verbs
 }
 

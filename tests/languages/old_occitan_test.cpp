@@ -90,7 +90,7 @@ TEST_F(OldOccitanTest, ModelSteps) {
 
 TEST_F(OldOccitanTest, ReferenceParadigmsOfTheGrammars) {
   const int rows = CheckReferenceTable(
-      "ooc_reference.tsv", [](const std::string& verb, int code) { return Forms(verb, code); });
+      "romance/old_occitan", [](const std::string& verb, int code) { return Forms(verb, code); });
   EXPECT_EQ(rows, 29 * 12);  // an exemplar per model that has verbs, every layout code
 }
 

@@ -91,7 +91,7 @@ TEST(OldSwedishRuleTable, SharedRowsAndEmptyModels) {
   for (int model : {0, 1, 9, 189, 65535}) EXPECT_EQ(C_osw::GetRule(model), "") << model;
 }
 
-// The paradigms the grammars give (osw_reference.tsv) against ours, markers
+// The paradigms the grammars give (germanic/old_swedish/reference.tsv) against ours, markers
 // removed, forms not in use left out, long vowels with macrons.
 std::string Plain(const std::string& forms) {
   std::string out = PlainForms(forms);
@@ -108,7 +108,7 @@ std::string Plain(const std::string& forms) {
 
 TEST_F(OldSwedishTest, ReferenceParadigmsOfTheGrammars) {
   const int rows = CheckReferenceTable(
-      "osw_reference.tsv", [](const std::string& verb, int code) { return Forms(verb, code); }, &Plain);
+      "germanic/old_swedish", [](const std::string& verb, int code) { return Forms(verb, code); }, &Plain);
   EXPECT_GT(rows, 400);
 }
 

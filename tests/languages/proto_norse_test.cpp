@@ -87,7 +87,7 @@ TEST_F(ProtoNorseTest, EveryCodeHasItsRunicTwin) {
 }
 
 TEST_F(ProtoNorseTest, ReferenceParadigmsOfTheGrammars) {
-  const int rows = CheckReferenceTable("osc_reference.tsv", &Forms);
+  const int rows = CheckReferenceTable("germanic/proto_norse", &Forms);
   EXPECT_EQ(rows, 88);  // eleven models, eight codes each
 }
 

@@ -111,7 +111,7 @@ TEST(RhaetoRomanicPersons, OwnRuleIMarksNoPersonUnused) {
 
 TEST_F(RhaetoRomanicTest, ReferenceParadigmsOfTheGrammars) {
   const int rows = CheckReferenceTable(
-      "rha_reference.tsv", [](const std::string& verb, int code) { return Forms(verb, code); });
+      "romance/rhaeto_romanic", [](const std::string& verb, int code) { return Forms(verb, code); });
   EXPECT_EQ(rows, 17 * 27);  // an exemplar per model that has verbs, every layout code
 }
 

@@ -1,6 +1,6 @@
 // Romanian beyond the golden table: the joining of stem and ending, the
 // classes, the analysis of an infinitive (and of "se " and an infinitive),
-// rule items the table rom.txt does not reach (read from records made here),
+// rule items the table romance/romanian/golden.txt does not reach (read from records made here),
 // the items of a verb's own rule, and the verb list. Texts are in the
 // internal notation ("\xE5" a-breve, "S" s-comma, "T" t-comma).
 #include <gtest/gtest.h>

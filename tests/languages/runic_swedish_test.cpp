@@ -73,7 +73,7 @@ TEST_F(RunicSwedishTest, EveryCodeHasItsRunicTwin) {
 }
 
 TEST_F(RunicSwedishTest, ReferenceParadigmsOfTheGrammars) {
-  const int rows = CheckReferenceTable("rsw_reference.tsv", &Forms);
+  const int rows = CheckReferenceTable("germanic/runic_swedish", &Forms);
   EXPECT_EQ(rows, 130);  // twenty-six models, five codes each
 }
 

@@ -19,6 +19,7 @@
 #include "kernel/verb_tamlor4.h"
 #include "languages/other/russian/conj_rus.h"
 #include "languages/other/russian/taiv_rus.h"
+#include "tests/common/language_folder.h"
 #include "tests/common/language_forms_test.h"
 #include "tests/common/reference_table.h"
 
@@ -340,7 +341,7 @@ std::string CyrillicForms(const std::string& latinForms) {
 }
 
 TEST_F(RussianTest, ReferenceParadigms) {
-  const int rows = CompareWithReferenceTable((std::filesystem::path(TAMLOR_TEST_DATA_DIR).parent_path() / "rus_reference.tsv").string(),
+  const int rows = CompareWithReferenceTable(LanguageFolderFile("other/russian", "reference.tsv").string(),
                                              [](const std::string& verb, int code) {
                                                return CyrillicForms(Forms(verb, code));
                                              });

@@ -13,6 +13,7 @@
 #include "languages/romance/sardinian/conj_sar.h"
 #include "languages/romance/sardinian/models_sar.h"
 #include "languages/romance/sardinian/taiv_sar.h"
+#include "tests/common/language_folder.h"
 #include "tests/common/language_forms_test.h"
 #include "tests/common/reference_table.h"
 
@@ -78,7 +79,7 @@ TEST_F(SardinianTest, AereAsVerbAndAsAuxiliary) {
 }
 
 TEST_F(SardinianTest, ReferenceParadigmsOfTheGrammars) {
-  const auto path = std::filesystem::path(TAMLOR_TEST_DATA_DIR).parent_path() / "sar_reference.tsv";
+  const auto path = LanguageFolderFile("romance/sardinian", "reference.tsv");
   EXPECT_GT(CompareWithReferenceTable(path.string(), &Forms), 90);
 }
 

@@ -1,5 +1,5 @@
 // Norwegian (bokmål 25, Nynorsk 77) and Danish (26) beyond their golden tables
-// nor.txt, nyn.txt and dan.txt: the analysis of an infinitive, and the rules
+// germanic/norwegian/golden.txt, germanic/norwegian_nynorsk/golden.txt and germanic/danish/golden.txt: the analysis of an infinitive, and the rules
 // of the shared routines on records made by hand, where a listed verb would
 // hide them (the whole stem of a long compound, the fixed Nynorsk compounds,
 // the default participle ending, the s-verb endings).

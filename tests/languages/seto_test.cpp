@@ -1,4 +1,4 @@
-// Seto beyond its golden table set.txt: the two notations of its model rules
+// Seto beyond its golden table other/seto/golden.txt: the two notations of its model rules
 // (harmonic capitals, digit places), the models no listed verb shows, built
 // on a record as the analysis would give it, and the verb's own rule items.
 #include <gtest/gtest.h>

@@ -18,7 +18,7 @@ namespace {
 class SpanishTest : public LanguageFormsTest<1> {};
 
 // The paradigm cells and the options that change them are the golden table
-// spa.txt (golden_tables_test.cpp).
+// romance/spanish/golden.txt (golden_tables_test.cpp).
 
 TEST_F(SpanishTest, SingleSeriesCodesLeaveTheOptionAlone) {
   GlobalOptions().SpanishSubjImperfecto = 0;

@@ -1,4 +1,4 @@
-// Swedish beyond the golden tables sve.txt and sv2.txt: the model guesser,
+// Swedish beyond the golden tables germanic/swedish/golden-21.txt and germanic/swedish/golden-19.txt: the model guesser,
 // the joining of stem and ending, the analysis of an infinitive, the old
 // forms and subjunctive options on a strong verb, and the principal parts of
 // the second Swedish entry (language 19).

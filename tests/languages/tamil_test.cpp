@@ -1,4 +1,4 @@
-// Tamil beyond its golden table tam.txt (a reference paradigm per model):
+// Tamil beyond its golden table other/tamil/golden.txt (a reference paradigm per model):
 // the analysis of a verb, the joining of a tense stem and its ending, the
 // script mark, and the polite imperative of each kind of stem.
 #include <gtest/gtest.h>

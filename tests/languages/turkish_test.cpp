@@ -1,4 +1,4 @@
-// Turkish beyond its golden table tur.txt (the reference paradigms): the
+// Turkish beyond its golden table other/turkish/golden.txt (the reference paradigms): the
 // model guesser, the vowel reader, the alternatives of a template, the
 // analysis of an infinitive, and the forms the templates alone would get
 // wrong (aorist with u/ü harmony, a buffer before the imperative, d before a

@@ -64,7 +64,7 @@ TEST_F(VulgarLatinTest, ModelRows) {
 
 TEST_F(VulgarLatinTest, ReferenceParadigmsOfTheGrammars) {
   const int rows = CheckReferenceTable(
-      "vla_reference.tsv", [](const std::string& verb, int code) { return Forms(verb, code); });
+      "romance/vulgar_latin", [](const std::string& verb, int code) { return Forms(verb, code); });
   EXPECT_EQ(rows, 60);  // five exemplars, twelve codes each
 }
 

@@ -1,4 +1,4 @@
-// Welsh (29) beyond its golden table wel.txt: the vowel marks of the endings,
+// Welsh (29) beyond its golden table celtic/welsh/golden.txt: the vowel marks of the endings,
 // the analysis of an infinitive (the cut final vowel, the model of an
 // unknown verb) and the imperative singular on records made by hand.
 #include <gtest/gtest.h>

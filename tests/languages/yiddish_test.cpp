@@ -1,4 +1,4 @@
-// Yiddish beyond its golden table yid.txt: the joining of stem and ending,
+// Yiddish beyond its golden table germanic/yiddish/golden.txt: the joining of stem and ending,
 // the prefix split, the prefixed verbs the detector finds, and the Hebrew
 // column against its Latin twin for every listed model.
 #include <gtest/gtest.h>

@@ -20,7 +20,7 @@ Usage: apertium_oracle.py --language spa
            --dictionary /usr/share/apertium/apertium-spa-cat/spa-cat.automorf.bin
            [--dictionary SECOND.automorf.bin ...]
            --tag-map tests/oracle/spa.tagmap
-           --forms build/out/tamlor-forms --verbs data/verbs/esp.txt
+           --forms build/out/tamlor-forms --verbs languages/romance/spanish/verbs.txt
            [--report FILE] [--min 98.0] [--skip-status N]
 """
 import argparse

@@ -23,7 +23,7 @@ exits 0 (or --skip-status).
 
 Usage: hindustani_oracle.py --language hin|urd --analyser X.automorf.bin
            --generator X.autogen.bin --forms build/out/tamlor-forms
-           --verbs data/verbs/hin.txt [--report FILE] [--min 95] [--skip-status N]
+           --verbs languages/other/hindi/verbs.txt [--report FILE] [--min 95] [--skip-status N]
 """
 import argparse
 import collections

@@ -21,7 +21,7 @@ reader, forms runner and normalisation, so both checks read our forms alike.
 Nothing is installed: without the packages the check says so and exits 0 (or
 --skip-status).
 
-Usage: voikko_oracle.py --forms build/out/tamlor-forms --verbs data/verbs/suo.txt
+Usage: voikko_oracle.py --forms build/out/tamlor-forms --verbs languages/other/finnish/verbs.txt
            [--report FILE] [--min 98.0] [--limit N] [--skip-status N]
 """
 import argparse

@@ -110,7 +110,7 @@ TEST(VerbPageTemplate, TheCheckFindsEveryFault) {
 // every code of the layout, gaps left out, in the layout's order.
 TEST(VerbPageTemplate, EveryLayoutMakesASoundTemplate) {
   const std::string master = testing::ReadFile(TAMLOR_TEMPLATES_DIR "/verbpage.html");
-  const PageLabels words = ReadPageLabels(testing::ReadFile(TAMLOR_TEMPLATES_DIR "/labels/default.txt"));
+  const PageLabels words = ReadPageLabels(testing::ReadFile(TAMLOR_TEMPLATES_DIR "/labels.txt"));
   ASSERT_FALSE(master.empty());
   int layouts = 0;
   for (int id = 1; id <= kMaxLanguageId; ++id) {

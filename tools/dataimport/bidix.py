@@ -1,4 +1,4 @@
-"""Shared helpers of the dictionary imports: the verb lists of data/verbs and
+"""Shared helpers of the dictionary imports: the verb lists of the language folders and
 lookups in an Apertium bilingual dictionary with `lt-proc -b`."""
 import subprocess
 import sys

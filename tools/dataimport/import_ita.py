@@ -12,7 +12,8 @@ Debian has no Italian-English pair, so Italian-English goes through Spanish:
 each Spanish translation of an Italian verb takes its English translations
 from our hand-written spanish-english.txt, else from the bilingual dictionary
 of apertium-eng-spa (GPL-2); English-Italian is the same pairs turned round.
-Only verbs both lists know are kept (data/verbs/ita.txt, data/verbs/esp.txt),
+Only verbs both lists know are kept (the verbs.txt of
+languages/romance/italian and languages/romance/spanish),
 common verbs (model not negative) first, at most four translations each.
 
 Run once by hand (the build reads only the text files it writes):
@@ -61,8 +62,8 @@ def write(path, source, target, what, rows):
 
 def main():
     data = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "data")
-    italian = common_first(read_verbs(data / "verbs" / "ita.txt"))
-    spanish = common_first(read_verbs(data / "verbs" / "esp.txt"))
+    italian = common_first(read_verbs(data.parent / "languages" / "romance" / "italian" / "verbs.txt"))
+    spanish = common_first(read_verbs(data.parent / "languages" / "romance" / "spanish" / "verbs.txt"))
     known_ita, known_spa = set(italian), set(spanish)
 
     ita_spa = lookup_all(ITA_SPA, italian, "<vblex><inf>")

@@ -7,7 +7,7 @@ Run once by hand (the build reads only the text file it writes):
 
     tools/dataimport/import_spa_eng.py [DATA_DIR]
 
-Every infinitive of data/verbs/esp.txt that the hand-written list
+Every infinitive of languages/romance/spanish/verbs.txt that the hand-written list
 (spanish-english.txt) lacks is looked up with lt-proc in bilingual mode; a
 reflexive infinitive ("bañarse") is looked up without its pronoun and gets
 "oneself" where English needs no particle. Common verbs (positive model) come
@@ -32,7 +32,7 @@ def known_words(path):
 
 def main():
     data = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "data")
-    verbs = read_verbs(data / "verbs" / "esp.txt")
+    verbs = read_verbs(data.parent / "languages" / "romance" / "spanish" / "verbs.txt")
     have = known_words(data / "translations" / "spanish-english.txt")
     todo = [(v, m) for v, m in verbs if v not in have]
     stems = [v[:-2] if v.endswith("se") else v for v, _ in todo]

@@ -1,8 +1,10 @@
-// tamlor-pagegen --db VERB.DB --master PAGE --labels DIR --handmade DIR --output DIR
+// tamlor-pagegen --db VERB.DB --master PAGE --labels FILE --languages DIR --handmade DIR --output DIR
 //
 // Writes the verb-page template webpage_<id>.html into DIR for every language
 // that has a tense layout and answers at least one of its codes, from the
-// master page and the language's labels (DIR/<id>.txt over DIR/default.txt).
+// master page and the language's labels (the labels.txt of its folder under
+// the --languages DIR, labels-<id>.txt in a folder of several languages, over
+// the default labels FILE).
 // A language with a hand-made template in the --handmade folder keeps it and
 // gets none here. Each template written is checked first (region present,
 // only answered codes); files of languages that no longer get one are
@@ -16,6 +18,7 @@
 #include <string>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_descriptor.h"
 #include "kernel/language_tables.h"
 #include "kernel/verb_tamlor4.h"
 #include "languages/registry.h"
@@ -54,18 +57,35 @@ void WriteIfChanged(const fs::path& path, const std::string& text) {
   fs::rename(temp, path);
 }
 
+// The labels file of a language in its folder: labels.txt, or labels-<id>.txt
+// when the folder holds several languages. Empty for a language without a
+// folder.
+fs::path OwnLabelsFile(const fs::path& languagesDir, int id) {
+  const LanguageDescriptor* descriptor = FindLanguageDescriptor(id);
+  if (descriptor == nullptr || *descriptor->folder == '\0') return {};
+  const std::string_view folder = descriptor->folder;
+  std::set<int> folderIds;
+  for (const LanguageDescriptor* d : RegisteredDescriptors())
+    if (folder == d->folder) folderIds.insert(d->ids.begin(), d->ids.end());
+  const std::string name = folderIds.size() > 1 ? "labels-" + std::to_string(id) + ".txt" : "labels.txt";
+  return languagesDir / folder / name;
+}
+
 int Run(int argc, char** argv) {
-  std::string db, master, labelsDir, handmade, output;
+  std::string db, master, labelsFile, languagesDir, handmade, output;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--db") db = argv[i + 1];
     else if (option == "--master") master = argv[i + 1];
-    else if (option == "--labels") labelsDir = argv[i + 1];
+    else if (option == "--labels") labelsFile = argv[i + 1];
+    else if (option == "--languages") languagesDir = argv[i + 1];
     else if (option == "--handmade") handmade = argv[i + 1];
     else if (option == "--output") output = argv[i + 1];
   }
-  if (db.empty() || master.empty() || labelsDir.empty() || handmade.empty() || output.empty()) {
-    std::cerr << "usage: tamlor-pagegen --db VERB.DB --master PAGE --labels DIR --handmade DIR --output DIR\n";
+  if (db.empty() || master.empty() || labelsFile.empty() || languagesDir.empty() || handmade.empty() ||
+      output.empty()) {
+    std::cerr << "usage: tamlor-pagegen --db VERB.DB --master PAGE --labels FILE --languages DIR --handmade DIR "
+                 "--output DIR\n";
     return 2;
   }
   if (OpenVerbDatabase(db) != 0) {
@@ -75,7 +95,7 @@ int Run(int argc, char** argv) {
   // The forms as the engine gives them without an options file.
   ResetOptionsToDefaults();
   const std::string page = ReadAll(master);
-  const PageLabels defaults = LabelsFile(fs::path(labelsDir) / "default.txt");
+  const PageLabels defaults = LabelsFile(labelsFile);
   fs::create_directories(output);
 
   std::set<std::string> written;
@@ -86,8 +106,8 @@ int Run(int argc, char** argv) {
     if (layout.empty() || fs::exists(fs::path(handmade) / name)) continue;
     AnsweredTenseCodes answered(id);
     if (!answered.HasExemplars()) continue;
-    const fs::path own = fs::path(labelsDir) / (std::to_string(id) + ".txt");
-    const PageLabels labels = fs::exists(own) ? MergePageLabels(defaults, LabelsFile(own)) : defaults;
+    const fs::path own = OwnLabelsFile(languagesDir, id);
+    const PageLabels labels = !own.empty() && fs::exists(own) ? MergePageLabels(defaults, LabelsFile(own)) : defaults;
     const TenseCodeAnswered ask = std::ref(answered);
     const std::string text = BuildVerbPageTemplate(page, layout, id, ask, labels);
     if (PageTenseCodes(text).empty()) continue;

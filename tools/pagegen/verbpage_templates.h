@@ -8,7 +8,8 @@
 // as the layout groups them: a heading per heading item, a table per run of
 // groups, a cell per code.
 //
-// Labels (data/templates/labels/<id>.txt, UTF-8) are lines KEY TAB TEXT:
+// Labels (a language folder's labels.txt over data/templates/labels.txt,
+// UTF-8) are lines KEY TAB TEXT:
 // "@word" a word of the page, a number the caption of that tense code's cell,
 // anything else a layout label and the text it shows as. An empty TEXT hides
 // the heading or caption. Lines starting with "#" and empty lines are skipped.

@@ -2,6 +2,9 @@
 //
 //   tamlor-verbdb --output <verb.db> [--width <L>] <list.txt>...
 //
+// A language folder's list is languages/<family>/<language>/verbs.txt; the
+// index names each list after its language's unit code ("esp"), or after its
+// file name when the language is not a built-in one.
 // Every error names its file and line; any error leaves the output untouched
 // and exits with status 1 (2 for a usage error).
 #include <cstdio>
@@ -12,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "kernel/language_tables.h"
 #include "kernel/verb_db_layout.h"
+#include "languages/registry.h"
 #include "tools/verbdb/verbdb_builder.h"
 
 namespace {
@@ -53,7 +58,13 @@ int main(int argc, char** argv) {
 
   std::vector<std::string> errors;
   std::vector<SourceFile> sources;
-  for (const std::string& input : inputs) sources.push_back(ReadSourceFile(input, options, errors));
+  tamlor::RegisterBuiltInLanguages();
+  for (const std::string& input : inputs) {
+    SourceFile source = ReadSourceFile(input, options, errors);
+    const tamlor::Text unit = tamlor::LanguageUnitCode(source.language);
+    if (!source.isAliasFile && !unit.empty()) source.name = unit;
+    sources.push_back(std::move(source));
+  }
   std::string bytes;
   if (errors.empty()) BuildDatabase(std::move(sources), options, bytes, errors);
   if (!errors.empty()) {

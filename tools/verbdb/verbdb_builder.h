@@ -1,5 +1,6 @@
-// Builds the verb database "verb.db" from the editable verb lists under
-// data/verbs/ (the format is described in data/README.md).
+// Builds the verb database "verb.db" from the editable verb lists (a language
+// folder's verbs.txt, and the alias list data/verbs/aliases.txt; the format is
+// described in data/README.md).
 #pragma once
 
 #include <string>
