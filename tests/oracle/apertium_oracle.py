@@ -6,7 +6,7 @@ of a verb list with the paradigms that lt-paradigm (Debian package
 lttoolbox) draws from one or more Apertium analysers (their forms joined). The
 tag map file of the language says which cells are compared, how our tense
 codes and persons are tagged in the dictionary and which suffixes of ours name
-a spelling standard (see spa.tagmap, por.tagmap). Only the verbs both know are
+a spelling standard (see the apertium.tagmap of romance/spanish and romance/portuguese). Only the verbs both know are
 compared. A cell agrees when each of our forms (markers and standard suffixes
 stripped, alternatives split at ";") is among the source's forms, or the
 source's are among ours; case and apostrophes are normalised, and so are the
@@ -19,7 +19,7 @@ check says so and exits 0 (or --skip-status).
 Usage: apertium_oracle.py --language spa
            --dictionary /usr/share/apertium/apertium-spa-cat/spa-cat.automorf.bin
            [--dictionary SECOND.automorf.bin ...]
-           --tag-map tests/oracle/spa.tagmap
+           --tag-map languages/romance/spanish/apertium.tagmap
            --forms build/out/tamlor-forms --verbs languages/romance/spanish/verbs.txt
            [--report FILE] [--min 98.0] [--skip-status N]
 """
