@@ -1,6 +1,7 @@
 // The shipped data of languages without an independent dictionary to check
 // against, compared cell by cell with reference tables written from a grammar
-// (data/<language>_reference.txt), through the engine on the packed resources.
+// (data/paradigms/<language>/reference.txt, beside the language's classes and
+// verbs), through the engine on the packed resources.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -32,7 +33,7 @@ void CheckReference(const char* language, const char* code, const char* resource
   });
   engine.SelectLanguage(engine.IndexOfCode(code));
   ASSERT_GT(engine.WordCount(0), 0) << language << " data missing";
-  std::istringstream table(ReadFile(std::string(TAMLOR_TEST_DATA_DIR) + "/" + language + "_reference.txt"));
+  std::istringstream table(ReadFile(std::string(TAMLOR_PARADIGM_SOURCES_DIR) + "/" + language + "/reference.txt"));
   int cells = 0;
   for (std::string line; std::getline(table, line);) {
     if (line.empty() || line[0] == '#') continue;
