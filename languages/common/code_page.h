@@ -18,6 +18,10 @@
 //
 // The source is compiled with UTF-8 as the narrow execution character set (the
 // compilers' default); the header checks it.
+//
+// clang 14 crashes on such a literal made the argument of a temporary inside a
+// larger expression (std::string("é"_cp) + "..."); bind the literal to a
+// constant first, or write the pieces as one literal.
 #pragma once
 
 #include <cstddef>
