@@ -18,11 +18,11 @@ class Taboutbox : public QDialog {
   // The memo shows the technical report of the state.
   explicit Taboutbox(const TProgramState& state, QWidget* parent = nullptr);
 
-  QLabel* TntImage1 = nullptr;
+  QLabel* logoImage = nullptr;
   QLabel* lblBeta = nullptr;
-  QPlainTextEdit* TntMemo1 = nullptr;
-  QFrame* TntPanel1 = nullptr;
-  QPushButton* TntButton1 = nullptr;
+  QPlainTextEdit* reportMemo = nullptr;
+  QFrame* buttonPanel = nullptr;
+  QPushButton* btnOk = nullptr;
 
  private:
   void FitToContent(const QString& info);

@@ -288,9 +288,9 @@ void TLanguageExtensionWizardForm::CreatePages() {
       page(FormsPage, "Enter inflected forms", "Specify the full inflected forms of the sample verb.");
   {
     auto* layout = new QVBoxLayout(forms);
-    PageControl1 = new QTabWidget;
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    layout->addWidget(PageControl1);
+    formPages = new QTabWidget;
+    formPages->setObjectName(QStringLiteral("PageControl1"));
+    layout->addWidget(formPages);
     forms->enter = [this] { JvWizardInteriorPage4EnterPage(); };
   }
 
@@ -391,15 +391,15 @@ void TLanguageExtensionWizardForm::lstTensesClick() { UpdateTenseButtons(); }
 void TLanguageExtensionWizardForm::JvWizardInteriorPage4EnterPage() {
   std::map<std::pair<QString, int>, std::vector<std::pair<QString, QString>>> typed;
   std::map<QString, int> seen;
-  for (int t = 0; t < PageControl1->count(); ++t) {
+  for (int t = 0; t < formPages->count(); ++t) {
     const QTableWidget* grid = FormGrid(t);
     const QString name = grid->property("tense").toString();
     auto& rows = typed[{name, seen[name]++}];
     for (int r = 0; r < grid->rowCount(); ++r) rows.emplace_back(Cell(grid, r, 0), Cell(grid, r, 1));
   }
-  while (PageControl1->count() > 0) {
-    QWidget* w = PageControl1->widget(0);
-    PageControl1->removeTab(0);
+  while (formPages->count() > 0) {
+    QWidget* w = formPages->widget(0);
+    formPages->removeTab(0);
     delete w;
   }
   seen.clear();
@@ -419,12 +419,12 @@ void TLanguageExtensionWizardForm::JvWizardInteriorPage4EnterPage() {
       grid->setItem(r, 1, new QTableWidgetItem(rows[static_cast<size_t>(r)].second));
     }
     QString caption = name;
-    PageControl1->addTab(grid, caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    formPages->addTab(grid, caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
   }
 }
 
 QTableWidget* TLanguageExtensionWizardForm::FormGrid(int tense) const {
-  return qobject_cast<QTableWidget*>(PageControl1->widget(tense));
+  return qobject_cast<QTableWidget*>(formPages->widget(tense));
 }
 
 QString TLanguageExtensionWizardForm::TensesXml() const {
@@ -453,7 +453,7 @@ QString TLanguageExtensionWizardForm::CodeXml() const {
   const QString command = edtSuffix->text().isEmpty() ? QStringLiteral("transducer")
                                                       : QStringLiteral("roottransducer");
   QString xml;
-  for (int t = 0; t < PageControl1->count(); ++t) {
+  for (int t = 0; t < formPages->count(); ++t) {
     const QTableWidget* grid = FormGrid(t);
     const int n = grid->rowCount();
     for (int r = 1; r <= n; ++r) {

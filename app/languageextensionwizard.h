@@ -71,7 +71,7 @@ class TLanguageExtensionWizardForm : public QWizard {
   QPushButton* btnMoveUp = nullptr;
   QPushButton* btnMoveDown = nullptr;
   // Page 4: one tab per tense, each a grid of pronoun and inflected form.
-  QTabWidget* PageControl1 = nullptr;
+  QTabWidget* formPages = nullptr;
 
   // The grid of a tense (nullptr when there is none).
   QTableWidget* FormGrid(int tense) const;

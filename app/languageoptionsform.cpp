@@ -246,46 +246,46 @@ TLanguageOptionsForm::TLanguageOptionsForm(TProgramState& state, QWidget* parent
   setWindowTitle(QStringLiteral("Language Options"));
   lblHeader->setText(QStringLiteral("Configure language specific options"));
 
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  tabGeneral = new QWidget(PageControl1);
+  libraryTabs = new QTabWidget(this);
+  libraryTabs->setObjectName(QStringLiteral("PageControl1"));
+  tabGeneral = new QWidget(libraryTabs);
   auto* generalLayout = new QVBoxLayout(tabGeneral);
   auto* group = new QGroupBox(QStringLiteral("General"), tabGeneral);
   auto* groupLayout = new QVBoxLayout(group);
-  CheckBox4 = new QCheckBox(QStringLiteral("Warn when conjugating a word not known by Tamlor."), group);
-  groupLayout->addWidget(CheckBox4);
+  chkWarnNonexistent = new QCheckBox(QStringLiteral("Warn when conjugating a word not known by Tamlor."), group);
+  groupLayout->addWidget(chkWarnNonexistent);
   auto* countRow = new QHBoxLayout;
   countRow->addWidget(
       new QLabel(QStringLiteral("Maximum number of equally conjugated words (0  will show all)"), group));
-  Edit1 = new QLineEdit(group);
-  Edit1->setFixedWidth(60);
-  countRow->addWidget(Edit1);
+  edtSameCount = new QLineEdit(group);
+  edtSameCount->setFixedWidth(60);
+  countRow->addWidget(edtSameCount);
   countRow->addStretch(1);
   groupLayout->addLayout(countRow);
   generalLayout->addWidget(group);
   generalLayout->addStretch(1);
-  PageControl1->addTab(tabGeneral, style()->standardIcon(QStyle::SP_ComputerIcon),
+  libraryTabs->addTab(tabGeneral, style()->standardIcon(QStyle::SP_ComputerIcon),
                        QStringLiteral("General Options"));
-  Body->addWidget(PageControl1, 1);
+  Body->addWidget(libraryTabs, 1);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  ToolButton1 = new QPushButton(QStringLiteral("OK"), this);
-  ToolButton1->setDefault(true);
-  ToolButton2 = new QPushButton(QStringLiteral("Cancel"), this);
-  connect(ToolButton1, &QPushButton::clicked, this, [this] {
+  btnOk = new QPushButton(QStringLiteral("OK"), this);
+  btnOk->setDefault(true);
+  btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  connect(btnOk, &QPushButton::clicked, this, [this] {
     RunGuarded(this, [this] {
       ToolButton1Click();
       accept();
     });
   });
-  connect(ToolButton2, &QPushButton::clicked, this, &QDialog::reject);
-  buttons->addWidget(ToolButton1);
-  buttons->addWidget(ToolButton2);
+  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+  buttons->addWidget(btnOk);
+  buttons->addWidget(btnCancel);
   Body->addLayout(buttons);
 
-  CheckBox4->setChecked(state_.settings.warnnonexistent);
-  Edit1->setText(QString::number(state_.settings.samecount));
+  chkWarnNonexistent->setChecked(state_.settings.warnnonexistent);
+  edtSameCount->setText(QString::number(state_.settings.samecount));
   LoadLibraries();
 }
 
@@ -324,12 +324,12 @@ void TLanguageOptionsForm::LoadLibraries() {
 }
 
 void TLanguageOptionsForm::AddOptionsTab(const QString& optionsFile, const QString& progId) {
-  auto* tab = new QWidget(PageControl1);
+  auto* tab = new QWidget(libraryTabs);
   auto* layout = new QVBoxLayout(tab);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* frame = new Toptionsframe(optionsFile, progId, tab);
   layout->addWidget(frame);
-  PageControl1->addTab(tab, style()->standardIcon(QStyle::SP_DriveHDIcon), progId);
+  libraryTabs->addTab(tab, style()->standardIcon(QStyle::SP_DriveHDIcon), progId);
   Tabs.push_back(tab);
   Frames.push_back(frame);
   frame->ReadValues();
@@ -337,9 +337,9 @@ void TLanguageOptionsForm::AddOptionsTab(const QString& optionsFile, const QStri
 
 void TLanguageOptionsForm::ToolButton1Click() {
   for (int i = FrameCount() - 1; i >= 0; --i) SaveLanguageOptions(Frames[static_cast<size_t>(i)], state_.language, this);
-  state_.settings.warnnonexistent = CheckBox4->isChecked();
+  state_.settings.warnnonexistent = chkWarnNonexistent->isChecked();
   bool ok = false;
-  const int count = Edit1->text().trimmed().toInt(&ok, 10);
+  const int count = edtSameCount->text().trimmed().toInt(&ok, 10);
   if (ok) state_.settings.samecount = count;
 }
 

@@ -103,12 +103,12 @@ class TLanguageOptionsForm : public TbaseModalForm {
   // settings taken.
   void ToolButton1Click();
 
-  QTabWidget* PageControl1 = nullptr;
+  QTabWidget* libraryTabs = nullptr;
   QWidget* tabGeneral = nullptr;
-  QCheckBox* CheckBox4 = nullptr;
-  QLineEdit* Edit1 = nullptr;
-  QPushButton* ToolButton1 = nullptr;  // OK
-  QPushButton* ToolButton2 = nullptr;  // Cancel
+  QCheckBox* chkWarnNonexistent = nullptr;
+  QLineEdit* edtSameCount = nullptr;
+  QPushButton* btnOk = nullptr;  // OK
+  QPushButton* btnCancel = nullptr;  // Cancel
 
   std::vector<QWidget*> Tabs;
   std::vector<Toptionsframe*> Frames;

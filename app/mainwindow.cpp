@@ -135,15 +135,15 @@ void TTamlor8MainForm::CreateActions() {
   };
 
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  Action1 = action("&New", "Action1");
-  Action1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  guarded(Action1, &TTamlor8MainForm::Action1Execute);
+  actFileNew = action("&New", "Action1");
+  actFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  guarded(actFileNew, &TTamlor8MainForm::Action1Execute);
   FileOpen1 = action("&Open...", "FileOpen1");
   FileOpen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   connect(FileOpen1, &QAction::triggered, this, [this] { RunGuarded(this, [this] { FileOpen1Execute(); }); });
   FileExit1 = action("E&xit", "FileExit1");
   connect(FileExit1, &QAction::triggered, this, &QWidget::close);
-  file->addAction(Action1);
+  file->addAction(actFileNew);
   file->addAction(FileOpen1);
   file->addSeparator();
   file->addAction(FileExit1);
@@ -155,15 +155,15 @@ void TTamlor8MainForm::CreateActions() {
   view->addAction(actPlugin);
 
   QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-  Action2 = action("&Refresh", "Action2");
-  Action2->setShortcut(QKeySequence(Qt::Key_F5));
-  connect(Action2, &QAction::triggered, this,
+  actRefresh = action("&Refresh", "Action2");
+  actRefresh->setShortcut(QKeySequence(Qt::Key_F5));
+  connect(actRefresh, &QAction::triggered, this,
           [this] { RunGuarded(this, [this] { LanguagesFrame1->Refresh(); }); });
   ToolsOptions1 = action("&Options...", "ToolsOptions1");
   guarded(ToolsOptions1, &TTamlor8MainForm::ToolsOptions1Execute);
   actLanguageOptions = action("&Language Options...", "actLanguageOptions");
   guarded(actLanguageOptions, &TTamlor8MainForm::actLanguageOptionsExecute);
-  tools->addAction(Action2);
+  tools->addAction(actRefresh);
   tools->addSeparator();
   tools->addAction(ToolsOptions1);
   tools->addAction(actLanguageOptions);

@@ -67,11 +67,11 @@ class TTamlor8MainForm : public QMainWindow {
   TPluginTabHost* TabHost = nullptr;  // the plug-in tabs of pgcMediaTabs
   TInitForm* InitForm = nullptr;  // only while the start-up runs
 
-  QAction* Action1 = nullptr;  // File / New
+  QAction* actFileNew = nullptr;  // File / New
   QAction* FileOpen1 = nullptr;
   QAction* FileExit1 = nullptr;
   QAction* actPlugin = nullptr;
-  QAction* Action2 = nullptr;  // Tools / Refresh
+  QAction* actRefresh = nullptr;  // Tools / Refresh
   QAction* ToolsOptions1 = nullptr;
   QAction* actLanguageOptions = nullptr;
   QAction* HelpContents = nullptr;

@@ -64,32 +64,32 @@ TMorphology::TMorphology(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Morphology1"));
   auto* stack = new QStackedLayout(this);
   stack->setStackingMode(QStackedLayout::StackAll);
-  TntShape1 = new HatchedShape(this);
-  TntShape1->setObjectName(QStringLiteral("TntShape1"));
-  TntPanel2 = new QWidget(this);
-  TntPanel2->setObjectName(QStringLiteral("TntPanel2"));
-  auto* panel = new QVBoxLayout(TntPanel2);
+  hatchBackground = new HatchedShape(this);
+  hatchBackground->setObjectName(QStringLiteral("TntShape1"));
+  contentPanel = new QWidget(this);
+  contentPanel->setObjectName(QStringLiteral("TntPanel2"));
+  auto* panel = new QVBoxLayout(contentPanel);
   panel->setContentsMargins(0, 0, 0, 0);
   panel->setSpacing(2);
-  TntPanel1 = new QWidget(TntPanel2);
-  TntPanel1->setObjectName(QStringLiteral("TntPanel1"));
-  auto* top = new QVBoxLayout(TntPanel1);
+  inputPanel = new QWidget(contentPanel);
+  inputPanel->setObjectName(QStringLiteral("TntPanel1"));
+  auto* top = new QVBoxLayout(inputPanel);
   top->setContentsMargins(0, 0, 0, 0);
   top->setSpacing(1);
-  auto* caption = new QLabel(QStringLiteral("Enter any inflected form:"), TntPanel1);
-  edtInflectedForm = new QLineEdit(TntPanel1);
+  auto* caption = new QLabel(QStringLiteral("Enter any inflected form:"), inputPanel);
+  edtInflectedForm = new QLineEdit(inputPanel);
   edtInflectedForm->setObjectName(QStringLiteral("edtInflectedForm"));
-  chkHighLight = new QCheckBox(QStringLiteral("High-light in verbtable"), TntPanel1);
+  chkHighLight = new QCheckBox(QStringLiteral("High-light in verbtable"), inputPanel);
   chkHighLight->setObjectName(QStringLiteral("chkHighLight"));
   chkHighLight->setChecked(true);
-  TntLabel2 = new QLabel(QStringLiteral("Infinitives:"), TntPanel1);
-  TntLabel2->setObjectName(QStringLiteral("TntLabel2"));
+  lblInfinitives = new QLabel(QStringLiteral("Infinitives:"), inputPanel);
+  lblInfinitives->setObjectName(QStringLiteral("TntLabel2"));
   top->addWidget(caption);
   top->addWidget(edtInflectedForm);
   top->addWidget(chkHighLight);
-  top->addWidget(TntLabel2);
-  panel->addWidget(TntPanel1);
-  MorphoTree = new QTreeWidget(TntPanel2);
+  top->addWidget(lblInfinitives);
+  panel->addWidget(inputPanel);
+  MorphoTree = new QTreeWidget(contentPanel);
   MorphoTree->setObjectName(QStringLiteral("MorphoTree"));
   MorphoTree->setColumnCount(2);
   MorphoTree->setHeaderHidden(true);
@@ -99,9 +99,9 @@ TMorphology::TMorphology(QWidget* parent) : QWidget(parent) {
   MorphoTree->setColumnWidth(0, 89);
   MorphoTree->setItemDelegateForColumn(1, new LikelihoodDelegate(MorphoTree));
   panel->addWidget(MorphoTree, 1);
-  stack->addWidget(TntShape1);
-  stack->addWidget(TntPanel2);
-  TntPanel2->hide();
+  stack->addWidget(hatchBackground);
+  stack->addWidget(contentPanel);
+  contentPanel->hide();
 
   connect(edtInflectedForm, &QLineEdit::textChanged, this,
           [this] { RunGuarded(this, [this] { edtInflectedFormChange(); }); });
@@ -119,8 +119,8 @@ void TMorphology::SetLanguage(const AutoObject& language) {
   } catch (const std::exception&) {
     implemented = false;  // a library that cannot tell does not have it
   }
-  TntPanel2->setVisible(implemented);
-  TntShape1->setVisible(!implemented);
+  contentPanel->setVisible(implemented);
+  hatchBackground->setVisible(!implemented);
 }
 
 void TMorphology::edtInflectedFormChange() {

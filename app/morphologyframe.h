@@ -46,12 +46,12 @@ class TMorphology : public QWidget {
   // high-light when "High-light in verbtable" is checked, else empty.
   std::function<void(TMorphology* sender, const QString& name, const QString& highlight)> OnGuessSelected;
 
-  QWidget* TntShape1 = nullptr;
-  QWidget* TntPanel2 = nullptr;
-  QWidget* TntPanel1 = nullptr;
+  QWidget* hatchBackground = nullptr;
+  QWidget* contentPanel = nullptr;
+  QWidget* inputPanel = nullptr;
   QLineEdit* edtInflectedForm = nullptr;
   QCheckBox* chkHighLight = nullptr;
-  QLabel* TntLabel2 = nullptr;
+  QLabel* lblInfinitives = nullptr;
   QTreeWidget* MorphoTree = nullptr;
 
  private:

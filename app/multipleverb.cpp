@@ -17,19 +17,19 @@ TMultipleVerb::TMultipleVerb(const QStringList& entries, QWidget* parent) : QDia
   resize(270, 115);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  ListBox1 = new QTreeWidget(this);
-  ListBox1->setColumnCount(2);
-  ListBox1->header()->hide();
-  ListBox1->setRootIsDecorated(false);
-  ListBox1->setColumnWidth(0, 60);
-  for (const QString& entry : entries) ListBox1->addTopLevelItem(new QTreeWidgetItem(entry.split(QLatin1Char('\t'))));
-  layout->addWidget(ListBox1);
-  connect(ListBox1, &QTreeWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
+  verbList = new QTreeWidget(this);
+  verbList->setColumnCount(2);
+  verbList->header()->hide();
+  verbList->setRootIsDecorated(false);
+  verbList->setColumnWidth(0, 60);
+  for (const QString& entry : entries) verbList->addTopLevelItem(new QTreeWidgetItem(entry.split(QLatin1Char('\t'))));
+  layout->addWidget(verbList);
+  connect(verbList, &QTreeWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
 }
 
 void TMultipleVerb::ListBox1DblClick() {
-  const QTreeWidgetItem* item = ListBox1->currentItem();
-  Chosen = item ? ListBox1->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)) + 1 : 0;
+  const QTreeWidgetItem* item = verbList->currentItem();
+  Chosen = item ? verbList->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)) + 1 : 0;
   accept();
 }
 

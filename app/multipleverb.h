@@ -15,7 +15,7 @@ class TMultipleVerb : public QDialog {
   // entries: one per homonym, the word, a TAB and its context.
   explicit TMultipleVerb(const QStringList& entries, QWidget* parent = nullptr);
 
-  QTreeWidget* ListBox1 = nullptr;
+  QTreeWidget* verbList = nullptr;
   // The 1-based number of the chosen entry: 1 until an entry is
   // double-clicked (so closing the dialog takes the first), 0 when a
   // double-click hit no entry.

@@ -135,7 +135,7 @@ TOptionsForm::TOptionsForm(TProgramState& state, QWidget* parent)
   setWindowTitle(QStringLiteral("Options"));
   lblHeader->setText(QStringLiteral("Configure general options"));
   RunFontDialog = [](TFontDialog& d) { return d.exec() == QDialog::Accepted; };
-  FontDialog1 = new TFontDialog(this);
+  fontDialog = new TFontDialog(this);
 
   QGroupBox* groups[2] = {new QGroupBox(QStringLiteral("Fonts for conjugation tables"), this),
                           new QGroupBox(QStringLiteral("Font in lists"), this)};
@@ -176,36 +176,36 @@ TOptionsForm::TOptionsForm(TProgramState& state, QWidget* parent)
   chkSaveWindow->setChecked(true);
   bottom->addWidget(chkSaveWindow);
   bottom->addStretch(1);
-  TntBitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-  TntBitBtn1->setDefault(true);
-  TntBitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
-  connect(TntBitBtn1, &QPushButton::clicked, this, [this] {
+  btnOk = new QPushButton(QStringLiteral("OK"), this);
+  btnOk->setDefault(true);
+  btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+  connect(btnOk, &QPushButton::clicked, this, [this] {
     RunGuarded(this, [this] {
       TntBitBtn1Click();
       accept();
     });
   });
-  connect(TntBitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-  bottom->addWidget(TntBitBtn1);
-  bottom->addWidget(TntBitBtn2);
+  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+  bottom->addWidget(btnOk);
+  bottom->addWidget(btnCancel);
   Body->addStretch(1);
   Body->addLayout(bottom);
   setFixedSize(sizeHint().expandedTo(QSize(632, 453)));
 }
 
 bool TOptionsForm::EditFont(int row) {
-  FontDialog1->SetFontSpec(FontTextOrDefault(FontLabels[row]->text()));
-  return RunFontDialog(*FontDialog1);
+  fontDialog->SetFontSpec(FontTextOrDefault(FontLabels[row]->text()));
+  return RunFontDialog(*fontDialog);
 }
 
 void TOptionsForm::TntButton1Click(int row) {
   if (row < 0 || row >= kFontCount) return;
-  if (EditFont(row)) FontLabels[row]->setText(FontToText(FontDialog1->FontSpec()));
+  if (EditFont(row)) FontLabels[row]->setText(FontToText(fontDialog->FontSpec()));
 }
 
 void TOptionsForm::btnSetAllFontsClick() {
   if (!EditFont(0)) return;
-  const QString text = FontToText(FontDialog1->FontSpec());
+  const QString text = FontToText(fontDialog->FontSpec());
   for (QLabel* label : FontLabels) label->setText(text);
 }
 

@@ -62,9 +62,9 @@ class TOptionsForm : public TbaseModalForm {
   QPushButton* FontButtons[kFontCount] = {};
   QPushButton* btnSetAllFonts = nullptr;
   QCheckBox* chkSaveWindow = nullptr;
-  QPushButton* TntBitBtn1 = nullptr;  // OK
-  QPushButton* TntBitBtn2 = nullptr;  // Cancel
-  TFontDialog* FontDialog1 = nullptr;
+  QPushButton* btnOk = nullptr;  // OK
+  QPushButton* btnCancel = nullptr;  // Cancel
+  TFontDialog* fontDialog = nullptr;
 
  private:
   bool EditFont(int row);

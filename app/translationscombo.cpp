@@ -79,14 +79,14 @@ TframeTranslations::TframeTranslations(QWidget* parent) : QFrame(parent) {
   resize(320, 23);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  TntSplitter1 = new QSplitter(Qt::Horizontal, this);
-  TntSplitter1->setObjectName(QStringLiteral("TntSplitter1"));
-  TntSplitter1->setHandleWidth(4);
-  TntPanel1 = new QWidget(TntSplitter1);
-  TntPanel1->setObjectName(QStringLiteral("TntPanel1"));
-  auto* left = new QHBoxLayout(TntPanel1);
+  splitter = new QSplitter(Qt::Horizontal, this);
+  splitter->setObjectName(QStringLiteral("TntSplitter1"));
+  splitter->setHandleWidth(4);
+  comboPanel = new QWidget(splitter);
+  comboPanel->setObjectName(QStringLiteral("TntPanel1"));
+  auto* left = new QHBoxLayout(comboPanel);
   left->setContentsMargins(0, 0, 0, 0);
-  cmbTranslations = new TTranslationsComboBox(TntPanel1);
+  cmbTranslations = new TTranslationsComboBox(comboPanel);
   cmbTranslations->setObjectName(QStringLiteral("cmbTranslations"));
   cmbTranslations->setItemDelegate(new TTranslationItemDelegate(cmbTranslations));
   cmbTranslations->setMinimumWidth(185);
@@ -94,15 +94,15 @@ TframeTranslations::TframeTranslations(QWidget* parent) : QFrame(parent) {
   cmbTranslations->setToolTip(QStringLiteral("Translations"));
   cmbTranslations->setEnabled(false);
   left->addWidget(cmbTranslations);
-  TntPanel2 = new QWidget(TntSplitter1);
-  TntPanel2->setObjectName(QStringLiteral("TntPanel2"));
-  TntSplitter1->addWidget(TntPanel1);
-  TntSplitter1->addWidget(TntPanel2);
-  TntSplitter1->setSizes({185, 131});
-  TntSplitter1->setStretchFactor(0, 0);
-  TntSplitter1->setStretchFactor(1, 1);
+  fillPanel = new QWidget(splitter);
+  fillPanel->setObjectName(QStringLiteral("TntPanel2"));
+  splitter->addWidget(comboPanel);
+  splitter->addWidget(fillPanel);
+  splitter->setSizes({185, 131});
+  splitter->setStretchFactor(0, 0);
+  splitter->setStretchFactor(1, 1);
   setMaximumWidth(320);
-  layout->addWidget(TntSplitter1);
+  layout->addWidget(splitter);
 }
 
 void ClearTranslationsCombo(QComboBox* combo) {

@@ -23,10 +23,10 @@ class TframeTranslations : public QFrame {
  public:
   explicit TframeTranslations(QWidget* parent = nullptr);
 
-  QWidget* TntPanel1 = nullptr;
+  QWidget* comboPanel = nullptr;
   QComboBox* cmbTranslations = nullptr;
-  QSplitter* TntSplitter1 = nullptr;
-  QWidget* TntPanel2 = nullptr;
+  QSplitter* splitter = nullptr;
+  QWidget* fillPanel = nullptr;
 };
 
 // Removes every item and disables the combo.

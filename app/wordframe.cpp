@@ -116,19 +116,19 @@ TWordFrame::TWordFrame(TProgramState& state, QWidget* parent)
   EnterVerb->setObjectName(QStringLiteral("EnterVerb"));
   auto* enterLayout = new QVBoxLayout(EnterVerb);
   enterLayout->setContentsMargins(4, 4, 4, 4);
-  Panel5 = new QWidget(EnterVerb);
-  Panel5->setObjectName(QStringLiteral("Panel5"));
-  auto* editRow = new QHBoxLayout(Panel5);
+  verbEntryPanel = new QWidget(EnterVerb);
+  verbEntryPanel->setObjectName(QStringLiteral("Panel5"));
+  auto* editRow = new QHBoxLayout(verbEntryPanel);
   editRow->setContentsMargins(0, 0, 0, 0);
-  WordEdit = new QLineEdit(Panel5);
+  WordEdit = new QLineEdit(verbEntryPanel);
   WordEdit->setObjectName(QStringLiteral("WordEdit"));
-  BitBtn1 = new QPushButton(Panel5);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
-  BitBtn1->setToolTip(QStringLiteral("Conjugate"));
+  btnConjugate = new QPushButton(verbEntryPanel);
+  btnConjugate->setObjectName(QStringLiteral("BitBtn1"));
+  btnConjugate->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+  btnConjugate->setToolTip(QStringLiteral("Conjugate"));
   editRow->addWidget(WordEdit, 1);
-  editRow->addWidget(BitBtn1);
-  enterLayout->addWidget(Panel5);
+  editRow->addWidget(btnConjugate);
+  enterLayout->addWidget(verbEntryPanel);
   WordList = new QTreeView(EnterVerb);
   WordList->setObjectName(QStringLiteral("WordList"));
   WordList->setHeaderHidden(true);
@@ -153,34 +153,34 @@ TWordFrame::TWordFrame(TProgramState& state, QWidget* parent)
   left->addWidget(Morphology1);
 
   // Right: part of speech, the page and the verb-type line.
-  Panel3 = new QWidget(split);
-  Panel3->setObjectName(QStringLiteral("Panel3"));
-  auto* right = new QVBoxLayout(Panel3);
+  pagePanel = new QWidget(split);
+  pagePanel->setObjectName(QStringLiteral("Panel3"));
+  auto* right = new QVBoxLayout(pagePanel);
   right->setContentsMargins(0, 0, 0, 0);
   right->setSpacing(0);
-  ToolBar1 = new QToolBar(Panel3);
-  ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-  PartOfSpeechList = new QComboBox(ToolBar1);
+  partOfSpeechBar = new QToolBar(pagePanel);
+  partOfSpeechBar->setObjectName(QStringLiteral("ToolBar1"));
+  PartOfSpeechList = new QComboBox(partOfSpeechBar);
   PartOfSpeechList->setObjectName(QStringLiteral("PartOfSpeechList"));
   PartOfSpeechList->setMinimumWidth(145);
-  partOfSpeechAction_ = ToolBar1->addWidget(PartOfSpeechList);
-  Frame11 = new TframeTranslations(ToolBar1);
-  cmbTranslations = Frame11->cmbTranslations;
-  ToolBar1->addWidget(Frame11);
-  right->addWidget(ToolBar1);
-  browserframe1 = new Tbrowserframe({state_.settings.browsertype, HelpFolder(state_.folders.html)}, Panel3);
+  partOfSpeechAction_ = partOfSpeechBar->addWidget(PartOfSpeechList);
+  translationsFrame = new TframeTranslations(partOfSpeechBar);
+  cmbTranslations = translationsFrame->cmbTranslations;
+  partOfSpeechBar->addWidget(translationsFrame);
+  right->addWidget(partOfSpeechBar);
+  browserframe1 = new Tbrowserframe({state_.settings.browsertype, HelpFolder(state_.folders.html)}, pagePanel);
   browserframe1->setObjectName(QStringLiteral("browserframe1"));
   right->addWidget(browserframe1, 1);
-  TntPanel2 = WhitePanel(Panel3);
-  TntPanel2->setObjectName(QStringLiteral("TntPanel2"));
-  auto* status = new QHBoxLayout(TntPanel2);
+  verbTypePanel = WhitePanel(pagePanel);
+  verbTypePanel->setObjectName(QStringLiteral("TntPanel2"));
+  auto* status = new QHBoxLayout(verbTypePanel);
   status->setContentsMargins(4, 1, 4, 1);
-  lblVerbType = new QLabel(TntPanel2);
+  lblVerbType = new QLabel(verbTypePanel);
   lblVerbType->setObjectName(QStringLiteral("lblVerbType"));
   lblVerbType->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lblVerbType->setStyleSheet(QStringLiteral("color: gray"));
   status->addWidget(lblVerbType, 1);
-  right->addWidget(TntPanel2);
+  right->addWidget(verbTypePanel);
 
   split->setStretchFactor(0, 0);
   split->setStretchFactor(1, 1);
@@ -190,7 +190,7 @@ TWordFrame::TWordFrame(TProgramState& state, QWidget* parent)
   browserframe1->OnTamlorLink = [this](Tbrowserframe*, const QString& sil, const QString& verb) {
     if (OnLanguageAndWordChosen) OnLanguageAndWordChosen(this, sil, verb);
   };
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Button1Click(); }); });
+  connect(btnConjugate, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Button1Click(); }); });
   connect(WordEdit, &QLineEdit::returnPressed, this,
           [this] { RunGuarded(this, [this] { Button1Click(); }); });
   connect(WordEdit, &QLineEdit::textEdited, this,
@@ -249,7 +249,7 @@ void TWordFrame::SetLanguage(const QString& comobject, const QString& comstring,
     pageWriter_.WriteNoInflectionsPage(pageFile_);
     ShowPage();
     ClearTranslationsCombo(cmbTranslations);
-    ToolBar1->setVisible(false);
+    partOfSpeechBar->setVisible(false);
     if (OnWordConjugated) OnWordConjugated(this, verb, 0);
     return;
   }
@@ -335,7 +335,7 @@ void TWordFrame::SetPartOfSpeechIndex(int index) {
   } catch (const std::exception&) {
     heuristic = true;
   }
-  Panel5->setVisible(heuristic);
+  verbEntryPanel->setVisible(heuristic);
 }
 
 void TWordFrame::CountWords() {
@@ -524,7 +524,7 @@ void TWordFrame::BrowserLink(const QString& link) {
 // translation to pick.
 void TWordFrame::UpdateToolBar() {
   partOfSpeechAction_->setVisible(partOfSpeechCount_ > 1);
-  ToolBar1->setVisible(partOfSpeechCount_ > 1 || cmbTranslations->count() > 0);
+  partOfSpeechBar->setVisible(partOfSpeechCount_ > 1 || cmbTranslations->count() > 0);
 }
 
 void TWordFrame::SetTranslations(const std::string& message) {

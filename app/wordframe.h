@@ -87,19 +87,19 @@ class TWordFrame : public QWidget {
   // Form objects.
   QWidget* VerbPanel = nullptr;
   QGroupBox* EnterVerb = nullptr;
-  QWidget* Panel5 = nullptr;
+  QWidget* verbEntryPanel = nullptr;
   QLineEdit* WordEdit = nullptr;
-  QPushButton* BitBtn1 = nullptr;
+  QPushButton* btnConjugate = nullptr;
   QTreeView* WordList = nullptr;
   QLabel* lblVerbCount = nullptr;
   TMorphology* Morphology1 = nullptr;
-  QWidget* Panel3 = nullptr;
-  QToolBar* ToolBar1 = nullptr;
+  QWidget* pagePanel = nullptr;
+  QToolBar* partOfSpeechBar = nullptr;
   QComboBox* PartOfSpeechList = nullptr;
-  TframeTranslations* Frame11 = nullptr;
+  TframeTranslations* translationsFrame = nullptr;
   QComboBox* cmbTranslations = nullptr;
   Tbrowserframe* browserframe1 = nullptr;
-  QWidget* TntPanel2 = nullptr;
+  QWidget* verbTypePanel = nullptr;
   QLabel* lblVerbType = nullptr;
 
  private:

@@ -144,31 +144,31 @@ Tbrowserframe::Tbrowserframe(const TBrowserFrameSettings& settings, QWidget* own
     : QWidget(owner), helpFolder_(settings.helpFolder) {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  Panel1 = new QWidget(this);
-  Panel1->hide();
-  Panel2 = new QWidget(this);
-  outer->addWidget(Panel2);
-  auto* layout = new QVBoxLayout(Panel2);
+  placeholderPanel = new QWidget(this);
+  placeholderPanel->hide();
+  contentPanel = new QWidget(this);
+  outer->addWidget(contentPanel);
+  auto* layout = new QVBoxLayout(contentPanel);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  TntToolBar1 = new QToolBar(Panel2);
-  TntToolBar1->setIconSize(QSize(16, 16));
-  layout->addWidget(TntToolBar1);
+  toolBar = new QToolBar(contentPanel);
+  toolBar->setIconSize(QSize(16, 16));
+  layout->addWidget(toolBar);
 
   QStyle* s = style();
   auto button = [this, s](QStyle::StandardPixmap icon, const QString& text) {
-    QAction* a = TntToolBar1->addAction(s->standardIcon(icon), text);
+    QAction* a = toolBar->addAction(s->standardIcon(icon), text);
     a->setToolTip(text);
     return a;
   };
   btnBack = button(QStyle::SP_ArrowBack, QStringLiteral("Back"));
   btnForward = button(QStyle::SP_ArrowForward, QStringLiteral("Forward"));
-  TntToolBar1->addSeparator();
+  toolBar->addSeparator();
   btnRefresh = button(QStyle::SP_BrowserReload, QStringLiteral("Refresh content"));
-  TntToolBar1->addSeparator();
+  toolBar->addSeparator();
   btnPreview = button(QStyle::SP_FileDialogContentsView, QStringLiteral("Print preview"));
   btnPrint = button(QStyle::SP_DialogSaveButton, QStringLiteral("Print"));
-  TntToolBar1->addSeparator();
+  toolBar->addSeparator();
   btnCopy = button(QStyle::SP_FileDialogDetailedView, QStringLiteral("Copy to clipboard"));
   btnWikiCopy = button(QStyle::SP_FileDialogListView, QStringLiteral("Copy in PMWiki format"));
   connect(btnBack, &QAction::triggered, this, [this] { BackBtnClick(); });
@@ -226,7 +226,7 @@ void Tbrowserframe::CreateBrowser() {
   web_ = nullptr;
   if (kind_ == kWebBrowser) {
 #if TAMLOR_WITH_WEBENGINE
-    auto* web = new TWebBrowserWithUI(this, Panel2);
+    auto* web = new TWebBrowserWithUI(this, contentPanel);
     web->setObjectName(QStringLiteral("iebrowser"));
     web->UISettings.EnableScrollBars = true;
     web->UISettings.EnableFlatScrollBars = true;
@@ -243,7 +243,7 @@ void Tbrowserframe::CreateBrowser() {
               if (status != QWebEnginePage::NormalTerminationStatus)
                 QTimer::singleShot(0, this, [this] { FallBack(); });
             });
-    Panel2->layout()->addWidget(web);
+    contentPanel->layout()->addWidget(web);
     web_ = web;
 #else
     // This build has no web view: the built-in viewer stands in for good.
@@ -251,10 +251,10 @@ void Tbrowserframe::CreateBrowser() {
 #endif
   }
   if (kind_ == kHtmlViewer) {
-    viewer_ = new THtmlViewer(Panel2);
+    viewer_ = new THtmlViewer(contentPanel);
     connect(viewer_, &THtmlViewer::hotSpotClicked, this,
             [this](const QString& link) { BrowserHotSpotClick(link); });
-    Panel2->layout()->addWidget(viewer_);
+    contentPanel->layout()->addWidget(viewer_);
   }
   btnBack->setVisible(false);
   btnForward->setVisible(false);

@@ -120,9 +120,9 @@ class Tbrowserframe : public QWidget {
   const QString& PageFolder() const { return pageFolder_; }
 
   // Form objects.
-  QWidget* Panel1 = nullptr;
-  QWidget* Panel2 = nullptr;
-  QToolBar* TntToolBar1 = nullptr;
+  QWidget* placeholderPanel = nullptr;
+  QWidget* contentPanel = nullptr;
+  QToolBar* toolBar = nullptr;
   QAction* btnBack = nullptr;
   QAction* btnForward = nullptr;
   QAction* btnRefresh = nullptr;

@@ -39,47 +39,47 @@ TMapLayer* FindLayer(TGlobe& globe, const QString& name) {
 Tmapframe::Tmapframe(QWidget* owner) : QWidget(owner) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  TntSplitter1 = new QSplitter(Qt::Horizontal, this);
-  layout->addWidget(TntSplitter1);
-  TntGroupBox1 = new QGroupBox(QStringLiteral("Countries where language is spoken"), TntSplitter1);
-  TntGroupBox1->setObjectName(QStringLiteral("TntGroupBox1"));
-  auto* left = new QVBoxLayout(TntGroupBox1);
-  TntListBox1 = new QListWidget(TntGroupBox1);
-  TntListBox1->setObjectName(QStringLiteral("TntListBox1"));
-  TntListBox1->setFrameShape(QFrame::NoFrame);
-  QObject::connect(TntListBox1, &QListWidget::itemClicked, this, [this] { TntListBox1Click(); });
-  left->addWidget(TntListBox1);
-  TntGroupBox2 = new QGroupBox(QStringLiteral("Map"), TntSplitter1);
-  TntGroupBox2->setObjectName(QStringLiteral("TntGroupBox2"));
-  auto* right = new QVBoxLayout(TntGroupBox2);
-  Globe = new TGlobe(TntGroupBox2);
+  splitter = new QSplitter(Qt::Horizontal, this);
+  layout->addWidget(splitter);
+  grpCountries = new QGroupBox(QStringLiteral("Countries where language is spoken"), splitter);
+  grpCountries->setObjectName(QStringLiteral("TntGroupBox1"));
+  auto* left = new QVBoxLayout(grpCountries);
+  lstCountries = new QListWidget(grpCountries);
+  lstCountries->setObjectName(QStringLiteral("TntListBox1"));
+  lstCountries->setFrameShape(QFrame::NoFrame);
+  QObject::connect(lstCountries, &QListWidget::itemClicked, this, [this] { TntListBox1Click(); });
+  left->addWidget(lstCountries);
+  grpMap = new QGroupBox(QStringLiteral("Map"), splitter);
+  grpMap->setObjectName(QStringLiteral("TntGroupBox2"));
+  auto* right = new QVBoxLayout(grpMap);
+  Globe = new TGlobe(grpMap);
   Globe->setObjectName(QStringLiteral("Globe"));
   right->addWidget(Globe);
-  TntSplitter1->addWidget(TntGroupBox1);
-  TntSplitter1->addWidget(TntGroupBox2);
-  TntSplitter1->setSizes({193, 250});
-  TntSplitter1->setStretchFactor(1, 1);
+  splitter->addWidget(grpCountries);
+  splitter->addWidget(grpMap);
+  splitter->setSizes({193, 250});
+  splitter->setStretchFactor(1, 1);
 
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->addAction(QStringLiteral("zoom in"), this, [this] { zoomin1Click(); });
-  PopupMenu1->addAction(QStringLiteral("zoom out"), this, [this] { zoomout1Click(); });
-  PopupMenu1->addAction(QStringLiteral("fit to window"), this, [this] { fittowindow1Click(); });
-  PopupMenu1->addSeparator();
+  mapMenu = new QMenu(this);
+  mapMenu->addAction(QStringLiteral("zoom in"), this, [this] { zoomin1Click(); });
+  mapMenu->addAction(QStringLiteral("zoom out"), this, [this] { zoomout1Click(); });
+  mapMenu->addAction(QStringLiteral("fit to window"), this, [this] { fittowindow1Click(); });
+  mapMenu->addSeparator();
   auto* group = new QActionGroup(this);
-  projection0 = PopupMenu1->addAction(QStringLiteral("Cartesian projection"), this, [this] { projection0Click(); });
-  projection1 = PopupMenu1->addAction(QStringLiteral("Globe"), this, [this] { projection1Click(); });
+  projection0 = mapMenu->addAction(QStringLiteral("Cartesian projection"), this, [this] { projection0Click(); });
+  projection1 = mapMenu->addAction(QStringLiteral("Globe"), this, [this] { projection1Click(); });
   for (QAction* a : {projection0, projection1}) {
     a->setCheckable(true);
     group->addAction(a);
   }
   projection0->setChecked(true);
-  PopupMenu1->addSeparator();
-  autozoom = PopupMenu1->addAction(QStringLiteral("Auto-zoom after projection change"));
+  mapMenu->addSeparator();
+  autozoom = mapMenu->addAction(QStringLiteral("Auto-zoom after projection change"));
   autozoom->setCheckable(true);
   autozoom->setChecked(true);
   Globe->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(Globe, &QWidget::customContextMenuRequested, this,
-                   [this](const QPoint& at) { PopupMenu1->popup(Globe->mapToGlobal(at)); });
+                   [this](const QPoint& at) { mapMenu->popup(Globe->mapToGlobal(at)); });
 
   // The world layer, every country white.
   QFile file(QStringLiteral(":/langmap/worldmap.txt"));
@@ -143,12 +143,12 @@ bool Tmapframe::ShowLanguage(const std::string& comobject, const std::string& co
     const AutoObject countries = root.Obj("Item", index).Obj("Wherespoken");
     const int32_t n = countries.Get("Count").AsInt32();
     if (n <= 0) return false;
-    TntListBox1->clear();
+    lstCountries->clear();
     PrepareCountryLayer();
     for (int32_t j = 0; j < n; ++j) {
       const std::string name = Utf16ToUtf8(countries.Obj("Item", j).Get("Name").AsString());
       HighlightCountry(name, 1);
-      TntListBox1->addItem(QString::fromUtf8(name));
+      lstCountries->addItem(QString::fromUtf8(name));
     }
     Globe->update();
     Globe->SetAltitude(0);
@@ -181,7 +181,7 @@ void Tmapframe::projection1Click() {
 }
 
 void Tmapframe::TntListBox1Click() {
-  const QListWidgetItem* item = TntListBox1->currentItem();
+  const QListWidgetItem* item = lstCountries->currentItem();
   if (!item) return;
   const QString key = UpperAscii(item->text());
   for (const TMapObject& object : Globe->Layers[0].objects)
@@ -201,14 +201,14 @@ TMediaFrame::TMediaFrame(QWidget* parent) : TMediaFrameBase(parent) {
   resize(443, 277);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  TntLabel1 = new QLabel(QStringLiteral("No map available for this language."), this);
-  TntLabel1->setObjectName(QStringLiteral("TntLabel1"));
-  TntLabel1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  TntLabel1->setContentsMargins(8, 8, 8, 8);
+  lblNoMap = new QLabel(QStringLiteral("No map available for this language."), this);
+  lblNoMap->setObjectName(QStringLiteral("TntLabel1"));
+  lblNoMap->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblNoMap->setContentsMargins(8, 8, 8, 8);
   mapframe1 = new Tmapframe(this);
   mapframe1->setObjectName(QStringLiteral("mapframe1"));
   mapframe1->setVisible(false);
-  layout->addWidget(TntLabel1);
+  layout->addWidget(lblNoMap);
   layout->addWidget(mapframe1, 1);
 }
 
@@ -223,7 +223,7 @@ void TMediaFrame::DoLanguageChange(void*, const std::string& comobject, const st
   comstring_ = comstring;
   const bool shown = mapframe1->ShowLanguage(comobject, comstring, Utf16ToUtf8(sil));
   mapframe1->setVisible(shown);
-  TntLabel1->setVisible(!shown);
+  lblNoMap->setVisible(!shown);
 }
 
 }  // namespace tamlor::langmap

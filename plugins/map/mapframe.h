@@ -45,12 +45,12 @@ class Tmapframe : public QWidget {
   void projection1Click();
   void TntListBox1Click();
 
-  QGroupBox* TntGroupBox1 = nullptr;
-  QListWidget* TntListBox1 = nullptr;
-  QSplitter* TntSplitter1 = nullptr;
-  QGroupBox* TntGroupBox2 = nullptr;
+  QGroupBox* grpCountries = nullptr;
+  QListWidget* lstCountries = nullptr;
+  QSplitter* splitter = nullptr;
+  QGroupBox* grpMap = nullptr;
   TGlobe* Globe = nullptr;
-  QMenu* PopupMenu1 = nullptr;
+  QMenu* mapMenu = nullptr;
   QAction* projection0 = nullptr;
   QAction* projection1 = nullptr;
   QAction* autozoom = nullptr;
@@ -64,7 +64,7 @@ class TMediaFrame : public TMediaFrameBase {
                         const std::u16string& sil, const std::u16string& verb,
                         const std::u16string& friendlyname);
 
-  QLabel* TntLabel1 = nullptr;
+  QLabel* lblNoMap = nullptr;
   Tmapframe* mapframe1 = nullptr;
 
  private:

@@ -48,7 +48,7 @@ class TMediaFrame : public TMediaFrameBase {
   const QUrl& CurrentUrl() const { return url_; }
   bool Loading() const { return reply_ != nullptr; }
 
-  QWidget* TntPanel1 = nullptr;
+  QWidget* pagePanel = nullptr;
   QTextBrowser* WebBrowserWithUI1 = nullptr;
 
  private:

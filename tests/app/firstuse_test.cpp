@@ -259,7 +259,7 @@ TEST_F(MainWindowOnSelvan8, FilterChoicesAndAboutTextsAreNotClipped) {
   Taboutbox box(state_, &form);
   box.show();
   QApplication::processEvents();
-  const QPlainTextEdit* memo = box.TntMemo1;
+  const QPlainTextEdit* memo = box.reportMemo;
   const QFontMetrics metrics(memo->font());
   int widest = 0;
   for (const QString& line : memo->toPlainText().split('\n'))

@@ -197,8 +197,8 @@ TEST_F(LanguageExtensionWizard, TypedFormsSurviveGoingBack) {
   AddTense(QStringLiteral("Present"), QStringLiteral("6"));
   AddTense(QStringLiteral("Past"), QStringLiteral("2"));
   wizard_.next();
-  ASSERT_EQ(wizard_.PageControl1->count(), 2);
-  EXPECT_EQ(wizard_.PageControl1->tabText(1), "Past");
+  ASSERT_EQ(wizard_.formPages->count(), 2);
+  EXPECT_EQ(wizard_.formPages->tabText(1), "Past");
   EXPECT_EQ(wizard_.FormGrid(0)->horizontalHeaderItem(0)->text(), "(Pronoun)");
   EXPECT_EQ(wizard_.FormGrid(0)->horizontalHeaderItem(1)->text(), "Inflected form");
   Type(0, kParler);
@@ -216,8 +216,8 @@ TEST_F(LanguageExtensionWizard, TypedFormsSurviveGoingBack) {
   wizard_.btnRemoveTense->click();
   AddTense(QStringLiteral("Future"), QStringLiteral("1"));
   wizard_.next();
-  ASSERT_EQ(wizard_.PageControl1->count(), 2);
-  EXPECT_EQ(wizard_.PageControl1->tabText(0), "Past");
+  ASSERT_EQ(wizard_.formPages->count(), 2);
+  EXPECT_EQ(wizard_.formPages->tabText(0), "Past");
   EXPECT_EQ(Typed(0, 0, 0), "je");
   EXPECT_EQ(Typed(0, 1, 1), "parlas");
   EXPECT_EQ(Typed(1, 0, 1), "");
@@ -412,7 +412,7 @@ TEST_F(LanguageExtensionWizard, StartAndLastPageButtons) {
   AddTense(QStringLiteral("Present"), QStringLiteral("6"));
   wizard_.button(QWizard::CustomButton2)->click();
   EXPECT_EQ(wizard_.currentId(), Wizard::ReadyPage);
-  EXPECT_EQ(wizard_.PageControl1->count(), 1);
+  EXPECT_EQ(wizard_.formPages->count(), 1);
   wizard_.back();
   wizard_.button(QWizard::CustomButton1)->click();
   EXPECT_EQ(wizard_.currentId(), Wizard::WelcomePage);

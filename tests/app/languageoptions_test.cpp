@@ -106,9 +106,9 @@ TEST_F(LanguageOptionsDialog, ShowsTheLibrarysOptionsAndSavesOnlyTheChangedValue
   TLanguageOptionsForm form(state_);
   EXPECT_TRUE(prompts_.empty());
   // "General Options" and the library that publishes options.
-  ASSERT_EQ(form.PageControl1->count(), 2);
-  EXPECT_EQ(form.PageControl1->tabText(0), "General Options");
-  EXPECT_EQ(form.PageControl1->tabText(1), "selvan8fake.Languages");
+  ASSERT_EQ(form.libraryTabs->count(), 2);
+  EXPECT_EQ(form.libraryTabs->tabText(0), "General Options");
+  EXPECT_EQ(form.libraryTabs->tabText(1), "selvan8fake.Languages");
   ASSERT_EQ(form.FrameCount(), 1);
   Toptionsframe* frame = form.Frames[0];
   EXPECT_EQ(frame->OptionsFile, state_.folders.data + "selvan8fake.Languages.ini");
@@ -122,8 +122,8 @@ TEST_F(LanguageOptionsDialog, ShowsTheLibrarysOptionsAndSavesOnlyTheChangedValue
 
   ASSERT_TRUE(grid->ApplyValue(1, "Many"));
   ASSERT_TRUE(grid->ApplyValue(3, "On"));
-  form.CheckBox4->setChecked(false);
-  form.Edit1->setText("12");
+  form.chkWarnNonexistent->setChecked(false);
+  form.edtSameCount->setText("12");
   form.ToolButton1Click();
   EXPECT_TRUE(prompts_.empty());
   EXPECT_FALSE(state_.settings.warnnonexistent);
@@ -140,8 +140,8 @@ TEST_F(LanguageOptionsDialog, ShowsTheLibrarysOptionsAndSavesOnlyTheChangedValue
   ASSERT_EQ(again.FrameCount(), 1);
   EXPECT_EQ(again.Frames[0]->VirtualPropertyTree1->FieldValueText(1), "Many");
   EXPECT_EQ(again.Frames[0]->VirtualPropertyTree1->FieldValueText(3), "On");
-  EXPECT_FALSE(again.CheckBox4->isChecked());
-  again.Edit1->setText("many");
+  EXPECT_FALSE(again.chkWarnNonexistent->isChecked());
+  again.edtSameCount->setText("many");
   again.ToolButton1Click();
   EXPECT_EQ(state_.settings.samecount, 12);
 }
@@ -163,7 +163,7 @@ TEST_F(LanguageOptionsDialog, AnOptionsFileThatCannotBeWrittenIsReported) {
   ASSERT_TRUE(QDir().mkpath(state_.folders.data + "selvan8fake.Languages.ini"));
   TLanguageOptionsForm form(state_);
   EXPECT_EQ(form.FrameCount(), 0);
-  EXPECT_EQ(form.PageControl1->count(), 1);
+  EXPECT_EQ(form.libraryTabs->count(), 1);
   ASSERT_EQ(prompts_.size(), 1u);
   EXPECT_TRUE(prompts_[0].text.contains("cannot write")) << prompts_[0].text.toStdString();
 }
@@ -181,7 +181,7 @@ TEST_F(LanguageOptionsDialog, TheSelectedLibrarysOwnRootReceivesTheText) {
 TEST_F(LanguageOptionsDialog, WithoutAnyPublishedConfigurationOnlyTheGeneralTabShows) {
   SetConfiguration("");
   TLanguageOptionsForm form(state_);
-  EXPECT_EQ(form.PageControl1->count(), 1);
+  EXPECT_EQ(form.libraryTabs->count(), 1);
   EXPECT_TRUE(prompts_.empty());
   // A text without "[items]" gives an empty tab.
   SetConfiguration("[sky]\r\ncolour=1\r\n");

@@ -40,8 +40,8 @@ TEST_F(MainWindowOnSelvan8, ReverseLookupAndIncrementalSearch) {
   emit form.LanguagesFrame1->cmbLanguages->activated(form.LanguagesFrame1->cmbLanguages->currentIndex());
   TWordFrame* w = form.WordFrame1;
   TMorphology* box = w->Morphology1;
-  EXPECT_TRUE(box->TntPanel2->isVisibleTo(box));
-  EXPECT_FALSE(box->TntShape1->isVisibleTo(box));
+  EXPECT_TRUE(box->contentPanel->isVisibleTo(box));
+  EXPECT_FALSE(box->hatchBackground->isVisibleTo(box));
 
   box->edtInflectedForm->setText("tuvieron");
   ASSERT_EQ(box->MorphoTree->topLevelItemCount(), 2);
@@ -198,7 +198,7 @@ TEST_F(MainWindowOnSelvan8, SpanishVoseoSwitchedOnChangesTheNextPageWithoutARest
     ASSERT_EQ(dialog->FrameCount(), 1);
     Toptionsframe* frame = dialog->Frames[0];
     EXPECT_EQ(frame->ProgID.toLower(), "selvan8.languages");
-    dialog->PageControl1->setCurrentIndex(1);
+    dialog->libraryTabs->setCurrentIndex(1);
     TVirtualPropertyTree* grid = frame->VirtualPropertyTree1;
     int voseo = -1;
     for (size_t i = 0; i < grid->Fields.size(); ++i)
@@ -210,7 +210,7 @@ TEST_F(MainWindowOnSelvan8, SpanishVoseoSwitchedOnChangesTheNextPageWithoutARest
     grid->PropertyCombo->setCurrentIndex(1);
     emit grid->PropertyCombo->activated(1);
     SaveScreenshot(dialog, "languageoptions-selvan8");
-    dialog->ToolButton1->click();
+    dialog->btnOk->click();
   });
   form.actLanguageOptions->trigger();
   ASSERT_TRUE(ran);
@@ -266,7 +266,7 @@ TEST_F(MainWindowOnSelvan8, FontsFromTheOptionsDialog) {
       };
       dialog->FontButtons[7]->click();
       EXPECT_EQ(dialog->FontLabels[1]->text(), "\"Arial\", 10, [Bold], [$0000A000]");
-      dialog->TntBitBtn1->click();
+      dialog->btnOk->click();
     });
     form.ToolsOptions1->trigger();
     ASSERT_TRUE(ran);

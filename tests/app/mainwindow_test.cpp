@@ -75,7 +75,7 @@ TEST_F(MainWindowTest, ChooseSpanishTypeTenerAndStartAgain) {
     EXPECT_EQ(form.windowTitle(), "Tamlor " + GetVersionKey() + QString::fromUtf8(" - Español - "));
     TWordFrame* w = form.WordFrame1;
     EXPECT_EQ(w->lblVerbCount->text(), "5 verbs ");
-    EXPECT_TRUE(w->ToolBar1->isHidden());  // one part of speech
+    EXPECT_TRUE(w->partOfSpeechBar->isHidden());  // one part of speech
     EXPECT_TRUE(ReadPage().contains("Select the word to conjugate"));
 
     TypeAndEnter(form, "tener");
@@ -184,7 +184,7 @@ TEST_F(MainWindowTest, PartsOfSpeechUnsortedListsAndLanguagesWithoutInflections)
   TTamlor8MainForm form(state_);
   ChooseLanguage(form, "frn");
   TWordFrame* w = form.WordFrame1;
-  EXPECT_FALSE(w->ToolBar1->isHidden());  // two parts of speech
+  EXPECT_FALSE(w->partOfSpeechBar->isHidden());  // two parts of speech
   EXPECT_EQ(w->PartOfSpeechList->count(), 2);
   auto texts = [w] {
     QStringList t;
@@ -194,7 +194,7 @@ TEST_F(MainWindowTest, PartsOfSpeechUnsortedListsAndLanguagesWithoutInflections)
   };
   // The library's list is unsorted: the frame reads and sorts it.
   EXPECT_EQ(texts(), QStringList({"aimer", "finir", "parler"}));
-  EXPECT_FALSE(w->Panel5->isHidden());
+  EXPECT_FALSE(w->verbEntryPanel->isHidden());
   // Clicking an entry conjugates it; this library makes its own pages.
   w->WordList->setCurrentIndex(w->WordListModel()->index(1, 0));
   EXPECT_TRUE(ReadPage().contains("<p class=own>Page of finir</p>"));
@@ -204,12 +204,12 @@ TEST_F(MainWindowTest, PartsOfSpeechUnsortedListsAndLanguagesWithoutInflections)
   EXPECT_EQ(w->PartOfSpeechIndex(), 1);
   EXPECT_EQ(state_.language.partOfSpeech, "Nouns");
   EXPECT_EQ(texts(), QStringList({"arbre", "maison"}));
-  EXPECT_TRUE(w->Panel5->isHidden());  // nouns are taken from the list only
+  EXPECT_TRUE(w->verbEntryPanel->isHidden());  // nouns are taken from the list only
   EXPECT_TRUE(ReadPage().contains("Select the word to conjugate"));
 
   ChooseLanguage(form, "lat");
   EXPECT_FALSE(w->VerbPanel->isEnabled());
-  EXPECT_TRUE(w->ToolBar1->isHidden());
+  EXPECT_TRUE(w->partOfSpeechBar->isHidden());
   EXPECT_TRUE(ReadPage().contains("This language doesn't support inflections."));
   // No language object stays bound for it (nor is the previous one fetched again).
   EXPECT_FALSE(static_cast<bool>(w->Language()));
@@ -404,7 +404,7 @@ TEST_F(MainWindowTest, ExtensionFileWithoutLibraryKeepsTheSystemLanguages) {
 
 TEST_F(MainWindowTest, FileNewRunsTheLanguageExtensionWizard) {
   TTamlor8MainForm form(state_);
-  ASSERT_TRUE(form.Action1->isEnabled());
+  ASSERT_TRUE(form.actFileNew->isEnabled());
   QString title;
   QTimer::singleShot(0, [&title] {
     auto* wizard = qobject_cast<TLanguageExtensionWizardForm*>(QApplication::activeModalWidget());
@@ -412,7 +412,7 @@ TEST_F(MainWindowTest, FileNewRunsTheLanguageExtensionWizard) {
     title = wizard->windowTitle();
     wizard->reject();
   });
-  form.Action1->trigger();
+  form.actFileNew->trigger();
   EXPECT_EQ(title, "XML Language Extension Wizard");
 }
 

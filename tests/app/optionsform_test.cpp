@@ -96,7 +96,7 @@ TEST_F(OptionsFormTest, SetAllFontsThenCancelLeavesEverySetting) {
     };
     form.btnSetAllFonts->click();
     for (QLabel* l : form.FontLabels) EXPECT_EQ(l->text(), "\"Arial\", 10, [], [clRed]");
-    form.TntBitBtn2->click();  // Cancel
+    form.btnCancel->click();  // Cancel
   }
   for (int i = 0; i < TOptionsForm::kFontCount; ++i) EXPECT_EQ(state_.settings.fonts[i], before.fonts[i]);
 }
@@ -110,7 +110,7 @@ TEST_F(OptionsFormTest, OkSavesTheFontsAndThePlacementOnlyWhenTicked) {
     };
     form.FontButtons[7]->click();
     form.chkSaveWindow->setChecked(false);
-    form.TntBitBtn1->click();
+    form.btnOk->click();
   }
   EXPECT_EQ(state_.settings.fonts[7], "\"Arial\", 10, [], [clGreen]");
   EXPECT_EQ(state_.settings.windowLeft, 11);
@@ -121,7 +121,7 @@ TEST_F(OptionsFormTest, OkSavesTheFontsAndThePlacementOnlyWhenTicked) {
 
   TOptionsForm form(state_, owner_.get());
   EXPECT_TRUE(form.chkSaveWindow->isChecked());
-  form.TntBitBtn1->click();
+  form.btnOk->click();
   EXPECT_EQ(state_.settings.windowLeft, owner_->x());
   EXPECT_EQ(state_.settings.windowTop, owner_->y());
   EXPECT_EQ(state_.settings.windowWidth, 700);

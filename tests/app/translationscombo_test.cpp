@@ -92,7 +92,7 @@ TEST_F(TranslationsOnSelvan8, TenerOffersItsTranslationsAndOneSwitchesLanguageAn
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   QComboBox* combo = w->cmbTranslations;
   ASSERT_TRUE(combo->isEnabled());
-  EXPECT_FALSE(w->ToolBar1->isHidden());
+  EXPECT_FALSE(w->partOfSpeechBar->isHidden());
   int have = -1;
   for (int i = 0; i < combo->count(); ++i)
     if (combo->itemData(i, kTranslationSilRole) == "eng" && combo->itemText(i) == "have") have = i;

@@ -41,13 +41,13 @@ class MapView : public ::testing::Test {
     frame.DoLanguageChange(nullptr, comobject, comstring, sil, u"verb", u"name");
   }
   bool MapShown() const {
-    EXPECT_NE(frame.mapframe1->isVisibleTo(&frame), frame.TntLabel1->isVisibleTo(&frame));
+    EXPECT_NE(frame.mapframe1->isVisibleTo(&frame), frame.lblNoMap->isVisibleTo(&frame));
     return frame.mapframe1->isVisibleTo(&frame);
   }
   std::vector<QString> Listed() const {
     std::vector<QString> out;
-    for (int i = 0; i < frame.mapframe1->TntListBox1->count(); ++i)
-      out.push_back(frame.mapframe1->TntListBox1->item(i)->text());
+    for (int i = 0; i < frame.mapframe1->lstCountries->count(); ++i)
+      out.push_back(frame.mapframe1->lstCountries->item(i)->text());
     return out;
   }
   std::vector<QString> Coloured() const {
@@ -125,7 +125,7 @@ TEST_F(MapView, LanguagesWithoutPlacesOrLibraryShowTheLabel) {
   ASSERT_GE(builtin.Get("GetIndex", u"spa").AsInt32(), 0);
   Change("Selvan8.Languages", "", u"spa");
   EXPECT_FALSE(MapShown());
-  EXPECT_EQ(frame.TntLabel1->text(), QStringLiteral("No map available for this language."));
+  EXPECT_EQ(frame.lblNoMap->text(), QStringLiteral("No map available for this language."));
 
   Change(kXml, kFixture, u"fit");
   EXPECT_TRUE(MapShown());
@@ -172,7 +172,7 @@ TEST_F(MapView, ClickingACountryCentresTheMapOnIt) {
   Tmapframe& m = *frame.mapframe1;
   m.TntListBox1Click();  // nothing selected: nothing happens
   EXPECT_EQ(m.Globe->Centre(), QPointF(0, 0));
-  m.TntListBox1->setCurrentRow(0);
+  m.lstCountries->setCurrentRow(0);
   m.TntListBox1Click();
   EXPECT_NEAR(m.Globe->Centre().x(), 25.0, 3.0);
   EXPECT_NEAR(m.Globe->Centre().y(), 65.0, 3.0);
