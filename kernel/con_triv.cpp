@@ -1,6 +1,6 @@
 #include "kernel/con_triv.h"
 
-#include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
 #include "kernel/tense_codes.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "kernel/dispatch_table.h"
 
-#include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
 
 namespace tamlor {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "kernel/language_descriptor.h"
 #include "kernel/language_module.h"
+#include "kernel/language_registry.h"
 
 namespace tamlor {
 

@@ -4,72 +4,24 @@
 // dispatchers, the compound machinery, the tense-code map, the pronoun
 // column) asks the descriptor wherever it once asked for a language id.
 //
-// A descriptor holds its dispatch row as typed routine references: the
-// routine's name (for diagnostics, and for the rows of languages whose
-// module does not exist yet) beside a pointer to the routine. Registering a
-// descriptor that has a module (an analysis routine) while one of its cells
-// names a routine without a pointer is an error (std::logic_error), so a
-// missing routine never turns silently into an empty tense.
+// This header is data only: the descriptor and the small types it is made
+// of. The notation its rows are written in is language_rows.h, the registry
+// that holds the descriptors language_registry.h.
 #pragma once
 
 #include <cstdint>
 #include <span>
-#include <stdexcept>
-#include <string>
-#include <type_traits>
-#include <utility>
 #include <vector>
 
-#include "kernel/con_triv.h"
-#include "kernel/dispatch_table.h"
-#include "kernel/language_module.h"
+#include "kernel/dispatch_cell.h"
 #include "kernel/pstring.h"
-#include "kernel/rule_tables.h"
-#include "kernel/taivuta.h"
-#include "kernel/tamlor_strings.h"
-#include "kernel/transcribers.h"
+#include "kernel/routine_types.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor {
 
-// Adapts a routine taking only the record to the tense-routine signature. A
-// routine that changes its record takes it by value and gets its own copy;
-// one that only reads it takes a const reference and costs no copy.
-template <auto F>
-Text AdaptTenseRoutine(const TVerbRecord& rec, int arg) {
-  if constexpr (std::is_invocable_v<decltype(F), const TVerbRecord&, int>)
-    return F(rec, arg);
-  else
-    return F(rec);
-}
-
-// A typed reference to a module routine: TAMLOR_ROUTINE(Present) inside the
-// module's namespace names the routine and points at it.
-#define TAMLOR_ROUTINE(f) (::tamlor::RoutineRef{#f, &::tamlor::AdaptTenseRoutine<&f>})
-
-// Short constructors of dispatch cells for the descriptor files. A cell
-// written with a name only (R("Present", c)) belongs to a language whose
-// module does not exist yet.
-constexpr DispatchCell R(RoutineRef routine, uint16_t marks = 0, CellPath path = CellPath::None) {
-  return {routine, {}, marks, path};
-}
-constexpr DispatchCell R(const char* name, uint16_t marks = 0, CellPath path = CellPath::None) {
-  return {{name, nullptr}, {}, marks, path};
-}
-// Two routines: the first for Mood 0, the second for Mood 1.
-constexpr DispatchCell R2(RoutineRef mood0, RoutineRef mood1, uint16_t marks = 0) {
-  return {mood0, mood1, marks, CellPath::None};
-}
-constexpr DispatchCell R2(const char* mood0, const char* mood1, uint16_t marks = 0) {
-  return {{mood0, nullptr}, {mood1, nullptr}, marks, CellPath::None};
-}
-inline constexpr DispatchCell _{};
-
-// Short names for the cell marks, so that a row reads as one line.
-namespace marks {
-inline constexpr uint16_t c = kMarkC, cx = kMarkCx, s = kMarkS, k = kMarkK, m = kMarkM, sm = kMarkSM, n = kMarkN,
-                          b = kMarkB, V0 = kMarkV0, V1 = kMarkV1, Mood1 = kMarkMood1;
-}  // namespace marks
+struct Options;
+struct PronounColumn;
 
 // How the compound machinery treats a language; a descriptor combines them.
 enum Trait : uint32_t {
@@ -119,38 +71,6 @@ enum class CompoundJoin : uint8_t {
   AuxiliaryBehind,      // extra "x": the trailing auxiliary moved behind the participle
 };
 
-// The eight person slots of one pronoun column; slots a language does not
-// fill stay empty.
-struct PronounColumn {
-  const TVerbRecord& rec;
-  int code;           // the tense code
-  const Text& forms;  // the forms the column stands beside
-  Text p[9];          // 1-based
-
-  Text& operator[](int i) { return p[i]; }
-  void Clear(int from = 1, int to = 6) {
-    for (int i = from; i <= to; ++i) p[i].clear();
-  }
-  // Person i of the language's pronoun row (set = the second row).
-  Text Pronoun(bool set, int i) const;
-  // Persons 1..to from a pronoun row.
-  void Fill(bool set, int to = 6) {
-    for (int i = 1; i <= to; ++i) p[i] = Pronoun(set, i);
-  }
-  // Persons whose forms item equals emptyItem get no pronoun, the others pronounOf(i).
-  template <typename F>
-  void FillWhereForms(F pronounOf, std::string_view emptyItem) {
-    for (int i = 1; i <= 6; ++i) p[i] = GetSlashItem(forms, i) == emptyItem ? Text() : pronounOf(i);
-  }
-};
-// The own-script mark of a pronoun or form item.
-inline constexpr std::string_view kOwnScriptMark = "\\\\";
-// True when the forms begin with a vowel, plain or accented.
-bool StartsWithPronounVowel(std::string_view forms);
-
-// One entry of a language's own tense codes 0-32: either a slot with the
-// Compound and Mood flags to put, an item of the inflected infinitive, the
-// empty text, or a routine of the language folder.
 // How verb.db spells a reflexive infinitive, the second spelling the verb
 // lookup tries after the bare infinitive (the particle is the reflexive
 // pronoun the caller passes): none, infinitive + particle, particle +
@@ -158,6 +78,9 @@ bool StartsWithPronounVowel(std::string_view forms);
 // + " " + infinitive, or infinitive + "###" (a spelling no list has).
 enum class ReflexiveSpelling : uint8_t { None, Appended, Prefixed, ReplacesLast, PrefixedSpaced, Marked };
 
+// One entry of a language's own tense codes 0-32: either a slot with the
+// Compound and Mood flags to put, an item of the inflected infinitive, the
+// empty text, or a routine of the language folder.
 enum class CodeAction : uint8_t {
   Empty,
   Slot,                     // the slot with the entry's Compound and Mood
@@ -175,16 +98,6 @@ struct CodeEntry {
   uint8_t value = 0;  // option value or item number for the own routine
   CodeRoutine own = nullptr;
 };
-constexpr CodeEntry CodeSlot(uint8_t code, Slot slot, uint8_t compound, uint8_t mood) {
-  return {code, CodeAction::Slot, slot, compound, mood, 0, nullptr};
-}
-constexpr CodeEntry CodeItem(uint8_t code, uint8_t item) {
-  return {code, CodeAction::InflectedInfinitiveItem, Slot::InflectedInfinitive, 0, 0, item, nullptr};
-}
-constexpr CodeEntry CodeOwn(uint8_t code, CodeRoutine routine, uint8_t value = 0, uint8_t compound = 0,
-                            uint8_t mood = 0) {
-  return {code, CodeAction::Own, Slot::Present, compound, mood, value, routine};
-}
 
 struct LanguageDescriptor {
   std::vector<int> ids{};        // the language ids the descriptor serves (19 and 21 share one)
@@ -245,45 +158,5 @@ struct LanguageDescriptor {
 
   bool Has(Trait t) const { return (traits & t) != 0; }
 };
-
-// Registers a descriptor for each of its ids and, when it has a module, the
-// module built from its routines. Throws std::logic_error when the descriptor
-// has a module but a cell names a routine without a pointer.
-void RegisterLanguage(const LanguageDescriptor& descriptor);
-// Takes a descriptor out again (tests with fake languages).
-void UnregisterLanguage(const LanguageDescriptor& descriptor);
-// The descriptor of a language id, or nullptr. Registers the built-in
-// languages on first use.
-const LanguageDescriptor* FindLanguageDescriptor(int languageId);
-// Every registered descriptor once, in registration order.
-std::vector<const LanguageDescriptor*> RegisteredDescriptors();
-
-// Problems of a descriptor against a module: a cell naming a routine the
-// module does not provide, a module routine no cell or hook of the
-// descriptor names. Empty when they agree.
-std::vector<std::string> DescriptorProblems(const LanguageDescriptor& descriptor, const LanguageModule& module);
-// The module a descriptor's own routines make.
-LanguageModule ModuleOf(const LanguageDescriptor& descriptor);
-
-// The named routine of a language's registered module called with the
-// record and arg; the empty text when the module lacks it.
-Text CallModuleRoutine(int languageId, const char* name, const TVerbRecord& rec, int arg = 0);
-
-// Puts an option flag to a value for the length of one scope.
-class ScopedOption {
- public:
-  ScopedOption(uint8_t& flag, uint8_t value) : flag_(flag), saved_(flag) { flag_ = value; }
-  ~ScopedOption() { flag_ = saved_; }
-  ScopedOption(const ScopedOption&) = delete;
-  ScopedOption& operator=(const ScopedOption&) = delete;
-
- private:
-  uint8_t& flag_;
-  uint8_t saved_;
-};
-
-// The tense routine bound to a cell of a language's registered module (the
-// Mood 1 routine when the cell has one and mood is set), or nullptr.
-TenseRoutine CellRoutine(int languageId, Slot slot, bool mood);
 
 }  // namespace tamlor

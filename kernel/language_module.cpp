@@ -5,9 +5,10 @@
 #include <set>
 
 #include "kernel/endings.h"
-#include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
 #include "kernel/language_tables.h"
 #include "kernel/letters.h"
+#include "kernel/pronoun_column.h"
 #include "kernel/transcribers.h"
 
 namespace tamlor {

@@ -11,26 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "kernel/routine_types.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor {
-
-// Fills the analysis fields of the record (Stem, Model, Rule, FoundInDatabase,
-// and the class codes, Reflexive and Auxiliary where the language uses them).
-using AnalyseRoutine = void (*)(int languageId, const Text& word, TVerbRecord& rec);
-// One tense routine: a forms string for the record. The number is the
-// participle index where a slot passes one (0 elsewhere); most routines ignore it.
-using TenseRoutine = Text (*)(const TVerbRecord& rec, int arg);
-// A module that answers every tense request of its language itself, with its
-// own analysis: (verb, tense code, pronoun flag, found flag out) -> forms
-// string, or the pronoun column when the pronoun flag is set.
-using TenseFormsRoutine = Text (*)(const Text& verb, int tenseCode, bool pronouns, uint8_t& found);
-// A text service of a module, such as a script converter for pronouns.
-using TextRoutine = Text (*)(const Text& text);
-// A numbered label or word of a module: a pronoun or a row label by number.
-using LabelRoutine = Text (*)(int number);
-// A tense routine addressed by group, variant and tense code.
-using GroupedTenseRoutine = Text (*)(TVerbRecord rec, int group, int variant, int code);
 
 struct LanguageModule {
   std::string unit;  // unit name, for diagnostics: "Taiv_esp"

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
 #include "kernel/letters.h"
 
 namespace tamlor {

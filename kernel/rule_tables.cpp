@@ -1,6 +1,6 @@
 #include "kernel/rule_tables.h"
 
-#include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
 #include "kernel/language_tables.h"
 
 #include <unordered_map>

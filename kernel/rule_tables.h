@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "kernel/pstring.h"
+#include "kernel/routine_types.h"
 
 namespace tamlor {
 
@@ -28,9 +29,9 @@ struct RuleRow {
   const char* Rule;  // Windows-1252 bytes
 };
 
-// A table's operation: the row of a model number, or the empty text for any
-// number the table does not list (0 and negative numbers included).
-using RuleTable = Text (*)(int Model);
+// A table's operation (RuleTable, routine_types.h): the row of a model
+// number, or the empty text for any number the table does not list (0 and
+// negative numbers included).
 
 // The rule of Model in rows; empty when Model has no row.
 template <std::size_t N>

@@ -5,12 +5,11 @@
 
 #include <string_view>
 
+#include "kernel/routine_types.h"
 #include "kernel/unidefs.h"
 
 namespace tamlor {
 
-// A converter of 8-bit transcribed text to UTF-16.
-using Transcriber = WideText (*)(std::string_view text);
 // Sets the converters of a language id: its Latin orthography and its own
 // script (null: Windows-1252). An id outside 0..255 is ignored.
 void SetTranscribers(int languageId, Transcriber letters, Transcriber script);

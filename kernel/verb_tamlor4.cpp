@@ -17,7 +17,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/constinit.h"
-#include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
 #include "kernel/prefix.h"
 
 namespace tamlor {

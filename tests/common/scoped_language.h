@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
 
 namespace tamlor {
 

@@ -1,4 +1,7 @@
 #include "kernel/language_descriptor.h"
+#include "kernel/dispatch_table.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
 
 #include <gtest/gtest.h>
 

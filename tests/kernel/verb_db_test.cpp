@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_registry.h"
 #include "kernel/prefix.h"
 #include "kernel/rule_tables.h"
 #include "kernel/taivuta.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kernel/con_triv.h"
+#include "kernel/pronoun_column.h"
 #include "kernel/rule_tables.h"
 #include "kernel/taivuta.h"
 #include "kernel/unidefs.h"

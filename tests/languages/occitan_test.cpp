@@ -8,6 +8,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
 #include "kernel/rule_tables.h"
 #include "kernel/taivuta.h"
 #include "kernel/unidefs.h"

@@ -5,6 +5,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
 #include "languages/romance/rhaeto_romanic/conj_rha.h"
 #include "languages/romance/rhaeto_romanic/taiv_rha.h"
 #include "tests/common/language_forms_test.h"

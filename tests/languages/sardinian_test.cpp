@@ -9,6 +9,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
 #include "kernel/verb_tamlor4.h"
 #include "languages/romance/sardinian/conj_sar.h"
 #include "languages/romance/sardinian/models_sar.h"

@@ -1,6 +1,9 @@
 // Irish (language id 30): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
 #include "kernel/prefix.h"
+#include "kernel/pronoun_column.h"
 #include "kernel/tense_codes.h"
 #include "languages/celtic/irish/taiv_ire.h"
 

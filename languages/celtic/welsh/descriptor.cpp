@@ -1,6 +1,9 @@
 // Welsh (language id 29): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
 #include "kernel/prefix.h"
+#include "kernel/pronoun_column.h"
 #include "kernel/tense_codes.h"
 #include "languages/celtic/welsh/taiv_wel.h"
 #include "languages/transcriptions.h"

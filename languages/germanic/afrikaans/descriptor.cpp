@@ -3,7 +3,10 @@
 
 #include "kernel/language_descriptor.h"
 #include "kernel/language_module.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
 #include "kernel/prefix.h"
+#include "kernel/pronoun_column.h"
 #include "languages/germanic/afrikaans/taiv_afr.h"
 #include "languages/germanic/germanic_rules.h"
 

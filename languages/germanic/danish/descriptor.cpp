@@ -1,8 +1,11 @@
 // Danish (language id 26): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
+#include "kernel/prefix.h"
+#include "kernel/pronoun_column.h"
 #include "kernel/tense_codes.h"
 #include "languages/germanic/danish/taiv_dan.h"
-#include "kernel/prefix.h"
 
 namespace tamlor::C_dan {
 // The rule table (c_dan.cpp): the rule string of each model number.

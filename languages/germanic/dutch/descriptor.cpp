@@ -1,6 +1,9 @@
 // Dutch (language id 24): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
 #include "kernel/prefix.h"
+#include "kernel/pronoun_column.h"
 #include "languages/germanic/dutch/taiv_ned.h"
 #include "languages/germanic/germanic_rules.h"
 

@@ -1,6 +1,9 @@
 // English (language id 20): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
 #include "kernel/prefix.h"
+#include "kernel/pronoun_column.h"
 #include "languages/germanic/english/conj_eng.h"
 #include "languages/germanic/english/taiv_eng.h"
 #include "languages/germanic/germanic_rules.h"

@@ -1,5 +1,7 @@
 // Faroese (language id 75): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
 #include "kernel/prefix.h"
 #include "languages/germanic/faroese/taiv_far.h"
 

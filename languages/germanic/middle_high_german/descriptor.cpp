@@ -1,5 +1,7 @@
 // Middle High German (language id 27): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
 #include "kernel/prefix.h"
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/middle_high_german/taiv_mge.h"

@@ -1,7 +1,9 @@
 // Norwegian (language id 25): the language's descriptor.
 #include "kernel/language_descriptor.h"
-#include "languages/germanic/norwegian/taiv_nor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
 #include "kernel/prefix.h"
+#include "languages/germanic/norwegian/taiv_nor.h"
 
 namespace tamlor::C_nor {
 // The rule table (c_nor.cpp): the rule string of each model number.

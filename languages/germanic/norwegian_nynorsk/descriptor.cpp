@@ -1,5 +1,7 @@
 // Norwegian nynorsk (language id 77): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
 #include "languages/germanic/norwegian_nynorsk/taiv_nyn.h"
 
 namespace tamlor::C_nyn {

@@ -1,5 +1,7 @@
 // Old Norse (language id 17): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/old_norse/taiv_ono.h"
 #include "languages/transcriptions.h"

@@ -1,5 +1,8 @@
 // Old Swedish (language id 18): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
+#include "kernel/pronoun_column.h"
 #include "kernel/tense_codes.h"
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/old_swedish/taiv_osw.h"

@@ -1,5 +1,9 @@
 // Proto-Norse (language id 83): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
+#include "kernel/pronoun_column.h"
+#include "kernel/taivuta.h"
 #include "kernel/tense_codes.h"
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/proto_norse/taiv_osc.h"

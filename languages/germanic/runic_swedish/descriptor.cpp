@@ -1,5 +1,8 @@
 // Runic Swedish (language id 87): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
+#include "kernel/pronoun_column.h"
 #include "kernel/tense_codes.h"
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/runic_swedish/taiv_rsw.h"

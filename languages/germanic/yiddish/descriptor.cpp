@@ -1,6 +1,9 @@
 // Yiddish (language id 96): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
 #include "kernel/prefix.h"
+#include "kernel/pronoun_column.h"
 #include "kernel/tense_codes.h"
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/yiddish/taiv_yid.h"

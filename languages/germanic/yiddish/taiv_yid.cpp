@@ -4,6 +4,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/endings.h"
+#include "kernel/pronoun_column.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
 

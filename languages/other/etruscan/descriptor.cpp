@@ -1,5 +1,8 @@
 // Etruscan (language id 91): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
+#include "kernel/pronoun_column.h"
 #include "languages/other/etruscan/taiv_etr.h"
 
 namespace tamlor::Taiv_etr {

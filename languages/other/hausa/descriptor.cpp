@@ -1,5 +1,8 @@
 // Hausa (language id 99): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
+#include "kernel/pronoun_column.h"
 #include "kernel/tense_codes.h"
 #include "languages/other/hausa/taiv_hau.h"
 #include "languages/transcriptions.h"

@@ -1,5 +1,8 @@
 // Hindi (language id 47): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
+#include "kernel/pronoun_column.h"
 #include "languages/other/hindi/hindi.h"
 #include "languages/other/hindi/taiv_hin.h"
 #include "languages/transcriptions.h"

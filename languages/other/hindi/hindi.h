@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kernel/language_descriptor.h"
+#include "kernel/pronoun_column.h"
 
 namespace tamlor::languages {
 

@@ -1,5 +1,8 @@
 // Hittite (language id 110): the language's descriptor.
+#include "kernel/con_triv.h"
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
 #include "languages/other/hittite/taiv_hit.h"
 #include "languages/transcriptions.h"
 

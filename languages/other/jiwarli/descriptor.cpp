@@ -1,5 +1,8 @@
 // Jiwarli (language id 46): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
+#include "kernel/pronoun_column.h"
 #include "languages/other/jiwarli/taiv_jiw.h"
 
 namespace tamlor::C_jiw {

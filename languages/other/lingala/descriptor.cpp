@@ -1,5 +1,7 @@
 // Lingala (language id 108): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
 #include "languages/other/lingala/taiv_lin.h"
 #include "languages/transcriptions.h"
 

@@ -2,6 +2,7 @@
 // The language has a rule table only: no analysis and no tense routines, so
 // every verb has model 0 and no forms.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
 
 namespace tamlor::C_mon {
 // The rule table (c_mon.cpp): the rule string of each model number.

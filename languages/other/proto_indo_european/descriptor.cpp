@@ -1,5 +1,8 @@
 // Proto-Indo-European (language id 97): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
+#include "kernel/pronoun_column.h"
 #include "languages/other/proto_indo_european/taiv_pie.h"
 #include "languages/transcriptions.h"
 

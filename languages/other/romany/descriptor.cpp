@@ -1,7 +1,9 @@
 // Romany (language id 65): the language's descriptor.
 #include "kernel/language_descriptor.h"
-#include "languages/other/romany/taiv_rmy.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
 #include "kernel/prefix.h"
+#include "languages/other/romany/taiv_rmy.h"
 #include "languages/transcriptions.h"
 
 namespace tamlor::Taiv_rmy {

@@ -3,6 +3,7 @@
 // row, no auxiliary and no ending list.
 #include "kernel/cyrillic_transliteration.h"
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
 #include "languages/other/russian/taiv_rus.h"
 
 namespace tamlor::languages {

@@ -1,6 +1,9 @@
 // Seto (language id 11): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
 #include "kernel/prefix.h"
+#include "kernel/pronoun_column.h"
 #include "languages/other/seto/taiv_set.h"
 #include "languages/transcriptions.h"
 

@@ -1,5 +1,7 @@
 // Shona (language id 48): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
 #include "languages/other/shona/taiv_sho.h"
 
 namespace tamlor::Taiv_sho {

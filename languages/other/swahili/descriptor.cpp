@@ -1,5 +1,7 @@
 // Swahili (language id 45): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
 #include "languages/other/swahili/taiv_swa.h"
 
 namespace tamlor::Taiv_swa {

@@ -1,5 +1,7 @@
 // Tagalog (language id 76): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
 #include "languages/other/tagalog/taiv_tag.h"
 
 namespace tamlor::Taiv_tag {

@@ -2,6 +2,8 @@
 #include <utility>
 
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
 #include "languages/other/hindi/hindi.h"
 #include "languages/other/tamil/taiv_tam.h"
 #include "languages/transcriptions.h"

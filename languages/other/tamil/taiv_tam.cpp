@@ -4,6 +4,7 @@
 
 #include "kernel/endings.h"
 #include "kernel/language_descriptor.h"
+#include "kernel/pronoun_column.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/common/module_tables.h"

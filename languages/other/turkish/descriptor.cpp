@@ -2,6 +2,9 @@
 #include <utility>
 
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
+#include "kernel/pronoun_column.h"
 #include "kernel/tense_codes.h"
 #include "languages/other/turkish/taiv_tur.h"
 #include "languages/transcriptions.h"

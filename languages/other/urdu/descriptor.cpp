@@ -1,5 +1,7 @@
 // Urdu (language id 49): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
 #include "languages/other/hindi/hindi.h"
 #include "languages/other/urdu/taiv_urd.h"
 #include "languages/transcriptions.h"

@@ -1,5 +1,8 @@
 // Wolof (language id 69): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
+#include "kernel/pronoun_column.h"
 #include "languages/other/wolof/taiv_wol.h"
 
 namespace tamlor::Taiv_wol {

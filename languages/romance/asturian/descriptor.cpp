@@ -1,5 +1,7 @@
 // Asturian (language id 16): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_rows.h"
+#include "kernel/taivuta.h"
 #include "languages/romance/asturian/taiv_ast.h"
 
 namespace tamlor::C_ast {

@@ -1,9 +1,10 @@
 #include "languages/romance/asturian/taiv_ast.h"
 
 #include "kernel/con_triv.h"
+#include "kernel/language_registry.h"
 #include "languages/common/listed_verb.h"
-#include "languages/romance/asturian/conj_ast.h"
 #include "languages/common/rule_items.h"
+#include "languages/romance/asturian/conj_ast.h"
 
 // The rule items the routines read; {x>y} replaces the last x of the stem or
 // form by y (an empty x appends y), a list y1/.../y6/ gives one value per

@@ -5,6 +5,7 @@
 
 #include "kernel/language_descriptor.h"
 #include "kernel/pstring.h"
+#include "kernel/taivuta.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor::Taiv_ast {

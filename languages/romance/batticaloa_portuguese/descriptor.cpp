@@ -1,5 +1,8 @@
 // Batticaloa portuguese (language id 37): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
+#include "kernel/taivuta.h"
 #include "languages/romance/batticaloa_portuguese/taiv_pcb.h"
 
 namespace tamlor::C_pcb {

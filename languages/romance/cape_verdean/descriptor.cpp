@@ -1,5 +1,8 @@
 // Cape verdean (language id 32): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
+#include "kernel/taivuta.h"
 #include "languages/romance/cape_verdean/taiv_cab.h"
 
 namespace tamlor::C_cab {

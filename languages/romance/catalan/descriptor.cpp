@@ -1,6 +1,8 @@
 // Catalan (language id 7): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_rows.h"
 #include "kernel/prefix.h"
+#include "kernel/taivuta.h"
 #include "languages/romance/catalan/taiv_cat.h"
 
 namespace tamlor::C_cat {

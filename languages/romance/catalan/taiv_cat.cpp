@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_registry.h"
 #include "kernel/letters.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/common/listed_verb.h"
+#include "languages/common/rule_items.h"
 #include "languages/romance/catalan/conj_cat.h"
 #include "languages/romance/catalan/models_cat.h"
-#include "languages/common/rule_items.h"
 
 // The rule items of a model (the row of c_cat.cpp) that the routines read;
 // {x>y} replaces the last x of the stem or form by y (an empty x appends y),

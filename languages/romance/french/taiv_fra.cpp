@@ -3,11 +3,12 @@
 #include <initializer_list>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_registry.h"
 #include "kernel/letters.h"
 #include "languages/common/listed_verb.h"
+#include "languages/common/rule_items.h"
 #include "languages/romance/french/conj_fra.h"
 #include "languages/romance/french/models_fra.h"
-#include "languages/common/rule_items.h"
 
 // The rule items of a model (the row of c_fra.cpp) that the routines read;
 // {x>y} replaces the last x of the stem or form by y, a list f1,...,f6, gives

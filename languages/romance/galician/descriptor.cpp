@@ -3,7 +3,10 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/language_descriptor.h"
+#include "kernel/language_rows.h"
 #include "kernel/prefix.h"
+#include "kernel/pronoun_column.h"
+#include "kernel/taivuta.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/romance/galician/taiv_gal.h"
 

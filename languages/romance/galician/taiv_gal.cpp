@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_registry.h"
 #include "kernel/letters.h"
 #include "languages/romance/galician/conj_gal.h"
 #include "languages/romance/galician/models_gal.h"

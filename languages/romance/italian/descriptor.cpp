@@ -1,6 +1,8 @@
 // Italian (language id 4): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_rows.h"
 #include "kernel/prefix.h"
+#include "kernel/taivuta.h"
 #include "languages/romance/italian/taiv_ita.h"
 
 namespace tamlor::C_ita {

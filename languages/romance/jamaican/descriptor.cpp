@@ -1,5 +1,8 @@
 // Jamaican (language id 86): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
+#include "kernel/taivuta.h"
 #include "languages/romance/jamaican/taiv_jam.h"
 
 namespace tamlor::C_jam {

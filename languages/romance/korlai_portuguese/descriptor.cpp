@@ -1,5 +1,8 @@
 // Korlai portuguese (language id 39): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
+#include "kernel/taivuta.h"
 #include "languages/romance/korlai_portuguese/taiv_pcc.h"
 
 namespace tamlor::C_pcc {

@@ -3,11 +3,12 @@
 #include <initializer_list>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_registry.h"
 #include "kernel/letters.h"
 #include "languages/common/listed_verb.h"
+#include "languages/common/rule_items.h"
 #include "languages/romance/latin/conj_lat.h"
 #include "languages/romance/latin/models_lat.h"
-#include "languages/common/rule_items.h"
 
 // Forms are Windows-1252 texts: a, e, i, o, u with a diaeresis are the long
 // vowels, a double quote stands before the stressed vowel, and the markers

@@ -1,5 +1,9 @@
 // Louisiana creole (language id 40): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
+#include "kernel/pronoun_column.h"
+#include "kernel/taivuta.h"
 #include "kernel/tense_codes.h"
 #include "languages/romance/louisiana_creole/taiv_fcj.h"
 

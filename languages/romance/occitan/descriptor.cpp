@@ -1,6 +1,8 @@
 // Occitan (language id 8): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_rows.h"
 #include "kernel/prefix.h"
+#include "kernel/taivuta.h"
 #include "languages/romance/occitan/taiv_occ.h"
 
 namespace tamlor::C_occ {

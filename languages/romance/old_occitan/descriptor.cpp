@@ -1,6 +1,8 @@
 // Old occitan (language id 55): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_rows.h"
 #include "kernel/prefix.h"
+#include "kernel/taivuta.h"
 #include "languages/romance/old_occitan/taiv_ooc.h"
 
 namespace tamlor::C_ooc {

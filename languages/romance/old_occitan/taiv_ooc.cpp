@@ -3,9 +3,10 @@
 #include <initializer_list>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_registry.h"
 #include "languages/common/listed_verb.h"
-#include "languages/romance/old_occitan/conj_ooc.h"
 #include "languages/common/rule_items.h"
+#include "languages/romance/old_occitan/conj_ooc.h"
 
 // The rule items the routines read; {x>y} replaces the last x of the stem or
 // form by y, a list y1/.../y6/ gives one value per person (";" between

@@ -1,5 +1,8 @@
 // Papia cristang (language id 38): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
+#include "kernel/taivuta.h"
 #include "languages/romance/papia_cristang/taiv_pcp.h"
 
 namespace tamlor::C_pcp {

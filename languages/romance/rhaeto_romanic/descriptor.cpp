@@ -1,6 +1,10 @@
 // Rhaeto romanic (language id 56): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
 #include "kernel/prefix.h"
+#include "kernel/pronoun_column.h"
+#include "kernel/taivuta.h"
 #include "languages/romance/rhaeto_romanic/taiv_rha.h"
 
 namespace tamlor::C_rha {

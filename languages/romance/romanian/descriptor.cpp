@@ -1,5 +1,10 @@
 // Romanian (language id 5): the language's descriptor.
+#include "kernel/con_triv.h"
 #include "kernel/language_descriptor.h"
+#include "kernel/language_rows.h"
+#include "kernel/pronoun_column.h"
+#include "kernel/taivuta.h"
+#include "kernel/tamlor_strings.h"
 #include "languages/romance/romanian/conj_rom.h"
 #include "languages/romance/romanian/taiv_rom.h"
 #include "languages/transcriptions.h"

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_registry.h"
 #include "kernel/letters.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"

@@ -1,6 +1,7 @@
 #include "languages/romance/sardinian/taiv_sar.h"
 
 #include "kernel/con_triv.h"
+#include "kernel/language_registry.h"
 #include "languages/common/rule_items.h"
 #include "languages/romance/sardinian/conj_sar.h"
 #include "languages/romance/sardinian/models_sar.h"

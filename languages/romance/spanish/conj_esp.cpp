@@ -4,8 +4,10 @@
 #include "kernel/endings.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_module.h"
+#include "kernel/language_registry.h"
 #include "kernel/letters.h"
 #include "kernel/rule_tables.h"
+#include "kernel/tamlor_strings.h"
 #include "kernel/verb_tamlor4.h"
 #include "languages/common/verb_lookup.h"
 

@@ -1,5 +1,8 @@
 // Sranan (language id 41): the language's descriptor.
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
+#include "kernel/language_rows.h"
+#include "kernel/taivuta.h"
 #include "languages/romance/sranan/taiv_dcs.h"
 
 namespace tamlor::C_dcs {

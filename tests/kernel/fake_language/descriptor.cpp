@@ -2,6 +2,8 @@
 #include "tests/kernel/fake_language/fakish.h"
 
 #include "kernel/endings.h"
+#include "kernel/language_rows.h"
+#include "kernel/pronoun_column.h"
 
 namespace tamlor::Taiv_fak {
 namespace {
