@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
 
 namespace tamlor {
 

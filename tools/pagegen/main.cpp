@@ -18,7 +18,7 @@
 #include <string>
 
 #include "kernel/con_triv.h"
-#include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
 #include "kernel/language_tables.h"
 #include "kernel/verb_tamlor4.h"
 #include "languages/registry.h"
