@@ -75,7 +75,8 @@ struct TWordRecord {
 
 // The program's folders, each ending in '/': the per-user data folder, its
 // "html/" folder of pages and the folder of the add-on data. Empty until the
-// main window made them; nothing is written while a folder is empty.
+// main window made them; the language list keeps no file, and the style sheet
+// and the error report are not written, while theirs is empty.
 struct TProgramFolders {
   QString data;
   QString html;
