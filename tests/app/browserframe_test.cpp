@@ -42,7 +42,6 @@ class BrowserFrameTest : public ::testing::Test {
   void SetUp() override {
     EnsureApplication();
     ASSERT_TRUE(dir_.isValid());
-    savedHtml_ = state_.folders.html;
     state_.folders.html = dir_.path() + "/html/";
     QDir().mkpath(state_.folders.html);
     SetShellOpenHandler([this](const QString& url) {
@@ -58,8 +57,6 @@ class BrowserFrameTest : public ::testing::Test {
     SetShellOpenHandler({});
     SetHelpHandler({});
     Tbrowserframe::SetPrinterSetup({});
-    state_.folders.html = savedHtml_;
-    state_.settings.samecount = 0;
   }
 
   // What the program gives its frames: the viewer kind and the help folder.
@@ -148,7 +145,6 @@ class BrowserFrameTest : public ::testing::Test {
 
   QTemporaryDir dir_;
   TProgramState state_;
-  QString savedHtml_;
   std::vector<std::string> log_;
 };
 

@@ -27,7 +27,6 @@ class DiscoveryTest : public ::testing::Test {
     state_.folders.data = dir_.path() + "/data/";
     state_.folders.html = state_.folders.data + "html/";
     QDir().mkpath(state_.folders.html);
-    state_.language = TTamlorLanguage();
   }
   void RegisterFakes() {
     ASSERT_EQ(ServerLibrary::Load(TAMLOR_FAKELIB_SYSTEM).Register(), S_OK);

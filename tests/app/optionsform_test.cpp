@@ -23,7 +23,6 @@ class OptionsFormTest : public ::testing::Test {
     EnsureApplication();
     ASSERT_TRUE(dir_.isValid());
     qputenv("XDG_CONFIG_HOME", (dir_.path() + "/config").toUtf8());
-    state_.settings = TTamlorSettings();
     state_.settings.windowLeft = 11;
     state_.settings.windowTop = 22;
     state_.settings.windowWidth = 640;

@@ -52,10 +52,8 @@ class PageWriterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    state_.settings.samecount = 0;
     file_ = dir_.filePath("verb.html");
   }
-  void TearDown() override { state_.settings.samecount = 0; }
 
   // What the word frame does for a verb of a language with a page of its own.
   void WriteLibraryPage(TPageWriter& w, const FakeLanguage& f, const QString& verb) {

@@ -13,8 +13,6 @@ class SettingsTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
-    state_.settings = TTamlorSettings();
-    state_.language = TTamlorLanguage();
     state_.folders.html = dir_.path() + "/";
   }
   void WriteRaw(const QString& key, const QVariant& v) {
