@@ -7,6 +7,7 @@
 
 #include "kernel/pstring.h"
 #include "kernel/tamlor_strings.h"
+#include "languages/common/code_page.h"
 
 namespace tamlor::transcription {
 
@@ -253,8 +254,8 @@ WideText HebrewLetters(std::string_view text) {
 WideText Devanagari(std::string_view text) {
   constexpr char32_t kNukta = 0x093C;
   // "ee" and "oo" are the long e and o (the plain e and o are long too).
-  constexpr std::string_view rule = "v{aa>A}/v{ee>e}/v{ii>I}/v{oo>o}/v{uu>U}/v{E>\xE9"
-                                    "}/v{ai>\xE9}/v{au>\xF3}/";
+  constexpr std::string_view rule = "v{aa>A}/v{ee>e}/v{ii>I}/v{oo>o}/v{uu>U}/v{E>é"
+                                    "}/v{ai>é}/v{au>ó}/"_cp;
   Text s = ApplyGlobalSubstitutions(text, rule);
   // Rows: letter, independent vowel, vowel sign (0: none).
   static constexpr ByteMap kVowels[] = {
@@ -318,7 +319,7 @@ WideText Devanagari(std::string_view text) {
 // virama; anything that is not a letter of the script is left out.
 WideText TamilScript(std::string_view text) {
   constexpr std::string_view rule = "v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/v{ng>G}/"
-                                    "v{nj>\xF1}/v{n2>2}/v{ai>\xE9}/v{au>\xF3}/";
+                                    "v{nj>ñ}/v{n2>2}/v{ai>é}/v{au>ó}/"_cp;
   Text s = ApplyGlobalSubstitutions(text, rule);
   static constexpr ByteMap kVowels[] = {
       {'a', 0x0B85, 0},      {'A', 0x0B86, 0x0BBE}, {'i', 0x0B87, 0x0BBF},
@@ -388,7 +389,7 @@ WideText Hindi(std::string_view text) {
 
 WideText Tamil(std::string_view text) {
   constexpr std::string_view rule = "v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/v{ng>G}/"
-                                    "v{nj>\xF1}/v{n2>2}/";
+                                    "v{nj>ñ}/v{n2>2}/"_cp;
   return MapBytes(ApplyGlobalSubstitutions(text, rule),
                   {{'A', 0x0101},
                    {'E', 0x0113},
@@ -415,8 +416,8 @@ WideText Yiddish(std::string_view text) {
 
 WideText Hausa(std::string_view text) {
   constexpr std::string_view rule =
-      "v{\xE0\xE0>\xC0}/v{\xE8\xE8>\xC8}/v{\xEC\xEC>\xCC}/v{\xF2\xF2>\xD2}/"
-      "v{\xF9\xF9>\xD9}/v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/";
+      "v{àà>À}/v{èè>È}/v{ìì>Ì}/v{òò>Ò}/"
+      "v{ùù>Ù}/v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/"_cp;
   return MapBytes(ApplyGlobalSubstitutions(text, rule),
                   {{'A', 0x0101},
                    {'E', 0x0113},

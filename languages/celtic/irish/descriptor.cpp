@@ -6,6 +6,7 @@
 #include "kernel/pronoun_column.h"
 #include "kernel/tense_codes.h"
 #include "languages/celtic/irish/taiv_ire.h"
+#include "languages/common/code_page.h"
 
 namespace tamlor::C_ire {
 // The rule table (c_ire.cpp): the rule string of each model number.
@@ -25,52 +26,52 @@ constexpr const char* kEndings[] = {
     ",,,,",  // 1
     ",,,1 sg.,",  // 5
     "2 sg.,3 sg.,1 pl.,2 pl.,",  // 9
-    "3 pl.,Pass.,m\xE9,t\xFA,",  // 13
-    "s\xE9,muid,sibh,siad,",  // 17
+    "3 pl.,Pass.,mé,tú,"_cp,  // 13
+    "sé,muid,sibh,siad,"_cp,  // 17
     "-,aim,ann,ann,",  // 21
     "aimid,ann,ann,tar,",  // 25
     "im,eann,eann,imid,",  // 29
     "eann,eann,tear,im,",  // 33
     ",,imid,,",  // 37
-    ",thar,a\xEDm,a\xEDonn,",  // 41
-    "a\xEDonn,a\xEDmid,a\xEDonn,a\xEDonn,",  // 45
-    "a\xEDtear,\xEDm,\xEDonn,\xEDonn,",  // 49
-    "\xEDmid,\xEDonn,\xEDonn,\xEDtear,",  // 53
+    ",thar,aím,aíonn,"_cp,  // 41
+    "aíonn,aímid,aíonn,aíonn,"_cp,  // 45
+    "aítear,ím,íonn,íonn,"_cp,  // 49
+    "ímid,íonn,íonn,ítear,"_cp,  // 53
     ",,,amar,",  // 57
     ",,adh,,",  // 61
     ",,eamar,,",  // 65
     ",eadh,,,",  // 69
-    ",a\xEDomar,,,",  // 73
-    "a\xEDodh,,,,",  // 77
-    "\xEDomar,,,\xEDodh,",  // 81
-    "ainn,t\xE1,adh,aimis,",  // 85
-    "adh,aid\xEDs,ta\xED,inn,",  // 89
-    "te\xE1,eadh,imis,eadh,",  // 93
-    "id\xEDs,t\xED,a\xEDnn,a\xEDte\xE1,",  // 97
-    "a\xEDodh,a\xEDmis,a\xEDodh,a\xED" "d\xEDs,",  // 101
-    "a\xEDt\xED,\xEDnn,ite\xE1,\xEDodh,",  // 105
-    "\xEDmis,\xEDodh,\xED" "d\xEDs,it\xED,",  // 109
+    ",aíomar,,,"_cp,  // 73
+    "aíodh,,,,"_cp,  // 77
+    "íomar,,,íodh,"_cp,  // 81
+    "ainn,tá,adh,aimis,"_cp,  // 85
+    "adh,aidís,taí,inn,"_cp,  // 89
+    "teá,eadh,imis,eadh,"_cp,  // 93
+    "idís,tí,aínn,aíteá,"_cp,  // 97
+    "aíodh,aímis,aíodh,aídís,"_cp,  // 101
+    "aítí,ínn,iteá,íodh,"_cp,  // 105
+    "ímis,íodh,ídís,ití,"_cp,  // 109
     "faidh,faidh,faidh,faimid,",  // 113
     "faidh,faidh,far,fidh,",  // 117
     "fidh,fidh,fimid,fidh,",  // 121
-    "fidh,fear,\xF3idh,\xF3idh,",  // 125
-    "\xF3idh,\xF3imid,\xF3idh,\xF3idh,",  // 129
-    "\xF3" "far,,,,",  // 133
+    "fidh,fear,óidh,óidh,"_cp,  // 125
+    "óidh,óimid,óidh,óidh,"_cp,  // 129
+    "ófar,,,,"_cp,  // 133
     ",,,,",  // 137
-    "fainn,f\xE1,fadh,faimis,",  // 141
-    "fadh,faid\xEDs,fa\xED,finn,",  // 145
-    "fe\xE1,feadh,fimis,feadh,",  // 149
-    "fid\xEDs,f\xED,\xF3inn,\xF3" "f\xE1,",  // 153
-    "\xF3" "dh,\xF3imis,\xF3" "dh,\xF3id\xEDs,",  // 157
-    "\xF3" "fa\xED,,,,",  // 161
+    "fainn,fá,fadh,faimis,"_cp,  // 141
+    "fadh,faidís,faí,finn,"_cp,  // 145
+    "feá,feadh,fimis,feadh,"_cp,  // 149
+    "fidís,fí,óinn,ófá,"_cp,  // 153
+    "ódh,óimis,ódh,óidís,"_cp,  // 157
+    "ófaí,,,,"_cp,  // 161
     ",,,,",  // 165
     "im,nn,nn,imid,",  // 169
     "nn,nn,itear,inn,",  // 173
-    "ite\xE1,dh,imis,dh,",  // 177
-    "id\xEDs,it\xED,,,",  // 181
+    "iteá,dh,imis,dh,"_cp,  // 177
+    "idís,ití,,,"_cp,  // 181
     ",mar,,,",  // 185
-    "dh,ainn,te\xE1,adh,",  // 189
-    "aimis,adh,aid\xEDs,t\xED,",  // 193
+    "dh,ainn,teá,adh,"_cp,  // 189
+    "aimis,adh,aidís,tí,"_cp,  // 193
 };
 // clang-format on
 
@@ -87,7 +88,7 @@ void AdjustPronouns(PronounColumn& P) {
 // The model guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(const Text& w) {
   if (IsVowel(LastChar(w))) return 0;
-  const int model = FirstMatch(w, {{"aigh", 4}, {"\xE1igh", 6}, {"\xE9igh", 6}, {"\xF3igh", 6}, {"\xFAigh", 6},
+  const int model = FirstMatch(w, {{"aigh", 4}, {"áigh"_cp, 6}, {"éigh"_cp, 6}, {"óigh"_cp, 6}, {"úigh"_cp, 6},
                                    {"ail", 40}, {"ain", 41}, {"air", 42}, {"ais", 43}, {"igh", 5}});
   if (model >= 0) return model;
   return LastVowelIsI(w) ? 2 : 1;

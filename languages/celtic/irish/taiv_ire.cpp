@@ -7,6 +7,7 @@
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/celtic/seven_persons.h"
+#include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
@@ -79,20 +80,20 @@ bool OneOf(char c, std::string_view letters) { return letters.find(c) != std::st
 
 bool IsSlender(std::string_view word) {
   if (word.empty()) return false;
-  if (word.find_first_of("i\xED") == std::string_view::npos) return false;
+  if (word.find_first_of("ií"_cp) == std::string_view::npos) return false;
   if (EndsWith(word, "aigh")) return false;
   constexpr std::string_view kVowels =
-      "@a\xE1\xE0\xE2\xE5\xE4o\xF3\xF2\xF4\xF6u\xFA\xF9\xFB\xFCy\xFF"
-      "e\xE9\xE8\xEA\xEBi\xED\xEC\xEE\xEF";
+      "@aáàâåäoóòôöuúùûüyÿ"
+      "eéèêëiíìîï"_cp;
   const auto last = word.find_last_of(kVowels);
   if (last == std::string_view::npos) return false;
-  return word[last] == 'i' || word[last] == '\xED';
+  return word[last] == 'i' || word[last] == U'í'_cp;
 }
 
 Text PastPrefix(std::string_view word) {
   if (word.empty()) return Text();
   const char first = word[0];
-  if (OneOf(first, "aeiou\xE1\xE9\xED\xF3\xFA")) return "d'" + Text(word);
+  if (OneOf(first, "aeiouáéíóú"_cp)) return "d'" + Text(word);
   if (OneOf(first, "bcdgmpst")) return Text(1, first) + "h" + Text(word.substr(1));
   if (first == 'f') return "d'fh" + Text(word.substr(1));
   return Text(word);

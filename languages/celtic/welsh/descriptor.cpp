@@ -6,6 +6,7 @@
 #include "kernel/pronoun_column.h"
 #include "kernel/tense_codes.h"
 #include "languages/celtic/welsh/taiv_wel.h"
+#include "languages/common/code_page.h"
 #include "languages/transcriptions.h"
 
 namespace tamlor::C_wel {
@@ -26,8 +27,8 @@ constexpr const char* kEndings[] = {
     ",,,,",  // 1
     ",,,1 sg.,",  // 5
     "2 sg.,3 sg.,1 pl.,2 pl.,",  // 9
-    "3 pl.,Impers.,m\xE9,t\xFA,",  // 13
-    "s\xE9,muid,sibh,siad,",  // 17
+    "3 pl.,Impers.,mé,tú,"_cp,  // 13
+    "sé,muid,sibh,siad,"_cp,  // 17
     "-,a(f),i,a,",  // 21
     "%wn,%wch,an(t),%ir,",  // 25
     "%wn,%it,ai,em,",  // 29
@@ -41,8 +42,8 @@ constexpr const char* kEndings[] = {
     "ech,en(t),%id,,",  // 61
     "a,ed,%wn,%wch,",  // 65
     "en(t),er,ha(f),+hei,",  // 69
-    "ha,hawn,+hewch,+h\xE2n(t),",  // 73
-    "+heir,hawn,hait,+h\xE2i,",  // 77
+    "ha,hawn,+hewch,+hân(t),"_cp,  // 73
+    "+heir,hawn,hait,+hâi,"_cp,  // 77
     "haem,haech,haen(t),+heid,",  // 81
     "+heais,+heaist,haodd,hasom,",  // 85
     "hasoch,hasan(t),hawyd,haswn,",  // 89
@@ -52,23 +53,23 @@ constexpr const char* kEndings[] = {
     "haer,,,,",  // 105
     ",,,,",  // 109
     ",ha,haed,hawn,",  // 113
-    "+hewch,haen(t),haer,+\xE2(f),",  // 117
-    "+\xE9i,\xE1,\xE1wn,+\xE9wch,",  // 121
-    "+\xE2n(t),+\xE9ir,\xE1wn,\xE1it,",  // 125
-    "\xE2i,\xE1" "em,\xE1" "ech,\xE1" "en(t),",  // 129
-    "+\xE9id,+eais,+eaist,aodd,",  // 133
-    "asom,asoch,asan(t),\xE1wyd,",  // 137
+    "+hewch,haen(t),haer,+â(f),"_cp,  // 117
+    "+éi,á,áwn,+éwch,"_cp,  // 121
+    "+ân(t),+éir,áwn,áit,"_cp,  // 125
+    "âi,áem,áech,áen(t),"_cp,  // 129
+    "+éid,+eais,+eaist,aodd,"_cp,  // 133
+    "asom,asoch,asan(t),áwyd,"_cp,  // 137
     ",,,,",  // 141
     ",,,awy(f),",  // 145
     "+eych,ao,aom,aoch,",  // 149
     "aon(t),aer,,,",  // 153
     ",,,,",  // 157
-    ",,\xE1,\xE1" "ed,",  // 161
-    "\xE1wn,+\xE9wch,\xE1" "en(t),\xE1" "er,",  // 165
+    ",,á,áed,"_cp,  // 161
+    "áwn,+éwch,áen(t),áer,"_cp,  // 165
     "ydda(f),yddi,ydd,yddwn,",  // 169
     "yddwch,yddan(t),yddir,yddwn,",  // 173
     "yddit,yddai,yddem,yddech,",  // 177
-    "ydden(t),yddid,*\xFBm,*uost,",  // 181
+    "ydden(t),yddid,*ûm,*uost,"_cp,  // 181
     "*u,*uom,*uoch,*uan(t),",  // 185
     "*uwyd,*uaswn,*uasit,*uasai,",  // 189
     "*uasem,*uasech,*uasen(t),*uasid,",  // 193

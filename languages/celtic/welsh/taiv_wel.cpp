@@ -7,6 +7,7 @@
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/celtic/seven_persons.h"
+#include "languages/common/code_page.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
 
@@ -32,7 +33,7 @@ int LookUpVerb(std::string_view word, Text& rule, bool& found) {
 }
 
 Text ResolveVowelMarks(std::string_view forms) {
-  return Resolve(Resolve(Text(forms), "e%", "\xEB", '%'), "o~", "\xF4", '~');
+  return Resolve(Resolve(Text(forms), "e%", "ë"_cp, '%'), "o~", "ô"_cp, '~');
 }
 
 }  // namespace tamlor::Conj_wel

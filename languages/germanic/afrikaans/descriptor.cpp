@@ -7,6 +7,7 @@
 #include "kernel/language_rows.h"
 #include "kernel/prefix.h"
 #include "kernel/pronoun_column.h"
+#include "languages/common/code_page.h"
 #include "languages/germanic/afrikaans/taiv_afr.h"
 #include "languages/germanic/germanic_rules.h"
 
@@ -31,7 +32,7 @@ constexpr PrefixEntry kPrefixes[] = {
     {"ooreen", S}, {"onder", I}, {"oor", S}, {"oop", S}, {"ont", I}, {"op", S}, {"om", S},
     {"rond", S}, {"reg", S},
     {"saam", S},
-    {"tussen", S}, {"te\xEB", S}, {"toe", S},
+    {"tussen", S}, {"teë"_cp, S}, {"toe", S},
     {"uiteen", S}, {"uit", S},
     {"veroor", I}, {"vooruit", S}, {"vrek", S}, {"vast", S}, {"voor", S}, {"ver", I}, {"vol", I},
     {"weg", S},
@@ -113,7 +114,7 @@ void RegisterAfrikaans() {
                 R(TAMLOR_ROUTINE(Infinitive), cx), _, R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},
       .extraRoutines = {TAMLOR_ROUTINE(PrincipalParts)},
       .serviceNames = {"PrincipalPartLabel"},
-      .auxiliary = "h\xEA/wees/",
+      .auxiliary = "hê/wees/"_cp,
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
       .codes = {CodeOwn(30, &PrincipalPartsCode)},
@@ -123,7 +124,7 @@ void RegisterAfrikaans() {
       .guessModel = &GuessModel,
       .ruleTable = &C_afr::GetRule,
       .compoundJoin = CompoundJoin::AuxiliaryBehind,
-      .trailingAuxiliaries = {"wees", "h\xEA"},
+      .trailingAuxiliaries = {"wees", "hê"_cp},
       .prefixRule = &PrefixRule,
       .reflexiveSpelling = ReflexiveSpelling::Appended,
   };

@@ -5,6 +5,7 @@
 #include "kernel/prefix.h"
 #include "kernel/pronoun_column.h"
 #include "kernel/tense_codes.h"
+#include "languages/common/code_page.h"
 #include "languages/germanic/danish/taiv_dan.h"
 
 namespace tamlor::C_dan {
@@ -51,7 +52,7 @@ void AdjustPronouns(PronounColumn& P) {
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(const Text& w) {
-  return FirstMatchOr(w, {{"i", 67}, {"u", 67}, {"o", 5}, {"\xE5", 5}, {"\xF8", 5}, {"y", 5}, {"\xE6", 5},
+  return FirstMatchOr(w, {{"i", 67}, {"u", 67}, {"o", 5}, {"å"_cp, 5}, {"ø"_cp, 5}, {"y", 5}, {"æ"_cp, 5},
                           {"e", 3}},
                       0);
 }
@@ -68,7 +69,7 @@ void RegisterDanish() {
       .analyse = &Taiv_dan::AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), m | c), _, R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), cx), _, R(TAMLOR_ROUTINE(Participle)), _, _},
-      .auxiliary = "have/v\xE6re/",
+      .auxiliary = "have/være/"_cp,
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
       .traits = kAuxiliaryBehind,
       .adjustPronouns = &AdjustPronouns,

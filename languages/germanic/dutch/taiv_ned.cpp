@@ -6,6 +6,7 @@
 #include "kernel/con_triv.h"
 #include "kernel/endings.h"
 #include "kernel/rule_tables.h"
+#include "languages/common/code_page.h"
 #include "languages/germanic/west_germanic_forms.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
@@ -39,7 +40,7 @@ using common::Persons;
 using common::Substitution;
 
 constexpr int kLanguage = 24;
-constexpr std::string_view kVowels = "@a\xE1\xE0\xE2\xE5\xE4o\xF3\xF2\xF4\xF6u\xFA\xF9\xFB\xFCy\xFF" "e\xE9\xE8\xEA\xEBi\xED\xEC\xEE\xEF";
+constexpr std::string_view kVowels = "@aáàâåäoóòôöuúùûüyÿeéèêëiíìîï"_cp;
 constexpr std::string_view kFuture = "zal/zult/zal/zullen/zullen/zullen/";
 constexpr std::string_view kConditional = "zou/zou/zou/zouden/zouden/zouden/";
 

@@ -3,6 +3,7 @@
 // present (third person), 2 the past, 3 the past participle, 4 the form in -ing;
 // the comment names verbs of the model. Rows 104 to 122 are notes on item codes,
 // in Finnish. Texts are Windows-1252.
+#include "languages/common/code_page.h"
 #include "languages/germanic/germanic_rules.h"
 
 namespace tamlor::C_eng {
@@ -116,11 +117,11 @@ constexpr RuleRow kRows[] = {
     {105, "1a prees. yks.3"},
     {106, "1b ainoastaan prees. yks.3"},
     {108, "2v imperf vartalo"},
-    {109, "2e lis\xE4\xE4 loppuun"},
+    {109, "2e lisää loppuun"_cp},
     {110, "2f kahdenna loppukonsonantti"},
     {111, "2g kaksi muotoa"},
     {112, "2h kahdenna loppukonsonantti rinnakkaismuodoksi"},
-    {114, "3e lis\xE4\xE4 loppuun"},
+    {114, "3e lisää loppuun"_cp},
     {115, "3f kahdenna loppukonsonantti"},
     {116, "3g kaksi muotoa"},
     {117, "3h kahdenna loppukonsonantti rinnakkaismuodoksi"},

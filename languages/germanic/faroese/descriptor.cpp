@@ -3,6 +3,7 @@
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
 #include "kernel/prefix.h"
+#include "languages/common/code_page.h"
 #include "languages/germanic/faroese/taiv_far.h"
 
 namespace tamlor::C_far {
@@ -23,9 +24,9 @@ using namespace prefix;  // the guesser's word helpers
 // clang-format off
 constexpr const char* kEndings[] = {
     ",,,,",  // 1
-    ",,eg,t\xFA" ",",  // 5
+    ",,eg,tú,"_cp,  // 5
     "hann,vit,tit,teir,",  // 9
-    "eg,t\xFA" ",hann,vit,",  // 13
+    "eg,tú,hann,vit,"_cp,  // 13
     "tit,teir,i,ur,",  // 17
     "ur,a,a,a,",  // 21
     "i,t,,a,",  // 25
@@ -37,12 +38,12 @@ constexpr const char* kEndings[] = {
     ",,,,",  // 49
     ",,di,di,",  // 53
     "di,du,du,du,",  // 57
-    "a\xF0" "i,a\xF0" "i,a\xF0" "i,a\xF0" "u,",  // 61
-    "a\xF0" "u,a\xF0" "u,,,",  // 65
+    "aði,aði,aði,aðu,"_cp,  // 61
+    "aðu,aðu,,,"_cp,  // 65
     ",,,,",  // 69
     "ti,ti,ti,tu,",  // 73
-    "tu,tu,\xF0" "i,\xF0" "i,",  // 77
-    "\xF0" "i,\xF0" "u,\xF0" "u,\xF0" "u,",  // 81
+    "tu,tu,ði,ði,"_cp,  // 77
+    "ði,ðu,ðu,ðu,"_cp,  // 81
     "i,,,a,",  // 85
     "a,a,",  // 89
 };

@@ -3,6 +3,7 @@
 #include "kernel/con_triv.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
+#include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/germanic/faroese/conj_far.h"
 #include "languages/common/rule_items.h"
@@ -170,7 +171,7 @@ Text Imperative(TVerbRecord rec) {
   Persons p;
   p[2] = rec.Stem;
   p[4] = ReplaceLast(GetSlashItem(present, 4), "a", "um");
-  p[5] = ReplaceLast(GetSlashItem(present, 5), "a", "i\xF0");
+  p[5] = ReplaceLast(GetSlashItem(present, 5), "a", "ið"_cp);
   const Text modelRule = Conj_far::GetRule(rec.Model);
   Substitution s;
   if (s.Read("6a", modelRule))

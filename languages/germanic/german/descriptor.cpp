@@ -5,6 +5,7 @@
 #include "kernel/prefix.h"
 #include "kernel/pronoun_column.h"
 #include "kernel/tense_codes.h"
+#include "languages/common/code_page.h"
 #include "languages/germanic/german/taiv_ger.h"
 #include "languages/germanic/germanic_rules.h"
 
@@ -19,23 +20,23 @@ constexpr PrefixEntry kPrefixes[] = {
     {"aufeinander", S}, {"auseinander", S}, {"aneinander", S}, {"auf", S}, {"aus", S}, {"ab", S}, {"an", S},
     {"beieinander", S}, {"beisammen", S}, {"be", I},
     {"durcheinander", S}, {"dazwischen", S}, {"darunter", S}, {"daneben", S}, {"dagegen", S},
-    {"dar\xFC" "ber", S}, {"dabei", S}, {"daher", S}, {"dahin", S}, {"durch", S},
+    {"darüber"_cp, S}, {"dabei", S}, {"daher", S}, {"dahin", S}, {"durch", S},
     {"entgegen", S}, {"entlang", S}, {"entzwei", S}, {"empor", S}, {"ein", S}, {"ent", I}, {"er", I},
     {"fertig", S}, {"fest", S}, {"fort", S}, {"frei", S},
-    {"gegen\xFC" "ber", S}, {"ge", I},
-    {"hintereinander", S}, {"hinten\xFC" "ber", S}, {"hernieder", S}, {"hinterher", S}, {"herunter", S},
-    {"hindurch", S}, {"hinunter", S}, {"her\xFC" "ber", S}, {"hin\xFC" "ber", S}, {"heilig", S}, {"herauf", S},
+    {"gegenüber"_cp, S}, {"ge", I},
+    {"hintereinander", S}, {"hintenüber"_cp, S}, {"hernieder", S}, {"hinterher", S}, {"herunter", S},
+    {"hindurch", S}, {"hinunter", S}, {"herüber"_cp, S}, {"hinüber"_cp, S}, {"heilig", S}, {"herauf", S},
     {"heraus", S}, {"herein", S}, {"hervor", S}, {"hinauf", S}, {"hinaus", S}, {"hinein", S}, {"herab", S},
     {"heran", S}, {"herum", S},
     {"los", S},
-    {"mi\xDF", I},
+    {"miß"_cp, I},
     {"nebenher", S},
-    {"r\xFC" "ber", S}, {"raus", S}, {"rein", S},
+    {"rüber"_cp, S}, {"raus", S}, {"rein", S},
     {"untereinander", S},
-    {"vorw\xE4rts", S}, {"vor\xFC" "ber", S}, {"vorbei", S}, {"voraus", S}, {"ver", I},
+    {"vorwärts"_cp, S}, {"vorüber"_cp, S}, {"vorbei", S}, {"voraus", S}, {"ver", I},
     {"weiter", S}, {"wieder", S}, {"wider", I}, {"weg", S},
-    {"zusammen", S}, {"zurecht", S}, {"zur\xFC" "ck", S}, {"zer", I},
-    {"\xFC" "bereinander", S},
+    {"zusammen", S}, {"zurecht", S}, {"zurück"_cp, S}, {"zer", I},
+    {"übereinander"_cp, S},
 };
 
 using namespace prefix;  // the guesser's word helpers
@@ -103,7 +104,7 @@ int GuessModel(const Text& w) {
                           {"gmen", 105}, {"tmen", 105}, {"kmen", 105}, {"bnen", 105}, {"dnen", 105},
                           {"fnen", 105}, {"gnen", 105}, {"tnen", 105}, {"knen", 105}, {"ten", 105},
                           {"den", 105}, {"ren", 4}, {"nen", 4}, {"eln", 106}, {"ern", 107}, {"sen", 110},
-                          {"zen", 110}, {"\xDF" "en", 110}, {"xen", 110}, {"en", 4}},
+                          {"zen", 110}, {"ßen"_cp, 110}, {"xen", 110}, {"en", 4}},
                       0);
 }
 

@@ -6,6 +6,7 @@
 #include "kernel/con_triv.h"
 #include "kernel/letters.h"
 #include "kernel/tamlor_strings.h"
+#include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/germanic/german/conj_ger.h"
 
@@ -205,8 +206,8 @@ Text Past(TVerbRecord rec) {
 
 Text FutureAndConditional(TVerbRecord rec) {
   static const char* const kWerden[] = {"", "werde", "wirst", "wird", "werden", "werdet", "werden"};
-  static const char* const kWuerden[] = {"",       "w\xFCrde",  "w\xFCrdest", "w\xFCrde",
-                                         "w\xFCrden", "w\xFCrdet", "w\xFCrden"};
+  static const char* const kWuerden[] = {"",       "würde"_cp,  "würdest"_cp, "würde"_cp,
+                                         "würden"_cp, "würdet"_cp, "würden"_cp};
   const Text verb = GetAlternative(GetSlashItem(Infinitive(rec), 1), 1);
   Persons p;
   for (int n = 1; n <= 6; ++n) p[n] = Text(rec.TenseVariant == 1 ? kWerden[n] : kWuerden[n]) + " " + verb;

@@ -5,6 +5,7 @@
 #include "kernel/prefix.h"
 #include "kernel/pronoun_column.h"
 #include "kernel/tense_codes.h"
+#include "languages/common/code_page.h"
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/gothic/taiv_got.h"
 #include "languages/transcriptions.h"
@@ -29,39 +30,39 @@ constexpr const char* kEndings[] = {
     "et,en,,,",  // 5
     "e,est,e,en,",  // 9
     ",,,,",  // 13
-    "\xF4" ",\xF4" "s,\xF4" "\xFE" ",\xF4" "s,",  // 17
-    "\xF4" "ts,\xF4" "m,\xF4" "\xFE" ",\xF4" "nd,",  // 21
-    "\xF4" ",\xF4" "s,\xF4" ",\xF4" "wa,",  // 25
-    "\xF4" "ts,\xF4" "ma,\xF4" "\xFE" ",\xF4" "na,",  // 29
-    "a,is,i\xFE" ",\xF4" "s,",  // 33
-    "ats,am,i\xFE" ",and,",  // 37
+    "ô,ôs,ôþ,ôs,"_cp,  // 17
+    "ôts,ôm,ôþ,ônd,"_cp,  // 21
+    "ô,ôs,ô,ôwa,"_cp,  // 25
+    "ôts,ôma,ôþ,ôna,"_cp,  // 29
+    "a,is,iþ,ôs,"_cp,  // 33
+    "ats,am,iþ,and,"_cp,  // 37
     "au,ais,ai,aiwa,",  // 41
-    "aits,aima,ai\xFE" ",aina,",  // 45
+    "aits,aima,aiþ,aina,"_cp,  // 45
     "da,za,da,,",  // 49
     ",nda,nda,nda,",  // 53
     "idau,izau,idau,,",  // 57
     ",indau,indau,indau,",  // 61
-    "da,d\xEA" "s,da,d\xEA" "du,",  // 65
-    "d\xEA" "duts,d\xEA" "dum,d\xEA" "du\xFE" ",d\xEA" "dun,",  // 69
-    "d\xEA" "djau,d\xEA" "deis,d\xEA" "di,d\xEA" "deiwa,",  // 73
-    "d\xEA" "deits,d\xEA" "deima,d\xEA" "dei\xFE" ",d\xEA" "deina,",  // 77
+    "da,dês,da,dêdu,"_cp,  // 65
+    "dêduts,dêdum,dêduþ,dêdun,"_cp,  // 69
+    "dêdjau,dêdeis,dêdi,dêdeiwa,"_cp,  // 73
+    "dêdeits,dêdeima,dêdeiþ,dêdeina,"_cp,  // 77
     ",t,,u,",  // 81
-    "uts,um,u\xFE" ",un,",  // 85
+    "uts,um,uþ,un,"_cp,  // 85
     "jau,eis,i,eiwa,",  // 89
-    "eits,eima,ei\xFE" ",eina,",  // 93
-    "a,ais,ai\xFE" ",\xF4" "s,",  // 97
-    "ats,am,ai\xFE" ",and,",  // 101
-    "ja,eis,ei\xFE" ",j\xF4" "s,",  // 105
-    "jats,jam,ei\xFE" ",jand,",  // 109
+    "eits,eima,eiþ,eina,"_cp,  // 93
+    "a,ais,aiþ,ôs,"_cp,  // 97
+    "ats,am,aiþ,and,"_cp,  // 101
+    "ja,eis,eiþ,jôs,"_cp,  // 105
+    "jats,jam,eiþ,jand,"_cp,  // 109
     "jau,jais,jai,jaiwa,",  // 113
-    "jaits,jaima,jai\xFE" ",jaina,",  // 117
+    "jaits,jaima,jaiþ,jaina,"_cp,  // 117
     ",,,,",  // 121
     ",,,,",  // 125
     ",,,,",  // 129
     ",,,,",  // 133
-    "ik,\xFE" "u,is,wit,",  // 137
+    "ik,þu,is,wit,"_cp,  // 137
     "jut,weis,jus,eis,",  // 141
-    "ik,\xFE" "u,is,wit,",  // 145
+    "ik,þu,is,wit,"_cp,  // 145
     "jut,weis,jus,eis,",  // 149
     ",,,,",  // 153
     ",,,,",  // 157
@@ -81,7 +82,7 @@ void AdjustPronouns(PronounColumn& P) {
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(const Text& w) {
-  return FirstMatchOr(w, {{"auan", 121}, {"ujan", 103}, {"jan", 102}, {"nan", 130}, {"\xF4n", 110}, {"an", 120}},
+  return FirstMatchOr(w, {{"auan", 121}, {"ujan", 103}, {"jan", 102}, {"nan", 130}, {"ôn"_cp, 110}, {"an", 120}},
                       0);
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "kernel/tamlor_strings.h"
+#include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/germanic/gothic/conj_got.h"
 
@@ -105,7 +106,7 @@ Text Join(const Persons& p, bool script) {
 }
 
 // "ôn" for the verbs in -ôn (class 2), "an" for the others.
-Text ClassEnding(const TVerbRecord& rec) { return rec.VerbClass == 2 ? Text("\xF4n") : Text("an"); }
+Text ClassEnding(const TVerbRecord& rec) { return rec.VerbClass == 2 ? Text("ôn"_cp) : Text("an"); }
 
 // The leading characters a verb-rule prefix item stands for.
 Text PrefixOf(std::string_view tag, const Text& rule) {
@@ -145,10 +146,10 @@ Text Reduplicate(std::string_view stem) {
   if (stem.empty()) return Text();
   // hv and the clusters sk, sp, st are repeated whole (skaidan, stautan).
   for (std::string_view cluster : {"hv", "sk", "sp", "st"})
-    if (StartsWith(stem, cluster)) return Text(cluster) + "*a\xED" + Text(stem);
+    if (StartsWith(stem, cluster)) return Text(cluster) + "*aí"_cp + Text(stem);
   static constexpr std::string_view kConsonants = "hbdfgjklmnpqrstvw";
-  if (kConsonants.find(stem[0]) != std::string_view::npos) return Text(1, stem[0]) + "*a\xED" + Text(stem);
-  return "*a\xED" + Text(stem);
+  if (kConsonants.find(stem[0]) != std::string_view::npos) return Text(1, stem[0]) + "*aí"_cp + Text(stem);
+  return "*aí"_cp + Text(stem);
 }
 
 void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
@@ -157,7 +158,7 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
     if (EndsWith(word, "llen")) rec.SetRule(rec.Rule + "/0x{le>}");
     rec.SetRule(rec.Rule + "/3f{el>*al}");
   }
-  rec.VerbClass = EndsWith(word, "jan") ? 1 : EndsWith(word, "nan") ? 4 : EndsWith(word, "\xF4n") ? 2 : 3;
+  rec.VerbClass = EndsWith(word, "jan") ? 1 : EndsWith(word, "nan") ? 4 : EndsWith(word, "ôn"_cp) ? 2 : 3;
   const Text modelRule = Conj_Got::GetRule(rec.Model);
   Sub s;
   if (s.Read(tag::kStem, modelRule)) rec.SetStem(s.Apply(rec.Stem));
@@ -308,7 +309,7 @@ Text Imperative(TVerbRecord rec) {
 
 Text Passive(TVerbRecord rec) {
   Text vowel = "a";
-  if (rec.VerbClass == 2) vowel = "\xF4";
+  if (rec.VerbClass == 2) vowel = "ô"_cp;
   if (rec.VerbClass == 4 && rec.Model > 100) vowel = "_a";
   const int row = rec.Mood == 0 ? kPassiveRow : kPassiveSubjunctiveRow;
   Persons p;

@@ -3,13 +3,14 @@
 #include "kernel/endings.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
+#include "languages/common/code_page.h"
 #include "languages/common/verb_lookup.h"
 
 namespace tamlor::Conj_ice {
 
 namespace {
 // The endings that give way to an attached ending, each closed by "/".
-constexpr std::string_view kGivingWay = "ur/r/r\xF0/st/\xF0/s/t/d/st/tt/";
+constexpr std::string_view kGivingWay = "ur/r/rð/st/ð/s/t/d/st/tt/"_cp;
 
 bool GivesWay(std::string_view tail) {
   const Text item = Text(tail) + "/";
@@ -23,7 +24,7 @@ bool GivesWay(std::string_view tail) {
 
 // The Icelandic vowel letters (the kernel's vowel table has no \xE6 or \xFD).
 bool IsIcelandicVowel(char c) {
-  static constexpr std::string_view kVowels = "aeiouy\xE1\xE9\xED\xF3\xFA\xFD\xE6\xF6";
+  static constexpr std::string_view kVowels = "aeiouyáéíóúýæö"_cp;
   return kVowels.find(c) != std::string_view::npos;
 }
 
@@ -44,10 +45,10 @@ int Syllables(std::string_view form) {
 // ending, and stays before the attached ending (berst, ferst, spyrst).
 bool EndsInStemR(std::string_view form) {
   std::string_view stem = form;
-  if (stem.size() >= 2 && stem.back() == '\xF0') stem.remove_suffix(1);
+  if (stem.size() >= 2 && stem.back() == U'ð'_cp) stem.remove_suffix(1);
   if (stem.size() < 2 || stem.back() != 'r') return false;
   stem.remove_suffix(1);
-  static constexpr std::string_view kShort = "aeiouy\xF6";
+  static constexpr std::string_view kShort = "aeiouyö"_cp;
   if (kShort.find(stem.back()) == std::string_view::npos) return false;
   stem.remove_suffix(1);
   return (stem.empty() || !IsIcelandicVowel(stem.back())) && Syllables(form) == 1;
@@ -59,11 +60,11 @@ bool EndsInStemR(std::string_view form) {
 // ending it gives way (kalla�, tali�, sp�i�: kallast, talist, sp�ist), and after
 // "�" too, since s�� gives s�st.
 bool KeepsFinalEth(std::string_view form) {
-  if (form.size() < 2 || form.back() != '\xF0') return false;
+  if (form.size() < 2 || form.back() != U'ð'_cp) return false;
   form.remove_suffix(1);
   const char before = form.back();
-  if (!IsIcelandicVowel(before) || before == '\xE9') return false;
-  static constexpr std::string_view kLong = "\xE1\xED\xF3\xFA\xFD\xE6";
+  if (!IsIcelandicVowel(before) || before == U'é'_cp) return false;
+  static constexpr std::string_view kLong = "áíóúýæ"_cp;
   if (kLong.find(before) != std::string_view::npos) return true;
   return Syllables(form) == 1;
 }

@@ -3,6 +3,7 @@
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
 #include "kernel/prefix.h"
+#include "languages/common/code_page.h"
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/icelandic/taiv_ice.h"
 
@@ -20,41 +21,41 @@ using namespace prefix;  // the guesser's word helpers
 // clang-format off
 constexpr const char* kEndings[] = {
     ",,,,",  // 1
-    ",,\xE9" "g,\xFE" "\xFA" ",",  // 5
-    "hann,vi\xF0" ",\xFE" "i\xF0" ",\xFE" "eir,",  // 9
-    "\xE9" "g,\xFE" "\xFA" ",hann,vi\xF0" ",",  // 13
-    "\xFE" "i\xF0" ",\xFE" "eir,,ur,",  // 17
-    "ur,jum,ji\xF0" ",ja,",  // 21
-    ",r\xF0" ",r,jum,",  // 25
-    "i\xF0" ",ja,,\xF0" ",",  // 29
-    ",jum,ji\xF0" ",ja,",  // 33
+    ",,ég,þú,"_cp,  // 5
+    "hann,við,þið,þeir,"_cp,  // 9
+    "ég,þú,hann,við,"_cp,  // 13
+    "þið,þeir,,ur,"_cp,  // 17
+    "ur,jum,jið,ja,"_cp,  // 21
+    ",rð,r,jum,"_cp,  // 25
+    "ið,ja,,ð,"_cp,  // 29
+    ",jum,jið,ja,"_cp,  // 33
     "i,ir,ir,um,",  // 37
-    "i\xF0" ",a,i,ir,",  // 41
-    "ir,jum,i\xF0" ",ja,",  // 45
+    "ið,a,i,ir,"_cp,  // 41
+    "ir,jum,ið,ja,"_cp,  // 45
     "a,ar,ar,um,",  // 49
-    "i\xF0" ",a,i,ir,",  // 53
-    "i,um,i\xF0" ",i,",  // 57
+    "ið,a,i,ir,"_cp,  // 53
+    "i,um,ið,i,"_cp,  // 57
     "i,ir,i,um,",  // 61
-    "u\xF0" ",u,i,ir,",  // 65
-    "i,jum,i\xF0" ",i,",  // 69
+    "uð,u,i,ir,"_cp,  // 65
+    "i,jum,ið,i,"_cp,  // 69
     ",ur,ur,jum,",  // 73
-    "ji\xF0" ",ja,,ur,",  // 77
-    "ur,um,i\xF0" ",a,",  // 81
+    "jið,ja,,ur,"_cp,  // 77
+    "ur,um,ið,a,"_cp,  // 81
     "i,ir,ir,um,",  // 85
-    "i\xF0" ",+,,r\xF0" ",",  // 89
-    "r,um,i\xF0" ",+,",  // 93
+    "ið,+,,rð,"_cp,  // 89
+    "r,um,ið,+,"_cp,  // 93
     ",st,,um,",  // 97
-    "u\xF0" ",u,,,",  // 101
-    ",um,u\xF0" ",u,",  // 105
+    "uð,u,,,"_cp,  // 101
+    ",um,uð,u,"_cp,  // 105
     ",,,um,",  // 109
-    "u\xF0" ",a,i,ir,",  // 113
-    "i,jum,ju\xF0" ",ju,",  // 117
+    "uð,a,i,ir,"_cp,  // 113
+    "i,jum,juð,ju,"_cp,  // 117
     ",ur,ur,jum,",  // 121
-    "i\xF0" ",ja,,\xF0" ",",  // 125
-    ",um,i\xF0" ",a,",  // 129
+    "ið,ja,,ð,"_cp,  // 125
+    ",um,ið,a,"_cp,  // 129
     ",,,um,",  // 133
-    "i\xF0" ",a,,t,",  // 137
-    ",um,u\xF0" ",u,",  // 141
+    "ið,a,,t,"_cp,  // 137
+    ",um,uð,u,"_cp,  // 141
 
 };
 // clang-format on
@@ -63,30 +64,30 @@ constexpr const char* kEndings[] = {
 int GuessModel(const Text& w) {
   const int aOrOther = VowelBeforeLastIsA(w) ? 65 : 66;
   if (EndsIn(w, "ja")) {
-    return FirstMatchOr(w, {{"setja", 21}, {"ngja", 30}, {"e\xF0ja", 14}, {"ylja", 9}, {"ymja", 9},
-                            {"ynja", 9}, {"ekja", 1}, {"y\xF0ja", 15}, {"\xFDja", 2}, {"gja", 32},
+    return FirstMatchOr(w, {{"setja", 21}, {"ngja", 30}, {"eðja"_cp, 14}, {"ylja", 9}, {"ymja", 9},
+                            {"ynja", 9}, {"ekja", 1}, {"yðja"_cp, 15}, {"ýja"_cp, 2}, {"gja", 32},
                             {"fja", 6}, {"kja", 33}},
                         4);
   }
-  if (EndsIn(w, "la")) return FirstMatchOr(w, {{"ella", 27}, {"\xE6la", 27}}, aOrOther);
+  if (EndsIn(w, "la")) return FirstMatchOr(w, {{"ella", 27}, {"æla"_cp, 27}}, aOrOther);
   if (EndsIn(w, "ma")) {
-    return FirstMatchOr(w, {{"eyma", 27}, {"erma", 27}, {"imma", 27}, {"emma", 27}, {"\xEDma", 27},
-                            {"\xE6ma", 27}},
+    return FirstMatchOr(w, {{"eyma", 27}, {"erma", 27}, {"imma", 27}, {"emma", 27}, {"íma"_cp, 27},
+                            {"æma"_cp, 27}},
                         aOrOther);
   }
   if (EndsIn(w, "na")) {
-    return FirstMatchOr(w, {{"eyna", 27}, {"efna", 27}, {"enna", 27}, {"\xFDna", 27}}, aOrOther);
+    return FirstMatchOr(w, {{"eyna", 27}, {"efna", 27}, {"enna", 27}, {"ýna"_cp, 27}}, aOrOther);
   }
   if (EndsIn(w, "ra")) {
-    return FirstMatchOr(w, {{"eyra", 28}, {"\xFDra", 28}, {"\xE6ra", 28}, {"\xFAra", 57}}, aOrOther);
+    return FirstMatchOr(w, {{"eyra", 28}, {"ýra"_cp, 28}, {"æra"_cp, 28}, {"úra"_cp, 57}}, aOrOther);
   }
-  if (EndsIn(w, "sa")) return FirstMatchOr(w, {{"j\xF3sa", 81}, {"eysa", 29}, {"\xFDsa", 29}}, aOrOther);
+  if (EndsIn(w, "sa")) return FirstMatchOr(w, {{"jósa"_cp, 81}, {"eysa", 29}, {"ýsa"_cp, 29}}, aOrOther);
   if (EndsIn(w, "ta")) {
-    return FirstMatchOr(w, {{"eita", 29}, {"ista", 35}, {"j\xF3ta", 78}, {"ysta", 35}, {"\xEDta", 70},
-                            {"\xFDta", 29}, {"yta", 29}, {"\xE6ta", 29}, {"tta", 35}, {"fta", 35}},
+    return FirstMatchOr(w, {{"eita", 29}, {"ista", 35}, {"jóta"_cp, 78}, {"ysta", 35}, {"íta"_cp, 70},
+                            {"ýta"_cp, 29}, {"yta", 29}, {"æta"_cp, 29}, {"tta", 35}, {"fta", 35}},
                         aOrOther);
   }
-  const int model = FirstMatch(w, {{"enda", 34}, {"\xFA" "a", 57}, {"\xF0" "a", 31}});
+  const int model = FirstMatch(w, {{"enda", 34}, {"úa"_cp, 57}, {"ða"_cp, 31}});
   if (model >= 0) return model;
   return EndsIn(w, "a") ? aOrOther : 0;
 }

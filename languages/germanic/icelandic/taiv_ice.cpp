@@ -5,6 +5,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/tamlor_strings.h"
+#include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/germanic/icelandic/conj_ice.h"
 #include "languages/common/rule_items.h"
@@ -194,8 +195,8 @@ Text Past(TVerbRecord rec) {
 }
 
 Text FutureAndConditional(TVerbRecord rec) {
-  static const char* const kMun[] = {"", "mun", "munt", "mun", "munum", "munu\xF0", "munu"};
-  static const char* const kMundi[] = {"", "mundi", "mundir", "mundi", "mundum", "mundu\xF0", "mundu"};
+  static const char* const kMun[] = {"", "mun", "munt", "mun", "munum", "munuð"_cp, "munu"};
+  static const char* const kMundi[] = {"", "mundi", "mundir", "mundi", "mundum", "munduð"_cp, "mundu"};
   // The auxiliary of a compound tense ("mun hafa kallast") keeps its active
   // infinitive; every alternative of the infinitive takes "mun" or "mundi".
   if (rec.Compound == 1) rec.Reflexive = 0;

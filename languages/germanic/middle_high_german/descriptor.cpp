@@ -3,6 +3,7 @@
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
 #include "kernel/prefix.h"
+#include "languages/common/code_page.h"
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/middle_high_german/taiv_mge.h"
 
@@ -49,11 +50,11 @@ constexpr const char* kEndings[] = {
     "+de,+den,+den,+den,",  // 81
     "e,e,e,en,",  // 85
     "en,en,,e,",  // 89
-    ",,a\xFE" ",,",  // 93
+    ",,aþ,,"_cp,  // 93
     ",+,,,",  // 97
-    "a\xFE" ",,ich,du,",  // 101
-    "\xEB" "r,wir,ir,sie,",  // 105
-    "ich,du,\xEB" "r,wir,",  // 109
+    "aþ,,ich,du,"_cp,  // 101
+    "ër,wir,ir,sie,"_cp,  // 105
+    "ich,du,ër,wir,"_cp,  // 109
     "ir,sie,+(n),+e,",  // 113
     "+,+n,+t,+nt,",  // 117
     "+,+e,+,+n,",  // 121
@@ -64,9 +65,9 @@ constexpr const char* kEndings[] = {
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(const Text& w) {
-  return FirstMatchOr(w, {{"ellen", 150}, {"ouwen", 144}, {"nnen", 111}, {"\xDF\xDF" "en", 143}, {"wen", 144},
+  return FirstMatchOr(w, {{"ellen", 150}, {"ouwen", 144}, {"nnen", 111}, {"ßßen"_cp, 143}, {"wen", 144},
                           {"den", 146}, {"ten", 145}, {"len", 142}, {"nen", 142}, {"gen", 141}, {"ln", 150},
-                          {"en", 140}, {"\xE2n", 1}},
+                          {"en", 140}, {"ân"_cp, 1}},
                       0);
 }
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "kernel/tamlor_strings.h"
+#include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/germanic/middle_high_german/conj_mge.h"
 
@@ -108,8 +109,8 @@ Text Infinitive(TVerbRecord rec) {
   Text ending;
   switch (GetRuleTagNumber("1o", modelRule)) {
     case 1: ending = "on"; break;
-    case 2: ending = "\xE4n"; break;
-    case 3: ending = "\xF6n"; break;
+    case 2: ending = "än"_cp; break;
+    case 3: ending = "ön"_cp; break;
     default: ending = "en"; break;
   }
   Text work = Cut(rec.Stem + ending, 32);

@@ -3,6 +3,7 @@
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
 #include "kernel/prefix.h"
+#include "languages/common/code_page.h"
 #include "languages/germanic/norwegian/taiv_nor.h"
 
 namespace tamlor::C_nor {
@@ -46,8 +47,8 @@ constexpr const char* kEndings[] = {
 // The model guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(const Text& w) {
   if (Length(w) >= 3 && !IsVowel(LetterFromEnd(w, 3)) && IsVowel(LastChar(w))) return 5;
-  return FirstMatchOr(w, {{"la", 55}, {"ye", 7}, {"ie", 7}, {"ge", 7}, {"ve", 7}, {"o", 4}, {"\xE5", 4},
-                          {"\xF8", 4}, {"y", 4}, {"e", 6}},
+  return FirstMatchOr(w, {{"la", 55}, {"ye", 7}, {"ie", 7}, {"ge", 7}, {"ve", 7}, {"o", 4}, {"å"_cp, 4},
+                          {"ø"_cp, 4}, {"y", 4}, {"e", 6}},
                       0);
 }
 
@@ -63,7 +64,7 @@ void RegisterNorwegian() {
       .analyse = &Taiv_nor::AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), m | c), _, R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), cx), _, R(TAMLOR_ROUTINE(Participle)), _, _},
-      .auxiliary = "ha/v\xE6re/",
+      .auxiliary = "ha/være/"_cp,
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
       .traits = kAuxiliaryBehind,
       .endings = kEndings,

@@ -1,5 +1,6 @@
 // Rule table of Norwegian, Nynorsk (language id 77): the rule string of each
 // model number. Texts are Windows-1252.
+#include "languages/common/code_page.h"
 #include "languages/germanic/germanic_rules.h"
 
 namespace tamlor::C_nyn {
@@ -30,15 +31,15 @@ constexpr RuleRow kRows[] = {
     {34, "0a{e>}/1p3/3a{e>*a}/3p3/4a{e>*o}/4c{>e}"},  // bere
     {35, "0a{e>}/1p3/3a{je>*a}/3p3/4a{je>*o}/4c{>e}"},  // skjere
     {40, "0a{e>}/1a{o>*je}/1p3/3p3/4c{>e}"},  // kome
-    {41, "0a{e>}/1a{o>*\xF8}/1p3/3p3/1f{>er}/4c{>e}"},  // sove
+    {41, "0a{e>}/1a{o>*ø}/1p3/3p3/1f{>er}/4c{>e}"_cp},  // sove
     {42, "0a{e>}/1p1/3a{a>*o}/3p3/4c{>e}"},  // grave
     {50, "1a{a>*ek}/1p3/1f{>r}/3a{a>*ok}/3p3/4a{a>*ek}/4c{>e}"},  // ta
     {51, "0a{e>}/1a{a>*e}/1p3/1f{g>r}/3a{a>*o}/3p3/4a{a>*e}/4c{>e}"},  // drage
-    {52, "1p6/3a{\xE5>*jekk}/3p3/4a{>tt}"},  // gå
-    {53, "1p6/3a{\xE5>*od}/3p3/4a{>tt}"},  // stå
-    {54, "1p6/3a{\xE5>*o}/3p3/4a{>tt}"},  // slå
-    {55, "1p6/3a{\xE5>*ekk}/3p3/4a{>tt}"},  // få
-    {56, "1a{j\xE5>*e}/1p6/3a{j\xE5>*\xE5g}/3p3/4a{j\xE5>*ett}"},  // sjå
+    {52, "1p6/3a{å>*jekk}/3p3/4a{>tt}"_cp},  // gå
+    {53, "1p6/3a{å>*od}/3p3/4a{>tt}"_cp},  // stå
+    {54, "1p6/3a{å>*o}/3p3/4a{>tt}"_cp},  // slå
+    {55, "1p6/3a{å>*ekk}/3p3/4a{>tt}"_cp},  // få
+    {56, "1a{jå>*e}/1p6/3a{jå>*åg}/3p3/4a{jå>*ett}"_cp},  // sjå
     {57, "0a{je>}/1a{>*jev}/1p3/3a{>*av}/3p3/4c{>*jeve}"},  // gje
     {58, "0a{e>}/1p5/3a{ei>*a}/3p3/4a{ei>*ag}/4c{>t}"},  // seie
     {60, "0a{e>}/1a{ver>*er}/1p3/3a{er>*ar}/3p3/4a{er>*or}/4c{>e}"},  // vere
@@ -49,27 +50,27 @@ constexpr RuleRow kRows[] = {
     {65, "0a{e>}/1a{ull>*al}/1p3/3p4/4a{>a}"},  // skulle
     {66, "0a{e>}/1a{unn>*an}/1p3/3p4/4a{>a}"},  // kunne
     {67, "0a{e>}/1a{tt>*}/1p3/3p4/4a{>a}"},  // måtte
-    {68, "0a{e>}/1a{urd>*\xF8r}/1p3/3p4/4a{d>t}"},  // burde
-    {69, "0a{e>}/1a{o>*\xF8}/1p3/3p11/4a{>t}"},  // tore
+    {68, "0a{e>}/1a{urd>*ør}/1p3/3p4/4a{d>t}"_cp},  // burde
+    {69, "0a{e>}/1a{o>*ø}/1p3/3p11/4a{>t}"_cp},  // tore
     {70, "0a{je>}/1p3/3a{e>*a}/3p11/4a{el>*al}/4c{>t}"},  // velje
     {71, "0a{je>}/1p3/3a{egg>*a}/3p3/4a{egg>*ag}/4c{>t}"},  // leggje
-    {72, "0a{je>}/1p3/3a{\xF8>*u}/3p11/3f{\xF8r>*urte/*urte/*urte/*urte/*urte/*urte/}/4a{\xF8r>*ur}/4c{>t}"},  // spørje
+    {72, "0a{je>}/1p3/3a{ø>*u}/3p11/3f{ør>*urte/*urte/*urte/*urte/*urte/*urte/}/4a{ør>*ur}/4c{>t}"_cp},  // spørje
     {73, "0a{je>}/1p3/3a{ev>*av}/3p11/4a{ev>*av}/4c{>d}"},  // krevje
-    {74, "0a{e>}/1p3/3a{igg>*\xE5g}/3p3/4a{igg>*eg}/4c{>e}"},  // ligge
+    {74, "0a{e>}/1p3/3a{igg>*åg}/3p3/4a{igg>*eg}/4c{>e}"_cp},  // ligge
     {75, "0a{je>}/1p3/3a{i>*a}/3p3/4a{i>*e}/4c{>e}"},  // sitje
     {76, "0a{e>}/1a{a>*je}/1p3/3a{ang>*jekk}/3p3/4a{ang>*jeng}/4c{>*e}"},  // gange
     {77, "0a{e>}/1a{a>*e}/1p3/3p3/4c{>e}"},  // falle
     {78, "0a{e>}/1a{a>*e}/1p3/3a{ald>*eldt}/3p3/4c{>e}"},  // halde
     {80, "0a{e>}/1a{a>*e}/1p3/3a{a>*e}/3p3/4c{>e}"},  // late
-    {81, "0a{e>}/1a{\xE5>*\xE6}/1p3/3a{\xE5>*e}/3p3/4c{>e}"},  // gråte
+    {81, "0a{e>}/1a{å>*æ}/1p3/3a{å>*e}/3p3/4c{>e}"_cp},  // gråte
     {85, "1p6/3p8/4a{>dd}/4b{dd>tt}"},  // nå
     {86, "0a{je>}/1p3/3a{e>*o}/3p3/4a{e>*o}/4c{>e}"},  // sverje
     {87, "0a{e>}/1p5/3p8/4a{>dd}"},  // tie
     {90, "0a{e>}/1p3/1f{d>r}/3a{e>*a}/3p3/4c{>e}"},  // bede
     {91, "1p6/3a{i>*ei}/3p3/4a{>tt}"},  // bli
-    {92, "0a{e>}/1p3/3a{e>*\xE5}/3p3/4c{>e}"},  // ete
+    {92, "0a{e>}/1p3/3a{e>*å}/3p3/4c{>e}"_cp},  // ete
     {93, "0a{e>}/1p3/3a{e>*a}/3p3/4a{e>*u}/4c{>e}"},  // renne
-    {94, "0a{e>}/1p3/3a{\xF8>*o}/3p3/4a{\xF8>*o}/4c{>e}"},  // søkke
+    {94, "0a{e>}/1p3/3a{ø>*o}/3p3/4a{ø>*o}/4c{>e}"_cp},  // søkke
     {95, "0a{e>}/1a{a>*e}/1p3/1f{>ar}/3p3/4c{>e}"},  // hange
     {96, "0a{e>}/1p3/3p3/4c{>e}"},  // hogge
     {100, "0a{e>}/1p3/3a{er>*ar}/3p3/4a{er>*or}/4c{>e}"},  // verte

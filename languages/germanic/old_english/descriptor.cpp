@@ -3,6 +3,7 @@
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
 #include "kernel/prefix.h"
+#include "languages/common/code_page.h"
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/old_english/taiv_oen.h"
 #include "languages/transcriptions.h"
@@ -22,15 +23,15 @@ using namespace prefix;  // the guesser's word helpers
 // the pronouns.
 // clang-format off
 constexpr const char* kEndings[] = {
-    "e,s(t),e\xFE" ",a\xFE" ",",  // 1
-    "a\xFE" ",a\xFE" ",e,st,",  // 5
-    "(t),a\xFE" ",a\xFE" ",a\xFE" ",",  // 9
-    "e,est,e\xFE" ",a\xFE" ",",  // 13
-    "a\xFE" ",a\xFE" ",e,ast,",  // 17
-    "a\xFE" ",a\xFE" ",a\xFE" ",a\xFE" ",",  // 21
-    ",st,\xFE" ",\xFE" ",",  // 25
-    "\xFE" ",\xFE" ",e,st,",  // 29
-    "\xFE" ",a\xFE" ",a\xFE" ",a\xFE" ",",  // 33
+    "e,s(t),eþ,aþ,"_cp,  // 1
+    "aþ,aþ,e,st,"_cp,  // 5
+    "(t),aþ,aþ,aþ,"_cp,  // 9
+    "e,est,eþ,aþ,"_cp,  // 13
+    "aþ,aþ,e,ast,"_cp,  // 17
+    "aþ,aþ,aþ,aþ,"_cp,  // 21
+    ",st,þ,þ,"_cp,  // 25
+    "þ,þ,e,st,"_cp,  // 29
+    "þ,aþ,aþ,aþ,"_cp,  // 33
     "e,e,e,en,",  // 37
     "en,en,ede,edest,",  // 41
     "ede,edon,edon,edon,",  // 45
@@ -45,12 +46,12 @@ constexpr const char* kEndings[] = {
     "de,den,den,den,",  // 81
     "e,e,e,en,",  // 85
     "en,en,,e,",  // 89
-    ",,a\xFE" ",,",  // 93
+    ",,aþ,,"_cp,  // 93
     ",,,,",  // 97
-    "a\xFE" ",,ic,\xFE" "\xFC" ",",  // 101
-    "h\xEB" ",w\xEB" ",g\xEB" ",h\xEF" "o,",  // 105
-    "ic,\xFE" "\xFC" ",h\xEB" ",w\xEB" ",",  // 109
-    "g\xEB" ",h\xEF" "o,",  // 113
+    "aþ,,ic,þü,"_cp,  // 101
+    "hë,wë,gë,hïo,"_cp,  // 105
+    "ic,þü,hë,wë,"_cp,  // 109
+    "gë,hïo,"_cp,  // 113
 };
 // clang-format on
 

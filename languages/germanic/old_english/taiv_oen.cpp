@@ -3,6 +3,7 @@
 #include <array>
 
 #include "kernel/tamlor_strings.h"
+#include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/germanic/old_english/conj_oen.h"
 
@@ -41,8 +42,8 @@ bool Has(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, 
 Text ClassVowel(const Text& modelRule) {
   switch (GetRuleTagNumber("1o", modelRule)) {
     case 1: return "o";
-    case 2: return "\xE4";
-    case 3: return "\xF6";
+    case 2: return "ä"_cp;
+    case 3: return "ö"_cp;
     default: return Text();
   }
 }
@@ -209,7 +210,7 @@ Text SecondParticiple(TVerbRecord rec) {
   Text work = rec.Stem;
   if (s.Read("5c", modelRule)) work = s.Apply(work);
   const Text vowel = ClassVowel(modelRule);
-  work += vowel == "\xE4" ? "\xE4nde" : vowel == "\xF6" ? "\xF6nde" : "ende";
+  work += vowel == "ä"_cp ? "ände"_cp : vowel == "ö"_cp ? "önde"_cp : "ende";
   if (s.Read("5a", modelRule)) work = s.Apply(rec.Stem);
   return work + "/";
 }

@@ -2,6 +2,7 @@
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
+#include "languages/common/code_page.h"
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/old_norse/taiv_ono.h"
 #include "languages/transcriptions.h"
@@ -21,32 +22,32 @@ namespace {
 // clang-format off
 constexpr const char* kEndings[] = {
     ",,,,",  // 1
-    ",,ek,\xFE\xFA,",  // 5
-    "hann,v\xE9r,\xFE\xE9r,\xFE" "eir,",  // 9
-    "ek,\xFE\xFA,hann,v\xE9r,",  // 13
-    "\xFE\xE9r,\xFE" "eir,,r,",  // 17
-    "r,um,i\xF0,a,",  // 21
+    ",,ek,þú,"_cp,  // 5
+    "hann,vér,þér,þeir,"_cp,  // 9
+    "ek,þú,hann,vér,"_cp,  // 13
+    "þér,þeir,,r,"_cp,  // 17
+    "r,um,ið,a,"_cp,  // 21
     "i,ir,ir,um,",  // 25
-    "i\xF0,a,a,ar,",  // 29
-    "ar,um,i\xF0,a,",  // 33
+    "ið,a,a,ar,"_cp,  // 29
+    "ar,um,ið,a,"_cp,  // 33
     "a,ir,i,im,",  // 37
-    "i\xF0,i,,t,",  // 41
-    ",um,u\xF0,u,",  // 45
-    "\xF0" "a,\xF0ir,\xF0i,\xF0um,",  // 49
-    "\xF0u\xF0,\xF0u,a\xF0" "a,a\xF0ir,",  // 53
-    "a\xF0i,u\xF0um,u\xF0u\xF0,u\xF0u,",  // 57
-    "\xF0" "a,\xF0ir,\xF0i,\xF0im,",  // 61
-    "\xF0i\xF0,\xF0i,a\xF0" "a,a\xF0ir,",  // 65
-    "a\xF0i,a\xF0im,a\xF0i\xF0,a\xF0i,",  // 69
+    "ið,i,,t,"_cp,  // 41
+    ",um,uð,u,"_cp,  // 45
+    "ða,ðir,ði,ðum,"_cp,  // 49
+    "ðuð,ðu,aða,aðir,"_cp,  // 53
+    "aði,uðum,uðuð,uðu,"_cp,  // 57
+    "ða,ðir,ði,ðim,"_cp,  // 61
+    "ðið,ði,aða,aðir,"_cp,  // 65
+    "aði,aðim,aðið,aði,"_cp,  // 69
     "ta,tir,ti,tum,",  // 73
-    "tu\xF0,tu,ta,tir,",  // 77
-    "ti,tim,ti\xF0,ti,",  // 81
+    "tuð,tu,ta,tir,"_cp,  // 77
+    "ti,tim,tið,ti,"_cp,  // 81
     "da,dir,di,dum,",  // 85
-    "du\xF0,du,da,dir,",  // 89
-    "di,dim,di\xF0,di,",  // 93
+    "duð,du,da,dir,"_cp,  // 89
+    "di,dim,dið,di,"_cp,  // 93
     ",l,l,um,",  // 97
-    "i\xF0,a,a,ir,",  // 101
-    "i,um,u\xF0,u,",  // 105
+    "ið,a,a,ir,"_cp,  // 101
+    "i,um,uð,u,"_cp,  // 105
     ",,,,",  // 109
     ",,",  // 113
 };

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "kernel/tamlor_strings.h"
+#include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/germanic/old_norse/conj_ono.h"
 
@@ -92,7 +93,7 @@ Text MiddleForm(Text form, bool endingR) {
   if (endingR && LastChar(form) == 'r') form = LeftStr(form, Length(form) - 1);
   if (EndsWith(form, "st")) return form;
   bool dental = false;
-  while (!form.empty() && (LastChar(form) == 't' || LastChar(form) == 'd' || LastChar(form) == '\xF0')) {
+  while (!form.empty() && (LastChar(form) == 't' || LastChar(form) == 'd' || LastChar(form) == U'ð'_cp)) {
     form = LeftStr(form, Length(form) - 1);
     dental = true;
   }
@@ -121,7 +122,7 @@ Text Join(const Persons& p) {
 
 bool IsLongVowel(char c) {
   // á é í ó ú ý æ œ in the transcription (Windows-1252).
-  return std::string_view("\xE1\xE9\xED\xF3\xFA\xFD\xE6\x9C").find(c) != std::string_view::npos;
+  return std::string_view("áéíóúýæœ"_cp).find(c) != std::string_view::npos;
 }
 
 // The ending r of the present's second and third singular joined to a form:
@@ -258,8 +259,8 @@ Text Past(TVerbRecord rec) {
   // A stem's final ð meets the second singular's t as tt (beitt, reitt), as
   // the rows' 3E lists spell it where they name it.
   const int pastRow = GetRuleTagNumber("3p", modelRule);
-  if (indicative && pastRow > 0 && RowEnding(pastRow, 2) == "t" && EndsWith(p[2], "\xF0t"))
-    p[2] = ReplaceLast(p[2], "\xF0t", "+tt");
+  if (indicative && pastRow > 0 && RowEnding(pastRow, 2) == "t" && EndsWith(p[2], "ðt"_cp))
+    p[2] = ReplaceLast(p[2], "ðt"_cp, "+tt");
   // The consonant groups of the dental past meet in both moods.
   if (s.Read("3F", modelRule))
     for (int n = 1; n <= 6; ++n) p[n] = ReplaceFromList(p[n], s.from, s.to, false);

@@ -4,6 +4,7 @@
 #include "kernel/language_rows.h"
 #include "kernel/pronoun_column.h"
 #include "kernel/tense_codes.h"
+#include "languages/common/code_page.h"
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/old_swedish/taiv_osw.h"
 #include "languages/transcriptions.h"
@@ -38,29 +39,29 @@ constexpr const char* kEndings[] = {
     "in,ie,,,",  // 41
     ",om,in,o,",  // 45
     ",,,um,",  // 49
-    "in,u,a\xFE" "e,a\xFE" "e,",  // 53
-    "a\xFE" "e,a\xFEom,a\xFEin,a\xFEo,",  // 57
-    "\xFE" "e,\xFE" "e,\xFE" "e,\xFEom,",  // 61
-    "\xFEin,\xFEo,a\xFE" "e,a\xFE" "e,",  // 65
-    "a\xFE" "e,a\xFEom,a\xFEin,a\xFE" "e,",  // 69
+    "in,u,aþe,aþe,"_cp,  // 53
+    "aþe,aþom,aþin,aþo,"_cp,  // 57
+    "þe,þe,þe,þom,"_cp,  // 61
+    "þin,þo,aþe,aþe,"_cp,  // 65
+    "aþe,aþom,aþin,aþe,"_cp,  // 69
     "de,de,de,dom,",  // 73
     "din,do,te,te,",  // 77
     "te,tom,tin,to,",  // 81
-    "\xFE" "e,\xFE" "e,\xFE" "e,\xFEom,",  // 85
-    "\xFEin,\xFE" "e,de,de,",  // 89
+    "þe,þe,þe,þom,"_cp,  // 85
+    "þin,þe,de,de,"_cp,  // 89
     "de,dom,din,de,",  // 93
     "te,te,te,tom,",  // 97
-    "tin,te,iak;i\xE6k,\xFE\xFC,",  // 101
-    "han,v\xEF(r),\xEF(r),\xFE\xEB(r),",  // 105
-    "iak,\xFE\xFC,han,v\xEF(r),",  // 109
-    "\xEF(r),\xFE\xEB(r),e,e,",  // 113
+    "tin,te,iak;iæk,þü,"_cp,  // 101
+    "han,vï(r),ï(r),þë(r),"_cp,  // 105
+    "iak,þü,han,vï(r),"_cp,  // 109
+    "ï(r),þë(r),e,e,"_cp,  // 113
     "e,om,in,o,",  // 117
     "e,e,e,om,",  // 121
     "in,e,,,",  // 125
-    ",\xE4rum,\xE4rin,\xE4ru,",  // 129
+    ",ärum,ärin,äru,"_cp,  // 129
     "r,r,r,m,",  // 133
-    "n,,:\xE6re,:\xE6re,",  // 137
-    ":\xE6re,:\xE6rum,:\xE6rin,:\xE6re,",  // 141
+    "n,,:ære,:ære,"_cp,  // 137
+    ":ære,:ærum,:ærin,:ære,"_cp,  // 141
     ",t,,iom,",  // 145
     "in,ia,,t,",  // 149
     ",om,in,u,",  // 153

@@ -1,6 +1,7 @@
 #include "languages/germanic/proto_norse/conj_osc.h"
 
 #include "kernel/endings.h"
+#include "languages/common/code_page.h"
 
 namespace tamlor::Conj_Osc {
 
@@ -17,7 +18,7 @@ const runic::Language kProtoNorse{
     .presentChangeFrom = 1,
     .presentChangeInMood1 = false,
     .presentFirstChangeTo = 1,
-    .participleOn = "\xF4" "ns",
+    .participleOn = "ôns"_cp,
     .participleOther = "inaR",
     .imperativeNoThirdPlural = false,
     .imperativePluralFromPresent = false,

@@ -5,6 +5,7 @@
 #include "kernel/pronoun_column.h"
 #include "kernel/taivuta.h"
 #include "kernel/tense_codes.h"
+#include "languages/common/code_page.h"
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/proto_norse/taiv_osc.h"
 #include "languages/transcriptions.h"
@@ -22,26 +23,26 @@ namespace {
 // unattested dual. Slots 137-152 the person labels and the pronouns.
 // clang-format off
 constexpr const char* kEndings[] = {
-    "u,iR,i\xF0" ",?,",  // 1
-    "?,um,e\xF0" ",a(n),",  // 5
-    "\xE2" ",\xEA" "R,\xEA" ",?,",  // 9
-    "?,\xEA" "m,\xEA" "d,\xEA" "(n),",  // 13
+    "u,iR,ið,?,"_cp,  // 1
+    "?,um,eð,a(n),"_cp,  // 5
+    "â,êR,ê,?,"_cp,  // 9
+    "?,êm,êd,ê(n),"_cp,  // 13
     ",,,?,",  // 17
-    "?,um,e\xF0" ",?,",  // 21
+    "?,um,eð,?,"_cp,  // 21
     ",(s)t,,u,",  // 25
-    "?,um,u\xF0" ",u(n),",  // 29
-    "i\xE2" ",\xEE" "R,i~,?,",  // 33
-    "?,\xEE" "m,\xEE" "\xF0" ",\xEE" "(n),",  // 37
-    "\xF0" "\xF4" ",\xF0" "\xEA" "R,\xF0" "e,?,",  // 41
-    "?,\xF0" "um,\xF0" "u\xF0" ",\xF0" "un,",  // 45
-    "u,\xEE" "R,\xEE" "\xF0" ",?,",  // 49
-    "?,jum,\xEE" "\xF0" ",ja(n),",  // 53
-    "\xF4" "(n),\xF4" "R,\xF4" "\xF0" ",?,",  // 57
-    "?,\xF4" "m,\xF4" "\xF0" ",\xF4" "(n),",  // 61
-    "\xEA" "(n),\xEA" "R,\xEA" "\xF0" ",?,",  // 65
-    "?,um,\xEA" "\xF0" ",a(n),",  // 69
-    "\xF0" "i\xE2" ",\xF0" "\xEE" "R,\xF0" "i~,?,",  // 73
-    "?,\xF0" "\xEE" "m,\xF0" "\xEE" "\xF0" ",\xF0" "\xEE" "(n),",  // 77
+    "?,um,uð,u(n),"_cp,  // 29
+    "iâ,îR,i~,?,"_cp,  // 33
+    "?,îm,îð,î(n),"_cp,  // 37
+    "ðô,ðêR,ðe,?,"_cp,  // 41
+    "?,ðum,ðuð,ðun,"_cp,  // 45
+    "u,îR,îð,?,"_cp,  // 49
+    "?,jum,îð,ja(n),"_cp,  // 53
+    "ô(n),ôR,ôð,?,"_cp,  // 57
+    "?,ôm,ôð,ô(n),"_cp,  // 61
+    "ê(n),êR,êð,?,"_cp,  // 65
+    "?,um,êð,a(n),"_cp,  // 69
+    "ðiâ,ðîR,ði~,?,"_cp,  // 73
+    "?,ðîm,ðîð,ðî(n),"_cp,  // 77
     ",,,,",  // 81
     ",,,,",  // 85
     ",,,,",  // 89
@@ -58,8 +59,8 @@ constexpr const char* kEndings[] = {
     ",,,,",  // 133
     "1 sg.,2 sg.,3 sg.,1 du.,",  // 137
     "2 du.,1 pl.,2 pl.,3 pl.,",  // 141
-    "ek(a),\xFE" "u,is,wit,",  // 145
-    "jut,w\xEE" "r,jus,eis,",  // 149
+    "ek(a),þu,is,wit,"_cp,  // 145
+    "jut,wîr,jus,eis,"_cp,  // 149
     ",,,,",  // 153
     ",,,,",  // 157
     ",,,,",  // 161

@@ -1,6 +1,7 @@
 #include "languages/germanic/proto_norse/taiv_osc.h"
 
 #include "kernel/tamlor_strings.h"
+#include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/germanic/proto_norse/conj_osc.h"
 #include "languages/germanic/runic/runic_verbs.h"
@@ -17,8 +18,8 @@ using Conj_Osc::kProtoNorse;
 // The infinitive's ending of a class (1 and 3 "an", 2 "ôn", 4 "ân").
 const char* ClassEnding(int verbClass) {
   switch (verbClass) {
-    case 2: return "\xF4" "n";
-    case 4: return "\xE2" "n";
+    case 2: return "ôn"_cp;
+    case 4: return "ân"_cp;
     default: return "an";
   }
 }
@@ -30,9 +31,9 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
   const std::string_view infinitive = rec.Stem;
   if (infinitive.ends_with("jan"))
     rec.VerbClass = 1;
-  else if (infinitive.ends_with("\xE2" "n"))
+  else if (infinitive.ends_with("ân"_cp))
     rec.VerbClass = 4;
-  else if (infinitive.ends_with("\xF4" "n"))
+  else if (infinitive.ends_with("ôn"_cp))
     rec.VerbClass = 2;
   else
     rec.VerbClass = 3;
@@ -61,7 +62,7 @@ Text Past(TVerbRecord rec) { return runic::Past(kProtoNorse, rec); }
 
 Text SecondParticiple(TVerbRecord rec) {
   const Text modelRule = Conj_Osc::GetRule(rec.Model);
-  Text work = rec.Stem + ClassEnding(rec.VerbClass) + "\xF0" "a";
+  Text work = rec.Stem + ClassEnding(rec.VerbClass) + "ða"_cp;
   Text from, to;
   if (GetRuleTagSubstitution("5a", modelRule, from, to)) work = ReplaceLast(rec.Stem, from, to);
   return runic::Nominal(work, rec.Compound == 1);

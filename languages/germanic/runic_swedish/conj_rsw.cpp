@@ -1,6 +1,7 @@
 #include "languages/germanic/runic_swedish/conj_rsw.h"
 
 #include "kernel/endings.h"
+#include "languages/common/code_page.h"
 
 namespace tamlor::Conj_Rsw {
 
@@ -45,9 +46,9 @@ Text AttachEnding(std::string_view stem, std::string_view ending) {
         s.back() = '+';
       else if (s.ends_with('t'))
         s = s.substr(0, s.size() - 1) + "+s";
-      else if (s.ends_with('\xFE'))
+      else if (s.ends_with(U'þ'_cp))
         s.back() = '+';
-      else if (s.ends_with('\xF0'))
+      else if (s.ends_with(U'ð'_cp))
         s = s.substr(0, s.size() - 1) + "+t";
       break;
     default: break;

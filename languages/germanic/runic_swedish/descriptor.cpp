@@ -4,6 +4,7 @@
 #include "kernel/language_rows.h"
 #include "kernel/pronoun_column.h"
 #include "kernel/tense_codes.h"
+#include "languages/common/code_page.h"
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/runic_swedish/taiv_rsw.h"
 #include "languages/transcriptions.h"
@@ -22,17 +23,17 @@ namespace {
 // clang-format off
 constexpr const char* kEndings[] = {
     ",,,,",  // 1
-    ",,ek,\xFE" "u,",  // 5
-    "han,viR,iR,\xFE" "\xE6" "iR,",  // 9
+    ",,ek,þu,"_cp,  // 5
+    "han,viR,iR,þæiR,"_cp,  // 9
     "(R),R,R,um,",  // 13
     "in,a,,t,",  // 17
     ",um,in,u,",  // 21
     "a(R),aR,aR,um,",  // 25
-    "in,a,a\xFE" "a,a\xFE" "i(R),",  // 29
-    "a\xFE" "i,a\xFE" "um,a\xFE" "in,a\xFE" "u,",  // 33
+    "in,a,aþa,aþi(R),"_cp,  // 29
+    "aþi,aþum,aþin,aþu,"_cp,  // 33
     "(r),r,r,jum,",  // 37
-    "in,ja,\xFE" "a,\xFE" "i(R),",  // 41
-    "\xFE" "i,\xFE" "um,\xFE" "in,\xFE" "u,",  // 45
+    "in,ja,þa,þi(R),"_cp,  // 41
+    "þi,þum,þin,þu,"_cp,  // 45
     "i(R),iR,iR,um,",  // 49
     "in,a,Ta,Ti(R),",  // 53
     "Ti,Tum,Tin,Tu,",  // 57

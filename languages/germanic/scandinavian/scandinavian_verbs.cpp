@@ -5,6 +5,7 @@
 #include "kernel/letters.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
+#include "languages/common/code_page.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
 
@@ -65,7 +66,7 @@ Persons PersonsFromStem(Standard standard, const Text& stem, const Text& modelRu
 
 // True when the text holds one of the Norwegian and Danish vowels.
 bool HasVowel(std::string_view text) {
-  return text.find_first_of("aeiouy\xE6\xF8\xE5\xE9") != std::string_view::npos;
+  return text.find_first_of("aeiouyæøåé"_cp) != std::string_view::npos;
 }
 
 Text NynorskSParticiple(std::string_view form) {

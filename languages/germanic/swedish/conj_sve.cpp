@@ -2,6 +2,7 @@
 
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
+#include "languages/common/code_page.h"
 #include "languages/common/verb_lookup.h"
 
 namespace tamlor::Conj_sve {
@@ -10,9 +11,9 @@ namespace {
 
 bool OneOf(char c, std::string_view letters) { return letters.find(c) != std::string_view::npos; }
 
-constexpr std::string_view kVowels = "aeiou\xE5";                // a e i o u å
+constexpr std::string_view kVowels = "aeiouå"_cp;                // a e i o u å
 constexpr std::string_view kConsonants = "bcdfgjklmnprstvx";
-constexpr char kAe = '\xE4', kOe = '\xF6', kAa = '\xE5';       // ä ö å
+constexpr char kAe = U'ä'_cp, kOe = U'ö'_cp, kAa = U'å'_cp;       // ä ö å
 
 // The model of a word ending in "a" by its second-last letter c2 and the
 // letters before it (c3, c4; 0 where the word is shorter).
@@ -62,7 +63,7 @@ int GuessModel(std::string_view w) {
   } else if (c1 == 'a') {
     model = GuessByLetterBeforeA(w[n - 2], w[n - 3], n >= 4 ? w[n - 4] : 0);
   }
-  if (EndsWith(w, "\xE4" "cka")) model = 3;
+  if (EndsWith(w, "äcka"_cp)) model = 3;
   return model;
 }
 

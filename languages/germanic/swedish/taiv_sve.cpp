@@ -4,6 +4,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/tamlor_strings.h"
+#include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/germanic/swedish/conj_sve.h"
 
@@ -110,7 +111,7 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
   if (last == 'a') {
     rec.VerbClass = 1;
     rec.Stem.pop_back();
-  } else if (last == 'e' || last == '\xE5' || last == '\xF6' || last == 'o' || last == 'y') {
+  } else if (last == 'e' || last == U'å'_cp || last == U'ö'_cp || last == 'o' || last == 'y') {
     rec.VerbClass = 3;
   }
   switch (rec.Model) {
@@ -168,14 +169,14 @@ Text Present(TVerbRecord rec) {
   if (!rec.Reflexive && old != 0) {
     p[4] = infinitive;
     if (old == 2) {
-      if (rec.Model == kVara) p[5] = "\xE4ren*";
+      if (rec.Model == kVara) p[5] = "ären*"_cp;
       else if (rec.VerbClass == 1) p[5] = EachAlternative(p[5], [](const Text& a) { return ReplaceLast(a, "ar", "en"); });
       else p[5] = EachAlternative(p[5], [](const Text& a) { return ReplaceLast(a, "r", "n"); });
     } else {
       p[5] = infinitive;
     }
     p[6] = infinitive;
-    if (rec.Model == kVara) p[4] = p[6] = "\xE4ro*";
+    if (rec.Model == kVara) p[4] = p[6] = "äro*"_cp;
   }
   if (rec.Mood != 0) {
     if (Konjunktiv() && old != 0) {
@@ -190,10 +191,10 @@ Text Present(TVerbRecord rec) {
       if (deponent)
         for (int n = 1; n <= 6; ++n) p[n] = AppendToAlternatives(p[n], "s");
     } else {
-      static const char* const kMa[] = {"", "m\xE5", "m\xE5", "m\xE5", "m\xE5", "m\xE5n", "m\xE5"};
+      static const char* const kMa[] = {"", "må"_cp, "må"_cp, "må"_cp, "må"_cp, "mån"_cp, "må"_cp};
       for (int n = 1; n <= 6; ++n) {
-        if (old == 0) p[n] = "m\xE5 " + WithoutHava(plain);
-        else if (old == 1) p[n] = "m\xE5 " + plain;
+        if (old == 0) p[n] = "må "_cp + WithoutHava(plain);
+        else if (old == 1) p[n] = "må "_cp + plain;
         else p[n] = Text(kMa[n]) + " " + plain;
       }
     }
@@ -336,7 +337,7 @@ Text Imperative(TVerbRecord rec) {
     if (s.Read("5f", modelRule))
       for (int n : {2, 4, 5}) p[n] = ReplaceLast(rec.Stem, s.from, GetSlashItem(s.to, n));
   } else {
-    p[4] = "L\xE5t oss " + plain;
+    p[4] = "Låt oss "_cp + plain;
   }
   return Join(p);
 }

@@ -4,6 +4,7 @@
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
 #include "kernel/pronoun_column.h"
+#include "languages/common/code_page.h"
 #include "languages/other/albanian/taiv_alb.h"
 
 namespace tamlor::Taiv_alb {
@@ -15,10 +16,10 @@ namespace {
 // clang-format off
 constexpr const char* kEndings[] = {
     ",,,,",  // 1
-    ",,un\xEB" ",ti,",  // 5
+    ",,unë,ti,"_cp,  // 5
     "ai,ne,ju,ata,",  // 9
-    "oj,on,on,ojm\xEB" ",",  // 13
-    "oni,ojn\xEB" ",,,",  // 17
+    "oj,on,on,ojmë,"_cp,  // 13
+    "oni,ojnë,,,"_cp,  // 17
     "onte,onim,onit,onin,",  // 21
     "ova,ove,oi,+uam,",  // 25
     "+uat,+uan,oj,osh,",  // 29

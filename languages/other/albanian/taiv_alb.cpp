@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kernel/con_triv.h"
+#include "languages/common/code_page.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
 
@@ -28,54 +29,54 @@ using common::Substitution;
 // comma. Entries 1 and 2 are the personal pronouns.
 // clang-format off
 constexpr const char* kAlbanianEndings[] = {
-    "un\xEB" ",ti,ai,ne,ju,ata,",  // 1
-    "un\xEB" ",ti,ai,ne,ju,ata,",  // 2
-    "oj,on,on,ojm\xEB" ",oni,ojn\xEB" ",",  // 3
+    "unë,ti,ai,ne,ju,ata,"_cp,  // 1
+    "unë,ti,ai,ne,ju,ata,"_cp,  // 2
+    "oj,on,on,ojmë,oni,ojnë,"_cp,  // 3
     "oja,oje,onte,onim,onit,onin,",  // 4
     "ova,ove,oi,+uam,+uat,+uan,",  // 5
-    "oj,osh,oj\xEB" ",ojm\xEB" ",oni,ojn\xEB" ",",  // 6
+    "oj,osh,ojë,ojmë,oni,ojnë,"_cp,  // 6
     "oja,oje,onte,onim,onit,onin,",  // 7
     "+uakam,+uake,+uaka,+uakemi,+uakeni,+uakan,",  // 8
-    "+uak\xEB" "sha,+uak\xEB" "she,+uak\xEB" "sh,+uak\xEB" "shim,+uak\xEB" "shit,+uak\xEB" "shin,",  // 9
-    "ofsha,ofsh,oft\xEB" ",ofshim,ofshi,ofshin,",  // 10
+    "+uakësha,+uakëshe,+uakësh,+uakëshim,+uakëshit,+uakëshin,"_cp,  // 9
+    "ofsha,ofsh,oftë,ofshim,ofshi,ofshin,"_cp,  // 10
     ",o,,,oni,,",  // 11
     "ohem,ohesh,ohet,ohemi,oheni,ohen,",  // 12
     "ohesha,oheshe,ohej,oheshim,oheshit,oheshin,",  // 13
     "ova,ove,oi,uam,uat,uan,",  // 14
     ",ohu,,,ohuni,,",  // 15
-    "j,n,n,jm\xEB" ",ni,jn\xEB" ",",  // 16
+    "j,n,n,jmë,ni,jnë,"_cp,  // 16
     "ja,je,nte,nim,nit,nin,",  // 17
-    "va,ve,u,m\xEB" ",t\xEB" ",n\xEB" ",",  // 18
-    "j,sh,j\xEB" ",jm\xEB" ",ni,jn\xEB" ",",  // 19
+    "va,ve,u,më,të,në,"_cp,  // 18
+    "j,sh,jë,jmë,ni,jnë,"_cp,  // 19
     "ja,je,nte,nim,nit,nin,",  // 20
     "kam,ke,ka,kemi,keni,kan,",  // 21
-    "k\xEB" "sha,k\xEB" "she,k\xEB" "sh,k\xEB" "shim,k\xEB" "shit,k\xEB" "shin,",  // 22
-    "fsha,fsh,ft\xEB" ",fshim,fshi,fshin,",  // 23
+    "kësha,këshe,kësh,këshim,këshit,këshin,"_cp,  // 22
+    "fsha,fsh,ftë,fshim,fshi,fshin,"_cp,  // 23
     ",,,,ni,,",  // 24
     "hem,hesh,het,hemi,heni,hen,",  // 25
     "hesha,heshe,hej,heshim,heshit,heshin,",  // 26
-    "va,ve,,m\xEB" ",t\xEB" ",n\xEB" ",",  // 27
+    "va,ve,,më,të,në,"_cp,  // 27
     ",hu,,,huni,,",  // 28
     ",,,im,ni,in,",  // 29
     "ja,je,te,nim,nit,nin,",  // 30
-    "a,e,i,\xEB" "m,\xEB" "t,\xEB" "n,",  // 31
-    ",\xEB" "sh,\xEB" ",im,ni,in,",  // 32
-    "sha,sh,t\xEB" ",shim,shi,shin,",  // 33
+    "a,e,i,ëm,ët,ën,"_cp,  // 31
+    ",ësh,ë,im,ni,in,"_cp,  // 32
+    "sha,sh,të,shim,shi,shin,"_cp,  // 33
     ",,,,ni,,",  // 34
     "em,esh,et,emi,eni,en,",  // 35
     "esha,eshe,ej,eshim,eshit,eshin,",  // 36
-    "a,e,,\xEB" "m,\xEB" "t,\xEB" "n,",  // 37
+    "a,e,,ëm,ët,ën,"_cp,  // 37
     ",u,,,uni,,",  // 38
     "*isha,*ishe,*ishte,*ishim,*ishit,*ishin,",  // 39
-    "*em,*esh,*et\xEB" ",*emi,*eni,*en\xEB" ",",  // 40
-    "*esh\xEB" ",*e,*e,*em\xEB" ",*et\xEB" ",*en\xEB" ",",  // 41
-    "ofsha,ofsh,oft\xEB" ",ofshim,ofshi,ofshin,",  // 42
-    "*,*,*,*m\xEB" ",*ni,*n\xEB" ",",  // 43
-    "*,*sh,*j\xEB" ",*m\xEB" ",*ni,*n\xEB" ",",  // 44
-    "\xE7" "a,\xE7" ",st\xEB" ",\xE7" "im,\xE7" "i,\xE7" "in,",  // 45
-    "m,sh,t\xEB" ",mi,ni,n\xEB" ",",  // 46
+    "*em,*esh,*etë,*emi,*eni,*enë,"_cp,  // 40
+    "*eshë,*e,*e,*emë,*etë,*enë,"_cp,  // 41
+    "ofsha,ofsh,oftë,ofshim,ofshi,ofshin,"_cp,  // 42
+    "*,*,*,*më,*ni,*në,"_cp,  // 43
+    "*,*sh,*jë,*më,*ni,*në,"_cp,  // 44
+    "ça,ç,stë,çim,çi,çin,"_cp,  // 45
+    "m,sh,të,mi,ni,në,"_cp,  // 46
     ",,,*m,*ni,*n,",  // 47
-    "ash\xEB" ",e,a,am\xEB" ",at\xEB" ",an\xEB" ",",  // 48
+    "ashë,e,a,amë,atë,anë,"_cp,  // 48
     "ja,je,te,nim,nit,nin,",  // 49
     "ha,he,hte,him,hit,hin,",  // 50
 };
@@ -142,9 +143,9 @@ Text NumberedTense(TVerbRecord rec, int index) {
 
   if (index >= 12) return p[3] + "/";
   if (index == 4 || index == 7)
-    for (int i = 1; i <= 6; ++i) p[i] = "do t\xEB " + p[i];
+    for (int i = 1; i <= 6; ++i) p[i] = "do të "_cp + p[i];
   if (index == 5 || index == 6)
-    for (int i = 1; i <= 6; ++i) p[i] = "t\xEB " + p[i];
+    for (int i = 1; i <= 6; ++i) p[i] = "të "_cp + p[i];
   if (index == 11)
     for (int i : {1, 3, 4, 6}) p[i].clear();
   return JoinPersons(p);

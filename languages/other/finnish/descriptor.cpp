@@ -6,6 +6,7 @@
 #include "kernel/pronoun_column.h"
 #include "kernel/taivuta.h"
 #include "kernel/tense_codes.h"
+#include "languages/common/code_page.h"
 #include "languages/other/finnish/taiv_suo.h"
 
 #include <iterator>
@@ -29,8 +30,8 @@ constexpr int kCompoundImperative = 24;
 constexpr const char* kEndings[] = {
     "n,t,,mme,",  // 1
     "tte,vat,n,t,",  // 5
-    ",mme,tte,v\xE4" "t,",  // 9
-    "min\xE4" ",sin\xE4" ",h\xE4" "n,me,",  // 13
+    ",mme,tte,vät,"_cp,  // 9
+    "minä,sinä,hän,me,"_cp,  // 13
     "te,he,1. infinitiivi,2. infinitiivi,",  // 17
     "3. infinitiivi,4. infinitiivi,5. infinitiivi,,",  // 21
     "nen,ssa,sta,an,",  // 25

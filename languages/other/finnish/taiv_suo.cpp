@@ -11,6 +11,7 @@
 #include "kernel/request_memo.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
+#include "languages/common/code_page.h"
 #include "languages/common/verb_lookup.h"
 
 // The rule items the routines read ({a>b}: the last a becomes b). Of the
@@ -27,8 +28,8 @@ namespace {
 
 using Persons = std::array<Text, 7>;  // persons 1..6
 
-constexpr char kAe = '\xE4';  // ä
-constexpr char kOe = '\xF6';  // ö
+constexpr char kAe = U'ä'_cp;  // ä
+constexpr char kOe = U'ö'_cp;  // ö
 constexpr int kMaxSyllabified = 60;
 
 // Models with behaviour of their own.
@@ -73,7 +74,7 @@ Text E(const TVerbRecord& r, int i) { return GetEnding(kLanguage, r.SubClass ? i
 // front verbs.
 Text CaseEnding(bool front, int slot) {
   Text e = GetEnding(kLanguage, slot);
-  return front ? ReplaceLast(e, "a", "\xE4") : e;
+  return front ? ReplaceLast(e, "a", "ä"_cp) : e;
 }
 constexpr int kFirstCaseSlot = 25;
 
@@ -256,9 +257,9 @@ int ClassifyInfinitive(const TVerbRecord& rec, int& harmony, int& model) {
   };
   // clang-format off
   static constexpr Test kTests[] = {
-      {"rvota", 4, 45}, {"et\xE4", 6, 18}, {"eta", 6, 17}, {"it\xE4", 5, 14}, {"ita", 5, 13}, {"\xE4t\xE4", 4, 12},
-      {"ata", 4, 11}, {"st\xE4", 3, 9}, {"sta", 3, 8}, {"t\xE4", 4, 12}, {"ta", 4, 11}, {"ll\xE4", 3, 5},
-      {"lla", 3, 4}, {"nn\xE4", 3, 7}, {"nna", 3, 6}, {"rr\xE4", 3, 10}, {"rra", 3, 10}, {"d\xE4", 2, 16},
+      {"rvota", 4, 45}, {"etä"_cp, 6, 18}, {"eta", 6, 17}, {"itä"_cp, 5, 14}, {"ita", 5, 13}, {"ätä"_cp, 4, 12},
+      {"ata", 4, 11}, {"stä"_cp, 3, 9}, {"sta", 3, 8}, {"tä"_cp, 4, 12}, {"ta", 4, 11}, {"llä"_cp, 3, 5},
+      {"lla", 3, 4}, {"nnä"_cp, 3, 7}, {"nna", 3, 6}, {"rrä"_cp, 3, 10}, {"rra", 3, 10}, {"dä"_cp, 2, 16},
       {"da", 2, 15}};
   // clang-format on
   int type = 0;
@@ -270,13 +271,13 @@ int ClassifyInfinitive(const TVerbRecord& rec, int& harmony, int& model) {
     }
   }
   if (type == 0 && Vowel(s(L - 1))) {
-    if (ends("\xE4")) type = 1, model = 3;
+    if (ends("ä"_cp)) type = 1, model = 3;
     else if (ends("a")) type = 1, model = 2;
   }
   auto vowels = [&](int i, int j) { return Vowel(s(i)) && Vowel(s(j)); };
   switch (model) {
     case 2: case 3:
-      if ((ends("t\xE4\xE4") || ends("taa")) && OneOf(s(L - 3), "nrl")) model = 19;
+      if ((ends("tää"_cp) || ends("taa")) && OneOf(s(L - 3), "nrl")) model = 19;
       break;
     case 4: case 5:
       if ((s(L - 3) == 'i' && Vowel(s(L - 4))) || (s(L - 3) == 'e' && IsKPT(s(L - 4)) && IsConsonant(s(L - 5))))
@@ -308,13 +309,13 @@ bool IsRejectedInfinitive(const TVerbRecord& rec) {
   const int L = Len(w);
   if (L >= 4) {
     const std::string_view three = w.substr(static_cast<size_t>(L - 4), 3);
-    for (std::string_view bad : {"sid", "lid", "ind", "s\xE4" "d", "sad", "isa", "is\xE4"})
+    for (std::string_view bad : {"sid", "lid", "ind", "säd"_cp, "sad", "isa", "isä"_cp})
       if (three == bad) return true;
   }
   for (int i = L - 1; i >= 1; --i) {
     const char c = At(w, i);
     if (OneOf(c, "auo")) return rec.SubClass == 1;
-    if (OneOf(c, "\xE4y\xF6")) return rec.SubClass == 0;
+    if (OneOf(c, "äyö"_cp)) return rec.SubClass == 0;
   }
   return false;
 }
@@ -415,7 +416,7 @@ Persons PresentPersons(const TVerbRecord& rec) {
       break;
     case 4:
       setAll(DropLast(StrongForm(rec.Stem, rec), 1) + hv);
-      if (!EndsWith(At(p, 3), rec.SubClass ? "\xE4\xE4" : "aa")) At(p, 3) += hv;
+      if (!EndsWith(At(p, 3), rec.SubClass ? "ää"_cp : "aa")) At(p, 3) += hv;
       break;
     case 5:
       for (int i = 1; i <= 6; ++i) At(p, i) += "se";
@@ -474,8 +475,8 @@ Text ActivePresent(const TVerbRecord& rec, Persons p, const Sub* oneC) {
     for (int i = 1; i <= 6; ++i) At(p, i) = "*seiso" + GetSlashItem(kSeiso, i);
   }
   if (model == kIljeta) {
-    for (int i = 1; i <= 6; ++i) At(p, i) += ";" + ReplaceLast(At(p, i), "e\xE4", "ene");
-    At(p, 3) = ReplaceLast(At(p, 3), "\xE4", "e");
+    for (int i = 1; i <= 6; ++i) At(p, i) += ";" + ReplaceLast(At(p, i), "eä"_cp, "ene");
+    At(p, 3) = ReplaceLast(At(p, 3), "ä"_cp, "e");
   }
   if (oneC)
     for (int i : {1, 2, 4, 5})
@@ -490,13 +491,13 @@ Text PassivePresent(const TVerbRecord& rec, const Text& person1, const Text& bas
                     const Sub* oneC) {
   Text p1 = person1;
   if (rec.VerbClass == 1)
-    p1 = base + Hv(rec, "taan", "t\xE4\xE4n");
+    p1 = base + Hv(rec, "taan", "tään"_cp);
   else if (rec.VerbClass >= 2 && rec.VerbClass <= 6)
-    p1 = word + Hv(rec, "an", "\xE4n");
+    p1 = word + Hv(rec, "an", "än"_cp);
   // The base comes from the changed active form, so "1c" is read backwards
   // here as in every other passive (lohkotaan;*lohotaan).
   if (oneC) p1 += ";*" + ReplaceLast(StripFormMarkers(p1), oneC->to, oneC->from);
-  Text p2 = ReplaceInAlternatives("ei " + p1, Hv(rec, "an", "\xE4n"), "");
+  Text p2 = ReplaceInAlternatives("ei " + p1, Hv(rec, "an", "än"_cp), "");
   return JoinPassive(p1, p2);
 }
 
@@ -504,9 +505,9 @@ Text PassivePresent(const TVerbRecord& rec, const Text& person1, const Text& bas
 Text PassivePresentParticiple(const TVerbRecord& rec, const Text& base) {
   Text f;
   if (rec.VerbClass == 1)
-    f = base + Hv(rec, "ttava", "tt\xE4v\xE4");
+    f = base + Hv(rec, "ttava", "ttävä"_cp);
   else if (rec.VerbClass >= 2 && rec.VerbClass <= 6)
-    f = Cut(rec.Stem + Hv(rec, "tava", "t\xE4v\xE4"), 34);
+    f = Cut(rec.Stem + Hv(rec, "tava", "tävä"_cp), 34);
   else
     f = rec.Stem;
   Sub c;
@@ -558,18 +559,18 @@ Basics BuildBasics(const TVerbRecord& rec) {
   b.thirdFront = model != kSeista && rec.SubClass != 0;
   const Text& p6 = At(b.first, 6);
   b.third = model == kOlla ? "*" + ReplaceLast(p6, "vat", "lema")
-                           : DropLast(p6, 3) + (b.thirdFront ? "m\xE4" : "ma");
-  b.fifth = b.third + (b.thirdFront ? "isill\xE4ni" : "isillani");
+                           : DropLast(p6, 3) + (b.thirdFront ? "mä"_cp : "ma");
+  b.fifth = b.third + (b.thirdFront ? "isilläni"_cp : "isillani");
   const Text plain = StripFormMarkers(b.fifth);
   if (model == kTavata) b.fifth += ";" + ReplaceLast(plain, "p", "v");
   if (model == kAueta) b.fifth += ";" + ReplaceLast(plain, "ene", "ea*");
-  if (model == kIljeta) b.fifth += ";" + ReplaceLast(plain, "e\xE4", "ene*");
+  if (model == kIljeta) b.fifth += ";" + ReplaceLast(plain, "eä"_cp, "ene*");
 
   const Text ps =
       DropLast(GetAlternative(GetSlashItem(PassivePresentParticiple(rec, b.passiveBase), 1), 1), 2);
   Persons passive;
-  At(passive, 2) = ps + Hv(rec, "essa", "ess\xE4");
-  At(passive, 3) = ps + Hv(rec, "man", "m\xE4n");
+  At(passive, 2) = ps + Hv(rec, "essa", "essä"_cp);
+  At(passive, 3) = ps + Hv(rec, "man", "män"_cp);
   if (c)
     for (int i : {2, 3}) At(passive, i) += ";*" + ReplaceLast(StripFormMarkers(At(passive, i)), c->to, c->from);
   b.passiveInfinitives = JoinActive(passive);
@@ -653,11 +654,11 @@ Text Past(TVerbRecord rec) {
     Text& f = At(p, i);
     if (EndsWith(f, "uo")) {
       f = ReplaceLast(f, "uo", "*o");
-    } else if (EndsWith(f, "y\xF6")) {
-      f = ReplaceLast(f, "y\xF6", "*\xF6");
+    } else if (EndsWith(f, "yö"_cp)) {
+      f = ReplaceLast(f, "yö"_cp, "*ö"_cp);
     } else if (EndsWith(f, "ie")) {
       f = ReplaceLast(f, "ie", "*e");
-    } else if (OneOf(Last(f), "\xE4" "ei")) {
+    } else if (OneOf(Last(f), "äei"_cp)) {
       f = DropLast(f, 1);
     } else if (Last(f) == 'a' && n == 2 && FirstVowel(f) == 'a' && type == 1 && model != kDropO) {
       f = ReplaceLast(f, "a", "*o");
@@ -728,9 +729,9 @@ Text Conditional(TVerbRecord rec) {
     if (rec.Compound == 1) return JoinPassive("olisi", "ei olisi");
     Text p1;
     if (rec.VerbClass == 1)
-      p1 = PassiveBase(rec) + Hv(rec, "ttaisiin", "tt\xE4isiin");
+      p1 = PassiveBase(rec) + Hv(rec, "ttaisiin", "ttäisiin"_cp);
     else
-      p1 = Cut(rec.Stem + Hv(rec, "taisiin", "t\xE4isiin"), 37);
+      p1 = Cut(rec.Stem + Hv(rec, "taisiin", "täisiin"_cp), 37);
     Text p2 = "ei " + DropLast(p1, 2);
     AddBackwardOneC(rec, p1, p2);
     return JoinPassive(p1, p2);
@@ -741,8 +742,8 @@ Text Conditional(TVerbRecord rec) {
     Text f = stem;
     if (EndsWith(f, "uo")) {
       f = ReplaceLast(f, "uo", "*o");
-    } else if (EndsWith(f, "y\xF6")) {
-      f = ReplaceLast(f, "y\xF6", "*\xF6");
+    } else if (EndsWith(f, "yö"_cp)) {
+      f = ReplaceLast(f, "yö"_cp, "*ö"_cp);
     } else if (EndsWith(f, "ie")) {
       f = ReplaceLast(f, "ie", "*e");
     } else if (Last(f) == 'e' || Last(f) == 'i') {
@@ -763,7 +764,7 @@ Text Conditional(TVerbRecord rec) {
       rec.SubClass = 0;
       break;
     case kIljeta:
-      for (int i = 1; i <= 6; ++i) At(p, i) += ";" + ReplaceLast(At(p, i), "e\xE4", "en");
+      for (int i = 1; i <= 6; ++i) At(p, i) += ";" + ReplaceLast(At(p, i), "eä"_cp, "en");
       break;
     default:
       break;
@@ -782,9 +783,9 @@ Text Potential(TVerbRecord rec) {
     if (rec.Compound == 1) return JoinPassive("lienee", "ei liene");
     Text p1;
     if (rec.VerbClass == 1)
-      p1 = PassiveBase(rec) + Hv(rec, "ttaneen", "tt\xE4neen");
+      p1 = PassiveBase(rec) + Hv(rec, "ttaneen", "ttäneen"_cp);
     else
-      p1 = Cut(rec.Stem + Hv(rec, "taneen", "t\xE4neen"), 36);
+      p1 = Cut(rec.Stem + Hv(rec, "taneen", "täneen"_cp), 36);
     Text p2 = "ei " + DropLast(p1, 2);
     AddBackwardOneC(rec, p1, p2);
     return JoinPassive(p1, p2);
@@ -819,7 +820,7 @@ Text Potential(TVerbRecord rec) {
 
 Text Imperative(const TVerbRecord& rec) {
   if (rec.Compound == 1) {
-    if (rec.Mood == 1) return JoinPassive("olkoon", "\xE4lk\xF6\xF6n olko");
+    if (rec.Mood == 1) return JoinPassive("olkoon", "älköön olko"_cp);
     return "//olkoon///olkoot/";
   }
   const uint8_t mood = rec.Mood;
@@ -829,10 +830,10 @@ Text Imperative(const TVerbRecord& rec) {
   if (mood == 1) {
     Text p1;
     if (rec.VerbClass == 1)
-      p1 = PassiveBase(rec) + Hv(rec, "ttakoon", "tt\xE4k\xF6\xF6n");
+      p1 = PassiveBase(rec) + Hv(rec, "ttakoon", "ttäköön"_cp);
     else
-      p1 = Cut(rec.Stem + Hv(rec, "takoon", "t\xE4k\xF6\xF6n"), 36);
-    Text p2 = "\xE4lk\xF6\xF6n " + DropLast(p1, 2);
+      p1 = Cut(rec.Stem + Hv(rec, "takoon", "täköön"_cp), 36);
+    Text p2 = "älköön "_cp + DropLast(p1, 2);
     AddBackwardOneC(rec, p1, p2);
     return JoinPassive(p1, p2);
   }
@@ -840,10 +841,10 @@ Text Imperative(const TVerbRecord& rec) {
   const Basics& b = BasicsOf(rec);
   const Text passivePresent = GetSlashItem(b.passive, 1);
   At(p, 2) = DropLast(At(b.first, 1), 1);
-  At(p, 3) = rec.Stem + (front ? "k\xF6\xF6n" : "koon");
-  At(p, 4) = rec.Stem + (front ? "k\xE4\xE4mme" : "kaamme");
-  At(p, 5) = rec.Stem + (front ? "k\xE4\xE4" : "kaa");
-  At(p, 6) = rec.Stem + (front ? "k\xF6\xF6t" : "koot");
+  At(p, 3) = rec.Stem + (front ? "köön"_cp : "koon");
+  At(p, 4) = rec.Stem + (front ? "käämme"_cp : "kaamme");
+  At(p, 5) = rec.Stem + (front ? "kää"_cp : "kaa");
+  At(p, 6) = rec.Stem + (front ? "kööt"_cp : "koot");
   if (model == kTavata) At(p, 2) += ";" + ReplaceLast(StripFormMarkers(At(p, 2)), "p", "v");
   if (model == kAueta) At(p, 2) += ";" + ReplaceLast(StripFormMarkers(At(p, 2)), "ne", "*a");
   if (model == kSeista) At(p, 2) = ReplaceLast(At(p, 2), "o", "");
@@ -858,9 +859,9 @@ Text Imperative(const TVerbRecord& rec) {
     const Text& stem = rec.Stem;
     if (rec.VerbClass == 1) {
       const char o = front ? kOe : 'o';
-      At(p, 5) += ";\xBD" + stem + (Last(stem) == o ? "'" : "") + (front ? "\xF6te" : "ote");
+      At(p, 5) += ";\xBD" + stem + (Last(stem) == o ? "'" : "") + (front ? "öte"_cp : "ote");
     } else if (rec.VerbClass == 3 && OneOf(Last(stem), "lnr")) {
-      At(p, 5) += ";\xBD" + stem + Last(stem) + (front ? "\xF6s" : "os");
+      At(p, 5) += ";\xBD" + stem + Last(stem) + (front ? "ös"_cp : "os");
     }
   }
   return JoinActive(p);
@@ -890,7 +891,7 @@ Text PresentParticiple(const TVerbRecord& rec) {
   Text f = rec.Model == kOlla ? "*" + ReplaceLast(p6, "vat", "leva") : DropLast(p6, 1);
   if (rec.Model == kTavata) f += ";" + ReplaceLast(StripFormMarkers(f), "p", "v");
   if (rec.Model == kAueta) f += ";" + ReplaceLast(StripFormMarkers(f), "ne", "a*");
-  if (rec.Model == kIljeta) f += ";" + ReplaceLast(StripFormMarkers(f), "e\xE4", "ene*");
+  if (rec.Model == kIljeta) f += ";" + ReplaceLast(StripFormMarkers(f), "eä"_cp, "ene*");
   return f + "/";
 }
 
@@ -920,11 +921,11 @@ Text PastParticiple(const TVerbRecord& rec) {
 Text AgentParticiple(const TVerbRecord& rec) {
   if (rec.Mood == 1) return "/";
   const Text p6 = ThirdPlural(rec);
-  Text f = rec.Model == kOlla ? "*" + ReplaceLast(p6, "vat", "lema") : DropLast(p6, 3) + Hv(rec, "ma", "m\xE4");
+  Text f = rec.Model == kOlla ? "*" + ReplaceLast(p6, "vat", "lema") : DropLast(p6, 3) + Hv(rec, "ma", "mä"_cp);
   if (rec.Model == kTavata) f += ";" + ReplaceLast(StripFormMarkers(f), "p", "v");
   if (rec.Model == kAueta) f += ";" + ReplaceLast(StripFormMarkers(f), "ne", "a*");
-  if (rec.Model == kSeista) f = ReplaceLast(f, "\xE4", "a");
-  if (rec.Model == kIljeta) f += ";" + ReplaceLast(StripFormMarkers(f), "e\xE4", "ene*");
+  if (rec.Model == kSeista) f = ReplaceLast(f, "ä"_cp, "a");
+  if (rec.Model == kIljeta) f += ";" + ReplaceLast(StripFormMarkers(f), "eä"_cp, "ene*");
   return f + "/";
 }
 
@@ -955,7 +956,7 @@ Text Infinitives(const TVerbRecord& rec) {
       const Text plain = StripFormMarkers(At(p, i));
       if (model == kTavata) At(p, i) += ";" + ReplaceLast(plain, "p", "v");
       if (model == kAueta) At(p, i) += ";" + ReplaceLast(plain, "ene", "ea*");
-      if (model == kIljeta) At(p, i) += ";" + ReplaceLast(plain, "e\xE4", "ene*");
+      if (model == kIljeta) At(p, i) += ";" + ReplaceLast(plain, "eä"_cp, "ene*");
     }
   }
   return JoinActive(p);

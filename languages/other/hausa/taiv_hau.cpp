@@ -4,6 +4,7 @@
 #include "kernel/tamlor_strings.h"
 #include "kernel/unidefs.h"
 #include "kernel/verb_tamlor4.h"
+#include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 
 // The rule items of a model (c_hau.cpp); {x>y} replaces the last x by y, an
@@ -44,11 +45,11 @@ const Markers& M() {
 
 constexpr char kGrave = '`';
 constexpr const char* kLongVowels =
-    "v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/v{\xE0\xE0>\xC0}/v{\xE8\xE8>\xC8}/v{\xEC\xEC>\xCC}/v{\xF2\xF2>\xD2}/"
-    "v{\xF9\xF9>\xD9}/";
+    "v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/v{àà>À}/v{èè>È}/v{ìì>Ì}/v{òò>Ò}/"
+    "v{ùù>Ù}/"_cp;
 // Plain vowels and their low-tone twins, in the same order.
 constexpr std::string_view kPlain = "AEIOUaeiou";
-constexpr std::string_view kLow = "\xC0\xC8\xCC\xD2\xD9\xE0\xE8\xEC\xF2\xF9";
+constexpr std::string_view kLow = "ÀÈÌÒÙàèìòù"_cp;
 
 Text ModelRule(const TVerbRecord& rec) { return GetModelRule(kLanguage, rec.Model); }
 

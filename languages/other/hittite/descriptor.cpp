@@ -3,6 +3,7 @@
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
+#include "languages/common/code_page.h"
 #include "languages/other/hittite/taiv_hit.h"
 #include "languages/transcriptions.h"
 
@@ -17,7 +18,7 @@ namespace {
 constexpr const char* kEndings[] = {
     ",,,,",  // 1
     ",,uk,zik,",  // 5
-    "Sas,u(\xEB" "S,Su(m\xEB" "S,S\xEB" ",",  // 9
+    "Sas,u(ëS,Su(mëS,Së,"_cp,  // 9
     "mi,Si,zi,u(eni,",  // 13
     "teni,anzi,un,ta,",  // 17
     "ta,uen,ten,ir,",  // 21

@@ -2,6 +2,7 @@
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
+#include "languages/common/code_page.h"
 #include "languages/other/lingala/taiv_lin.h"
 #include "languages/transcriptions.h"
 
@@ -14,8 +15,8 @@ namespace {
 // clang-format off
 constexpr const char* kEndings[] = {
     ",,,,",  // 1
-    ",,ng\xE1" "\xED" ",\xD6" ",",  // 5
-    "y\xE9" ",b\xED" "s\xF3" ",b\xED" "n\xF3" ",bang\xF3" ",",  // 9
+    ",,ngáí,Ö,"_cp,  // 5
+    "yé,bísó,bínó,bangó,"_cp,  // 9
     "na,o,a,to,",  // 13
     "bo,ba,",  // 17
 };

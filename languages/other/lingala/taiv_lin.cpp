@@ -2,6 +2,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/endings.h"
+#include "languages/common/code_page.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
 
@@ -39,7 +40,7 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   common::ReadListedVerb(languageId, word, rec);
   if (rec.Model == 0 && !rec.Stem.empty()) {
     const char last = rec.Stem.back();
-    rec.Model = last == 'a' ? 1 : (last == '\xE2' ? 9 : 0);
+    rec.Model = last == 'a' ? 1 : (last == U'â'_cp ? 9 : 0);
   }
   Substitution s;
   if (rec.Model != 0 && s.Read("0a", C_lin::GetRule(rec.Model))) rec.Stem = Short30(s.Apply(rec.Stem));
@@ -65,7 +66,7 @@ Text Present(TVerbRecord rec) {
 }
 
 Text Past(TVerbRecord rec) {
-  return WithPrefixes("", Base(rec, "3a", "", 255), rec.Compound == 1 ? "\xE1k\xED" : "\xED");
+  return WithPrefixes("", Base(rec, "3a", "", 255), rec.Compound == 1 ? "ákí"_cp : "í"_cp);
 }
 
 Text Future(TVerbRecord rec) { return WithPrefixes("ko", Base(rec, "5a", "a", 31), ""); }

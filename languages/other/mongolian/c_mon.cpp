@@ -3,6 +3,7 @@
 // while conjugating; it is kept as the language's data. Texts are
 // Windows-1252.
 #include "kernel/rule_tables.h"
+#include "languages/common/code_page.h"
 
 namespace tamlor::C_mon {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 // clang-format off
 constexpr RuleRow kRows[] = {
     {1, "0s0/0a{>h'u}"},
-    {2, "0s1/0a{>h\xFC}"},
+    {2, "0s1/0a{>hü}"_cp},
 };
 // clang-format on
 

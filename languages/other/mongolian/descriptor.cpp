@@ -3,6 +3,7 @@
 // every verb has model 0 and no forms.
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
+#include "languages/common/code_page.h"
 
 namespace tamlor::C_mon {
 // The rule table (c_mon.cpp): the rule string of each model number.
@@ -19,7 +20,7 @@ namespace {
 constexpr const char* kEndings[] = {
     ",,,,",  // 1
     ",,bi,chi,",  // 5
-    "t\xEB" "re,bida,ta,t\xEB" "d\xEB" ",",  // 9
+    "tëre,bida,ta,tëdë,"_cp,  // 9
     "mi,Si,zi,u(eni,",  // 13, as Hittite's
     "teni,anzi,un,ta,",  // 17, as Hittite's
     "ta,uen,ten,ir,",  // 21, as Hittite's

@@ -3,15 +3,16 @@
 // the full grade of the persons that take it: "u" becomes accented "éu" or
 // "uó", "e" becomes accented "é". Models without a row keep the root as it is.
 #include "kernel/rule_tables.h"
+#include "languages/common/code_page.h"
 
 namespace tamlor::C_pie {
 namespace {
 
 // clang-format off
 constexpr RuleRow kRows[] = {
-    {1, "1a{u>+\xE9u}"},   // bhudh: bh+éudh-mi
-    {2, "1a{u>+u\xF3}"},   // sup: s+uóp-mi, the o-grade of a root in -we-
-    {10, "1a{e>\xE9}"},    // bher: bhér-mi
+    {1, "1a{u>+éu}"_cp},   // bhudh: bh+éudh-mi
+    {2, "1a{u>+uó}"_cp},   // sup: s+uóp-mi, the o-grade of a root in -we-
+    {10, "1a{e>é}"_cp},    // bher: bhér-mi
 };
 // clang-format on
 

@@ -3,6 +3,7 @@
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
 #include "kernel/pronoun_column.h"
+#include "languages/common/code_page.h"
 #include "languages/other/proto_indo_european/taiv_pie.h"
 #include "languages/transcriptions.h"
 
@@ -21,21 +22,21 @@ constexpr const char* kEndings[] = {
     "3 Sg.,1 Pl.,2 Pl.,3 Pl.,",  // 9
     ",,,,",  // 13
     ",,mi,si,",  // 17: row 4, subjective imperfective
-    "ti,m\xE9" "s,th1\xE9" ",\xE9" "nti,",  // 21
-    "m,s,t,m\xE9" ",",  // 25: row 5, subjective perfective
-    "t\xE9" ",(e)nt,mh2,sth2\xF3" ",",  // 29: row 6, transitive middle
-    "t\xF3" ",me(s)Dh2,(t)Due,ntro,",  // 33
-    "i\xE9" "h1-m,i\xE9" "h1-s,i\xE9" "h1-t,ih1-m\xE9" ",",  // 37: row 7, optative
-    "ih1-t\xE9" ",ih1-nt,oH,eh1i,",  // 41: row 8, objective imperfective
+    "ti,més,th1é,énti,"_cp,  // 21
+    "m,s,t,mé,"_cp,  // 25: row 5, subjective perfective
+    "té,(e)nt,mh2,sth2ó,"_cp,  // 29: row 6, transitive middle
+    "tó,me(s)Dh2,(t)Due,ntro,"_cp,  // 33
+    "iéh1-m,iéh1-s,iéh1-t,ih1-mé,"_cp,  // 37: row 7, optative
+    "ih1-té,ih1-nt,oH,eh1i,"_cp,  // 41: row 8, objective imperfective
     "e,omom,eth1e,o,",  // 45
     "om,es,et,omo,",  // 49: row 9, objective perfective
     "ete,ont,omh2,esth2o,",  // 53: row 10, objective transitive middle
     "eto,ome(s)Dh2,etDue,ontro,",  // 57
     "oih1-m,oih1-s,oih1-t,oih1-me,",  // 61: row 11, objective optative
-    "oih1-te,oih1-ent,h2,th2\xF3" ",",  // 65: row 12, stative middle
-    "\xF3" ",m\xE9" "(s)Dh2,Du\xE9" ",r\xF3" ",",  // 69
-    "h2e,th2e,e,m\xE9" ",",  // 73: row 13, stative perfect
-    "(h1)\xE9" ",(E)r,",  // 77
+    "oih1-te,oih1-ent,h2,th2ó,"_cp,  // 65: row 12, stative middle
+    "ó,mé(s)Dh2,Dué,ró,"_cp,  // 69
+    "h2e,th2e,e,mé,"_cp,  // 73: row 13, stative perfect
+    "(h1)é,(E)r,"_cp,  // 77
 };
 // clang-format on
 

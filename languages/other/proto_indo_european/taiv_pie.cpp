@@ -2,6 +2,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/endings.h"
+#include "languages/common/code_page.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
 
@@ -19,7 +20,7 @@ constexpr int kLanguage = 97;
 // Doubled vowels are written as one capital (a long vowel).
 constexpr std::string_view kLongVowels =
     "v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/"
-    "v{\xE0\xE0>\xC0}/v{\xE8\xE8>\xC8}/v{\xEC\xEC>\xCC}/v{\xF2\xF2>\xD2}/v{\xF9\xF9>\xD9}/";
+    "v{àà>À}/v{èè>È}/v{ìì>Ì}/v{òò>Ò}/v{ùù>Ù}/"_cp;
 
 // A category: its row of the ending list and the persons the full grade
 // ("1a") reaches, as digits.

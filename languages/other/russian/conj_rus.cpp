@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kernel/transducer.h"
+#include "languages/common/code_page.h"
 
 namespace tamlor::Conj_rus {
 namespace {
@@ -159,7 +160,7 @@ constexpr ClassRow kClasses[] = {
 Text Stored(const char* utf8) {
   Text out;
   for (const char* p = utf8; *p; ++p) {
-    if (p[0] == '\xC2' && p[1] == '\xB4') {
+    if (p[0] == U'Â'_cp && p[1] == '\xB4') {
       out += '\xB4';
       ++p;
     } else {

@@ -4,6 +4,7 @@
 #include "kernel/language_rows.h"
 #include "kernel/prefix.h"
 #include "kernel/pronoun_column.h"
+#include "languages/common/code_page.h"
 #include "languages/other/seto/taiv_set.h"
 #include "languages/transcriptions.h"
 
@@ -25,8 +26,8 @@ constexpr int kTudParticiple = 29;
 constexpr const char* kEndings[] = {
     ",t,,mi,",  // 1
     "ti,,ma,sa,",  // 5
-    "t\xE4" ",mi,ti,naa?,",  // 9
-    "ma,sa,t\xE4" ",mi,",  // 13
+    "tä,mi,ti,naa?,"_cp,  // 9
+    "ma,sa,tä,mi,"_cp,  // 13
     "ti,naa?,,t,",  // 17
     ",,t,,",  // 21
 };
@@ -41,12 +42,12 @@ void AdjustPronouns(PronounColumn& P) {
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(const Text& w) {
-  return FirstMatchOr(w, {{"ndama", 32}, {"nd\xE4m\xE4", 32}, {"rdama", 32}, {"rd\xE4m\xE4", 32},
-                          {"ldama", 32}, {"ld\xE4m\xE4", 32}, {"htama", 32}, {"ht\xE4m\xE4", 32},
-                          {"stama", 32}, {"st\xE4m\xE4", 32}, {"tama", 31}, {"t\xE4m\xE4", 31},
-                          {"utma", 9}, {"\xFCtm\xE4", 9}, {"uma", 29}, {"\xFCm\xE4", 29}, {"ima", 4},
-                          {"im\xE4", 4}, {"tma", 8}, {"tm\xE4", 8}, {"ama", 26}, {"\xE4m\xE4", 26},
-                          {"ma", 10}, {"m\xE4", 10}},
+  return FirstMatchOr(w, {{"ndama", 32}, {"ndämä"_cp, 32}, {"rdama", 32}, {"rdämä"_cp, 32},
+                          {"ldama", 32}, {"ldämä"_cp, 32}, {"htama", 32}, {"htämä"_cp, 32},
+                          {"stama", 32}, {"stämä"_cp, 32}, {"tama", 31}, {"tämä"_cp, 31},
+                          {"utma", 9}, {"ütmä"_cp, 9}, {"uma", 29}, {"ümä"_cp, 29}, {"ima", 4},
+                          {"imä"_cp, 4}, {"tma", 8}, {"tmä"_cp, 8}, {"ama", 26}, {"ämä"_cp, 26},
+                          {"ma", 10}, {"mä"_cp, 10}},
                       0);
 }
 
@@ -64,7 +65,7 @@ void RegisterSeto() {
       .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), _, _, _, _, _,
                 R(TAMLOR_ROUTINE(Infinitive), s), _, R(TAMLOR_ROUTINE(NominalForms), 0, P::Item3), _,
                 R(TAMLOR_ROUTINE(NominalForms), s)},
-      .auxiliary = "ol\xF5ma",
+      .auxiliary = "olõma"_cp,
       .traits = kInflectedInfinitiveFiltered,
       .codes = {CodeItem(27, 2), CodeItem(kNudParticiple, 3), CodeItem(kTudParticiple, 4)},
       .adjustPronouns = &AdjustPronouns,

@@ -4,6 +4,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/endings.h"
+#include "languages/common/code_page.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
 
@@ -27,9 +28,9 @@ void ResolveLast(Text& text, char capital, char vowel) {
 }
 
 void ResolveCapitals(Text& text, int harmony) {
-  ResolveLast(text, 'A', harmony ? '\xE4' : 'a');
-  ResolveLast(text, 'U', harmony ? '\xFC' : 'u');
-  ResolveLast(text, 'O', harmony ? '\xF6' : 'o');
+  ResolveLast(text, 'A', harmony ? U'ä'_cp : 'a');
+  ResolveLast(text, 'U', harmony ? U'ü'_cp : 'u');
+  ResolveLast(text, 'O', harmony ? U'ö'_cp : 'o');
 }
 
 // The first digit 1 to 4 of `text`, each once, as the word's letters from the end.
@@ -109,7 +110,7 @@ Text ReplaceWithPositions(const Text& word, std::string_view from, std::string_v
 }
 
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
-  rec.SubClass = EndsWith(word, "m\xE4") ? 1 : 0;
+  rec.SubClass = EndsWith(word, "mä"_cp) ? 1 : 0;
   common::ReadListedVerb(languageId, word, rec);
   rec.VerbClass = rec.Model != 0 ? 1 : 0;
   rec.Reflexive = 0;
@@ -130,7 +131,7 @@ Text Infinitive(TVerbRecord rec) {
   Substitution s;
   if (s.Read("0a", rec.Rule)) form = Short30(s.Apply(form));
   if (s.Read("0a", model)) form = Short30(s.Apply(form));
-  form += HarmonicEnding(harmony, "m\xE4", "ma");
+  form += HarmonicEnding(harmony, "mä"_cp, "ma");
   ModelItem m;
   if (m.Read("0g", model, harmony)) form = m.to + form;
   if (s.Read("0A", rec.Rule)) form = s.Apply(form);
@@ -191,8 +192,8 @@ Text NominalForms(TVerbRecord rec) {
   const Text model = C_set::GetRule(rec.Model);
   const int harmony = rec.SubClass;
   const Text first = GetSlashItem(Infinitive(rec), 1);
-  return first + "/" + NominalForm(rec, model, harmony, 'd', HarmonicEnding(harmony, "\xE4?", "a?")) + "/" +
-         NominalForm(rec, model, harmony, 'e', HarmonicEnding(harmony, "n\xFC?", "nu?")) + "/" +
+  return first + "/" + NominalForm(rec, model, harmony, 'd', HarmonicEnding(harmony, "ä?"_cp, "a?")) + "/" +
+         NominalForm(rec, model, harmony, 'e', HarmonicEnding(harmony, "nü?"_cp, "nu?")) + "/" +
          NominalForm(rec, model, harmony, 'f', "t") + "/";
 }
 

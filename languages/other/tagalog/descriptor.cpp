@@ -2,6 +2,7 @@
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
+#include "languages/common/code_page.h"
 #include "languages/other/tagalog/taiv_tag.h"
 
 namespace tamlor::Taiv_tag {
@@ -12,9 +13,9 @@ namespace {
 // Tagalog (76): 12 fields.
 // clang-format off
 constexpr const char* kEndings[] = {
-    "ak\xF3" ",ik\xE1" "w,siy\xE1" ",kam\xED" ",",  // 1
-    "kay\xF3" ",sil\xE1" ",ak\xF3" ",ik\xE1" "w,",  // 5
-    "siy\xE1" ",kam\xED" ",kay\xF3" ",sil\xE1" ",",  // 9
+    "akó,ikáw,siyá,kamí,"_cp,  // 1
+    "kayó,silá,akó,ikáw,"_cp,  // 5
+    "siyá,kamí,kayó,silá,"_cp,  // 9
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/letters.h"
+#include "languages/common/code_page.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
 
@@ -62,11 +63,11 @@ Text AcuteVowels(const Text& text) {
   Text out = text;
   for (char& c : out) {
     switch (c) {
-      case 'a': c = '\xE1'; break;
-      case 'e': c = '\xE9'; break;
-      case 'i': c = '\xED'; break;
-      case 'o': c = '\xF3'; break;
-      case 'u': c = '\xFA'; break;
+      case 'a': c = U'á'_cp; break;
+      case 'e': c = U'é'_cp; break;
+      case 'i': c = U'í'_cp; break;
+      case 'o': c = U'ó'_cp; break;
+      case 'u': c = U'ú'_cp; break;
       default: break;
     }
   }

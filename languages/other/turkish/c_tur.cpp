@@ -5,6 +5,7 @@
 // vowel ("0a{v:t>*d}"). The quoted first item names the stem's last vowel or
 // ending and is not read. Texts are Windows-1252.
 #include "kernel/rule_tables.h"
+#include "languages/common/code_page.h"
 
 namespace tamlor::C_tur {
 namespace {
@@ -19,20 +20,20 @@ constexpr RuleRow kRows[] = {
     {13, "\"u\"/0v{>auu}"},
     {15, "\"e\"/0v{>eei}"},
     {16, "\"i\"/0v{>eii}"},
-    {17, "\"\xF6\"/0v{>e\xF6\xF6}"},
-    {18, "\"\xFC\"/0v{>e\xFC\xFC}"},
+    {17, "\"ö\"/0v{>eöö}"_cp},
+    {18, "\"ü\"/0v{>eüü}"_cp},
     {20, "\"amak\"/0v{>aaI}"},
     {21, "\"Imak\"/0v{>aII}"},
     {22, "\"omak\"/0v{>aoo}"},
     {23, "\"umak\"/0v{>auu}"},
     {25, "\"emek\"/0v{>eei}"},
     {26, "\"imek\"/0v{>eii}"},
-    {27, "\"\xF6mek\"/0v{>e\xF6\xF6}"},
-    {28, "\"\xFCmek\"/0v{>e\xFC\xFC}"},
+    {27, "\"ömek\"/0v{>eöö}"_cp},
+    {28, "\"ümek\"/0v{>eüü}"_cp},
     {30, "\"a,u\"/0v{>aau}"},
-    {31, "\"e,\xFC\"/0v{>ee\xFC}"},
+    {31, "\"e,ü\"/0v{>eeü}"_cp},
     {32, "\"amak,u\"/0v{>aau}"},
-    {33, "\"emek,\xFC\"/0v{>ee\xFC}"},
+    {33, "\"emek,ü\"/0v{>eeü}"_cp},
 };
 // clang-format on
 

@@ -6,6 +6,7 @@
 #include "kernel/endings.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
+#include "languages/common/code_page.h"
 #include "languages/common/module_tables.h"
 #include "languages/common/verb_lookup.h"
 
@@ -14,8 +15,8 @@ namespace {
 
 // The kernel's Turkish letters: "I" dotless i, "G" soft g, "S" s cedilla;
 // ö and ü are themselves (Windows-1252).
-constexpr std::string_view kVowels = "aIoue" "i\xF6\xFC";
-constexpr std::string_view kVoiceless = "\xE7" "fhkpsSt";  // ç f h k p s ş t
+constexpr std::string_view kVowels = "aIoueiöü"_cp;
+constexpr std::string_view kVoiceless = "çfhkpsSt"_cp;  // ç f h k p s ş t
 
 bool IsVowel(char c) { return kVowels.find(c) != std::string_view::npos; }
 bool EndsInVowel(std::string_view s) { return !s.empty() && IsVowel(s.back()); }
@@ -46,7 +47,7 @@ char HighVowel(char v) {
     case 'a': return 'I';
     case 'e': return 'i';
     case 'o': return 'u';
-    case '\xF6': return '\xFC';
+    case U'ö'_cp: return U'ü'_cp;
     default: return v;
   }
 }
@@ -57,8 +58,8 @@ char HighVowel(char v) {
 void FillVowels(Text& t, bool front, std::string_view pattern) {
   ReplaceAll(t, "{a}", front ? "e" : "a");
   ReplaceAll(t, "{i}", front ? "i" : "I");
-  ReplaceAll(t, "{o}", front ? "\xF6" : "o");
-  ReplaceAll(t, "{u}", front ? "\xFC" : "u");
+  ReplaceAll(t, "{o}", front ? "ö"_cp : "o");
+  ReplaceAll(t, "{u}", front ? "ü"_cp : "u");
   const auto letter = [&pattern](size_t n) { return n < pattern.size() ? pattern[n] : '\0'; };
   Text out;
   bool afterAorist = false;
@@ -122,8 +123,8 @@ int GuessModel(const Text& infinitive) {
     case 'i': return 26;
     case 'o': return 22;
     case 'u': return 23;
-    case '\xF6': return 27;
-    case '\xFC': return 28;
+    case U'ö'_cp: return 27;
+    case U'ü'_cp: return 28;
     default: break;
   }
   const Text v = LastTwoVowels(s);
@@ -135,14 +136,14 @@ int GuessModel(const Text& infinitive) {
     case 'a': return one ? 10 : 11;
     case 'I': return !one && w2 == 'a' ? 11 : 10;
     case 'o': return one && last == 'l' ? 13 : 30;
-    case 'u': return one && in("mnst\xE7yr") ? 10 : 13;
+    case 'u': return one && in("mnstçyr"_cp) ? 10 : 13;
     case 'e': return !one ? 16 : (last == 'l' || last == 'r' ? 16 : 15);
     case 'i':
       if (!one) return 16;
-      if (in("\xE7nrtyz")) return 15;
+      if (in("çnrtyz"_cp)) return 15;
       return last == 'l' ? 16 : 15;
-    case '\xF6': return one && (last == 'l' || last == 'r') ? 18 : 31;
-    case '\xFC': return one ? 31 : 18;
+    case U'ö'_cp: return one && (last == 'l' || last == 'r') ? 18 : 31;
+    case U'ü'_cp: return one ? 31 : 18;
     default: return 0;
   }
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "kernel/rule_tables.h"
+#include "languages/common/code_page.h"
 #include "languages/other/hindi/hindustani.h"
 
 namespace tamlor::Taiv_urd {
@@ -21,17 +22,17 @@ struct Consonant {
 };
 // clang-format off
 constexpr Consonant kConsonants[] = {
-    {'b', 0, "\x4A"}, {'B', 0, "\x4A\xC7"}, {'p', 0, "\x83"}, {'P', 0, "\x83\xC7"},
-    {'t', 'w', "\x91"}, {'t', 0, "\x4E"}, {'T', 'w', "\x91\xC7"}, {'T', 0, "\x4E\xC7"},
-    {'d', 'w', "\x94"}, {'d', 0, "\x66"}, {'D', 'w', "\x94\xC7"}, {'D', 0, "\x66\xC7"},
-    {'c', 0, "\x87"}, {'C', 0, "\x87\xC7"}, {'j', 0, "\x56"}, {'J', 0, "\x56\xC7"},
-    {'k', 'h', "\x62"}, {'k', 0, "\xB8"}, {'K', 0, "\xB8\xC7"}, {'x', 0, "\x62"},
-    {'g', 'h', "\xAC"}, {'g', 0, "\x8D"}, {'G', 0, "\x8D\xC7"}, {'q', 0, "\xB4"},
-    {'f', 0, "\xB0"}, {'h', 0, "\xC8"}, {'s', 'h', "\x72"}, {'s', 0, "\x6E"},
+    {'b', 0, "\x4A"}, {'B', 0, "\x4AÇ"_cp}, {'p', 0, "ƒ"_cp}, {'P', 0, "ƒÇ"_cp},
+    {'t', 'w', "\x91"}, {'t', 0, "\x4E"}, {'T', 'w', "\u2018Ç"_cp}, {'T', 0, "\x4EÇ"_cp},
+    {'d', 'w', "\x94"}, {'d', 0, "\x66"}, {'D', 'w', "\u201DÇ"_cp}, {'D', 0, "\x66Ç"_cp},
+    {'c', 0, "\x87"}, {'C', 0, "\u2021Ç"_cp}, {'j', 0, "\x56"}, {'J', 0, "\x56Ç"_cp},
+    {'k', 'h', "\x62"}, {'k', 0, "\xB8"}, {'K', 0, "\u00B8Ç"_cp}, {'x', 0, "\x62"},
+    {'g', 'h', "\xAC"}, {'g', 0, "\x8D"}, {'G', 0, "\u008DÇ"_cp}, {'q', 0, "\xB4"},
+    {'f', 0, "\xB0"}, {'h', 0, "È"_cp}, {'s', 'h', "\x72"}, {'s', 0, "\x6E"},
     {'z', 'h', "\x8B"}, {'z', 0, "\x68"}, {'r', 'w', "\x95"}, {'r', 0, "\x6A"},
-    {'R', 'w', "\x95\xC7"}, {'R', 0, ""}, {'m', 0, "\xC0"}, {'M', 0, "\xC0\xC8"},
-    {'n', 0, "\xC4"}, {'N', 0, "\xC4\xC8"}, {'l', 0, "\xBC"}, {'L', 0, "\xBC\xC8"},
-    {'v', 0, "\xCC"}, {'y', 0, "\xCE"},
+    {'R', 'w', "\u2022Ç"_cp}, {'R', 0, ""}, {'m', 0, "À"_cp}, {'M', 0, "ÀÈ"_cp},
+    {'n', 0, "Ä"_cp}, {'N', 0, "ÄÈ"_cp}, {'l', 0, "\xBC"}, {'L', 0, "\u00BCÈ"_cp},
+    {'v', 0, "Ì"_cp}, {'y', 0, "Î"_cp},
 };
 // clang-format on
 
@@ -44,10 +45,10 @@ struct Vowel {
 };
 // clang-format off
 constexpr Vowel kVowels[] = {
-    {"aa", "\x42", "\x46"}, {"ii", "\xCE", "\x46\xCE"}, {"uu", "\xCC\xF3", "\x46\xCC"},
-    {"ee", "", ""}, {"oo", "", ""}, {"ai", "\xCE", "\x46\xCE"}, {"au", "\xCC\xF3", "\x46\xCC"},
-    {"a", "\xF2", "\x42"}, {"i", "\xF8", "\x42\xF8"}, {"u", "\xF3", "\x42\xF3"},
-    {"e", "\xCE", "\x46\xCE"}, {"o", "\xCC", "\x46\xCC"},
+    {"aa", "\x42", "\x46"}, {"ii", "Î"_cp, "\x46Î"_cp}, {"uu", "Ìó"_cp, "\x46Ì"_cp},
+    {"ee", "", ""}, {"oo", "", ""}, {"ai", "Î"_cp, "\x46Î"_cp}, {"au", "Ìó"_cp, "\x46Ì"_cp},
+    {"a", "ò"_cp, "\x42"}, {"i", "ø"_cp, "\x42ø"_cp}, {"u", "ó"_cp, "\x42ó"_cp},
+    {"e", "Î"_cp, "\x46Î"_cp}, {"o", "Ì"_cp, "\x46Ì"_cp},
 };
 // clang-format on
 

@@ -3,6 +3,7 @@
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
 #include "kernel/pronoun_column.h"
+#include "languages/common/code_page.h"
 #include "languages/other/wolof/taiv_wol.h"
 
 namespace tamlor::Taiv_wol {
@@ -15,9 +16,9 @@ namespace {
 constexpr const char* kEndings[] = {
     ",,,,",  // 1
     ",,dama,danga,",  // 5
-    "dafa,da\xF1" "u,dangeen,de\xF1" "u,",  // 9
-    "naa,nga,na,na\xF1" "u,",  // 13
-    "ngeen,na\xF1" "u,a,wa,",  // 17
+    "dafa,dañu,dangeen,deñu,"_cp,  // 9
+    "naa,nga,na,nañu,"_cp,  // 13
+    "ngeen,nañu,a,wa,"_cp,  // 17
     "ni,tu,u,m,",  // 21
 };
 // clang-format on

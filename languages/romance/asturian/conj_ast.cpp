@@ -3,6 +3,7 @@
 #include "kernel/con_triv.h"
 #include "kernel/endings.h"
 #include "kernel/rule_tables.h"
+#include "languages/common/code_page.h"
 #include "languages/common/verb_lookup.h"
 
 namespace tamlor::Conj_ast {
@@ -23,12 +24,12 @@ Text JoinStem(std::string_view stemIn, std::string_view ending, int verbClass) {
   if (stem.empty() || ending.empty()) return stem + Text(ending);
   const char e = ending.front();
   Text changed;
-  if (verbClass == 1 && (e == 'e' || e == '\xE9')) {  // e, é
-    if (EndsWith(stem, "gu")) changed = LeftStr(stem, Length(stem) - 1) + "\xFC";  // ü
+  if (verbClass == 1 && (e == 'e' || e == U'é'_cp)) {  // e, é
+    if (EndsWith(stem, "gu")) changed = LeftStr(stem, Length(stem) - 1) + "ü"_cp;  // ü
     else if (EndsWith(stem, "c")) changed = LeftStr(stem, Length(stem) - 1) + "qu";
     else if (EndsWith(stem, "g")) changed = stem + "u";
     else if (EndsWith(stem, "z")) changed = LeftStr(stem, Length(stem) - 1) + "c";
-  } else if ((verbClass == 2 || verbClass == 3) && (e == 'a' || e == 'o' || e == '\xE1')) {
+  } else if ((verbClass == 2 || verbClass == 3) && (e == 'a' || e == 'o' || e == U'á'_cp)) {
     if (EndsWith(stem, "gu") || EndsWith(stem, "qu")) {
       changed = LeftStr(stem, Length(stem) - 2) + (stem[stem.size() - 2] == 'g' ? "g" : "c");
     } else if (EndsWith(stem, "c")) {
@@ -37,8 +38,8 @@ Text JoinStem(std::string_view stemIn, std::string_view ending, int verbClass) {
   }
   // After y, x, ll and \xF1 the i of -ie-, -i\xF3 is not written (acoyendo, acoy\xF3).
   if ((verbClass == 2 || verbClass == 3) && changed.empty() && ending.size() >= 2 && ending[0] == 'i' &&
-      (ending[1] == 'e' || ending[1] == '\xE9' || ending[1] == '\xF3') &&
-      (EndsWith(stem, "y") || EndsWith(stem, "x") || EndsWith(stem, "ll") || EndsWith(stem, "\xF1")))
+      (ending[1] == 'e' || ending[1] == U'é'_cp || ending[1] == U'ó'_cp) &&
+      (EndsWith(stem, "y") || EndsWith(stem, "x") || EndsWith(stem, "ll") || EndsWith(stem, "ñ"_cp)))
     return "+" + stem + Text(ending.substr(1));
   return changed.empty() ? stem + Text(ending) : "+" + changed + Text(ending);
 }

@@ -2,6 +2,7 @@
 #include "kernel/language_descriptor.h"
 #include "kernel/language_rows.h"
 #include "kernel/taivuta.h"
+#include "languages/common/code_page.h"
 #include "languages/romance/asturian/taiv_ast.h"
 
 namespace tamlor::C_ast {
@@ -22,32 +23,32 @@ namespace {
 // clang-format off
 constexpr const char* kEndings[] = {
     "o,es,a,amos,",  // 1
-    "\xE1" "is,en,o,es,",  // 5
-    "e,emos,\xE9" "is,en,",  // 9
+    "áis,en,o,es,"_cp,  // 5
+    "e,emos,éis,en,"_cp,  // 9
     "o,es,e,imos,",  // 13
-    "\xED" "s,en,e,es,",  // 17
-    "e,emos,\xE9" "is,en,",  // 21
+    "ís,en,e,es,"_cp,  // 17
+    "e,emos,éis,en,"_cp,  // 21
     "a,as,a,amos,",  // 25
-    "\xE1" "is,an,a,as,",  // 29
-    "a,amos,\xE1" "is,an,",  // 33
-    "aba,abas,aba,\xE1" "bemos,",  // 37
-    "abeis,aben,\xED" "a,\xED" "es,",  // 41
-    "\xED" "a,\xED" "emos,\xED" "eis,\xED" "en,",  // 45
-    "are,ares,are,\xE1" "remos,",  // 49
+    "áis,an,a,as,"_cp,  // 29
+    "a,amos,áis,an,"_cp,  // 33
+    "aba,abas,aba,ábemos,"_cp,  // 37
+    "abeis,aben,ía,íes,"_cp,  // 41
+    "ía,íemos,íeis,íen,"_cp,  // 45
+    "are,ares,are,áremos,"_cp,  // 49
     "areis,aren,iere,ieres,",  // 53
-    "iere,i\xE9" "remos,iereis,ieren,",  // 57
-    "ara,aras,ara,\xE1" "ramos,",  // 61
+    "iere,iéremos,iereis,ieren,"_cp,  // 57
+    "ara,aras,ara,áramos,"_cp,  // 61
     "arais,aran,iera,ieras,",  // 65
-    "iera,i\xE9" "ramos,ierais,ieran,",  // 69
-    "\xE9" ",\xE1" "s,\xE1" ",emos,",  // 73
-    "\xE9" "is,\xE1" "n,\xED" "a,\xED" "es,",  // 77
-    "\xED" "a,\xED" "emos,\xED" "eis,\xED" "en,",  // 81
-    "yo,tu,\xE9" "l,nos,",  // 85
+    "iera,iéramos,ierais,ieran,"_cp,  // 69
+    "é,ás,á,emos,"_cp,  // 73
+    "éis,án,ía,íes,"_cp,  // 77
+    "ía,íemos,íeis,íen,"_cp,  // 81
+    "yo,tu,él,nos,"_cp,  // 85
     "vos,ellos,me,te,",  // 89
     "se,nos,vos,se,",  // 93
-    "\xE9" ",asti,\xF3" ",emos,",  // 97
-    "astis,aron,\xED" ",isti,",  // 101
-    "i\xF3" ",imos,itis,iron,",  // 105
+    "é,asti,ó,emos,"_cp,  // 97
+    "astis,aron,í,isti,"_cp,  // 101
+    "ió,imos,itis,iron,"_cp,  // 105
 };
 // clang-format on
 

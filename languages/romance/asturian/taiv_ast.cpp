@@ -2,6 +2,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/language_registry.h"
+#include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
 #include "languages/romance/asturian/conj_ast.h"
@@ -213,7 +214,7 @@ Text Participle(TVerbRecord rec) {
     form = s.Apply(rec.Stem);
   } else {
     if (rec.VerbClass == 1) form += "ao";
-    else if (rec.VerbClass == 2 || rec.VerbClass == 3) form += "\xEDo";  // ío
+    else if (rec.VerbClass == 2 || rec.VerbClass == 3) form += "ío"_cp;  // ío
   }
   if (s.Read("4b", rule)) form += ";" + s.Apply(rec.Stem);
   return form + "/";

@@ -3,6 +3,7 @@
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
 #include "kernel/taivuta.h"
+#include "languages/common/code_page.h"
 #include "languages/romance/batticaloa_portuguese/taiv_pcb.h"
 
 namespace tamlor::C_pcb {
@@ -20,8 +21,8 @@ namespace {
 constexpr const char* kEndings[] = {
     ",,,,",  // 1
     ",,eu,bos,",  // 5
-    "eli;Osir,n\xF3" "s,botus,etus,",  // 9
-    "eu,bos,eli;Osir,n\xF3" "s,",  // 13
+    "eli;Osir,nós,botus,etus,"_cp,  // 9
+    "eu,bos,eli;Osir,nós,"_cp,  // 13
     "botus,etus,,,",  // 17
     ",,,,",  // 21
     ",,,,",  // 25

@@ -1,5 +1,6 @@
 #include "languages/romance/batticaloa_portuguese/taiv_pcb.h"
 
+#include "languages/common/code_page.h"
 #include "languages/romance/creole_verbs.h"
 
 namespace tamlor::Taiv_pcb {
@@ -7,7 +8,7 @@ namespace {
 
 using namespace creole;
 
-const Language kBatticaloa{.id = kLanguage, .guesses = {{"aei\xE1\xE9\xED", 1}}, .ownStemItem = true};
+const Language kBatticaloa{.id = kLanguage, .guesses = {{"aeiáéí"_cp, 1}}, .ownStemItem = true};
 
 }  // namespace
 
@@ -29,7 +30,7 @@ Text Present(TVerbRecord rec) {
 
 Text Perfect(TVerbRecord rec) {
   if (rec.Compound) return {};
-  const Text perfect = Dropped(kLanguage, rec, "j\xE1 ", "3a");
+  const Text perfect = Dropped(kLanguage, rec, "já "_cp, "3a");
   return EveryPerson(rec.Mood ? perfect + " se" : perfect);
 }
 
@@ -40,7 +41,7 @@ Text Imperfect(TVerbRecord rec) {
 
 Text FutureAndConditional(TVerbRecord rec) {
   if (rec.Compound || rec.Mood) return {};
-  return EveryPerson((rec.TenseVariant ? "logo " : "lo-c\xE1 ") + rec.Stem);
+  return EveryPerson((rec.TenseVariant ? "logo " : "lo-cá "_cp) + rec.Stem);
 }
 
 Text Imperative(TVerbRecord rec) { return SomePersons({{2, rec.Stem + "!"}}); }

@@ -3,6 +3,7 @@
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
 #include "kernel/taivuta.h"
+#include "languages/common/code_page.h"
 #include "languages/romance/cape_verdean/taiv_cab.h"
 
 namespace tamlor::C_cab {
@@ -19,8 +20,8 @@ namespace {
 // clang-format off
 constexpr const char* kEndings[] = {
     ",,,,",  // 1
-    ",,eu,tu;voc\xEA" ",",  // 5
-    "el,n\xF3" "s,voc\xEA" "s,eles,",  // 9
+    ",,eu,tu;você,"_cp,  // 5
+    "el,nós,vocês,eles,"_cp,  // 9
     "Sg.1,Sg.2,Sg.3,Pl.1,",  // 13
     "Pl.2,Pl.3,,,",  // 17
     ",,,,",  // 21

@@ -1,6 +1,7 @@
 #include "languages/romance/cape_verdean/taiv_cab.h"
 
 #include "kernel/con_triv.h"
+#include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/romance/creole_verbs.h"
 
@@ -14,7 +15,7 @@ const Language kCapeVerdean{.id = kLanguage, .guesses = {{"a", 1}, {"i", 3}, {"m
 
 // The class letters of the active and of the passive, by class 1-7.
 constexpr const char* kActiveLetter[] = {"", "a", "i", "i", "u", "u", "m", ""};
-constexpr const char* kPassiveLetter[] = {"", "\xE1", "e", "i", "o", "u", "m", ""};
+constexpr const char* kPassiveLetter[] = {"", "á"_cp, "e", "i", "o", "u", "m", ""};
 
 // The stem changed by the own rule's item, or the stem with the class letter.
 Text StemOf(const TVerbRecord& rec, std::string_view tag, const char* const (&letters)[8]) {

@@ -5,6 +5,7 @@
 #include "kernel/letters.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_tamlor4.h"
+#include "languages/common/code_page.h"
 #include "languages/common/verb_lookup.h"
 
 namespace tamlor::Conj_Cat {
@@ -22,19 +23,19 @@ struct AccentEntry {
   char accented;
   char plain;
 };
-constexpr AccentEntry kAccents[] = {{'\xE1', 'a'}, {'\xE9', 'e'}, {'\xED', 'i'}, {'\xF3', 'o'},
-                                    {'\xFA', 'u'}, {'\xE0', 'a'}, {'\xE8', 'e'}, {'\xEC', 'i'},
-                                    {'\xF2', 'o'}, {'\xF9', 'u'}};
+constexpr AccentEntry kAccents[] = {{U'á'_cp, 'a'}, {U'é'_cp, 'e'}, {U'í'_cp, 'i'}, {U'ó'_cp, 'o'},
+                                    {U'ú'_cp, 'u'}, {U'à'_cp, 'a'}, {U'è'_cp, 'e'}, {U'ì'_cp, 'i'},
+                                    {U'ò'_cp, 'o'}, {U'ù'_cp, 'u'}};
 
 // Class 1 before e or i: the stem's last letter and what replaces it.
 struct SeamChange {
   char last;
   std::string_view to;
 };
-constexpr SeamChange kFirstClassSeam[] = {{'c', "qu+"}, {'g', "g+u"}, {'j', "g+"}, {'\xE7', "c+"}};
+constexpr SeamChange kFirstClassSeam[] = {{'c', "qu+"}, {'g', "g+u"}, {'j', "g+"}, {U'ç'_cp, "c+"}};
 
-constexpr char kDiaeresisI = '\xEF';
-constexpr char kDiaeresisU = '\xFC';
+constexpr char kDiaeresisI = U'ï'_cp;
+constexpr char kDiaeresisU = U'ü'_cp;
 
 Text WithoutLast(const Text& text) { return LeftStr(text, Length(text) - 1); }
 

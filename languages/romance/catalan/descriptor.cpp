@@ -3,6 +3,7 @@
 #include "kernel/language_rows.h"
 #include "kernel/prefix.h"
 #include "kernel/taivuta.h"
+#include "languages/common/code_page.h"
 #include "languages/romance/catalan/taiv_cat.h"
 
 namespace tamlor::C_cat {
@@ -29,24 +30,24 @@ constexpr const char* kEndings[] = {
     "i,is,i,em,",  // 25
     "eu,in,i,is,",  // 29
     "i,im,iu,in,",  // 33
-    "\xEF" ",\xEF" "s,\xEF" ",em,",  // 37
-    "eu,\xEF" "n,eixi,eixis,",  // 41
+    "ï,ïs,ï,em,"_cp,  // 37
+    "eu,ïn,eixi,eixis,"_cp,  // 41
     "eixi,im,iu,eixin,",  // 45
-    "ava,aves,ava,\xE0" "vem,",  // 49
-    "\xE0" "veu,aven,ia,ies,",  // 53
-    "ia,\xED" "em,\xED" "eu,ien,",  // 57
-    "\xE9" "s,essis,\xE9" "s,\xE9" "ssim,",  // 61
-    "\xE9" "ssiu,essin,\xED" "s,issis,",  // 65
-    "\xED" "s,\xED" "ssim,\xED" "ssiu,issin,",  // 69
-    "\xED" ",ares,\xE0" ",\xE0" "rem,",  // 73
-    "\xE0" "reu,aren,\xED" ",eres,",  // 77
-    "\xE9" ",\xE9" "rem,\xE9" "reu,eren,",  // 81
-    "\xED" ",ires,\xED" ",\xED" "rem,",  // 85
-    "\xED" "reu,iren,\xE9" ",\xE0" "s,",  // 89
-    "\xE0" ",em,eu,an,",  // 93
-    "ia,ies,ia,\xED" "em,",  // 97
-    "\xED" "eu,ien,gui,gueres,",  // 101
-    "gu\xE9" ",gu\xE9" "ren,gu\xE9" "reu,gueren,",  // 105
+    "ava,aves,ava,àvem,"_cp,  // 49
+    "àveu,aven,ia,ies,"_cp,  // 53
+    "ia,íem,íeu,ien,"_cp,  // 57
+    "és,essis,és,éssim,"_cp,  // 61
+    "éssiu,essin,ís,issis,"_cp,  // 65
+    "ís,íssim,íssiu,issin,"_cp,  // 69
+    "í,ares,à,àrem,"_cp,  // 73
+    "àreu,aren,í,eres,"_cp,  // 77
+    "é,érem,éreu,eren,"_cp,  // 81
+    "í,ires,í,írem,"_cp,  // 85
+    "íreu,iren,é,às,"_cp,  // 89
+    "à,em,eu,an,"_cp,  // 93
+    "ia,ies,ia,íem,"_cp,  // 97
+    "íeu,ien,gui,gueres,"_cp,  // 101
+    "gué,guéren,guéreu,gueren,"_cp,  // 105
     "jo,tu,ell,nos.,",  // 109
     "vos.,ells,me'n,te'n,",  // 113
     "se'n,ens en,us en,se'n,",  // 117
@@ -56,7 +57,7 @@ constexpr const char* kEndings[] = {
 // The model guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(const Text& w) {
   const int model = FirstMatch(w, {{"guar", 41}, {"quar", 3}, {"uar", 26}, {"oar", 56}, {"ear", 30}, {"cer", 95},
-                                   {"\xE7" "ar", 19}, {"gar", 55}, {"jar", 67}, {"car", 92}});
+                                   {"çar"_cp, 19}, {"gar", 55}, {"jar", 67}, {"car", 92}});
   if (model >= 0) return model;
   if (EndsIn(w, "iar")) return IsVowel(LetterFromEnd(w, 4)) ? 44 : 14;
   if (EndsIn(w, "ir") && IsVowel(LetterFromEnd(w, 3))) return 91;

@@ -9,6 +9,7 @@
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
 #include "kernel/tamlor_strings.h"
+#include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
 #include "languages/romance/catalan/conj_cat.h"
@@ -54,10 +55,10 @@ using common::Persons;
 
 constexpr int kFormLen = 36;  // a person of the present
 constexpr const char* kCompoundPresent = "he/has/ha/hem/heu/han/";
-constexpr const char* kCompoundSubjunctive = "hagi/hagis/hagi/h\xE0gim/h\xE0giu/hagin/";
-constexpr const char* kEsserConditional = "*f\xF3ra/*fores/*f\xF3ra/*f\xF3rem/*f\xF3reu/*foren/";
+constexpr const char* kCompoundSubjunctive = "hagi/hagis/hagi/hàgim/hàgiu/hagin/"_cp;
+constexpr const char* kEsserConditional = "*fóra/*fores/*fóra/*fórem/*fóreu/*foren/"_cp;
 constexpr const char* kHaverConditional =
-    "*haguera/*hagueres/*haguera/*hagu\xE9rem/*hagu\xE9reu/*hagueren/";
+    "*haguera/*hagueres/*haguera/*haguérem/*haguéreu/*hagueren/"_cp;
 constexpr const char* kHaverImperative =
     "/*haig;heu/*haig;*hegui/*haig;*haguem/*haig;*haveu/*haig;*heguin/";
 
@@ -381,11 +382,11 @@ Text Imperative(TVerbRecord rec) {
   for (int n : {3, 4, 6}) p[n] = GetSlashItem(subjunctive, n);
 
   switch (rec.Model) {
-    case kAnar: p[2] = ReplaceLast(StripFormMarkers(p[2]), "a", "*\xE9s"); break;
-    case kDesfer: p[2] = ReplaceLast(p[2], "\xE0", "*\xE9s"); break;
+    case kAnar: p[2] = ReplaceLast(StripFormMarkers(p[2]), "a", "*és"_cp); break;
+    case kDesfer: p[2] = ReplaceLast(p[2], "à"_cp, "*és"_cp); break;
     case kDir: p[2] = ReplaceLast(p[2], "u", "*gues"); break;
-    case kEsser: p[2] = ReplaceLast(p[2], "\xE9", "*sigue"); break;
-    case kEstar: p[2] = ReplaceLast(p[2], "\xE0", "*igues"); break;
+    case kEsser: p[2] = ReplaceLast(p[2], "é"_cp, "*sigue"); break;
+    case kEstar: p[2] = ReplaceLast(p[2], "à"_cp, "*igues"); break;
     case kFer: p[2] = ReplaceLast(p[2], "a", "*es"); break;
     case kHaver:
       for (int n = 2; n <= 6; ++n) p[n] = GetSlashItem(kHaverImperative, n);
@@ -399,7 +400,7 @@ Text Imperative(TVerbRecord rec) {
     case kMantenir:
     case kModel81: p[2] += "*n"; break;
     case kConvenir:
-      p[2] += ";" + ReplaceLast(p[2], "\xE9", "*en") + ";" + ReplaceLast(stem, "en", "*ingues");
+      p[2] += ";" + ReplaceLast(p[2], "é"_cp, "*en") + ";" + ReplaceLast(stem, "en", "*ingues");
       p[5] += ";" + ReplaceLast(stem, "en", "*ingueu");
       break;
     case kVenir: p[2] = ReplaceLast(stem, "en", "*ine"); break;

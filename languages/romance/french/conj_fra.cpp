@@ -5,6 +5,7 @@
 #include "kernel/letters.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_tamlor4.h"
+#include "languages/common/code_page.h"
 #include "languages/common/verb_lookup.h"
 
 namespace tamlor::Conj_Fra {
@@ -27,7 +28,7 @@ constexpr ModelRange kPresentGroups[] = {
 };
 
 constexpr std::string_view kPlainVowels = "aeiou";
-constexpr std::string_view kCircumflexed = "\xE2\xEA\xEE\xF4\xFB";
+constexpr std::string_view kCircumflexed = "âêîôû"_cp;
 
 }  // namespace
 
@@ -42,10 +43,10 @@ Text JoinStem(std::string_view stem, std::string_view ending) {
   const char first = ending.front();
   if (!IsVowel(first)) return Text(stem) + Text(ending);
   const bool front = IsFrontVowel(first);
-  if (last == 'c' && !front) return "+" + Text(stem.substr(0, stem.size() - 1)) + "\xE7" + Text(ending);
+  if (last == 'c' && !front) return "+" + Text(stem.substr(0, stem.size() - 1)) + "ç"_cp + Text(ending);
   if (last == 'g' && !front) return "+" + Text(stem) + "e" + Text(ending);
   if (last == 'u' && EndsWith(stem, "gu") && first == 'e')
-    return "+" + Text(stem) + "\xEB" + Text(ending.substr(1));
+    return "+" + Text(stem) + "ë"_cp + Text(ending.substr(1));
   return Text(stem) + Text(ending);
 }
 

@@ -6,6 +6,7 @@
 #include "kernel/pronoun_column.h"
 #include "kernel/taivuta.h"
 #include "kernel/tense_codes.h"
+#include "languages/common/code_page.h"
 #include "languages/romance/french/taiv_fra.h"
 
 namespace tamlor::C_fra {
@@ -34,10 +35,10 @@ constexpr const char* kEndings[] = {
     "t,ons,ez,ent,",  // 33
     "ais,ais,ait,ions,",  // 37
     "iez,aient,ai,as,",  // 41
-    "a,\xE2" "mes,\xE2" "tes,\xE8" "rent,",  // 45
-    "us,us,ut,\xFB" "mes,",  // 49
-    "\xFB" "tes,urent,is,is,",  // 53
-    "it,\xEE" "mes,\xEE" "tes,irent,",  // 57
+    "a,âmes,âtes,èrent,"_cp,  // 45
+    "us,us,ut,ûmes,"_cp,  // 49
+    "ûtes,urent,is,is,"_cp,  // 53
+    "it,îmes,îtes,irent,"_cp,  // 57
     "sse,sses,t,ssions,",  // 61
     "ssiez,ssent,ai,as,",  // 65
     "a,ons,ez,ont,",  // 69
@@ -76,7 +77,7 @@ const LanguageDescriptor& Descriptor() {
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), c), R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c), R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m | c), R(TAMLOR_ROUTINE(FutureAndConditional), m | c), R(TAMLOR_ROUTINE(FutureAndConditional), m | c), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), _, R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple), c), _},
-      .auxiliary = "avoir/\xEAtre/",
+      .auxiliary = "avoir/être/"_cp,
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
       .traits = kFutureWithoutAuxiliary | kConditionalWithoutAuxiliary | kCompoundByRoutine,
       // French has no future subjunctive: its compound form stays empty.

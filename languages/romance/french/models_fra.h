@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "languages/common/code_page.h"
+
 namespace tamlor::Models_Fra {
 
 inline constexpr int kAvoir = 1;
@@ -61,16 +63,16 @@ struct Exemplar {
   std::string_view verb;
 };
 inline constexpr Exemplar kExemplars[] = {
-    {kAvoir, "avoir"},       {kEtre, "\xEAtre"},          {kParler, "parler"},      {kArguer, "arguer"},
-    {kPayer, "payer"},       {kAller, "aller"},           {kFinir, "finir"},        {kHair, "ha\xEFr"},
-    {kAcquerir, "acqu\xE9rir"}, {kVenir, "venir"},        {kVetir, "v\xEAtir"},     {kFaillir, "faillir"},
-    {kGesir, "g\xE9sir"},    {kOuir, "ou\xEFr"},          {kRecevoir, "recevoir"},  {kDevoir, "devoir"},
+    {kAvoir, "avoir"},       {kEtre, "être"_cp},          {kParler, "parler"},      {kArguer, "arguer"},
+    {kPayer, "payer"},       {kAller, "aller"},           {kFinir, "finir"},        {kHair, "haïr"_cp},
+    {kAcquerir, "acquérir"_cp}, {kVenir, "venir"},        {kVetir, "vêtir"_cp},     {kFaillir, "faillir"},
+    {kGesir, "gésir"_cp},    {kOuir, "ouïr"_cp},          {kRecevoir, "recevoir"},  {kDevoir, "devoir"},
     {kVouloir, "vouloir"},   {kPouvoir, "pouvoir"},       {kSavoir, "savoir"},      {kVoir, "voir"},
-    {kAsseoir, "asseoir"},   {kPleuvoir, "pleuvoir"},     {kEchoir, "\xE9" "choir"}, {kDechoir, "d\xE9" "choir"},
+    {kAsseoir, "asseoir"},   {kPleuvoir, "pleuvoir"},     {kEchoir, "échoir"_cp}, {kDechoir, "déchoir"_cp},
     {kChoir, "choir"},       {kPrendre, "prendre"},       {kJoindre, "joindre"},    {kMettre, "mettre"},
-    {kConnaitre, "conna\xEEtre"}, {kNaitre, "na\xEEtre"}, {kCroitre, "cro\xEEtre"}, {kAccroitre, "accro\xEEtre"},
+    {kConnaitre, "connaître"_cp}, {kNaitre, "naître"_cp}, {kCroitre, "croître"_cp}, {kAccroitre, "accroître"_cp},
     {kRire, "rire"},         {kLuire, "luire"},           {kDire, "dire"},          {kFaire, "faire"},
-    {kPlaire, "plaire"},     {kClore, "clore"},           {kRenouveler, "renouveler"}, {kEtiqueter, "\xE9tiqueter"},
+    {kPlaire, "plaire"},     {kClore, "clore"},           {kRenouveler, "renouveler"}, {kEtiqueter, "étiqueter"_cp},
     {kRessortir, "ressortir"},
 };
 

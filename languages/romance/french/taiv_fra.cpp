@@ -5,6 +5,7 @@
 #include "kernel/con_triv.h"
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
+#include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
 #include "languages/romance/french/conj_fra.h"
@@ -83,7 +84,7 @@ int PreteriteGroup(int model) {
 
 // The vowel of a past participle without a rule item.
 Text ParticipleVowel(int model) {
-  if (InRange(model, 1, 31) || model == 117 || model == 118 || model == 123) return "\xE9";
+  if (InRange(model, 1, 31) || model == 117 || model == 118 || model == 123) return "é"_cp;
   if (InRange(model, 32, 51) || model == 119 || model == 122) return "i";
   if (InRange(model, 52, 126)) return "u";
   return {};
@@ -129,14 +130,14 @@ void ModelPresent(int model, const Text& stem, PresentForms& f) {
         sub[n] = stem + GetEnding(6 + n) + ";" + sub[n];
       }
       if (model == kArguer) {
-        for (int n : {4, 5}) sub[n] = StripFormMarkers(ReplaceLast(sub[n], "\xEF", "i"));
-        ind[5] = StripFormMarkers(ReplaceLast(ind[5], "\xEB", "e"));
+        for (int n : {4, 5}) sub[n] = StripFormMarkers(ReplaceLast(sub[n], "ï"_cp, "i"));
+        ind[5] = StripFormMarkers(ReplaceLast(ind[5], "ë"_cp, "e"));
       }
       break;
     case kHair:
       for (int n = 1; n <= 6; ++n) {
-        if (SetLetterAfter(sub[n], stemLength, '\xEF')) sub[n] = "+" + sub[n];
-        if (n >= 4 && SetLetterAfter(ind[n], stemLength, '\xEF')) ind[n] = "+" + ind[n];
+        if (SetLetterAfter(sub[n], stemLength, U'ï'_cp)) sub[n] = "+" + sub[n];
+        if (n >= 4 && SetLetterAfter(ind[n], stemLength, U'ï'_cp)) ind[n] = "+" + ind[n];
       }
       break;
     case kFaillir:
@@ -151,8 +152,8 @@ void ModelPresent(int model, const Text& stem, PresentForms& f) {
     case kPlaire: CircumflexNextToLast(ind[3]); break;
     case kOuir:
       for (int n = 1; n <= 6; ++n) {
-        SetLetterAfter(ind[n], stemLength, '\xEF');
-        SetLetterAfter(sub[n], stemLength, '\xEF');
+        SetLetterAfter(ind[n], stemLength, U'ï'_cp);
+        SetLetterAfter(sub[n], stemLength, U'ï'_cp);
         const bool plural = n == 4 || n == 5;
         const Text other = ReplaceLast(stem, "u", plural ? "y" : "i");
         ind[n] += ";*" + other + GetEnding(24 + n);
@@ -180,7 +181,7 @@ void ModelPresent(int model, const Text& stem, PresentForms& f) {
     case kEchoir:
     case kDechoir:
       ind[3] += ";" + ReplaceLast(StripFormMarkers(ind[3]), "oi", "e*");
-      ind[6] += ";" + ReplaceLast(StripFormMarkers(ind[6]), "oi", "\xE9*");
+      ind[6] += ";" + ReplaceLast(StripFormMarkers(ind[6]), "oi", "é*"_cp);
       break;
     case kJoindre: ind[3] += "t"; break;
     case kCroitre:
@@ -196,7 +197,7 @@ void ModelPresent(int model, const Text& stem, PresentForms& f) {
       ind[6] = "*" + ReplaceLast(ind[6], "e", "o");
       break;
     case kClore:
-      if (stem != "d\xE9" "clo" && stem != "\xE9" "clo" && stem != "enclo") CircumflexNextToLast(ind[3]);
+      if (stem != "déclo"_cp && stem != "éclo"_cp && stem != "enclo") CircumflexNextToLast(ind[3]);
       break;
     case kModel116:
       if (stem == "par") {
@@ -207,7 +208,7 @@ void ModelPresent(int model, const Text& stem, PresentForms& f) {
     case kRenouveler:
     case kEtiqueter: {
       const std::string_view doubled = model == kRenouveler ? "ell*" : "ett*";
-      const std::string_view single = model == kRenouveler ? "\xE8l" : "\xE8t";
+      const std::string_view single = model == kRenouveler ? "èl"_cp : "èt"_cp;
       for (int n : kStressed) {
         ind[n] += ";+" + ReplaceLast(ind[n], doubled, single);
         sub[n] += ";+" + ReplaceLast(sub[n], doubled, single);
@@ -220,7 +221,7 @@ void ModelPresent(int model, const Text& stem, PresentForms& f) {
         sub[n] += ";" + stem + GetEnding(18 + n);
       }
       break;
-    case kModel124: ind[3] = ReplaceLast(ind[3], "i", "\xEEt"); break;
+    case kModel124: ind[3] = ReplaceLast(ind[3], "i", "ît"_cp); break;
     default: break;
   }
 }
@@ -317,7 +318,7 @@ Text Past(TVerbRecord rec) {
     p[n] = JoinStem(base, GetEnding(36 + n));
     switch (rec.Model) {
       case kFaillir: p[n] += ";*" + ReplaceLast(p[n], "iss", ""); break;
-      case kOuir: p[n] += ";*" + ReplaceLast(p[n], "u\xEFss", "y"); break;
+      case kOuir: p[n] += ";*" + ReplaceLast(p[n], "uïss"_cp, "y"); break;
       case kAsseoir: p[n] += ";+" + ReplaceLast(stem, "e", "oy") + GetEnding(36 + n); break;
       case kRire:
         if (n == 4 || n == 5) p[n] = ReplaceLast(StripFormMarkers(p[n]), "y", "*ii");
@@ -344,12 +345,12 @@ Text PreteriteStemTenses(TVerbRecord rec) {
       switch (rec.Model) {
         case kHair:
         case kOuir:
-          SetCharAt(ending, 1, '\xEF');
+          SetCharAt(ending, 1, U'ï'_cp);
           p[n] = "+" + p[n];
           break;
         case kVenir: ending.insert(1, "n"); break;
         case kCroitre:
-          SetCharAt(ending, 1, '\xFB');
+          SetCharAt(ending, 1, U'û'_cp);
           p[n] = "+" + p[n];
           break;
         default: break;
@@ -358,7 +359,7 @@ Text PreteriteStemTenses(TVerbRecord rec) {
     p[n] = JoinStem(p[n], ending);
   }
   if (rec.Model == kGesir)
-    for (int n = 1; n <= 6; ++n) p[n] = "*" + GetSlashItem("jui/je\xFCs/jut/je\xFCmes/je\xFCstes/jurent/", n);
+    for (int n = 1; n <= 6; ++n) p[n] = "*" + GetSlashItem("jui/jeüs/jut/jeümes/jeüstes/jurent/"_cp, n);
 
   if (rec.Mood == 1 && rec.TenseVariant != 0) return JoinPersons(Persons{});
   if (rec.Mood == 1) {
@@ -368,17 +369,17 @@ Text PreteriteStemTenses(TVerbRecord rec) {
     const int at = Length(base) - 4;
     char vowel = at >= 1 ? CharAt(base, at) : '\0';
     if (at >= 1) Delete(base, at, 5);
-    if (vowel == '\xE8') vowel = 'a';
+    if (vowel == U'è'_cp) vowel = 'a';
     const Text plain = vowel == '\0' ? Text() : Text(1, vowel);
     for (int n = 1; n <= 6; ++n) {
       const Text v = n == 3 && vowel != '\0' ? Text(1, Conj_Fra::Circumflex(vowel)) : plain;
       p[n] = JoinStem(base, v + GetEnding(60 + n));
     }
     switch (rec.Model) {
-      case kVenir: p[3] = ReplaceLast(p[3], "i", "\xEE") + "+"; break;
-      case kVetir: p[3] = ReplaceLast(p[3], "\xEE", "i") + "+;" + p[3]; break;
+      case kVenir: p[3] = ReplaceLast(p[3], "i", "î"_cp) + "+"; break;
+      case kVetir: p[3] = ReplaceLast(p[3], "î"_cp, "i") + "+;" + p[3]; break;
       case kCroitre:
-        for (int n : {1, 2, 4, 5, 6}) p[n] += ";*" + ReplaceLast(StripFormMarkers(p[n]), "\xFB", "u");
+        for (int n : {1, 2, 4, 5, 6}) p[n] += ";*" + ReplaceLast(StripFormMarkers(p[n]), "û"_cp, "u");
         break;
       default: break;
     }
@@ -406,7 +407,7 @@ Text FutureAndConditional(TVerbRecord rec) {
   for (int n = 1; n <= 6; ++n) {
     p[n] = base + GetEnding((future ? 66 : 36) + n);
     if (hasSecond) p[n] += ";" + second.Apply(StripFormMarkers(p[n]));
-    if (model == kOuir) p[n] += ";" + ReplaceLast(p[n], "u\xEF", "r*") + ";" + ReplaceLast(p[n], "u\xEF", "i*");
+    if (model == kOuir) p[n] += ";" + ReplaceLast(p[n], "uï"_cp, "r*") + ";" + ReplaceLast(p[n], "uï"_cp, "i*");
   }
   return JoinPersons(p);
 }
@@ -417,12 +418,12 @@ Text SecondParticiple(TVerbRecord rec) {
   switch (rec.Model) {
     case kAvoir: form = "*" + ReplaceLast(form, "v", "y"); break;
     case kFaillir: form += ";*" + ReplaceLast(form, "iss", "*"); break;
-    case kOuir: form = ReplaceLast(form, "u\xEFss", "y"); break;
+    case kOuir: form = ReplaceLast(form, "uïss"_cp, "y"); break;
     case kSavoir: form = ReplaceLast(form, "v", "*ch"); break;
     case kAsseoir: form += ";" + ReplaceLast(form, "e", "o"); break;
     case kEchoir:
     case kDechoir:
-    case kChoir: form = "*" + ReplaceLast(form, "oy", "\xE9"); break;
+    case kChoir: form = "*" + ReplaceLast(form, "oy", "é"_cp); break;
     default: break;
   }
   Substitution s;

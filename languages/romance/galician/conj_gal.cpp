@@ -4,6 +4,7 @@
 #include "kernel/endings.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_tamlor4.h"
+#include "languages/common/code_page.h"
 #include "languages/common/verb_lookup.h"
 
 namespace tamlor::Conj_Gal {
@@ -17,7 +18,7 @@ struct EndingEntry {
 // Compared with the last two letters; the entries end differently, so at
 // most one matches. Entries 1-3 also give the ending a class puts back.
 constexpr EndingEntry kClassEndings[] = {{"ar", 1},    {"er", 2}, {"ir", 3},
-                                         {"\xF3r", 2}, {"or", 2}, {"\xEDr", 6}};
+                                         {"ór"_cp, 2}, {"or", 2}, {"ír"_cp, 6}};
 
 // One spelling change of a stem's end: the last `from` becomes `to`.
 struct StemChange {
@@ -25,26 +26,26 @@ struct StemChange {
   std::string_view to;
 };
 // Class 1 before e and i; the first entry that ends the stem applies.
-constexpr StemChange kBeforeFrontVowel[] = {{"z", "c"}, {"g", "gu"}, {"c", "qu"}, {"gu", "g\xFC"}};
+constexpr StemChange kBeforeFrontVowel[] = {{"z", "c"}, {"g", "gu"}, {"c", "qu"}, {"gu", "gü"_cp}};
 // Classes 2, 3 and 6 before any other letter; the first entry that ends the
 // stem applies (gu and qu stay with an own item P{>ü}).
 constexpr StemChange kBeforeBackVowel[] = {{"c", "z"},  {"g", "j"},      {"gu", "g"},
-                                           {"qu", "c"}, {"q\xFC", "qu"}, {"g\xFC", "gu"}};
+                                           {"qu", "c"}, {"qü"_cp, "qu"}, {"gü"_cp, "gu"}};
 
 // e and i with or without an accent: the letters that soften c and g.
 bool SoftensStem(std::string_view ending) {
-  constexpr std::string_view kFront = "e\xE9\xE8\xEA\xEBi\xED\xEC\xEE\xEF";
+  constexpr std::string_view kFront = "eéèêëiíìîï"_cp;
   return !ending.empty() && kFront.find(ending.front()) != std::string_view::npos;
 }
 
 // The own rule keeps a final gu or qu (and the diaeresis of gü, qü: argüo):
 // it holds an item P whose new part is "ü".
 bool KeepsU(std::string_view stem, std::string_view ownRule) {
-  if (!EndsWith(stem, "qu") && !EndsWith(stem, "gu") && !EndsWith(stem, "q\xFC") &&
-      !EndsWith(stem, "g\xFC"))
+  if (!EndsWith(stem, "qu") && !EndsWith(stem, "gu") && !EndsWith(stem, "qü"_cp) &&
+      !EndsWith(stem, "gü"_cp))
     return false;
   Text from, to;
-  return GetRuleTagSubstitution("P", ownRule, from, to) && to == "\xFC";
+  return GetRuleTagSubstitution("P", ownRule, from, to) && to == "ü"_cp;
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ Text JoinStem(std::string_view stem, std::string_view ending, int verbClass,
     }
   }
   if (verbClass == 6 && !ending.empty() && ending.front() == 'i')
-    return joined + "+\xED" + Text(ending.substr(1));
+    return joined + "+í"_cp + Text(ending.substr(1));
   return joined + Text(ending);
 }
 

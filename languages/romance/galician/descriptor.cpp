@@ -8,6 +8,7 @@
 #include "kernel/pronoun_column.h"
 #include "kernel/taivuta.h"
 #include "kernel/tamlor_strings.h"
+#include "languages/common/code_page.h"
 #include "languages/romance/galician/taiv_gal.h"
 
 namespace tamlor::C_gal {
@@ -34,35 +35,35 @@ constexpr const char* kEndings[] = {
     "a,as,a,amos,",  // 25
     "ades,an,aba,abas,",  // 29
     "aba,abamos,abades,aban,",  // 33
-    "\xED" "a,\xED" "as,\xED" "a,iamos,",  // 37
-    "iades,\xED" "an,ei,ache,",  // 41
+    "ía,ías,ía,iamos,"_cp,  // 37
+    "iades,ían,ei,ache,"_cp,  // 41
     "ou,amos,astes,aron,",  // 45
-    "\xED" "n,iche,eu,emos,",  // 49
-    "estes,eron,\xED" "n,iche,",  // 53
+    "ín,iche,eu,emos,"_cp,  // 49
+    "estes,eron,ín,iche,"_cp,  // 53
     "iu,imos,istes,iron,",  // 57
     "se,ses,se,semos,",  // 61
     "sedes,sen,ra,ras,",  // 65
     "ra,ramos,rades,ran,",  // 69
-    "ei,\xE1" "s,\xE1" ",emos,",  // 73
-    "edes,\xE1" "n,,es,",  // 77
+    "ei,ás,á,emos,"_cp,  // 73
+    "edes,án,,es,"_cp,  // 77
     ",mos,des,en,",  // 81
-    "eu,ti,el,n\xF3" "s,",  // 85
-    "v\xF3" "s,eles,me,te,",  // 89
+    "eu,ti,el,nós,"_cp,  // 85
+    "vós,eles,me,te,"_cp,  // 89
     "se,nos,vos,se,",  // 93
     "en,eche,o,emos,",  // 97
     "estes,eron,se,ses,",  // 101
     "se,semos,sedes,sen,",  // 105
     "ra,ras,ra,ramos,",  // 109
-    "rades,ran,ei,\xE1" "s,",  // 113
-    "\xE1" ",emos,edes,\xE1" "n,",  // 117
+    "rades,ran,ei,ás,"_cp,  // 113
+    "á,emos,edes,án,"_cp,  // 117
     ",es,,mos,",  // 121
-    "des,en,\xED" "n,iche,",  // 125
+    "des,en,ín,iche,"_cp,  // 125
     "iu,imos,istes,iron,",  // 129
     "se,ses,se,semos,",  // 133
     "sedes,sen,ra,ras,",  // 137
     "ra,ramos,rades,ran,",  // 141
-    "ei,\xE1" "s,\xE1" ",emos,",  // 145
-    "edes,\xE1" "n,,es,",  // 149
+    "ei,ás,á,emos,"_cp,  // 145
+    "edes,án,,es,"_cp,  // 149
     ",mos,des,en,",  // 153
 };
 // clang-format on

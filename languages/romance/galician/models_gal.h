@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "languages/common/code_page.h"
+
 namespace tamlor::Models_Gal {
 
 inline constexpr int kCaber = 12;
@@ -50,8 +52,8 @@ inline constexpr Exemplar kExemplars[] = {
     {kCaber, "caber"},   {kFalar, "falar"},   {kContinuar, "continuar"},
     {kDar, "dar"},       {kDicir, "dicir"},   {kSubir, "durmir"},
     {kEstar, "estar"},   {kFacer, "facer"},   {kHaber, "haber"},
-    {kIr, "ir"},         {kSentir, "sentir"}, {kOuvir, "o\xEDr"},
-    {kPartir, "partir"}, {kPoder, "poder"},   {kPor, "p\xF3r"},
+    {kIr, "ir"},         {kSentir, "sentir"}, {kOuvir, "oír"_cp},
+    {kPartir, "partir"}, {kPoder, "poder"},   {kPor, "pór"_cp},
     {kQuerer, "querer"}, {kRir, "rir"},       {kSaber, "saber"},
     {kSer, "ser"},       {kSubir, "subir"},   {kTer, "ter"},
     {kTraer, "traer"},   {kValer, "valer"},   {kBeber, "beber"},

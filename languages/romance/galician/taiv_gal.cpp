@@ -6,6 +6,7 @@
 #include "kernel/con_triv.h"
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
+#include "languages/common/code_page.h"
 #include "languages/romance/galician/conj_gal.h"
 #include "languages/romance/galician/models_gal.h"
 
@@ -184,7 +185,7 @@ PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
   AccentCompoundPersons(rec, ind);
   // The stressed i of -ímos, -ídes (saímos); -er verbs have no i there.
   if (stressedI && rec.VerbClass == 3 && rec.Model != kOuvir)
-    for (int n : {4, 5}) ind[n] = ReplaceLast(ind[n], "i", "+\xED");
+    for (int n : {4, 5}) ind[n] = ReplaceLast(ind[n], "i", "+í"_cp);
   for (int n = 1; n <= 6; ++n) {
     ind[n] = Cut(AppendReflexive(ind[n], rec.Reflexive, n), kFormLen);
     sub[n] = Cut(AppendReflexive(sub[n], rec.Reflexive, n), kFormLen);
@@ -225,7 +226,7 @@ Persons PlainPreterite(const TVerbRecord& rec, const Text& rule) {
 // The ending of the infinitive, personal or not: the class ending, "+ír" for
 // a stressed i (saír, saíres).
 Text InfinitiveEnding(const TVerbRecord& rec) {
-  return rec.SubClass == 1 && rec.VerbClass == 3 ? Text("+\xEDr") : ClassEnding(rec.VerbClass);
+  return rec.SubClass == 1 && rec.VerbClass == 3 ? Text("+ír"_cp) : ClassEnding(rec.VerbClass);
 }
 
 // A second form of one preterite person with "½e" for the last i of each
@@ -263,16 +264,16 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   };
   static constexpr NormalForm kNormalForms[] = {
       {kDicir, "ecir", "icer"},
-      {kOuvir, "uvir", "\xEDr"},
+      {kOuvir, "uvir", "ír"_cp},
       {kPor, "or",
-       "o\xF1"
-       "er"},
-      {kPor, "\xF3r",
-       "o\xF1"
-       "er"},
+       "oñ"
+       "er"_cp},
+      {kPor, "ór"_cp,
+       "oñ"
+       "er"_cp},
       {kCompor, "or",
-       "o\xF1"
-       "er"},
+       "oñ"
+       "er"_cp},
       {kReceber, "ibir", "eber"},
       {kModel91, "ibir", "eber"},
   };
@@ -319,13 +320,13 @@ Text Past(TVerbRecord rec) {
   }
   for (int n = 1; n <= 6; ++n) {
     p[n] = rec.Stem + GetEnding((rec.VerbClass == 1 ? 30 : 36) + n);
-    if (rec.SubClass == 1 && (n == 4 || n == 5)) p[n] = ReplaceLast(p[n], "i", "+\xEF");
+    if (rec.SubClass == 1 && (n == 4 || n == 5)) p[n] = ReplaceLast(p[n], "i", "+ï"_cp);
   }
   Reflect(p, rec.Reflexive);
   switch (rec.Model) {
     case kOuvir:
       for (int n = 1; n <= 6; ++n)
-        p[n] += ";" + (n == 4 || n == 5 ? ReplaceLast(p[n], "+\xEF", "uvi")
+        p[n] += ";" + (n == 4 || n == 5 ? ReplaceLast(p[n], "+ï"_cp, "uvi")
                                         : ReplaceLast(p[n], "o", "ouv"));
       break;
     case kReceber:
@@ -364,7 +365,7 @@ Text PreteriteStemTenses(TVerbRecord rec) {
         form = a + GetEnding(66 + n);
       // The pluperfect's persons 4 and 5 are stressed on the ending:
       // saíra but sairamos.
-      if (rec.Mood == 0 && (n == 4 || n == 5)) form = ReplaceLast(form, "+\xED", "i");
+      if (rec.Mood == 0 && (n == 4 || n == 5)) form = ReplaceLast(form, "+í"_cp, "i");
       out[n] += ";" + AppendReflexive(form, rec.Reflexive, n);
     }
   }
@@ -391,7 +392,7 @@ Text FutureAndConditional(TVerbRecord rec) {
                   : rec.Stem + ClassEnding(rec.VerbClass);
   if (rec.Reflexive == 1) {
     if (rec.Model == kFacer || rec.Model == kTraer)
-      base = ReplaceLast(base, "ar", "\xE1");
+      base = ReplaceLast(base, "ar", "á"_cp);
     else if (rec.Model == kDicir)
       base = ReplaceLast(base, "ir", "i");
   }
@@ -410,7 +411,7 @@ Text Infinitive(TVerbRecord rec) {
   Substitution s;
   if (s.Read("0b", rule)) form = s.WithSecond(form);
   if (s.Read("0b", rec.Rule)) form = s.WithSecond(form);
-  if (rec.Model == kPor) form = ReplaceLast(form, "o", "+\xF3");
+  if (rec.Model == kPor) form = ReplaceLast(form, "o", "+ó"_cp);
   return form + "/";
 }
 
@@ -423,7 +424,7 @@ Text InflectedInfinitive(TVerbRecord rec) {
   if (s.Read("0b", rule))
     for (int n = 1; n <= 6; ++n) p[n] = s.WithSecond(p[n]);
   if (rec.Model == kPor)
-    for (int n : {1, 3}) p[n] = ReplaceLast(p[n], "o", "+\xF3");
+    for (int n : {1, 3}) p[n] = ReplaceLast(p[n], "o", "+ó"_cp);
   return JoinPersons(p);
 }
 
@@ -439,7 +440,7 @@ Text Gerund(TVerbRecord rec) {
     form = join(rec.Stem, "endo");
   else if (rec.VerbClass == 3) {
     form = join(rec.Stem, "indo");
-    if (rec.SubClass == 1) form = ReplaceLast(form, "i", "+\xED");
+    if (rec.SubClass == 1) form = ReplaceLast(form, "i", "+í"_cp);
   } else {
     form = rec.Stem;
   }
@@ -460,7 +461,7 @@ Text Participle(TVerbRecord rec) {
     form = "*" + s.to;
   } else {
     form = rec.Stem + (rec.VerbClass == 1 ? "ado" : "ido");
-    if (rec.SubClass == 1) form = ReplaceLast(form, "i", "+\xED");
+    if (rec.SubClass == 1) form = ReplaceLast(form, "i", "+í"_cp);
   }
   if (s.Read("4b", rule)) form = s.WithSecond(form);
   if (s.Read("4b", rec.Rule)) form += ";*" + s.to;
@@ -494,7 +495,7 @@ Text Imperative(TVerbRecord rec) {
   if (rec.Model == kIr) p[5] = GetAlternative(p[5], 1);
   p[5] = MapAlternatives(p[5], [](std::string_view alt) { return LeftStr(alt, Length(alt) - 1); });
   if (rec.Model == kSer) {
-    p[2] = ReplaceLast(p[2], "\xE9", "*s\xE9");
+    p[2] = ReplaceLast(p[2], "é"_cp, "*sé"_cp);
     p[5] = ReplaceLast(p[5], "o", "e");
   }
   if (rec.Reflexive == 1)

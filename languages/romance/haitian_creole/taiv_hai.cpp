@@ -1,5 +1,6 @@
 #include "languages/romance/haitian_creole/taiv_hai.h"
 
+#include "languages/common/code_page.h"
 #include "languages/romance/creole_verbs.h"
 
 namespace tamlor::Taiv_hai {
@@ -7,7 +8,7 @@ namespace {
 
 using namespace creole;
 
-const Language kHaitian{.id = kLanguage, .guesses = {{"ei\xE9\xED", 1}}};
+const Language kHaitian{.id = kLanguage, .guesses = {{"eiéí"_cp, 1}}};
 
 // Haitian has no second person plural form of its own: person 5 stays empty.
 Text Persons(const Text& form) { return EveryPerson(form, 5); }
@@ -20,7 +21,7 @@ Text Infinitive(TVerbRecord rec) { return creole::Infinitive(kLanguage, rec); }
 
 Text Present(TVerbRecord rec) {
   if (rec.Compound && rec.Mood) return {};
-  const char* particle = rec.Compound ? "t\xE8 " : rec.Mood ? "ap " : "";
+  const char* particle = rec.Compound ? "tè "_cp : rec.Mood ? "ap " : "";
   return Persons(Kept(kLanguage, rec, particle, "1a"));
 }
 
@@ -42,7 +43,7 @@ Text FutureAndConditional(TVerbRecord rec) {
 
 Text Imperative(TVerbRecord rec) {
   const Text b = Base(kLanguage, rec, "6a");
-  return SomePersons({{1, "Kit\xE8 m " + b}, {2, b + "!"}, {4, "Annou " + b + "!"}});
+  return SomePersons({{1, "Kitè m "_cp + b}, {2, b + "!"}, {4, "Annou " + b + "!"}});
 }
 
 }  // namespace tamlor::Taiv_hai

@@ -3,13 +3,14 @@
 // regular endings of their class. The items are read by the Italian tense
 // routines (taiv_ita.cpp), which describe each tag. Texts are Windows-1252.
 #include "kernel/rule_tables.h"
+#include "languages/common/code_page.h"
 
 namespace tamlor::C_ita {
 namespace {
 
 // clang-format off
 constexpr RuleRow kRows[] = {
-    {1, "1s{ess>sono,sei,\xE8" ",siamo,siete,sono,}/1t{ess>sia,sia,sia,siamo,siate,siano,}/2s{ess>fui,fosti,fu,fummo,foste,furono,}/3a/3b{ess>*sa}/7b/4a{ess>*stato}"},
+    {1, "1s{ess>sono,sei,è,siamo,siete,sono,}/1t{ess>sia,sia,sia,siamo,siate,siano,}/2s{ess>fui,fosti,fu,fummo,foste,furono,}/3a/3b{ess>*sa}/7b/4a{ess>*stato}"_cp},
     {2, "1s{av>ho,hai,ha,abbiamo,avete,hanno,}/1t{av>abbia,abbia,abbia,abbiamo,abbiate,abbiano,}/2t{av>*ebbi,,*ebbe,,,*ebbero,}/3a/7a/7b"},
     {4, "2a"},
     {5, "1d"},

@@ -3,6 +3,7 @@
 #include "kernel/language_rows.h"
 #include "kernel/prefix.h"
 #include "kernel/taivuta.h"
+#include "languages/common/code_page.h"
 #include "languages/romance/italian/taiv_ita.h"
 
 namespace tamlor::C_ita {
@@ -32,18 +33,18 @@ constexpr const char* kEndings[] = {
     "evo,evi,eva,evamo,",  // 37
     "evate,evano,ivo,ivi,",  // 41
     "iva,ivamo,ivate,ivano,",  // 45
-    "ai,asti,\xF2" ",ammo,",  // 49
+    "ai,asti,ò,ammo,"_cp,  // 49
     "aste,arono,ei,esti,",  // 53
-    "\xE9" ",emmo,este,erono,",  // 57
-    "ii,isti,\xEC" ",immo,",  // 61
+    "é,emmo,este,erono,"_cp,  // 57
+    "ii,isti,ì,immo,"_cp,  // 61
     "iste,irono,assi,assi,",  // 65
     "asse,assimo,aste,assero,",  // 69
     "essi,essi,esse,essimo,",  // 73
     "este,essero,issi,issi,",  // 77
     "isse,issimo,iste,issero,",  // 81
-    "er\xF2" ",erai,er\xE0" ",eremo,",  // 85
-    "erete,eranno,ir\xF2" ",irai,",  // 89
-    "ir\xE0" ",iremo,irete,iranno,",  // 93
+    "erò,erai,erà,eremo,"_cp,  // 85
+    "erete,eranno,irò,irai,"_cp,  // 89
+    "irà,iremo,irete,iranno,"_cp,  // 93
     "erei,eresti,erebbe,eremmo,",  // 97
     "ereste,erebbero,irei,iresti,",  // 101
     "irebbe,iremmo,ireste,irebbero,",  // 105

@@ -6,6 +6,7 @@
 #include "kernel/con_triv.h"
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
+#include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
 #include "languages/romance/italian/conj_ita.h"
@@ -83,16 +84,16 @@ void ModelPresent(int model, const Text& stem, PresentForms& f) {
   switch (model) {
     case kAvere:
       if (stem == "riav") {
-        ind[1] = ReplaceLast(ind[1], "ho", "\xF2");
-        Replace(ind, {2, 3, 4, 5, 6}, "ha", "\xE0");
+        ind[1] = ReplaceLast(ind[1], "ho", "ò"_cp);
+        Replace(ind, {2, 3, 4, 5, 6}, "ha", "à"_cp);
       }
       break;
     case kInviare:
       for (Text* form : {&ind[4], &sub[4], &sub[5]}) *form = "+" + ReplaceLast(*form, "ii", "i");
       break;
     case kModel20:
-      ind[1] = "*" + stem + "\xE8o";
-      for (int n : {1, 2, 3}) sub[n] = "*" + stem + "\xE8" "a";
+      ind[1] = "*" + stem + "èo"_cp;
+      for (int n : {1, 2, 3}) sub[n] = "*" + stem + "èa"_cp;
       break;
     case kFare:
     case kRifare:
@@ -141,8 +142,8 @@ void ModelPresent(int model, const Text& stem, PresentForms& f) {
       break;
     case kDare:
       ind[2] = ReplaceLast(ind[2], "i", "*ai");
-      ind[3] = ReplaceLast(ind[3], "a", "*\xE0");
-      ind[6] = ReplaceLast(ind[6], "a", "*\xE0n");
+      ind[3] = ReplaceLast(ind[3], "a", "*à"_cp);
+      ind[6] = ReplaceLast(ind[6], "a", "*àn"_cp);
       Replace(sub, {1, 2, 3, 6}, "i", "*ia");
       break;
     case kDolere:
@@ -174,7 +175,7 @@ void ModelPresent(int model, const Text& stem, PresentForms& f) {
       }
       if (model == kScuotere) ind[1] += ";*" + ReplaceLast(ind[1], "uo", "o");
       break;
-    case kPotere: ind[3] = ReplaceLast(ind[3], "oe", "\xF2"); break;
+    case kPotere: ind[3] = ReplaceLast(ind[3], "oe", "ò"_cp); break;
     case kSalire:
       if (stem == "assal")
         for (int n : kStressedPersons) {
@@ -234,7 +235,7 @@ void ModelPresent(int model, const Text& stem, PresentForms& f) {
       break;
     case kVolere: {
       const Text first = ind[1];
-      ind[1] += ";" + ReplaceLast(first, "o*glio", "*\xF2") + ";" + ReplaceLast(first, "o*glio", "\xBDu\xF2");
+      ind[1] += ";" + ReplaceLast(first, "o*glio", "*ò"_cp) + ";" + ReplaceLast(first, "o*glio", "\u00BDuò"_cp);
       ind[3] = ReplaceLast(ind[3], "o", "ol");
       break;
     }
@@ -320,7 +321,7 @@ void ModelPreterite(int model, Text& stem, Persons& p) {
     case kModel78:
       for (int n : kStrongPersons) p[n] = ReplaceLast(stem, "d", "s") + "*" + strongEnding(n) + ";" + p[n];
       break;
-    case kDare: p[3] += ";" + stem + "*\xE8tte"; break;
+    case kDare: p[3] += ";" + stem + "*ètte"_cp; break;
     case kModel93:
     case kRedimere:
     case kScindere:

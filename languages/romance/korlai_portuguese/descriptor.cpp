@@ -3,6 +3,7 @@
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
 #include "kernel/taivuta.h"
+#include "languages/common/code_page.h"
 #include "languages/romance/korlai_portuguese/taiv_pcc.h"
 
 namespace tamlor::C_pcc {
@@ -20,8 +21,8 @@ namespace {
 constexpr const char* kEndings[] = {
     ",,,,",  // 1
     ",,io,vo,",  // 5
-    "el,n\xF4" "s,uzo,elo,",  // 9
-    "io,vo,el,n\xF4" "s,",  // 13
+    "el,nôs,uzo,elo,"_cp,  // 9
+    "io,vo,el,nôs,"_cp,  // 13
     "uzo,elo,,,",  // 17
     ",,,,",  // 21
     ",,,,",  // 25

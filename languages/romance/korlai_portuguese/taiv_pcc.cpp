@@ -1,5 +1,6 @@
 #include "languages/romance/korlai_portuguese/taiv_pcc.h"
 
+#include "languages/common/code_page.h"
 #include "languages/romance/creole_verbs.h"
 
 namespace tamlor::Taiv_pcc {
@@ -30,7 +31,7 @@ Text Perfect(TVerbRecord rec) {
   return EveryPerson(GetRuleTagNumber("2p", modelRule) >= 1 ? b : "ti " + b);
 }
 
-Text Imperfect(TVerbRecord rec) { return Simple(rec) ? EveryPerson(Kept(kLanguage, rec, "j\xE1 ", "3a")) : Text(); }
+Text Imperfect(TVerbRecord rec) { return Simple(rec) ? EveryPerson(Kept(kLanguage, rec, "já "_cp, "3a")) : Text(); }
 
 // The language has a future but no conditional: the conditional slot stays empty.
 Text FutureAndConditional(TVerbRecord rec) {

@@ -6,6 +6,7 @@
 #include "kernel/prefix.h"
 #include "kernel/pronoun_column.h"
 #include "kernel/taivuta.h"
+#include "languages/common/code_page.h"
 #include "languages/romance/latin/taiv_lat.h"
 #include "languages/transcriptions.h"
 
@@ -24,71 +25,71 @@ using namespace prefix;  // the guesser's word helpers
 // Latin (9): 258 fields.
 // clang-format off
 constexpr const char* kEndings[] = {
-    "\xF6" ",\xE4" "s,at,\"\xE4" "mus,",  // 1
-    "\"\xE4" "tis,ant,em,\xEB" "s,",  // 5
-    "et,\"\xEB" "mus,\"\xEB" "tis,ent,",  // 9
-    "\"\xE4" "bam,\"\xE4" "b\xE4" "s,\"\xE4" "bat,\xE4" "b\"\xE4" "mus,",  // 13
-    "\xE4" "b\"\xE4" "tis,\"\xE4" "bant,\"\xE4" "rem,\"\xE4" "r\xEB" "s,",  // 17
-    "\"\xE4" "ret,\xE4" "r\"\xEB" "mus,\xE4" "r\"\xEB" "tis,\"\xE4" "rent,",  // 21
-    "\"\xE4" "v\xEF" ",\xE4" "v\"ist\xEF" ",\"\xE4" "vit,\"\xE4" "vimus,",  // 25
-    "\xE4" "v\"istis,\xE4" "v\"\xEB" "runt,\"\xE4" "verim,\"\xE4" "veris,",  // 29
-    "\"\xE4" "verit,\xE4" "v\"erimus,\xE4" "v\"eritis,\"\xE4" "verint,",  // 33
-    "\"\xE4" "veram,\"\xE4" "ver\xE4" "s,\"\xE4" "verat,\xE4" "ver\"\xE4" "mus,",  // 37
-    "\xE4" "ver\"\xE4" "tis,\"\xE4" "verant,\xE4" "v\"issem,\xE4" "v\"iss\xEB" "s,",  // 41
-    "\xE4" "v\"isset,\xE4" "viss\"\xEB" "mus,\xE4" "viss\"\xEB" "tis,\xE4" "v\"issent,",  // 45
-    "\"\xE4" "b\xF6" ",\"\xE4" "bis,\"\xE4" "bit,\"\xE4" "bimus,",  // 49
-    "\"\xE4" "bitis,\"\xE4" "bunt,\"\xE4" "ver\xF6" ",\"\xE4" "veris,",  // 53
-    "\"\xE4" "verit,\xE4" "v\"erimus,\xE4" "v\"eritis,\"\xE4" "verint,",  // 57
-    "e\xF6" ",\xEB" "s,et,\"\xEB" "mus,",  // 61
-    "\"\xEB" "tis,ent,eam,e\xE4" "s,",  // 65
-    "eat,e\"\xE4" "mus,e\"\xE4" "tis,eant,",  // 69
-    "\"\xEB" "bam,\"\xEB" "b\xE4" "s,\"\xEB" "bat,\xEB" "b\"\xE4" "mus,",  // 73
-    "\xEB" "b\"\xE4" "tis,\"\xEB" "bant,\"\xEB" "rem,\"\xEB" "r\xEB" "s,",  // 77
-    "\"\xEB" "ret,\xEB" "r\"\xEB" "mus,\xEB" "r\"\xEB" "tis,\"\xEB" "rent,",  // 81
-    "u\xEF" ",u\"ist\xEF" ",\"uit,\"uimus,",  // 85
-    "u\"istis,u\"\xEB" "runt,\"uerim,\"ueris,",  // 89
+    "ö,äs,at,\"ämus,"_cp,  // 1
+    "\"ätis,ant,em,ës,"_cp,  // 5
+    "et,\"ëmus,\"ëtis,ent,"_cp,  // 9
+    "\"äbam,\"äbäs,\"äbat,äb\"ämus,"_cp,  // 13
+    "äb\"ätis,\"äbant,\"ärem,\"ärës,"_cp,  // 17
+    "\"äret,är\"ëmus,är\"ëtis,\"ärent,"_cp,  // 21
+    "\"ävï,äv\"istï,\"ävit,\"ävimus,"_cp,  // 25
+    "äv\"istis,äv\"ërunt,\"äverim,\"äveris,"_cp,  // 29
+    "\"äverit,äv\"erimus,äv\"eritis,\"äverint,"_cp,  // 33
+    "\"äveram,\"äveräs,\"äverat,äver\"ämus,"_cp,  // 37
+    "äver\"ätis,\"äverant,äv\"issem,äv\"issës,"_cp,  // 41
+    "äv\"isset,äviss\"ëmus,äviss\"ëtis,äv\"issent,"_cp,  // 45
+    "\"äbö,\"äbis,\"äbit,\"äbimus,"_cp,  // 49
+    "\"äbitis,\"äbunt,\"äverö,\"äveris,"_cp,  // 53
+    "\"äverit,äv\"erimus,äv\"eritis,\"äverint,"_cp,  // 57
+    "eö,ës,et,\"ëmus,"_cp,  // 61
+    "\"ëtis,ent,eam,eäs,"_cp,  // 65
+    "eat,e\"ämus,e\"ätis,eant,"_cp,  // 69
+    "\"ëbam,\"ëbäs,\"ëbat,ëb\"ämus,"_cp,  // 73
+    "ëb\"ätis,\"ëbant,\"ërem,\"ërës,"_cp,  // 77
+    "\"ëret,ër\"ëmus,ër\"ëtis,\"ërent,"_cp,  // 81
+    "uï,u\"istï,\"uit,\"uimus,"_cp,  // 85
+    "u\"istis,u\"ërunt,\"uerim,\"ueris,"_cp,  // 89
     "\"uerit,u\"erimus,u\"eritis,\"uerint,",  // 93
-    "\"ueram,\"uer\xE4" "s,\"uerat,uer\"\xE4" "mus,",  // 97
-    "uer\"\xE4" "tis,\"uerant,u\"issem,u\"iss\xEB" "s,",  // 101
-    "u\"isset,uiss\"\xEB" "mus,uiss\"\xEB" "tis,u\"issent,",  // 105
-    "\"\xEB" "b\xF6" ",\"\xEB" "bis,\"\xEB" "bit,\"\xEB" "bimus,",  // 109
-    "\"\xEB" "bitis,\"\xEB" "bunt,\"uer\xF6" ",\"ueris,",  // 113
+    "\"ueram,\"ueräs,\"uerat,uer\"ämus,"_cp,  // 97
+    "uer\"ätis,\"uerant,u\"issem,u\"issës,"_cp,  // 101
+    "u\"isset,uiss\"ëmus,uiss\"ëtis,u\"issent,"_cp,  // 105
+    "\"ëbö,\"ëbis,\"ëbit,\"ëbimus,"_cp,  // 109
+    "\"ëbitis,\"ëbunt,\"uerö,\"ueris,"_cp,  // 113
     "\"uerit,u\"erimus,u\"eritis,\"uerint,",  // 117
-    "\xF6" ",is,it,imus,",  // 121
-    "itis,unt,am,\xE4" "s,",  // 125
-    "at,\"\xE4" "mus,\"\xE4" "tis,ant,",  // 129
-    "\"\xEB" "bam,\"\xEB" "b\xE4" "s,\"\xEB" "bat,\xEB" "b\"\xE4" "mus,",  // 133
-    "\xEB" "b\"\xE4" "tis,\"\xEB" "bant,erem,er\xEB" "s,",  // 137
-    "eret,er\"\xEB" "mus,er\"\xEB" "tis,erent,",  // 141
-    "\xEF" ",\"ist\xEF" ",it,imus,",  // 145
-    "\"istis,\"\xEB" "runt,erim,eris,",  // 149
+    "ö,is,it,imus,"_cp,  // 121
+    "itis,unt,am,äs,"_cp,  // 125
+    "at,\"ämus,\"ätis,ant,"_cp,  // 129
+    "\"ëbam,\"ëbäs,\"ëbat,ëb\"ämus,"_cp,  // 133
+    "ëb\"ätis,\"ëbant,erem,erës,"_cp,  // 137
+    "eret,er\"ëmus,er\"ëtis,erent,"_cp,  // 141
+    "ï,\"istï,it,imus,"_cp,  // 145
+    "\"istis,\"ërunt,erim,eris,"_cp,  // 149
     "erit,\"erimus,\"eritis,erint,",  // 153
-    "eram,er\xE4" "s,erat,er\"\xE4" "mus,",  // 157
-    "er\"\xE4" "tis,erant,\"issem,\"iss\xEB" "s,",  // 161
-    "\"isset,iss\"\xEB" "mus,iss\"\xEB" "tis,\"issent,",  // 165
-    "am,\xEB" "s,et,\"\xEB" "mus,",  // 169
-    "\"\xEB" "tis,ent,er\xF6" ",eris,",  // 173
+    "eram,eräs,erat,er\"ämus,"_cp,  // 157
+    "er\"ätis,erant,\"issem,\"issës,"_cp,  // 161
+    "\"isset,iss\"ëmus,iss\"ëtis,\"issent,"_cp,  // 165
+    "am,ës,et,\"ëmus,"_cp,  // 169
+    "\"ëtis,ent,erö,eris,"_cp,  // 173
     "erit,\"erimus,\"eritis,erint,",  // 177
-    "i\xF6" ",\xEF" "s,it,\"\xEF" "mus,",  // 181
-    "\"\xEF" "tis,iunt,iam,i\xE4" "s,",  // 185
-    "iat,i\"\xE4" "mus,i\"\xE4" "tis,iant,",  // 189
-    "i\"\xEB" "bam,i\"\xEB" "b\xE4" "s,i\"\xEB" "bat,i\xEB" "b\"\xE4" "mus,",  // 193
-    "i\xEB" "b\"\xE4" "tis,i\"\xEB" "bant,\"\xEF" "rem,\"\xEF" "r\xEB" "s,",  // 197
-    "\"\xEF" "ret,\xEF" "r\"\xEB" "mus,\xEF" "r\"\xEB" "tis,\"\xEF" "rent,",  // 201
-    "\"\xEF" "v\xEF" ",\xEF" "v\"ist\xEF" ",\"\xEF" "vit,\"\xEF" "vimus,",  // 205
-    "\xEF" "v\"istis,\xEF" "v\"\xEB" "runt,\"\xEF" "verim,\"\xEF" "veris,",  // 209
-    "\"\xEF" "verit,\xEF" "v\"erimus,\xEF" "v\"eritis,\"\xEF" "verint,",  // 213
-    "\"\xEF" "veram,\"\xEF" "ver\xE4" "s,\"\xEF" "verat,\xEF" "ver\"\xE4" "mus,",  // 217
-    "\xEF" "ver\"\xE4" "tis,\"\xEF" "verant,\xEF" "v\"issem,\xEF" "v\"iss\xEB" "s,",  // 221
-    "\xEF" "v\"isset,\xEF" "viss\"\xEB" "mus,\xEF" "viss\"\xEB" "tis,\xEF" "v\"issent,",  // 225
-    "iam,i\xEB" "s,iet,i\"\xEB" "mus,",  // 229
-    "i\"\xEB" "tis,ient,\"\xEF" "ver\xF6" ",\"\xEF" "veris,",  // 233
-    "\"\xEF" "verit,\xEF" "v\"erimus,\xEF" "v\"eritis,\"\xEF" "verint,",  // 237
-    "ego,t\xFC" ",is,n\xF6" "s,",  // 241
-    "v\xF6" "s,i\xEF" ",ego,t\xFC" ",",  // 245
-    "is,n\xF6" "s,v\xF6" "s,i\xEF" ",",  // 249
-    "m\xEB" ",t\xEB" ",eum,n\xF6" "s,",  // 253
-    "v\xF6" "s,e\xF6" "s,",  // 257
+    "iö,ïs,it,\"ïmus,"_cp,  // 181
+    "\"ïtis,iunt,iam,iäs,"_cp,  // 185
+    "iat,i\"ämus,i\"ätis,iant,"_cp,  // 189
+    "i\"ëbam,i\"ëbäs,i\"ëbat,iëb\"ämus,"_cp,  // 193
+    "iëb\"ätis,i\"ëbant,\"ïrem,\"ïrës,"_cp,  // 197
+    "\"ïret,ïr\"ëmus,ïr\"ëtis,\"ïrent,"_cp,  // 201
+    "\"ïvï,ïv\"istï,\"ïvit,\"ïvimus,"_cp,  // 205
+    "ïv\"istis,ïv\"ërunt,\"ïverim,\"ïveris,"_cp,  // 209
+    "\"ïverit,ïv\"erimus,ïv\"eritis,\"ïverint,"_cp,  // 213
+    "\"ïveram,\"ïveräs,\"ïverat,ïver\"ämus,"_cp,  // 217
+    "ïver\"ätis,\"ïverant,ïv\"issem,ïv\"issës,"_cp,  // 221
+    "ïv\"isset,ïviss\"ëmus,ïviss\"ëtis,ïv\"issent,"_cp,  // 225
+    "iam,iës,iet,i\"ëmus,"_cp,  // 229
+    "i\"ëtis,ient,\"ïverö,\"ïveris,"_cp,  // 233
+    "\"ïverit,ïv\"erimus,ïv\"eritis,\"ïverint,"_cp,  // 237
+    "ego,tü,is,nös,"_cp,  // 241
+    "vös,iï,ego,tü,"_cp,  // 245
+    "is,nös,vös,iï,"_cp,  // 249
+    "më,të,eum,nös,"_cp,  // 253
+    "vös,eös,"_cp,  // 257
 };
 // clang-format on
 

@@ -5,6 +5,7 @@
 #include "kernel/con_triv.h"
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
+#include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
 #include "languages/romance/latin/conj_lat.h"
@@ -63,17 +64,17 @@ struct Replacement {
 };
 constexpr Replacement kPresentIndicative[] = {
     {"", ""},
-    {"\xF6/\xE4s/at/s/tis/ant/", "or/\"\xE4ris/\"\xE4tur/r/min\xEF/\"antur/"},
-    {"\xF6/\xEBs/et/s/tis/ent/", "or/\"\xEBris/\"\xEBtur/r/min\xEF/\"entur/"},
-    {"\xF6/is/it/s/itis/unt/", "or/eris/itur/r/\"imin\xEF/\"untur/"},
-    {"\xF6/\xEFs/it/s/tis/unt/", "or/\"\xEFris/\"\xEFtur/r/min\xEF/\"untur/"},
+    {"ö/äs/at/s/tis/ant/"_cp, "or/\"äris/\"ätur/r/minï/\"antur/"_cp},
+    {"ö/ës/et/s/tis/ent/"_cp, "or/\"ëris/\"ëtur/r/minï/\"entur/"_cp},
+    {"ö/is/it/s/itis/unt/"_cp, "or/eris/itur/r/\"iminï/\"untur/"_cp},
+    {"ö/ïs/it/s/tis/unt/"_cp, "or/\"ïris/\"ïtur/r/minï/\"untur/"_cp},
 };
 // Vowels before "nt" are short: person 6 ends in -entur and -antur.
-constexpr Replacement kSubjunctiveE = {"m/\xEBs/et/s/tis/ent/", "r/\"\xEBris/\"\xEBtur/r/min\xEF/\"entur/"};
-constexpr Replacement kSubjunctiveA = {"m/\xE4s/at/s/tis/ant/", "r/\"\xE4ris/\"\xE4tur/r/min\xEF/\"antur/"};
+constexpr Replacement kSubjunctiveE = {"m/ës/et/s/tis/ent/"_cp, "r/\"ëris/\"ëtur/r/minï/\"entur/"_cp};
+constexpr Replacement kSubjunctiveA = {"m/äs/at/s/tis/ant/"_cp, "r/\"äris/\"ätur/r/minï/\"antur/"_cp};
 constexpr Replacement kImperfectIndicative = kSubjunctiveA;
-constexpr Replacement kFutureClass1 = {"\xF6/is/t/s/\"\xE4" "bitis/\"\xE4" "bunt/", "or/eris/tur/r/\xE4" "b\"imin\xEF/\xE4" "b\"untur/"};
-constexpr Replacement kFutureClass2 = {"\xF6/is/t/s/\"\xEB" "bitis/\"\xEB" "bunt/", "or/eris/tur/r/\xEB" "b\"imin\xEF/\xEB" "b\"untur/"};
+constexpr Replacement kFutureClass1 = {"ö/is/t/s/\"äbitis/\"äbunt/"_cp, "or/eris/tur/r/äb\"iminï/äb\"untur/"_cp};
+constexpr Replacement kFutureClass2 = {"ö/is/t/s/\"ëbitis/\"ëbunt/"_cp, "or/eris/tur/r/ëb\"iminï/ëb\"untur/"_cp};
 constexpr Replacement kFutureClass34 = kSubjunctiveE;
 
 Text ToPassive(const Text& form, const Replacement& list, int person) {
@@ -92,7 +93,7 @@ Text ClassEnding(int verbClass, int group, int person) {
 }
 
 // do and the two compounds that keep its short a.
-bool IsDoStem(const Text& stem) { return stem == "d" || stem == "circumd" || stem == "v\xEBnumd"; }
+bool IsDoStem(const Text& stem) { return stem == "d" || stem == "circumd" || stem == "vënumd"_cp; }
 // A form of do in dab-: the stress stays on da (dábam, dábimus) unless a
 // compound puts it on its prefix (circúmdabam; circumdábimus keeps it).
 Text DoForm(const Text& stem, std::string_view ending) {
@@ -114,7 +115,7 @@ bool PerfectOnly(const Text& own) {
 }
 // prōsum: prōd- before a vowel, prō- before a consonant (prōsum, prōfuī).
 Text ProBeforeConsonant(Text form) {
-  const std::string_view pro = "pr\xF6" "d";
+  const std::string_view pro = "pröd"_cp;
   for (size_t at = form.find(pro); at != Text::npos; at = form.find(pro, at + 1)) {
     size_t next = at + pro.size();
     while (next < form.size() && std::string_view("*+_\"").find(form[next]) != std::string_view::npos) ++next;
@@ -122,7 +123,7 @@ Text ProBeforeConsonant(Text form) {
   }
   return form;
 }
-bool IsProdes(const TVerbRecord& rec) { return rec.Model == kSum && rec.Stem == "pr\xF6" "des"; }
+bool IsProdes(const TVerbRecord& rec) { return rec.Model == kSum && rec.Stem == "prödes"_cp; }
 
 // caedo and cado have no short-i alternative beside their long i.
 bool HasShortIAlternative(const TVerbRecord& rec) {
@@ -208,7 +209,7 @@ Persons PerfectPassive(const TVerbRecord& rec, std::string_view auxiliary) {
   TVerbRecord participle = rec;
   participle.Compound = 1;
   const Text singular = StripFormMarkers(GetSlashItem(Participle(participle), 1));
-  const Text plural = ReplaceInAlternatives(singular, "us", "\xEF");
+  const Text plural = ReplaceInAlternatives(singular, "us", "ï"_cp);
   Persons p;
   for (int n = 1; n <= 6; ++n) p[n] = (n <= 3 ? singular : plural) + " " + GetSlashItem(auxiliary, n);
   return p;
@@ -321,19 +322,19 @@ Text Present(TVerbRecord rec) {
   if (model == kVolo) {
     if (stem != "vol") {
       for (int n = 1; n <= 6; ++n) {
-        I[n] = ReplaceLast(I[n], GetSlashItem("/li/li/i/\"\xE4li//", n), GetSlashItem("/*v\xEF/*vul/*u/\xE4v*\"ul//", n));
-        S[n] = ReplaceLast(S[n], GetSlashItem("a/\xE4/a/\xE4/\xE4/a/", n), GetSlashItem("*i/*\xEF/*i/*\xEF/*\xEF/*i/", n));
+        I[n] = ReplaceLast(I[n], GetSlashItem("/li/li/i/\"äli//"_cp, n), GetSlashItem("/*vï/*vul/*u/äv*\"ul//"_cp, n));
+        S[n] = ReplaceLast(S[n], GetSlashItem("a/ä/a/ä/ä/a/"_cp, n), GetSlashItem("*i/*ï/*i/*ï/*ï/*i/"_cp, n));
       }
     } else {
       for (int n = 1; n <= 6; ++n) {
-        I[n] = ReplaceLast(I[n], GetSlashItem("/oli/oli/i/oli//", n), GetSlashItem("/*\xEF/*ul/*u/*ul//", n));
-        S[n] = ReplaceLast(S[n], GetSlashItem("ola/ol\xE4/ola/ol\"\xE4/ol\"\xE4/ola/", n),
-                           GetSlashItem("*eli/*el\xEF/*eli/*el\"\xEF/*el\"\xEF/*eli/", n));
+        I[n] = ReplaceLast(I[n], GetSlashItem("/oli/oli/i/oli//", n), GetSlashItem("/*ï/*ul/*u/*ul//"_cp, n));
+        S[n] = ReplaceLast(S[n], GetSlashItem("ola/olä/ola/ol\"ä/ol\"ä/ola/"_cp, n),
+                           GetSlashItem("*eli/*elï/*eli/*el\"ï/*el\"ï/*eli/"_cp, n));
       }
     }
-    if (stem == "n\xF6l" && !subjunctive) {
-      ReplaceIn(I, {2, 3}, "\xF6", "\xF6n ");
-      ReplaceIn(I, {5}, "\"\xF6li", "*\xF6n vul");
+    if (stem == "nöl"_cp && !subjunctive) {
+      ReplaceIn(I, {2, 3}, "ö"_cp, "ön "_cp);
+      ReplaceIn(I, {5}, "\"öli"_cp, "*ön vul"_cp);
     }
   }
 
@@ -348,7 +349,7 @@ Text Present(TVerbRecord rec) {
 
   if (model == kDo && subjunctive && IsDoStem(stem))
     for (int n = 1; n <= 6; ++n)
-      S[n] = stem + GetSlashItem(passive ? "er/\"\xEBris/\"\xEBtur/\"\xEBmur/\"\xEBmin\xEF/\"entur/" : "em/\xEBs/et/\"\xEBmus/\"\xEBtis/ent/", n);
+      S[n] = stem + GetSlashItem(passive ? "er/\"ëris/\"ëtur/\"ëmur/\"ëminï/\"entur/"_cp : "em/ës/et/\"ëmus/\"ëtis/ent/"_cp, n);
 
   if (!passive && rec.Reflexive == 1 && model != kFio) {
     PrefixAll(I, "_");
@@ -362,33 +363,33 @@ Text Present(TVerbRecord rec) {
       // The short i of the -io verbs of the third conjugation (capis,
       // capimus, caperis, capiminī), the stress on the stem before it.
       if (passive) {
-        I[2] = StressStem(I[2], stem, "\"\xEFris", "eris");
-        for (int n : {3, 4}) I[n] = StressStem(I[n], stem, "\"\xEF", "i");
-        ReplaceIn(I, {5}, "\"\xEFmin\xEF", "+\"imin\xEF");
+        I[2] = StressStem(I[2], stem, "\"ïris"_cp, "eris");
+        for (int n : {3, 4}) I[n] = StressStem(I[n], stem, "\"ï"_cp, "i");
+        ReplaceIn(I, {5}, "\"ïminï"_cp, "+\"iminï"_cp);
       } else {
         if (stem != "inqu")
           for (int n : {1, 6}) I[n] = StressStem(I[n], stem, "", "");
-        ReplaceIn(I, {2}, "\xEFs", "is");
-        for (int n : {4, 5}) I[n] = StressStem(I[n], stem, "\"\xEF", "i");
+        ReplaceIn(I, {2}, "ïs"_cp, "is");
+        for (int n : {4, 5}) I[n] = StressStem(I[n], stem, "\"ï"_cp, "i");
         ReplaceIn(S, kSingularAndThird, "pa", "p\"a");
-        if (!subjunctive && stem == "inqu") I[1] = ReplaceLast(I[1], "i\xF6", "*am");
+        if (!subjunctive && stem == "inqu") I[1] = ReplaceLast(I[1], "iö"_cp, "*am");
       }
       break;
     case kFacio:
       if (passive && !EndsWith(stem, "ac")) {
-        ReplaceIn(I, {2}, c + "c\"\xEF", "+\"" + c + "ce");
-        ReplaceIn(I, {3, 4}, c + "c\"\xEF", "+\"" + c + "ci");
-        ReplaceIn(I, {5}, "c\"\xEFmin\xEF", "c+\"imin\xEF");
+        ReplaceIn(I, {2}, c + "c\"ï"_cp, "+\"" + c + "ce");
+        ReplaceIn(I, {3, 4}, c + "c\"ï"_cp, "+\"" + c + "ci");
+        ReplaceIn(I, {5}, "c\"ïminï"_cp, "c+\"iminï"_cp);
       } else if (passive) {
         const Text base = ReplaceLast(stem, "ac", "*");
         for (int n = 1; n <= 6; ++n) {
-          I[n] = base + GetSlashItem("\xEF\xF6/\xEFs/it/\xEFmus/\xEFtis/\xEFunt/", n);  // fīō, fīunt
-          S[n] = base + GetSlashItem("\xEF" "am/\xEF\xE4s/\xEF" "at/\xEF\"\xE4mus/\xEF\"\xE4tis/\xEF" "ant/", n);
+          I[n] = base + GetSlashItem("ïö/ïs/it/ïmus/ïtis/ïunt/"_cp, n);  // fīō, fīunt
+          S[n] = base + GetSlashItem("ïam/ïäs/ïat/ï\"ämus/ï\"ätis/ïant/"_cp, n);
         }
       } else {
         ReplaceIn(I, {1, 6}, "f" + c, "f+\"" + c);
-        ReplaceIn(I, {2}, "\xEFs", "is");
-        ReplaceIn(I, {4, 5}, c + "c\"\xEF", "+\"" + c + "ci");
+        ReplaceIn(I, {2}, "ïs"_cp, "is");
+        ReplaceIn(I, {4, 5}, c + "c\"ï"_cp, "+\"" + c + "ci");
         ReplaceIn(S, kSingularAndThird, "f" + c, "f\"" + c);
       }
       break;
@@ -407,10 +408,10 @@ Text Present(TVerbRecord rec) {
     case kDo:
       if (IsDoStem(stem)) {
         ReplaceIn(I, {3, 4, 5}, "di", "d*a");
-        if (!passive) ReplaceIn(I, {2}, "di", "d*\xE4");
+        if (!passive) ReplaceIn(I, {2}, "di", "d*ä"_cp);
         // The passive keeps the short a in every person: daris, dantur.
         if (passive)
-          for (int n = 1; n <= 6; ++n) I[n] = stem + GetSlashItem("or/*\"aris/*\"atur/*\"amur/*\"amin\xEF/*\"antur/", n);
+          for (int n = 1; n <= 6; ++n) I[n] = stem + GetSlashItem("or/*\"aris/*\"atur/*\"amur/*\"aminï/*\"antur/"_cp, n);
       }
       break;
     case kFero:
@@ -436,8 +437,8 @@ Text Present(TVerbRecord rec) {
       break;
     case kCaedo:
       if (HasShortIAlternative(rec)) {
-        AddChanged(I, kAll, "\xEF" "d", "id");
-        AddChanged(S, kAll, "\xEF" "d", "id");
+        AddChanged(I, kAll, "ïd"_cp, "id");
+        AddChanged(S, kAll, "ïd"_cp, "id");
       }
       break;
     default: break;
@@ -535,8 +536,8 @@ Text Past(TVerbRecord rec) {
       if (passive && EndsWith(stem, "ac")) {
         const Text base = ReplaceLast(stem, "ac", "*");
         for (int n = 1; n <= 6; ++n)
-          P[n] = base + GetSlashItem(subjunctive ? "ierem/ier\xEBs/ieret/ier\"\xEBmus/ier\"\xEBtis/ierent/"
-                                                 : "\xEF\"\xEB" "bam/\xEF\"\xEB" "b\xE4s/\xEF\"\xEB" "bat/\xEF\xEB" "b\"\xE4mus/\xEF\xEB" "b\"\xE4tis/\xEF\"\xEB" "bant/",
+          P[n] = base + GetSlashItem(subjunctive ? "ierem/ierës/ieret/ier\"ëmus/ier\"ëtis/ierent/"_cp
+                                                 : "ï\"ëbam/ï\"ëbäs/ï\"ëbat/ïëb\"ämus/ïëb\"ätis/ï\"ëbant/"_cp,
                                      n);
       }
       break;
@@ -557,20 +558,20 @@ Text Past(TVerbRecord rec) {
     case kOrior:
       if (stem == "or" && subjunctive) {
         if (passive) {
-          AddChanged(P, {2, 3, 4, 5, 6}, "r\xEF", "*re");
-          AddChanged(P, {1}, "or\"\xEF", "*\"ore");
+          AddChanged(P, {2, 3, 4, 5, 6}, "rï"_cp, "*re");
+          AddChanged(P, {1}, "or\"ï"_cp, "*\"ore");
         } else {
-          AddChanged(P, kSingularAndThird, "or\"\xEF", "*\"ore");
-          AddChanged(P, {4, 5}, "r\xEF", "*re");
+          AddChanged(P, kSingularAndThird, "or\"ï"_cp, "*\"ore");
+          AddChanged(P, {4, 5}, "rï"_cp, "*re");
         }
       }
       break;
     case kEdo:
       if (!passive && subjunctive && stem == "ed")
-        for (int n = 1; n <= 6; ++n) P[n] += ";*ess" + GetSlashItem("em/\xEBs/et/\"\xEBmus/\"\xEBtis/ent/", n);
+        for (int n = 1; n <= 6; ++n) P[n] += ";*ess" + GetSlashItem("em/ës/et/\"ëmus/\"ëtis/ent/"_cp, n);
       break;
     case kCaedo:
-      if (HasShortIAlternative(rec)) AddChanged(P, kAll, "\xEF" "d", "id");
+      if (HasShortIAlternative(rec)) AddChanged(P, kAll, "ïd"_cp, "id");
       break;
     default: break;
   }
@@ -582,13 +583,13 @@ Text Past(TVerbRecord rec) {
   // do: dabam, dabar with the short a.
   if (model == kDo && !subjunctive && IsDoStem(stem))
     for (int n = 1; n <= 6; ++n)
-      P[n] = DoForm(stem, GetSlashItem(passive ? "*\"abar/*ab\"\xE4ris/*ab\"\xE4tur/*ab\"\xE4mur/*ab\"\xE4min\xEF/*ab\"antur/"
-                                         : "*\"abam/*\"ab\xE4s/*\"abat/*ab\"\xE4mus/*ab\"\xE4tis/*\"abant/",
+      P[n] = DoForm(stem, GetSlashItem(passive ? "*\"abar/*ab\"äris/*ab\"ätur/*ab\"ämur/*ab\"äminï/*ab\"antur/"_cp
+                                         : "*\"abam/*\"abäs/*\"abat/*ab\"ämus/*ab\"ätis/*\"abant/"_cp,
                                  n));
   if (model == kDo && subjunctive && IsDoStem(stem))
     for (int n = 1; n <= 6; ++n)
-      P[n] = stem + GetSlashItem(passive ? "arer/ar\"\xEBris/ar\"\xEBtur/ar\"\xEBmur/ar\"\xEBmin\xEF/ar\"entur/"
-                                         : "arem/ar\xEBs/aret/ar\"\xEBmus/ar\"\xEBtis/arent/",
+      P[n] = stem + GetSlashItem(passive ? "arer/ar\"ëris/ar\"ëtur/ar\"ëmur/ar\"ëminï/ar\"entur/"_cp
+                                         : "arem/arës/aret/ar\"ëmus/ar\"ëtis/arent/"_cp,
                                  n);
   return JoinPersons(P);
 }
@@ -627,26 +628,26 @@ Text Future(TVerbRecord rec) {
 
   if (passive) {
     if (perfect)
-      P = PerfectPassive(rec, "er\xF6/eris/erit/erimus/eritis/erunt/");
+      P = PerfectPassive(rec, "erö/eris/erit/erimus/eritis/erunt/"_cp);
     else
       for (int n = 1; n <= 6; ++n) P[n] = ToPassive(P[n], FutureReplacement(cls), n);
   }
   if (!passive && (rec.Reflexive == 1 || (perfect && IsSemiDeponent(model))) && model != kFio) PrefixAll(P, "_");
   if (model == kFacio && EndsWith(stem, "ac") && passive && !perfect) {
     const Text base = ReplaceLast(stem, "ac", "*");
-    for (int n = 1; n <= 6; ++n) P[n] = base + GetSlashItem("\xEF" "am/\xEF\xEBs/\xEF" "et/\xEF\"\xEBmus/\xEF\"\xEBtis/\xEF" "ent/", n);
+    for (int n = 1; n <= 6; ++n) P[n] = base + GetSlashItem("ïam/ïës/ïet/ï\"ëmus/ï\"ëtis/ïent/"_cp, n);
   }
   // do: dabō, dabor with the short a.
   if (model == kDo && IsDoStem(stem) && !perfect)
     for (int n = 1; n <= 6; ++n)
-      P[n] = DoForm(stem, GetSlashItem(passive ? "*\"abor/*\"aberis/*\"abitur/*\"abimur/*ab\"imin\xEF/*ab\"untur/"
-                                         : "*\"ab\xF6/*\"abis/*\"abit/*\"abimus/*\"abitis/*\"abunt/",
+      P[n] = DoForm(stem, GetSlashItem(passive ? "*\"abor/*\"aberis/*\"abitur/*\"abimur/*ab\"iminï/*ab\"untur/"_cp
+                                         : "*\"abö/*\"abis/*\"abit/*\"abimus/*\"abitis/*\"abunt/"_cp,
                                  n));
   if ((model == kSum || model == kVolo || (LacksSupine(model) && perfect)) && passive) PrefixAll(P, "_");
   if (model == kFio && passive != perfect) PrefixAll(P, "_");
   if (IsProdes(rec))
     for (int n = 1; n <= 6; ++n) P[n] = ProBeforeConsonant(P[n]);
-  if (model == kCaedo && HasShortIAlternative(rec) && !perfect) AddChanged(P, kAll, "\xEF" "d", "id");
+  if (model == kCaedo && HasShortIAlternative(rec) && !perfect) AddChanged(P, kAll, "ïd"_cp, "id");
 
   if (const int second = SecondClass(own); second != 0 && !(passive && perfect)) {
     for (int p = 1; p <= 6; ++p) P[p] += ";" + JoinStem(stem, ClassEnding(second, perfect ? kFuturePerfect : kFutureGroup, p));
@@ -665,19 +666,19 @@ Text Imperative(TVerbRecord rec) {
   const int cls = model == kEo ? 4 : model == kOrior && stem == "or" && rec.Compound == 0 ? 3 : rec.VerbClass;
   Persons P;
   if (rec.Compound == 1) {
-    P[2] = ReplaceInAlternatives(GetSlashItem(T, 3), "ur", "\xF6");
-    P[5] = ReplaceInAlternatives(MapAlternatives(P[2], RemoveLastStress), "\xF6", "\"\xF6te");
-    P[6] = ReplaceInAlternatives(GetSlashItem(T, 6), "ur", "\xF6");
+    P[2] = ReplaceInAlternatives(GetSlashItem(T, 3), "ur", "ö"_cp);
+    P[5] = ReplaceInAlternatives(MapAlternatives(P[2], RemoveLastStress), "ö"_cp, "\"öte"_cp);
+    P[6] = ReplaceInAlternatives(GetSlashItem(T, 6), "ur", "ö"_cp);
     if (deponent) {
-      P[2] = ReplaceInAlternatives(P[2], "\xF6", "or");
-      P[6] = ReplaceInAlternatives(P[6], "\xF6", "or");
+      P[2] = ReplaceInAlternatives(P[2], "ö"_cp, "or");
+      P[6] = ReplaceInAlternatives(P[6], "ö"_cp, "or");
       P[5].clear();
     }
     P[3] = P[2];
     switch (model) {
       case kEo:
         // P[6] keeps its e: euntō.
-        ReplaceIn(P, {2, 3, 5}, "it", "+\xEFt");
+        ReplaceIn(P, {2, 3, 5}, "it", "+ït"_cp);
         break;
       case kSum:
         // sum has no passive, but its future imperative is active: estō,
@@ -688,9 +689,9 @@ Text Imperative(TVerbRecord rec) {
         // The passive of facio is fīo; its future imperative is active in
         // form: facitō, facitōte, faciuntō.
         if (EndsWith(stem, "ac")) {
-          P[2] = P[3] = StressStem(stem + "it\xF6", stem, "", "");
-          P[5] = stem + "it\"\xF6te";
-          P[6] = stem + "i\"unt\xF6";
+          P[2] = P[3] = StressStem(stem + "itö"_cp, stem, "", "");
+          P[5] = stem + "it\"öte"_cp;
+          P[6] = stem + "i\"untö"_cp;
         }
         break;
       case kMemini:
@@ -701,12 +702,12 @@ Text Imperative(TVerbRecord rec) {
         }
         break;
       case kVolo:
-        if (stem != "n\xF6l") {
-          P[2] = stem + "_\"\xEFt\xF6";
-          P[5] = stem + "_\xEFt\"\xF6te";
+        if (stem != "nöl"_cp) {
+          P[2] = stem + "_\"ïtö"_cp;
+          P[5] = stem + "_ït\"öte"_cp;
         } else {
-          P[2] = stem + "*\"\xEFt\xF6";
-          P[5] = stem + "*\xEFt\"\xF6te";
+          P[2] = stem + "*\"ïtö"_cp;
+          P[5] = stem + "*ït\"öte"_cp;
           P[6] = StripFormMarkers(P[6]);
         }
         P[3] = P[2];
@@ -742,21 +743,21 @@ Text Imperative(TVerbRecord rec) {
         if (EndsWith(stem, "ac")) P[2] = ReplaceLast(P[2], "e", "*");
         break;
       case kFero: P[2] = ReplaceLast(P[2], "*s", "*"); break;
-      case kEo: P[2] = ReplaceLast(P[2], "ii", "+\xEF"); break;
+      case kEo: P[2] = ReplaceLast(P[2], "ii", "+ï"_cp); break;
       case kFio:
-        P[2] = ReplaceLast(stem, "ier", "*\xEF");
-        P[5] = ReplaceLast(stem, "ier", "*\xEFte");
+        P[2] = ReplaceLast(stem, "ier", "*ï"_cp);
+        P[5] = ReplaceLast(stem, "ier", "*ïte"_cp);
         break;
       case kDo:
         if (IsDoStem(stem)) ReplaceIn(P, {2, 5}, "s", "*");
         break;
       case kDico:
         // dīc, dūc and their compounds (ēdūc).
-        if (!deponent && (EndsWith(stem, "d\xEF" "c") || EndsWith(stem, "d\xFC" "c"))) P[2] = ReplaceLast(P[2], "e", "*");
+        if (!deponent && (EndsWith(stem, "dïc"_cp) || EndsWith(stem, "düc"_cp))) P[2] = ReplaceLast(P[2], "e", "*");
         break;
       case kVolo:
-        P[2] = stem + (stem != "n\xF6l" ? "_\xEF" : "\xEF");
-        P[5] = stem + (stem != "n\xF6l" ? "\"_\xEFte" : "\"\xEFte");
+        P[2] = stem + (stem != "nöl"_cp ? "_ï"_cp : "ï"_cp);
+        P[5] = stem + (stem != "nöl"_cp ? "\"_ïte"_cp : "\"ïte"_cp);
         break;
       default: break;
     }
@@ -787,10 +788,10 @@ struct PerfectTense {
   bool isPerfect;
 };
 constexpr PerfectTense kPerfect = {kPerfectInd, kPerfectSub, true, false, "sum/es/est/sumus/estis/sunt/",
-                                   "sim/s\xEFs/sit/s\xEFmus/s\xEFtis/sint/", true};
+                                   "sim/sïs/sit/sïmus/sïtis/sint/"_cp, true};
 constexpr PerfectTense kPluperfect = {kPluperfectInd, kPluperfectSub, false, true,
-                                      "eram/er\xE4s/erat/er\xE4mus/er\xE4tis/erant/",
-                                      "essem/ess\xEBs/esset/ess\xEBmus/ess\xEBtis/essent/", false};
+                                      "eram/eräs/erat/erämus/erätis/erant/"_cp,
+                                      "essem/essës/esset/essëmus/essëtis/essent/"_cp, false};
 
 Text PerfectSystem(TVerbRecord rec, const PerfectTense& tense) {
   const Text rule = GetRule(rec.Model);
@@ -859,37 +860,37 @@ namespace {
 
 Text PerfectParticipleOfClass(const Text& stem, int cls) {
   switch (cls) {
-    case 1: return stem + "\"\xE4tus";
+    case 1: return stem + "\"ätus"_cp;
     case 2: return MarkStress(stem) + "itus";
     case 3: return stem + "us";
-    case 4: return stem + "\"\xEFtus";
+    case 4: return stem + "\"ïtus"_cp;
     default: return stem;
   }
 }
 
 Text PresentParticipleOfClass(const Text& stem, int cls) {
   switch (cls) {
-    case 1: return stem + "\xE4ns;" + stem + "\"antis";
+    case 1: return stem + "äns;"_cp + stem + "\"antis";
     case 2:
-    case 3: return stem + "\xEBns;" + stem + "\"entis";
-    case 4: return stem + "i\xEBns;" + stem + "i\"entis";
+    case 3: return stem + "ëns;"_cp + stem + "\"entis";
+    case 4: return stem + "iëns;"_cp + stem + "i\"entis";
     default: return stem;
   }
 }
 
 Text InfinitiveOfClass(const Text& stem, int cls) {
   switch (cls) {
-    case 1: return stem + "\"\xE4re";
-    case 2: return stem + "\"\xEBre";
+    case 1: return stem + "\"äre"_cp;
+    case 2: return stem + "\"ëre"_cp;
     case 3: return MarkStress(stem) + "ere";
-    case 4: return stem + "\"\xEFre";
+    case 4: return stem + "\"ïre"_cp;
     default: return stem;
   }
 }
 
 Text PassiveInfinitive(const Text& g, int cls) {
-  if (cls == 3) return ReplaceInAlternatives(g, "ere", "\xEF");
-  if (cls >= 1) return ReplaceInAlternatives(g, "e", "\xEF");
+  if (cls == 3) return ReplaceInAlternatives(g, "ere", "ï"_cp);
+  if (cls >= 1) return ReplaceInAlternatives(g, "e", "ï"_cp);
   return g;
 }
 
@@ -916,7 +917,7 @@ Text GerundOrGerundive(const TVerbRecord& rec, bool gerundive) {
       if (IsDoStem(stem)) g = ReplaceLast(g, "e", "a*");
       break;
     case kCaedo:
-      if (HasShortIAlternative(rec)) g += ";" + ReplaceLast(g, "\xEF" "d", "id");
+      if (HasShortIAlternative(rec)) g += ";" + ReplaceLast(g, "ïd"_cp, "id");
       break;
     default: break;
   }
@@ -947,12 +948,12 @@ Text Participle(TVerbRecord rec) {
   if (s.Read("1g", rec.Rule)) g = ReplaceInAlternatives(g, s.from, s.to);
   if (model == kSum) {
     g = stem == "poses" ? ReplaceInAlternatives(g, "ses", "*t") : ReplaceInAlternatives(g, "es", "*s");
-    if (stem == "pr\xF6" "des") g = ReplaceInAlternatives(g, "d", "");
+    if (stem == "prödes"_cp) g = ReplaceInAlternatives(g, "d", "");
   }
-  if (model == kEo) g = stem + "i\xEBns;" + stem + "*e\"untis";  // iēns, euntis
+  if (model == kEo) g = stem + "iëns;"_cp + stem + "*e\"untis";  // iēns, euntis
   if (model == kFio) g = MapAlternatives(g, [](std::string_view alt) { return Text(alt) + "_"; });
-  if (model == kDo && IsDoStem(stem)) g = stem + "*\xE4ns;" + stem + "*\"antis";
-  if (model == kCaedo && HasShortIAlternative(rec)) g += ";" + ReplaceInAlternatives(g, "\xEF" "d", "id");
+  if (model == kDo && IsDoStem(stem)) g = stem + "*äns;"_cp + stem + "*\"antis";
+  if (model == kCaedo && HasShortIAlternative(rec)) g += ";" + ReplaceInAlternatives(g, "ïd"_cp, "id");
   if (second != 0) g += ";" + PresentParticipleOfClass(stem, second);
   return g + "/";
 }
@@ -969,33 +970,33 @@ Text Infinitive(TVerbRecord rec) {
   switch (model) {
     case kCapio:
     case kCupio:
-      if (passive) g = ReplaceInAlternatives(g, "\xEFr", "");
+      if (passive) g = ReplaceInAlternatives(g, "ïr"_cp, "");
       break;
     case kFacio:
-      if (passive && !EndsWith(stem, "ac")) g = ReplaceInAlternatives(g, "\xEFr", "");
+      if (passive && !EndsWith(stem, "ac")) g = ReplaceInAlternatives(g, "ïr"_cp, "");
       if (passive && EndsWith(stem, "ac")) g = ReplaceLast(stem, "ac", "*ieri");
       break;
     case kSum:
       g = stem + "*se";
       if (stem == "poses") g = ReplaceLast(g, "ses", "s");
-      if (passive) g = ReplaceLast(g, "e", "\xEF");
+      if (passive) g = ReplaceLast(g, "e", "ï"_cp);
       break;
     case kDo:
-      if (IsDoStem(stem)) g = passive ? stem + "\"ar\xEF" : ReplaceLast(RemoveLastStress(g), "de", "da");
+      if (IsDoStem(stem)) g = passive ? stem + "\"arï"_cp : ReplaceLast(RemoveLastStress(g), "de", "da");
       break;
     case kFio:
       // fierī, the passive of facio; as a passive it is not in use.
-      g = ReplaceLast(stem, "ier", "*\"ier\xEF");
+      g = ReplaceLast(stem, "ier", "*\"ierï"_cp);
       if (passive) g = "_" + g;
       break;
     case kFero:
       g = stem + "*re";
-      if (passive) g = ReplaceLast(g, "e", "\xEF");
+      if (passive) g = ReplaceLast(g, "e", "ï"_cp);
       break;
     case kVolo:
       g = stem + "*le";
       if (stem == "vol") g = ReplaceLast(g, "o", "e");
-      if (passive) g = ReplaceLast(g, "e", "_\xEF");
+      if (passive) g = ReplaceLast(g, "e", "_ï"_cp);
       break;
     case kEdo:
       if (!passive && stem == "ed") g += ";*esse";

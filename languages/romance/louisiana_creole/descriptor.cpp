@@ -5,6 +5,7 @@
 #include "kernel/pronoun_column.h"
 #include "kernel/taivuta.h"
 #include "kernel/tense_codes.h"
+#include "languages/common/code_page.h"
 #include "languages/romance/louisiana_creole/taiv_fcj.h"
 
 namespace tamlor::C_fcj {
@@ -22,7 +23,7 @@ namespace {
 constexpr const char* kEndings[] = {
     ",,,,",  // 1
     ",,mo,to,",  // 5
-    "li,nous,vous,y\xE8" ",",  // 9
+    "li,nous,vous,yè,"_cp,  // 9
     "m',t',l',n',",  // 13
     "v',y',,,",  // 17
     ",,,,",  // 21

@@ -1,5 +1,6 @@
 #include "languages/romance/louisiana_creole/taiv_fcj.h"
 
+#include "languages/common/code_page.h"
 #include "languages/romance/creole_verbs.h"
 
 namespace tamlor::Taiv_fcj {
@@ -17,7 +18,7 @@ Text Infinitive(TVerbRecord rec) { return creole::Infinitive(kLanguage, rec); }
 
 Text Present(TVerbRecord rec) {
   if (rec.Mood) return {};
-  return EveryPerson(Kept(kLanguage, rec, rec.Compound ? "ap\xE9 " : "", "1a"));
+  return EveryPerson(Kept(kLanguage, rec, rec.Compound ? "apé "_cp : "", "1a"));
 }
 
 Text Past(TVerbRecord rec) {
@@ -27,12 +28,12 @@ Text Past(TVerbRecord rec) {
 
 Text Preterite(TVerbRecord rec) {
   if (rec.Mood) return {};
-  return EveryPerson(Kept(kLanguage, rec, rec.Compound ? "t\xE8 " : "", "1a"));
+  return EveryPerson(Kept(kLanguage, rec, rec.Compound ? "tè "_cp : "", "1a"));
 }
 
 Text FutureAndConditional(TVerbRecord rec) {
   if (rec.Mood) return {};
-  if (rec.TenseVariant == 0) return rec.Compound ? Text() : EveryPerson(Kept(kLanguage, rec, "s\xE9 ", "3a"));
+  if (rec.TenseVariant == 0) return rec.Compound ? Text() : EveryPerson(Kept(kLanguage, rec, "sé "_cp, "3a"));
   return EveryPerson(Kept(kLanguage, rec, rec.Compound ? "ale " : "a ", "3a"));
 }
 

@@ -5,6 +5,7 @@
 #include "kernel/pronoun_column.h"
 #include "kernel/taivuta.h"
 #include "kernel/tense_codes.h"
+#include "languages/common/code_page.h"
 #include "languages/romance/martiniquais/taiv_mrt.h"
 
 namespace tamlor::C_mrt {
@@ -22,9 +23,9 @@ namespace {
 constexpr const char* kEndings[] = {
     ",,,,",  // 1
     ",,en,ou,",  // 5
-    "i,nou,z\xF4" "t',yo,",  // 9
+    "i,nou,zôt',yo,"_cp,  // 9
     "mwen,ou,i,nou,",  // 13
-    "z\xF4" "t',yo,,,",  // 17
+    "zôt',yo,,,"_cp,  // 17
     ",,,,",  // 21
     ",,,,",  // 25
     ",,",  // 29

@@ -1,5 +1,6 @@
 #include "languages/romance/martiniquais/taiv_mrt.h"
 
+#include "languages/common/code_page.h"
 #include "languages/romance/creole_verbs.h"
 
 namespace tamlor::Taiv_mrt {
@@ -7,7 +8,7 @@ namespace {
 
 using namespace creole;
 
-const Language kMartiniquais{.id = kLanguage, .guesses = {{"ei\xE8\xE9\xEC\xED", 1}}, .ownStemItem = true};
+const Language kMartiniquais{.id = kLanguage, .guesses = {{"eièéìí"_cp, 1}}, .ownStemItem = true};
 
 }  // namespace
 
@@ -24,12 +25,12 @@ Text Present(TVerbRecord rec) {
 // would be the present.
 Text Past(TVerbRecord rec) {
   if (rec.Mood) return {};
-  return EveryPerson(Dropped(kLanguage, rec, rec.Compound ? "t\xE9 " : "t\xE9 ka ", "3a"));
+  return EveryPerson(Dropped(kLanguage, rec, rec.Compound ? "té "_cp : "té ka "_cp, "3a"));
 }
 
 Text FutureAndConditional(TVerbRecord rec) {
   if (rec.Compound || rec.Mood) return {};
-  return EveryPerson(Dropped(kLanguage, rec, rec.TenseVariant ? "ay " : "k\xE9 "));
+  return EveryPerson(Dropped(kLanguage, rec, rec.TenseVariant ? "ay " : "ké "_cp));
 }
 
 Text Imperative(TVerbRecord rec) { return SomePersons({{2, rec.Stem + "!"}}); }

@@ -5,6 +5,7 @@
 #include "kernel/letters.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_tamlor4.h"
+#include "languages/common/code_page.h"
 #include "languages/common/verb_lookup.h"
 
 namespace tamlor::Conj_Occ {
@@ -19,9 +20,9 @@ struct ClassEnding {
   int verbClass;
 };
 constexpr ClassEnding kClassEndings[] = {{"prene", 6}, {"venir", 4}, {"ar", 1},       {"er", 4},
-                                         {"ir", 2},    {"\xEFr", 3}, {"re", 5}};
+                                         {"ir", 2},    {"ïr"_cp, 3}, {"re", 5}};
 
-constexpr std::string_view kAccentedVowels = "\xE1\xE9\xED\xF3\xFA\xE0\xE8\xEC\xF2\xF9";  // áéíóúàèìòù
+constexpr std::string_view kAccentedVowels = "áéíóúàèìòù"_cp;  // áéíóúàèìòù
 
 }  // namespace
 
@@ -47,11 +48,11 @@ Text JoinStem(std::string_view stemIn, std::string_view ending, int verbClass) {
       case 'c': stem = body + "qu+"; break;
       case 'g': stem += "+u"; break;
       case 'j': stem = body + "g+"; break;
-      case '\xE7': stem = body + "c+"; break;
+      case U'ç'_cp: stem = body + "c+"; break;
       default: break;
     }
   } else if (verbClass >= 2 && verbClass <= 4 && !front) {
-    if (s == 'c') stem = "+" + body + "\xE7";
+    if (s == 'c') stem = "+" + body + "ç"_cp;
     else if (s == 'g') stem = "+" + body + "j";
   }
   return stem + Text(ending);

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "languages/common/code_page.h"
+
 namespace tamlor::Models_Occ {
 
 inline constexpr int kEsser = 1;
@@ -28,8 +30,8 @@ struct Exemplar {
   std::string_view verb;  // Windows-1252
 };
 inline constexpr Exemplar kExemplars[] = {
-    {kEsser, "\xE8sser"}, {kAver, "aver"},   {kCantar, "cantar"}, {kAnar, "anar"},   {kDar, "dar"},
-    {kEstar, "estar"},    {kFinir, "finir"}, {kPoder, "poder"},   {kSaber, "saber"}, {kMoure, "m\xF2ure"},
+    {kEsser, "èsser"_cp}, {kAver, "aver"},   {kCantar, "cantar"}, {kAnar, "anar"},   {kDar, "dar"},
+    {kEstar, "estar"},    {kFinir, "finir"}, {kPoder, "poder"},   {kSaber, "saber"}, {kMoure, "mòure"_cp},
     {kFaire, "faire"},    {kVenir, "venir"}, {kVoler, "voler"},
 };
 

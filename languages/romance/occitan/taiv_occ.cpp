@@ -5,6 +5,7 @@
 #include "kernel/con_triv.h"
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
+#include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
 #include "languages/romance/occitan/conj_occ.h"
@@ -199,7 +200,7 @@ PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
 Text FutureStem(const Text& stem, const Text& rule, int verbClass) {
   Substitution s;
   if (s.Read("3a", rule)) return s.Apply(stem);
-  static constexpr std::string_view kSuffix[] = {"", "ar", "ir", "\xEFr", "er", "r", "e", "ir"};
+  static constexpr std::string_view kSuffix[] = {"", "ar", "ir", "ïr"_cp, "er", "r", "e", "ir"};
   return stem + Text(verbClass >= 0 && verbClass <= 7 ? kSuffix[verbClass] : "");
 }
 
@@ -344,7 +345,7 @@ Text Imperative(TVerbRecord rec) {
 }
 
 Text Infinitive(TVerbRecord rec) {
-  static constexpr std::string_view kSuffix[] = {"", "ar", "ir", "\xEFr", "er", "re", "e", "ir"};
+  static constexpr std::string_view kSuffix[] = {"", "ar", "ir", "ïr"_cp, "er", "re", "e", "ir"};
   const int verbClass = rec.Model == Models_Occ::kVenir ? 2 : rec.VerbClass;
   Text form = rec.Stem + Text(verbClass >= 0 && verbClass <= 7 ? kSuffix[verbClass] : "");
   Substitution s;
@@ -367,7 +368,7 @@ Text Gerund(TVerbRecord rec) {
   } else {
     switch (rec.VerbClass) {
       case 1: form = stem + "ant"; break;
-      case 3: form = stem + "\xEFssent"; break;
+      case 3: form = stem + "ïssent"_cp; break;
       case 5: form = JoinStem(stem, "ent", 5); break;
       case 7: form = stem + "issent"; break;
       case 2: case 4: case 6: form = stem + "ent"; break;
@@ -391,7 +392,7 @@ Text Participle(TVerbRecord rec) {
     switch (rec.VerbClass) {
       case 1: form += "at"; break;
       case 2: case 7: form += "it"; break;
-      case 3: form += "\xEFt"; break;
+      case 3: form += "ït"_cp; break;
       case 4: form = JoinStem(form, "ut", 4); break;
       case 5: case 6: form += "ut"; break;
       default: break;

@@ -4,6 +4,7 @@
 #include "kernel/letters.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
+#include "languages/common/code_page.h"
 #include "languages/common/verb_lookup.h"
 
 namespace tamlor::Conj_ooc {
@@ -11,9 +12,9 @@ namespace tamlor::Conj_ooc {
 namespace {
 
 constexpr std::string_view kVowels =
-    "@a\xE1\xE0\xE2\xE5\xE4o\xF3\xF2\xF4\xF6u\xFA\xF9\xFB\xFCy\xFF"
-    "e\xE9\xE8\xEA\xEBi\xED\xEC\xEE\xEF";
-constexpr std::string_view kFrontVowels = "e\xE9\xE8\xEA\xEBi\xED\xEC\xEE\xEF";
+    "@aáàâåäoóòôöuúùûüyÿ"
+    "eéèêëiíìîï"_cp;
+constexpr std::string_view kFrontVowels = "eéèêëiíìîï"_cp;
 
 bool IsIn(std::string_view letters, char c) { return letters.find(c) != std::string_view::npos; }
 
@@ -45,17 +46,17 @@ Text JoinEnding(std::string_view stemIn, std::string_view endingIn, int verbClas
         case 'c': stem = body + "qu+"; break;
         case 'g': stem += "+u"; break;
         case 'j': stem = body + "g+"; break;
-        case '\xE7': stem = body + "c+"; break;
+        case U'ç'_cp: stem = body + "c+"; break;
         default: break;
       }
     } else if (verbClass >= 2 && verbClass <= 4 && !front) {
       if (c == 'c')
-        stem = "+" + body + "\xE7";
+        stem = "+" + body + "ç"_cp;
       else if (c == 'g')
         stem = "+" + body + "j";
     }
   }
-  if (c == 'i' && (e == 'i' || e == '\xED'))
+  if (c == 'i' && (e == 'i' || e == U'í'_cp))
     stem = body + "+";
   else if (c == 'z' && e == 'z')
     ending[0] = '+';
@@ -65,16 +66,16 @@ Text JoinEnding(std::string_view stemIn, std::string_view endingIn, int verbClas
 Text PlainVowel(std::string_view text, char vowel) {
   char plain = 0;
   switch (vowel) {
-    case '\xE0':
-    case '\xE1': plain = 'a'; break;
-    case '\xE8':
-    case '\xE9': plain = 'e'; break;
-    case '\xEC':
-    case '\xED': plain = 'i'; break;
-    case '\xF2':
-    case '\xF3': plain = 'o'; break;
-    case '\xF9':
-    case '\xFA': plain = 'u'; break;
+    case U'à'_cp:
+    case U'á'_cp: plain = 'a'; break;
+    case U'è'_cp:
+    case U'é'_cp: plain = 'e'; break;
+    case U'ì'_cp:
+    case U'í'_cp: plain = 'i'; break;
+    case U'ò'_cp:
+    case U'ó'_cp: plain = 'o'; break;
+    case U'ù'_cp:
+    case U'ú'_cp: plain = 'u'; break;
     default: return Text(text);
   }
   return ReplaceLast(text, Text(1, vowel), Text(1, plain));

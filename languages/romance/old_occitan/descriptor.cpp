@@ -3,6 +3,7 @@
 #include "kernel/language_rows.h"
 #include "kernel/prefix.h"
 #include "kernel/taivuta.h"
+#include "languages/common/code_page.h"
 #include "languages/romance/old_occitan/taiv_ooc.h"
 
 namespace tamlor::C_ooc {
@@ -20,33 +21,33 @@ using namespace prefix;  // the guesser's word helpers
 // Old Occitan (55): 108 fields.
 // clang-format off
 constexpr const char* kEndings[] = {
-    ",as,a,\xE1" "m,",  // 1
-    "\xE1" "tz,an,,z,",  // 5
-    ",\xE9" "m,\xE9" "tz,on,",  // 9
-    ",z,,\xE9" "m,",  // 13
-    "\xE9" "tz,on,a,as,",  // 17
-    "a,\xE1" "m,\xE1" "tz,an,",  // 21
-    "\xE1" "va,\xE1" "vas,\xE1" "va,av\xE1" "m,",  // 25
-    "av\xE1" "tz,\xE1" "van,\xED" "a,\xED" "as,",  // 29
-    "\xED" "a,i\xE1" "m,i\xE1" "tz,\xED" "an,",  // 33
-    "ar\xE1" "i,ar\xE1" "s,ar\xE1" ",ar\xE9" "m,",  // 37
-    "ar\xE9" "tz,ar\xE1" "n,(i)r\xE1" "i,(i)r\xE1" "s,",  // 41
-    "(i)r\xE1" ",(i)r\xE9" "m,(i)r\xE9" "tz,(i)r\xE1" "n,",  // 45
-    "\xE1" "i,\xE1" "s,\xE1" ",\xE9" "m,",  // 49
-    "\xE9" "tz,\xE1" "n,ar\xED" "a,ar\xED" "as,",  // 53
-    "ar\xED" "a,ar\xED" "am,ar\xED" "atz,ar\xED" "an,",  // 57
-    "(i)r\xED" "a,(i)r\xED" "as,(i)r\xED" "a,(i)r\xED" "am,",  // 61
-    "(i)r\xED" "atz,(i)r\xED" "an,\xE9" "i,\xE9" "st,",  // 65
-    "\xE9" "t,\xE9" "m,\xE9" "tz,\xE9" "ron,",  // 69
-    "\xED" ",\xED" "st,\xED" "(t),\xED" "m,",  // 73
-    "\xED" "tz,\xED" "ron,,,",  // 77
+    ",as,a,ám,"_cp,  // 1
+    "átz,an,,z,"_cp,  // 5
+    ",ém,étz,on,"_cp,  // 9
+    ",z,,ém,"_cp,  // 13
+    "étz,on,a,as,"_cp,  // 17
+    "a,ám,átz,an,"_cp,  // 21
+    "áva,ávas,áva,avám,"_cp,  // 25
+    "avátz,ávan,ía,ías,"_cp,  // 29
+    "ía,iám,iátz,ían,"_cp,  // 33
+    "arái,arás,ará,arém,"_cp,  // 37
+    "arétz,arán,(i)rái,(i)rás,"_cp,  // 41
+    "(i)rá,(i)rém,(i)rétz,(i)rán,"_cp,  // 45
+    "ái,ás,á,ém,"_cp,  // 49
+    "étz,án,aría,arías,"_cp,  // 53
+    "aría,aríam,aríatz,arían,"_cp,  // 57
+    "(i)ría,(i)rías,(i)ría,(i)ríam,"_cp,  // 61
+    "(i)ríatz,(i)rían,éi,ést,"_cp,  // 65
+    "ét,ém,étz,éron,"_cp,  // 69
+    "í,íst,í(t),ím,"_cp,  // 73
+    "ítz,íron,,,"_cp,  // 77
     ",,,,",  // 81
     "1sg,2sg,3sg,1pl,",  // 85
     "2pl,3pl,1sg,2sg,",  // 89
     "3sg,1pl,2pl,3pl,",  // 93
-    "s,sses,s,ss\xE9" "m,",  // 97
-    "ss\xE9" "tz,sson,ra,ras,",  // 101
-    "ra,r\xE1" "m,r\xE1" "tz,ran,",  // 105
+    "s,sses,s,ssém,"_cp,  // 97
+    "ssétz,sson,ra,ras,"_cp,  // 101
+    "ra,rám,rátz,ran,"_cp,  // 105
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/language_registry.h"
+#include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
 #include "languages/romance/old_occitan/conj_ooc.h"
@@ -52,7 +53,7 @@ constexpr int kFormLen = 36;  // a person of the present
 
 // The fixed imperfect of model 1 (esser).
 constexpr const char* kEsserImperfect =
-    "*\xE9ra/*\xE9ras/*\xE9ra/*er\xE1m/*er\xE1tz;*erav\xE1s/*\xE9ran;*\xE9ron/";
+    "*éra/*éras/*éra/*erám/*erátz;*eravás/*éran;*éron/"_cp;
 
 // The ending slots of one tense joined to the persons; base + n is person
 // n's slot.
@@ -245,8 +246,8 @@ Text Gerund(TVerbRecord rec) {
   const Text rule = Conj_ooc::GetRule(rec.Model);
   Substitution s;
   if (s.Read("6a", rule)) return s.Apply(rec.Stem) + "/";
-  if (rec.VerbClass == 1) return rec.Stem + "\xE1n/";
-  if (rec.VerbClass >= 2 && rec.VerbClass <= 4) return rec.Stem + "\xE9n/";
+  if (rec.VerbClass == 1) return rec.Stem + "án/"_cp;
+  if (rec.VerbClass >= 2 && rec.VerbClass <= 4) return rec.Stem + "én/"_cp;
   return "/";  // no class, no gerund
 }
 
@@ -262,10 +263,10 @@ Text Participle(TVerbRecord rec) {
     // -ar verbs make the participle in -át, -ir verbs in -ít, -er and -re
     // verbs in -út (vendre, vendút).
     switch (rec.VerbClass) {
-      case 1: form = rec.Stem + "\xE1t"; break;
-      case 2: form = rec.Stem + "\xEDt"; break;
+      case 1: form = rec.Stem + "át"_cp; break;
+      case 2: form = rec.Stem + "ít"_cp; break;
       case 3:
-      case 4: form = rec.Stem + "\xFAt"; break;
+      case 4: form = rec.Stem + "út"_cp; break;
       default: form = rec.Stem; break;
     }
   }

@@ -3,6 +3,7 @@
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
 #include "kernel/taivuta.h"
+#include "languages/common/code_page.h"
 #include "languages/romance/papia_cristang/taiv_pcp.h"
 
 namespace tamlor::C_pcp {
@@ -19,10 +20,10 @@ namespace {
 // clang-format off
 constexpr const char* kEndings[] = {
     ",,,,",  // 1
-    ",,iou,b\xF4" "s,",  // 5
-    "\xEA" "li,n\xF4" "s,b\xF4" "s,eli,",  // 9
-    "iou;gente,b\xF4" "s;boc\xEA" ",\xEA" "li;\xEA" "la,n\xF4" "s,",  // 13
-    "b\xF4" "s,eli;el\xF4" "tro,,,",  // 17
+    ",,iou,bôs,"_cp,  // 5
+    "êli,nôs,bôs,eli,"_cp,  // 9
+    "iou;gente,bôs;bocê,êli;êla,nôs,"_cp,  // 13
+    "bôs,eli;elôtro,,,"_cp,  // 17
     ",,,,",  // 21
     ",,,,",  // 25
     ",,",  // 29

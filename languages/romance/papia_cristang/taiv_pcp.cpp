@@ -1,5 +1,6 @@
 #include "languages/romance/papia_cristang/taiv_pcp.h"
 
+#include "languages/common/code_page.h"
 #include "languages/romance/creole_verbs.h"
 
 namespace tamlor::Taiv_pcp {
@@ -7,7 +8,7 @@ namespace {
 
 using namespace creole;
 
-const Language kCristang{.id = kLanguage, .guesses = {{"aei\xE1\xE9\xEA\xED", 1}}, .ownStemItem = true};
+const Language kCristang{.id = kLanguage, .guesses = {{"aeiáéêí"_cp, 1}}, .ownStemItem = true};
 
 }  // namespace
 
@@ -15,7 +16,7 @@ void AnalyseVerb(int, const Text& word, TVerbRecord& rec) { AnalyseInvariantVerb
 
 Text Infinitive(TVerbRecord rec) { return creole::Infinitive(kLanguage, rec); }
 
-Text Gerund(TVerbRecord rec) { return OneItem((rec.Compound ? "num ta " : "t\xE1 ") + rec.Stem); }
+Text Gerund(TVerbRecord rec) { return OneItem((rec.Compound ? "num ta " : "tá "_cp) + rec.Stem); }
 
 Text Present(TVerbRecord rec) {
   if (rec.Mood) return {};
@@ -24,13 +25,13 @@ Text Present(TVerbRecord rec) {
 
 Text Past(TVerbRecord rec) {
   if (rec.Mood) return {};
-  return EveryPerson(Dropped(kLanguage, rec, rec.Compound ? "ungca " : "j\xE1 ", "3a"));
+  return EveryPerson(Dropped(kLanguage, rec, rec.Compound ? "ungca " : "já "_cp, "3a"));
 }
 
 // The language has a future but no conditional: the conditional slot stays empty.
 Text FutureAndConditional(TVerbRecord rec) {
   if (rec.Mood || rec.TenseVariant == 0) return {};
-  return EveryPerson((rec.Compound ? "n\xE1" "di " : "logo ") + rec.Stem);
+  return EveryPerson((rec.Compound ? "nádi "_cp : "logo ") + rec.Stem);
 }
 
 Text Imperative(TVerbRecord rec) { return SomePersons({{2, rec.Stem + "!"}}); }

@@ -1,5 +1,6 @@
 #include "languages/romance/papiamento/taiv_pap.h"
 
+#include "languages/common/code_page.h"
 #include "languages/romance/creole_verbs.h"
 
 namespace tamlor::Taiv_pap {
@@ -9,7 +10,7 @@ using namespace creole;
 
 // Every verb is conjugated: a vowel at the end gives model 1, anything else 2.
 const Language kPapiamento{
-    .id = kLanguage, .guesses = {{"aei\xE0\xE1\xE8\xE9\xEC\xED", 1}}, .otherLetters = 2, .ownStemItem = true};
+    .id = kLanguage, .guesses = {{"aeiàáèéìí"_cp, 1}}, .otherLetters = 2, .ownStemItem = true};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "kernel/letters.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_tamlor4.h"
+#include "languages/common/code_page.h"
 #include "languages/common/verb_lookup.h"
 
 namespace tamlor::Conj_Por {
@@ -16,7 +17,7 @@ struct EndingEntry {
   int verbClass;
 };
 // The last entry that ends the word gives the class.
-constexpr EndingEntry kClassEndings[] = {{"ar", 1}, {"er", 2}, {"ir", 3}, {"\xF4r", 2}, {"or", 2}};
+constexpr EndingEntry kClassEndings[] = {{"ar", 1}, {"er", 2}, {"ir", 3}, {"ôr"_cp, 2}, {"or", 2}};
 
 constexpr int kAccentedModels[] = {17, 25, 44, 56, 66, 70};
 
@@ -26,9 +27,9 @@ struct StemChange {
   std::string_view to;
 };
 // Class 1 before e and i.
-constexpr StemChange kBeforeFrontVowel[] = {{"\xE7", "c"}, {"g", "gu"}, {"c", "qu"}, {"gu", "g\xFC"}};
+constexpr StemChange kBeforeFrontVowel[] = {{"ç"_cp, "c"}, {"g", "gu"}, {"c", "qu"}, {"gu", "gü"_cp}};
 // Classes 2 and 3 before a and o; gu and qu only when the u is not kept.
-constexpr StemChange kBeforeBackVowel[] = {{"c", "\xE7"}, {"g", "j"}, {"gu", "g"}, {"qu", "c"}, {"q\xFC", "qu"}, {"g\xFC", "gu"}};
+constexpr StemChange kBeforeBackVowel[] = {{"c", "ç"_cp}, {"g", "j"}, {"gu", "g"}, {"qu", "c"}, {"qü"_cp, "qu"}, {"gü"_cp, "gu"}};
 
 // The person forms of the pronoun that model 92 writes in place of "nsi".
 constexpr std::string_view kNsiPersons[] = {"", "mmim", "nti", "nsi", "nnos", "nvos", "nsi"};
@@ -37,7 +38,7 @@ constexpr std::string_view kNsiPersons[] = {"", "mmim", "nti", "nsi", "nnos", "n
 // the u is heard and stays before a and o.
 bool KeepsU(std::string_view ownRule) {
   Text from, to;
-  return GetRuleTagSubstitution("P", ownRule, from, to) && to == "\xFC";
+  return GetRuleTagSubstitution("P", ownRule, from, to) && to == "ü"_cp;
 }
 
 }  // namespace
@@ -75,7 +76,7 @@ Text JoinStem(std::string_view stemIn, std::string_view ending, int verbClass, s
   }
   if (LastChar(stem) == 'o' && ending == "o") {
     const Text plain = stem + "o";
-    const Text circumflex = ReplaceLast(stem, "o", "\xF4") + "o";
+    const Text circumflex = ReplaceLast(stem, "o", "ô"_cp) + "o";
     switch (GlobalOptions().PortugueseBrazil) {
       case 0: return plain;
       case 1: return plain + ";" + circumflex + " (B)";

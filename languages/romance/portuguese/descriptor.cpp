@@ -5,6 +5,7 @@
 #include "kernel/prefix.h"
 #include "kernel/pronoun_column.h"
 #include "kernel/taivuta.h"
+#include "languages/common/code_page.h"
 #include "languages/romance/portuguese/taiv_por.h"
 
 namespace tamlor::C_por {
@@ -26,38 +27,38 @@ constexpr const char* kEndings[] = {
     "ais,am,o,es,",  // 5
     "e,emos,eis,em,",  // 9
     "o,es,e,imos,",  // 13
-    "is,em,eio,\xEA" "s,",  // 17
-    "\xEA" ",emos,edes,\xEA" "em,",  // 21
+    "is,em,eio,ês,"_cp,  // 17
+    "ê,emos,edes,êem,"_cp,  // 21
     "io,is,i,imos,",  // 25
     "ides,iem,ava,avas,",  // 29
-    "ava,\xE1" "vamos,\xE1" "veis,avam,",  // 33
-    "ia,ias,ia,\xED" "amos,",  // 37
-    "\xED" "eis,iam,\xED" "a,\xED" "as,",  // 41
-    "\xED" "a,\xED" "amos,\xED" "eis,\xED" "am,",  // 45
+    "ava,ávamos,áveis,avam,"_cp,  // 33
+    "ia,ias,ia,íamos,"_cp,  // 37
+    "íeis,iam,ía,ías,"_cp,  // 41
+    "ía,íamos,íeis,íam,"_cp,  // 45
     "a,as,a,amos,",  // 49
     "eis,am,ei,aste,",  // 53
-    "ou,\xE1" "mos,astes,aram,",  // 57
+    "ou,ámos,astes,aram,"_cp,  // 57
     "i,este,eu,emos,",  // 61
     "estes,eram,i,iste,",  // 65
     "iu,imos,istes,iram,",  // 69
-    "\xED" ",\xED" "ste,iu,\xED" "mos,",  // 73
-    "\xED" "stes,\xED" "ram,e,este,",  // 77
+    "í,íste,iu,ímos,"_cp,  // 73
+    "ístes,íram,e,este,"_cp,  // 77
     "e,emos,estes,eram,",  // 81
     ",este,,amos,",  // 85
     "eis,am,asse,asses,",  // 89
-    "asse,\xE1" "ssemos,\xE1" "sseis,assem,",  // 93
-    "esse,esses,esse,\xEA" "ssemos,",  // 97
-    "\xEA" "sseis,essem,isse,isses,",  // 101
-    "isse,\xED" "ssemos,\xED" "sseis,issem,",  // 105
-    "ara,aras,ara,\xE1" "ramos,",  // 109
-    "\xE1" "reis,aram,era,eras,",  // 113
-    "era,\xEA" "ramos,\xEA" "reis,eram,",  // 117
-    "ira,iras,ira,\xED" "ramos,",  // 121
-    "\xED" "reis,iram,ei,\xE1" "s,",  // 125
-    "\xE1" ",emos,eis,\xE3" "o,",  // 129
+    "asse,ássemos,ásseis,assem,"_cp,  // 93
+    "esse,esses,esse,êssemos,"_cp,  // 97
+    "êsseis,essem,isse,isses,"_cp,  // 101
+    "isse,íssemos,ísseis,issem,"_cp,  // 105
+    "ara,aras,ara,áramos,"_cp,  // 109
+    "áreis,aram,era,eras,"_cp,  // 113
+    "era,êramos,êreis,eram,"_cp,  // 117
+    "ira,iras,ira,íramos,"_cp,  // 121
+    "íreis,iram,ei,ás,"_cp,  // 125
+    "á,emos,eis,ão,"_cp,  // 129
     ",es,,mos,",  // 133
     "des,em,eu,tu,",  // 137
-    "ele,n\xF3" "s,v\xF3" "s,eles,",  // 141
+    "ele,nós,vós,eles,"_cp,  // 141
     "-me,-te,-se,-nos,",  // 145
     "-vos,-se,",  // 149
 };
@@ -80,7 +81,7 @@ void AdjustPronouns(PronounColumn& P) {
 int GuessModel(const Text& w) {
   return FirstMatchOr(w, {{"guar", 10}, {"guir", 23}, {"guer", 30}, {"quar", 45}, {"ear", 50}, {"cer", 2},
                           {"car", 34}, {"gar", 40}, {"ger", 27}, {"zer", 38}, {"cir", 99}, {"zir", 73},
-                          {"gir", 22}, {"\xE7" "ar", 16}, {"iar", 7}, {"quir", 0}, {"uir", 56}},
+                          {"gir", 22}, {"çar"_cp, 16}, {"iar", 7}, {"quir", 0}, {"uir", 56}},
                       0);
 }
 

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "languages/common/code_page.h"
+
 namespace tamlor::Models_Por {
 
 inline constexpr int kModel1 = 1;
@@ -62,7 +64,7 @@ inline constexpr Exemplar kExemplars[] = {
     {kApoiar, "apoiar"},   {kArguir, "arguir"}, {kAveriguar, "averiguar"}, {kFalar, "falar"},
     {kConstruir, "construir"}, {kDar, "dar"},   {kDizer, "dizer"},         {kMoer, "moer"},
     {kEstar, "estar"},     {kFazer, "fazer"},   {kHaver, "haver"},         {kIr, "ir"},
-    {kOuvir, "ouvir"},     {kPartir, "partir"}, {kPerder, "perder"},       {kPor, "p\xF4r"},
+    {kOuvir, "ouvir"},     {kPartir, "partir"}, {kPerder, "perder"},       {kPor, "pôr"_cp},
     {kAtribuir, "atribuir"}, {kProver, "prover"}, {kSaber, "saber"},       {kSair, "sair"},
     {kSer, "ser"},         {kDoer, "doer"},     {kTer, "ter"},             {kTrazer, "trazer"},
     {kComer, "comer"},     {kVer, "ver"},       {kVir, "vir"},             {kNegociar, "negociar"},

@@ -6,6 +6,7 @@
 #include "kernel/con_triv.h"
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
+#include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
 #include "languages/romance/portuguese/conj_por.h"
@@ -56,7 +57,7 @@ Text StemMark(const Text& from, const Text& to) {
 }
 
 // The ending with its last i stressed (imos -> \xEDmos, is -> \xEDs).
-Text StressedI(int slot) { return ReplaceLast(GetEnding(slot), "i", "\xED"); }
+Text StressedI(int slot) { return ReplaceLast(GetEnding(slot), "i", "í"_cp); }
 
 // The enclitic pronoun joined to every alternative of a person that lacks it,
 // in front of a standard's suffix " (B)" / " (P)". A verb that is not
@@ -205,7 +206,7 @@ void ModelPresent(const TVerbRecord& rec, PresentForms& f) {
       for (int p : kStressedPersons)
         for (Text* form : {&ind[p], &sub[p]}) {
           const Text plain = attach(*form, p);
-          const Text accented = "+" + attach(ReplaceLast(*form, "oi", "\xF3i"), p);
+          const Text accented = "+" + attach(ReplaceLast(*form, "oi", "ói"_cp), p);
           if (brazil == 1) *form = plain + ";" + accented + Text(kBrazilian);
           else if (brazil == 2) *form = accented + ";" + plain + Text(kEuropean);
           else *form = accented;
@@ -213,8 +214,8 @@ void ModelPresent(const TVerbRecord& rec, PresentForms& f) {
       break;
     case kAveriguar:
     case kModel45: {
-      for (int p : kStressedPersons) sub[p] = "+" + ReplaceLast(sub[p], "u", "\xFA");
-      auto diaeresis = [&](int p) { return "+" + attach(ReplaceLast(sub[p], "u", "\xFC"), p); };
+      for (int p : kStressedPersons) sub[p] = "+" + ReplaceLast(sub[p], "u", "ú"_cp);
+      auto diaeresis = [&](int p) { return "+" + attach(ReplaceLast(sub[p], "u", "ü"_cp), p); };
       if (brazil == 1) {
         sub[4] = attach(sub[4], 4) + ";" + diaeresis(4) + Text(kBrazilian);
         sub[5] = attach(sub[5], 5) + ";\xBD" + diaeresis(5) + Text(kBrazilian);
@@ -229,15 +230,15 @@ void ModelPresent(const TVerbRecord& rec, PresentForms& f) {
     }
     case kConstruir:
       for (int p = 1; p <= 6; ++p) ind[p] = attach(ind[p], p);
-      for (int p : {2, 3}) ind[p] = ReplaceLast(StripFormMarkers(ind[p]), "\xF3", "u") + ";" + ind[p];
+      for (int p : {2, 3}) ind[p] = ReplaceLast(StripFormMarkers(ind[p]), "ó"_cp, "u") + ";" + ind[p];
       ind[6] += ";*" + ReplaceLast(ind[6], "u", "o");
       break;
-    case kDar: sub[4] += ";" + ReplaceLast(sub[4], "\xEA", "e"); break;
+    case kDar: sub[4] += ";" + ReplaceLast(sub[4], "ê"_cp, "e"); break;
     case kModel21:
-      for (int p : kStressedPersons) sub[p] += ";+" + ReplaceLast(sub[p], "i", "\xED");
-      ind[1] += ";+" + ReplaceLast(ind[1], "i", "\xED");
-      for (int p : {2, 3}) ind[p] = "+" + ReplaceLast(ind[p], "ue", "\xFAi") + ";+" + ReplaceLast(ind[p], "i", "\xED");
-      ind[6] = "+" + ReplaceLast(ind[6], "u", "\xFA") + ";+" + ReplaceLast(ind[6], "i", "\xED");
+      for (int p : kStressedPersons) sub[p] += ";+" + ReplaceLast(sub[p], "i", "í"_cp);
+      ind[1] += ";+" + ReplaceLast(ind[1], "i", "í"_cp);
+      for (int p : {2, 3}) ind[p] = "+" + ReplaceLast(ind[p], "ue", "úi"_cp) + ";+" + ReplaceLast(ind[p], "i", "í"_cp);
+      ind[6] = "+" + ReplaceLast(ind[6], "u", "ú"_cp) + ";+" + ReplaceLast(ind[6], "i", "í"_cp);
       break;
     case kHaver:
       ind[4] = ReplaceLast(ind[4], "av", "") + ";" + StripFormMarkers(ind[4]);
@@ -257,7 +258,7 @@ void ModelPresent(const TVerbRecord& rec, PresentForms& f) {
         ind[p] = attach(ind[p], p);
         sub[p] = attach(sub[p], p);
       }
-      for (int p = 1; p <= 3; ++p) sub[p] = "+" + ReplaceLast(sub[p], "ar", "\xE1r");
+      for (int p = 1; p <= 3; ++p) sub[p] = "+" + ReplaceLast(sub[p], "ar", "ár"_cp);
       const Text strong = "*" + ReplaceLast(rec.Stem, "a", "ai");
       auto other = [&](int p) { return attach(strong + GetEnding(p), p); };
       if (brazil == 1) {
@@ -277,8 +278,8 @@ void ModelPresent(const TVerbRecord& rec, PresentForms& f) {
     case kVer: ind[1] = ReplaceLast(ind[1], "io", "jo"); break;
     case kSaber: ind[1] = ReplaceLast(ind[1], "io", "i"); break;
     case kSair:
-      ind[4] = ReplaceLast(ind[4], "i", "\xED");
-      ind[5] = ReplaceLast(ind[5], "ide", "\xED");
+      ind[4] = ReplaceLast(ind[4], "i", "í"_cp);
+      ind[5] = ReplaceLast(ind[5], "ide", "í"_cp);
       ind[6] = ReplaceLast(ind[6], "i", "");
       break;
     case kSer:
@@ -288,7 +289,7 @@ void ModelPresent(const TVerbRecord& rec, PresentForms& f) {
     case kTer:
     case kVir:
       if (Length(rec.Stem) >= 2)
-        for (int p : {2, 3}) ind[p] = ReplaceLast(ind[p], "e", "\xE9");
+        for (int p : {2, 3}) ind[p] = ReplaceLast(ind[p], "e", "é"_cp);
       break;
     case kModel81:
       for (int p : {2, 3, 6}) ind[p] = "*" + ReplaceLast(ind[p], "er", "ir") + ";" + ind[p];
@@ -330,7 +331,7 @@ PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
   if (!HasItem("1s", rule)) AddIndicativeEndings(rec, rule, ind);
   if (!HasItem("1t", rule)) AddSubjunctiveEndings(rec, sub);
   ModelPresent(rec, f);
-  if (rec.Stem == "par" && rec.VerbClass == 1) ind[3] = "+p\xE1ra";
+  if (rec.Stem == "par" && rec.VerbClass == 1) ind[3] = "+pára"_cp;
   if (HasItem("1g", rule)) ind[3] = "*" + rec.Stem;
   // Persons 1 and 3 of the subjunctive are one form (person 1 took the
   // ending of the indicative above); a pronoun that a model put on person 3
@@ -414,7 +415,7 @@ Text ParticipleForm(const TVerbRecord& rec) {
     form = "*" + s.to;
   } else {
     form = rec.Stem + (rec.VerbClass == 1 ? "ado" : "ido");
-    if (rec.SubClass == 1) form = "+" + ReplaceLast(form, "i", "\xED");
+    if (rec.SubClass == 1) form = "+" + ReplaceLast(form, "i", "í"_cp);
   }
   if (s.Read("4b", rule)) form += ";" + s.Apply(form);
   if (s.Read("4b", rec.Rule)) form += ";*" + s.to;
@@ -461,14 +462,14 @@ Text Past(TVerbRecord rec) {
   for (int n = 1; n <= 6; ++n) {
     const bool stressedEnding = n == 4 || n == 5;
     switch (model) {
-      case kPor: p[n] = ReplaceLast(stem, "p", stressedEnding ? "p\xFAnh" : "punh"); break;
+      case kPor: p[n] = ReplaceLast(stem, "p", stressedEnding ? "púnh"_cp : "punh"); break;
       case kSer: {
         const Text s = stem == "sobress" ? Text("sobres") : stem;
-        p[n] = ReplaceLast(s, "s", stressedEnding ? "\xE9r" : "er");
+        p[n] = ReplaceLast(s, "s", stressedEnding ? "ér"_cp : "er");
         break;
       }
-      case kTer: p[n] = ReplaceLast(stem, "t", stressedEnding ? "t\xEDnh" : "tinh"); break;
-      case kVir: p[n] = ReplaceLast(stem, "v", stressedEnding ? "v\xEDnh" : "vinh"); break;
+      case kTer: p[n] = ReplaceLast(stem, "t", stressedEnding ? "tính"_cp : "tinh"); break;
+      case kVir: p[n] = ReplaceLast(stem, "v", stressedEnding ? "vính"_cp : "vinh"); break;
       case kModel75: p[n] = n == 3 || n == 6 ? stem : "_" + stem; break;
       default: p[n] = stem; break;
     }
@@ -509,7 +510,7 @@ Text PreteriteStemTenses(TVerbRecord rec) {
         if (model == kVir) infinitive = "er";
         if (verbClass == 3 && (n == 2 || n == 6) && model != kVir) {
           if (rec.SubClass == 1) {
-            infinitive = "\xEDr";
+            infinitive = "ír"_cp;
             s = "+" + s;
           }
         }
@@ -520,8 +521,8 @@ Text PreteriteStemTenses(TVerbRecord rec) {
       if (whole && !ending.empty()) ending[0] = 'o';
       if (!futureSubjunctive) {
         if (n == 4 || n == 5) {
-          if (strongA && !ending.empty()) ending[0] = '\xE9';
-          else if (whole && !ending.empty()) ending[0] = '\xF4';
+          if (strongA && !ending.empty()) ending[0] = U'é'_cp;
+          else if (whole && !ending.empty()) ending[0] = U'ô'_cp;
         } else {
           ending = CopyFrom(ending, 2);
         }
@@ -536,7 +537,7 @@ Text PreteriteStemTenses(TVerbRecord rec) {
       if (n == 5) regular = "\xBD" + regular;
       if (preterite && n == 1) regular = ReplaceLast(regular, "e", "i");
       if (preterite && n == 3) regular = ReplaceLast(regular, "e", "eu");
-      if (!preterite && !futureSubjunctive && (n == 4 || n == 5)) regular = ReplaceLast(regular, "\xE9", "\xEA");
+      if (!preterite && !futureSubjunctive && (n == 4 || n == 5)) regular = ReplaceLast(regular, "é"_cp, "ê"_cp);
       p[n] = regular + ";" + p[n];
     }
   }
@@ -564,7 +565,7 @@ Text FutureAndConditional(TVerbRecord rec) {
 
 Text Infinitive(TVerbRecord rec) {
   Text ending = Conj_Por::ClassEnding(rec.VerbClass);
-  if (rec.Model == kPor) ending = rec.Stem == "p" ? "\xF4r" : "or";
+  if (rec.Model == kPor) ending = rec.Stem == "p" ? "ôr"_cp : "or";
   if (rec.Reflexive != 0) ending += "-se";
   Text form = rec.Stem + ending;
   Substitution s;
@@ -586,7 +587,7 @@ Text Infinitive(TVerbRecord rec) {
 Text InflectedInfinitive(TVerbRecord rec) {
   Persons p;
   for (int n = 1; n <= 6; ++n) {
-    if (rec.Model == kPor) p[n] = rec.Stem == "p" && (n == 1 || n == 3) ? "+" + rec.Stem + "\xF4r" : rec.Stem + "or";
+    if (rec.Model == kPor) p[n] = rec.Stem == "p" && (n == 1 || n == 3) ? "+" + rec.Stem + "ôr"_cp : rec.Stem + "or";
     else p[n] = rec.Stem + Conj_Por::ClassEnding(rec.VerbClass);
     p[n] += GetEnding(132 + n);
     if (rec.Reflexive != 0) {
@@ -642,7 +643,7 @@ Text Imperative(TVerbRecord rec) {
     else p[2] += ";" + third + "e";
   }
   if (model == kSer) {
-    p[2] = "*s\xEA";
+    p[2] = "*sê"_cp;
     p[5] = "*\xBDsede";
   }
   return Finish(p, model, 2);

@@ -5,6 +5,7 @@
 #include "kernel/prefix.h"
 #include "kernel/pronoun_column.h"
 #include "kernel/taivuta.h"
+#include "languages/common/code_page.h"
 #include "languages/romance/rhaeto_romanic/taiv_rha.h"
 
 namespace tamlor::C_rha {
@@ -28,9 +29,9 @@ constexpr const char* kEndings[] = {
     "el,as,a,in,",  // 13
     "is,an,i,ies,",  // 17
     "i,eien,eies,ien,",  // 21
-    "eschi,eschies,eschi,\xEE" "en,",  // 25
-    "\xEE" "es,eschien,i,ies,",  // 29
-    "i,\xEE" "en,\xEE" "es,ien,",  // 33
+    "eschi,eschies,eschi,îen,"_cp,  // 25
+    "îes,eschien,i,ies,"_cp,  // 29
+    "i,îen,îes,ien,"_cp,  // 33
     "avel,avas,ava,avan,",  // 37
     "avas,avan,evel,evas,",  // 41
     "eva,evan,evas,evan,",  // 45

@@ -4,6 +4,7 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/language_registry.h"
+#include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
 #include "languages/romance/rhaeto_romanic/conj_rha.h"
@@ -77,9 +78,9 @@ constexpr AuxiliaryLists kConditionalPerfect[] = {
 // The future is "vegnir" + "a" + the infinitive; the future conditional the
 // same with the conditional of "vegnir".
 constexpr const char* kFuture[] = {"vegnel/vegns/vegn/vegnin/vegnis/vegnan/",
-                                   "vegni/vegnies/vegni/vegn\xEE"
-                                   "en/vegn\xEE"
-                                   "es/vegnien/"};
+                                   "vegni/vegnies/vegni/vegnî"
+                                   "en/vegnî"
+                                   "es/vegnien/"_cp};
 constexpr const char* kFutureConditional[] = {
     "vegness/vegnesses/vegness/vegnessen/vegnesses/vegnessen/",
     "vegnessi/vegnessies/vegnessi/vegnessien/vegnessies/vegnessien/"};
@@ -331,8 +332,8 @@ Text AgreeParticiple(TVerbRecord rec) {
 
 bool IsVowelLetter(std::string_view letter) {
   static constexpr std::string_view kVowels =
-      "@a\xE1\xE0\xE2\xE5\xE4o\xF3\xF2\xF4\xF6u\xFA\xF9\xFB\xFCy\xFF"
-      "e\xE9\xE8\xEA\xEBi\xED\xEC\xEE\xEF";
+      "@aáàâåäoóòôöuúùûüyÿ"
+      "eéèêëiíìîï"_cp;
   return letter.size() == 1 && kVowels.find(letter[0]) != std::string_view::npos;
 }
 

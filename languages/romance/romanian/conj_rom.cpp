@@ -5,6 +5,7 @@
 #include "kernel/letters.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_tamlor4.h"
+#include "languages/common/code_page.h"
 #include "languages/common/verb_lookup.h"
 
 namespace tamlor::Conj_Rom {
@@ -16,7 +17,7 @@ struct EndingEntry {
   int verbClass;
 };
 // Compared in this order; a later match overrides an earlier one.
-constexpr EndingEntry kClassEndings[] = {{"a", 1}, {"\xE5", 1}, {"ea", 2}, {"e", 3}, {"i", 4}, {"\xEE", 5}};
+constexpr EndingEntry kClassEndings[] = {{"a", 1}, {"å"_cp, 1}, {"ea", 2}, {"e", 3}, {"i", 4}, {"î"_cp, 5}};
 
 }  // namespace
 

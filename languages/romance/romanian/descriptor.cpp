@@ -5,6 +5,7 @@
 #include "kernel/pronoun_column.h"
 #include "kernel/taivuta.h"
 #include "kernel/tamlor_strings.h"
+#include "languages/common/code_page.h"
 #include "languages/romance/romanian/conj_rom.h"
 #include "languages/romance/romanian/taiv_rom.h"
 #include "languages/transcriptions.h"
@@ -22,23 +23,23 @@ namespace {
 // Romanian (5): 102 fields.
 // clang-format off
 constexpr const char* kEndings[] = {
-    ",i,\xE5" ",\xE5" "m,",  // 1
-    "aTi,\xE5" ",ez,ezi,",  // 5
-    "eaz\xE5" ",\xE5" "m,aTi,eaz\xE5" ",",  // 9
+    ",i,å,åm,"_cp,  // 1
+    "aTi,å,ez,ezi,"_cp,  // 5
+    "eazå,åm,aTi,eazå,"_cp,  // 9
     ",i,e,em,",  // 13
     "eTi,,,i,",  // 17
     "e,im,iTi,,",  // 21
     "esc,eSti,eSte,im,",  // 25
     "iTi,esc,,i,",  // 29
-    "\xE5" ",\xE2" "m,\xE2" "Ti,\xE5" ",",  // 33
-    "\xE5" "sc,\xE5" "Sti,\xE5" "Ste,\xE2" "m,",  // 37
-    "\xE2" "Ti,\xE5" "sc,am,ai,",  // 41
+    "å,âm,âTi,å,"_cp,  // 33
+    "åsc,åSti,åSte,âm,"_cp,  // 37
+    "âTi,åsc,am,ai,"_cp,  // 41
     "a,am,aTi,au,",  // 45
     "eam,eai,ea,eam,",  // 49
     "eaTi,eau,i,Si,",  // 53
-    "\xE5" ",r\xE5" "m,r\xE5" "Ti,r\xE5" ",",  // 57
-    "sem,seSi,se,ser\xE5" "m,",  // 61
-    "ser\xE5" "Ti,ser\xE5" ",re,ri,",  // 65
+    "å,råm,råTi,rå,"_cp,  // 57
+    "sem,seSi,se,seråm,"_cp,  // 61
+    "seråTi,serå,re,ri,"_cp,  // 65
     "re,rem,ret,re,",  // 69
     "am,ai,a,am,",  // 73
     "aTi,au,voi,vei,",  // 77
@@ -46,8 +47,8 @@ constexpr const char* kEndings[] = {
     "aS,ai,ar,am,",  // 85
     "aTi,ar,eu,tu,",  // 89
     "el,noi,voi,ei,",  // 93
-    "m\xE5" ",te,se,ne,",  // 97
-    "v\xE5" ",se,",  // 101
+    "må,te,se,ne,"_cp,  // 97
+    "vå,se,"_cp,  // 101
 };
 // clang-format on
 
@@ -64,9 +65,9 @@ Text Subjunctive(TVerbRecord rec, int, const CodeEntry&) {
   rec.Mood = 1;
   const Text present = StripFormMarkers(BuildPresent(rec));
   if (present.empty()) return {};
-  if (rec.Reflexive != 1) return PerPerson("o s\xE5 ", present, "");
+  if (rec.Reflexive != 1) return PerPerson("o så "_cp, present, "");
   Text out;  // o s\xE5 m\xE5 sp\xE5l
-  for (int k = 1; k <= 6; ++k) out += "o s\xE5 " + Conj_Rom::GetPronoun(1, k) + " " + GetSlashItem(present, k) + "/";
+  for (int k = 1; k <= 6; ++k) out += "o så "_cp + Conj_Rom::GetPronoun(1, k) + " " + GetSlashItem(present, k) + "/";
   return out;
 }
 
@@ -76,10 +77,10 @@ Text PerfectSubjunctive(TVerbRecord rec, int, const CodeEntry&) {
   rec.Mood = 0;
   const Text participle = GetSlashItem(BuildParticiple(rec, 0), 1);
   if (participle.empty()) return {};
-  if (rec.Reflexive != 1) return PerPerson("", "am/ai/are/avem/aveTi/au/", " s\xE5 fi " + participle);
+  if (rec.Reflexive != 1) return PerPerson("", "am/ai/are/avem/aveTi/au/", " så fi "_cp + participle);
   Text out;  // am s\xE5 m\xE5 fi sp\xE5lat
   for (int k = 1; k <= 6; ++k)
-    out += GetSlashItem("am/ai/are/avem/aveTi/au/", k) + " s\xE5 " + Conj_Rom::GetPronoun(1, k) + " fi " + participle + "/";
+    out += GetSlashItem("am/ai/are/avem/aveTi/au/", k) + " så "_cp + Conj_Rom::GetPronoun(1, k) + " fi " + participle + "/";
   return out;
 }
 
@@ -90,9 +91,9 @@ Text Future(TVerbRecord rec, int, const CodeEntry&) {
   Text infinitive = CopyFrom(GetSlashItem(BuildInfinitive(rec), 1), 3);
   if (rec.Reflexive == 1) infinitive = CopyFrom(infinitive, 4);
   if (infinitive.empty()) return {};
-  if (rec.Reflexive != 1) return PerPerson("", "oi/\xEEi/a/om/\xEETi/or/", " " + infinitive);
+  if (rec.Reflexive != 1) return PerPerson("", "oi/îi/a/om/îTi/or/"_cp, " " + infinitive);
   Text out;  // m-oi sp\xE5la, te-i sp\xE5la
-  for (int k = 1; k <= 6; ++k) out += JoinReflexive(k, GetSlashItem("oi/\xEEi/a/om/\xEETi/or/", k) + " " + infinitive) + "/";
+  for (int k = 1; k <= 6; ++k) out += JoinReflexive(k, GetSlashItem("oi/îi/a/om/îTi/or/"_cp, k) + " " + infinitive) + "/";
   return out;
 }
 

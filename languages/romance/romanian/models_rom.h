@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+#include "languages/common/code_page.h"
+
 namespace tamlor::Models_Rom {
 
 // Defaults of the classes, for a verb the list does not place.
@@ -48,9 +50,9 @@ struct Exemplar {
 };
 inline constexpr Exemplar kExemplars[] = {
     {kLucra, "lucra"},   {kExplica, "explica"},     {kCiti, "citi"},          {kVeghea, "veghea"},
-    {kHotari, "hot\xE5r\xEE"}, {kVedea, "vedea"},   {kFi, "fi"},              {kAvea, "avea"},
-    {kVrea, "vrea"},     {kDa, "da"},               {kManca, "m\xE2nca"},     {kSta, "sta"},
-    {kCoace, "coace"},   {kApasa, "ap\xE5sa"},      {kScapa, "sc\xE5pa"},     {kIncerca, "\xEEncerca"},
+    {kHotari, "hotårî"_cp}, {kVedea, "vedea"},   {kFi, "fi"},              {kAvea, "avea"},
+    {kVrea, "vrea"},     {kDa, "da"},               {kManca, "mânca"_cp},     {kSta, "sta"},
+    {kCoace, "coace"},   {kApasa, "apåsa"_cp},      {kScapa, "scåpa"_cp},     {kIncerca, "încerca"_cp},
     {kSti, "Sti"},
 };
 

@@ -6,6 +6,7 @@
 #include "kernel/con_triv.h"
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
+#include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
 #include "languages/romance/romanian/conj_rom.h"
@@ -104,9 +105,9 @@ void SubjunctivePerson3(Persons& p, int verbClass, int model, bool ez) {
   switch (verbClass) {
     case 1: p3 = ez ? p[1] + "e" : DropLast(p3) + "e"; break;
     case 2:
-    case 3: p3 = DropLast(p3) + "\xE5"; break;
-    case 4: p3 = ez ? ReplaceLast(p3, "Ste", "asc\xE5") : DropLast(p3) + "\xE5"; break;
-    case 5: p3 = model == kHotari ? ReplaceLast(p[1], "\xE5", "a") + "\xE5" : DropLast(p3) + "e"; break;
+    case 3: p3 = DropLast(p3) + "å"_cp; break;
+    case 4: p3 = ez ? ReplaceLast(p3, "Ste", "ascå"_cp) : DropLast(p3) + "å"_cp; break;
+    case 5: p3 = model == kHotari ? ReplaceLast(p[1], "å"_cp, "a") + "å"_cp : DropLast(p3) + "e"; break;
     default: break;
   }
 }
@@ -117,15 +118,15 @@ void SecondEndings(Persons& p, int kind, const Text& stem, bool subjunctive) {
   switch (kind) {
     case 1:
       for (int n : kStressed) p[n] += ";" + stem + GetEnding(6 + n);
-      if (subjunctive) p[3] = ReplaceLast(p[3], "eaz\xE5", "eze");
+      if (subjunctive) p[3] = ReplaceLast(p[3], "eazå"_cp, "eze");
       break;
     case 2:
       for (int n : kStressed) p[n] += ";" + stem + "+i" + GetEnding(24 + n);
-      if (subjunctive) p[3] = ReplaceLast(p[3], "eSte", "asc\xE5");
+      if (subjunctive) p[3] = ReplaceLast(p[3], "eSte", "ascå"_cp);
       break;
     case 3:
       for (int n : kStressed) p[n] += ";" + stem + GetEnding(24 + n);
-      if (subjunctive) p[3] = ReplaceLast(p[3], "Ste", "asc\xE5");
+      if (subjunctive) p[3] = ReplaceLast(p[3], "Ste", "ascå"_cp);
       break;
     case 4: p[1] = ReplaceLast(p[1], "e", "*ea") + ";" + p[1]; return;
     default: return;
@@ -182,14 +183,14 @@ Text SimplePresent(const TVerbRecord& rec) {
 
   switch (model) {
     case kModel17: case kModel18: case kSti: case kModel105: case kModel142: case kModel143:
-      p[3] = ReplaceLast(p[3], "e", "*\xE5");
+      p[3] = ReplaceLast(p[3], "e", "*å"_cp);
       p[6] = p[3];
       break;
     default: break;
   }
   // veghea: veghem, vegheaTi in both moods.
   if (model == kVeghea) {
-    p[4] = ReplaceLast(p[4], "\xE5", "e");
+    p[4] = ReplaceLast(p[4], "å"_cp, "e");
     p[5] = ReplaceLast(p[5], "+", "e");
   }
   if (subjunctive) {
@@ -197,7 +198,7 @@ Text SimplePresent(const TVerbRecord& rec) {
     if (s.Read("1t", rule))
       for (int n = 1; n <= 6; ++n) p[n] = "*" + ReplaceLast(stem, s.from, ListValue(s.to, n));
     switch (model) {
-      case kScapa: p[3] = ReplaceLast(p[3], "\xE5", "*e"); p[6] = p[3]; break;
+      case kScapa: p[3] = ReplaceLast(p[3], "å"_cp, "*e"); p[6] = p[3]; break;
       case kApasa: p[3] = ReplaceLast(p[3], "a", "*e"); p[6] = p[3]; break;
       case kIncerca: p[3] = ReplaceLast(StripFormMarkers(p[3]), "a", ""); p[6] = p[3]; break;
       default: break;
@@ -223,7 +224,7 @@ Text SimplePresent(const TVerbRecord& rec) {
     for (int n : {4, 5}) p[n] += ";" + ReplaceLast(p[n], "ve", "*");
   }
   if (model == kManca)
-    for (int n : {1, 2, 3, 6}) p[n] += ";\xBD" + ReplaceLast(p[n], "\xE5n", "");
+    for (int n : {1, 2, 3, 6}) p[n] += ";\xBD" + ReplaceLast(p[n], "ån"_cp, "");
 
   if (subjunctive) {
     // Person 2 of the subjunctive is the indicative's (s\xE5 laSi as laSi).
@@ -248,7 +249,7 @@ Text JoinReflexive(int person, const Text& form) {
   // (m-am, s-a, v-aTi); te and ne keep theirs (te-ai, ne-am), te before \xEEi
   // takes its place (te-i).
   static constexpr const char* kElided[] = {"", "m-", "te-", "s-", "ne-", "v-", "s-"};
-  if (person == 2 && StartsWith(plain, "\xEEi")) return "te-" + CopyFrom(Text(plain), 2);
+  if (person == 2 && StartsWith(plain, "îi"_cp)) return "te-" + CopyFrom(Text(plain), 2);
   return kElided[person] + form;
 }
 
@@ -256,7 +257,7 @@ Text JoinReflexive(int person, const Text& form) {
 
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   Text text(word);
-  for (const char* breve : {"A", "\xE3", "\xE4"}) text = ReplaceAll(text, breve, "\xE5");
+  for (const char* breve : {"A", "ã"_cp, "ä"_cp}) text = ReplaceAll(text, breve, "å"_cp);
   rec.SetStem(text);
   rec.Reflexive = 0;
   if (StartsWith(rec.Stem, "se ")) {
@@ -349,15 +350,15 @@ Text Preterite(TVerbRecord rec) {
   Persons p;
   for (int n = 1; n <= 6; ++n) p[n] = w + GetEnding(54 + n);
   switch (rec.VerbClass) {
-    case 1: p[3] = EndsWith(rec.Stem, "i") ? ReplaceLast(p[3], "a\xE5", "+e") : ReplaceLast(p[3], "a", ""); break;
+    case 1: p[3] = EndsWith(rec.Stem, "i") ? ReplaceLast(p[3], "aå"_cp, "+e") : ReplaceLast(p[3], "a", ""); break;
     case 2:
     case 3:
     case 4: p[3] = DropLast(p[3]); break;
-    case 5: p[3] = ReplaceLast(p[3], "\xE2\xE5", "+\xEE"); break;
+    case 5: p[3] = ReplaceLast(p[3], "âå"_cp, "+î"_cp); break;
     default: break;
   }
   switch (rec.Model) {
-    case kVeghea: p[3] = ReplaceLast(p[3], "\xE5", "+"); break;
+    case kVeghea: p[3] = ReplaceLast(p[3], "å"_cp, "+"); break;
     case kFi:
       for (int n = 1; n <= 6; ++n) p[n] += ";" + ReplaceLast(p[n], "se", "");
       break;
@@ -400,7 +401,7 @@ Text Infinitive(TVerbRecord rec) {
   if (rec.Compound != 0) return Text(rec.Reflexive == 1 ? "a se fi " : "a fi ") + PlainParticiple(rec) + "/";
   Text w = rec.Stem;
   if (rec.Reflexive == 1) w = "se " + w;
-  if (rec.VerbClass >= 1 && rec.VerbClass <= 5) w += GetSlashItem("a/ea/e/i/\xEE/", rec.VerbClass);
+  if (rec.VerbClass >= 1 && rec.VerbClass <= 5) w += GetSlashItem("a/ea/e/i/î/"_cp, rec.VerbClass);
   Substitution s;
   if (s.Read("0b", rec.Rule)) w += ";a " + s.to;
   return "a " + w + "/";
@@ -413,10 +414,10 @@ Text Gerund(TVerbRecord rec) {
   if (s.Read("5a", rule)) w = s.Apply(w);
   const bool endsInI = EndsWith(rec.Stem, "i");
   switch (rec.VerbClass) {
-    case 1: w += endsInI || EndsWith(rec.Stem, "gh") ? "ind" : "\xE2nd"; break;
+    case 1: w += endsInI || EndsWith(rec.Stem, "gh") ? "ind" : "ând"_cp; break;
     case 2:
-    case 5: w += "\xE2nd"; break;
-    case 3: w += endsInI ? "ind" : "\xE2nd"; break;
+    case 5: w += "ând"_cp; break;
+    case 3: w += endsInI ? "ind" : "ând"_cp; break;
     case 4: w += "ind"; break;
     default: break;
   }
@@ -437,7 +438,7 @@ Text Participle(TVerbRecord rec) {
   } else if (s.Read("4a", rec.Rule)) {
     t = "*" + s.to;
   } else if (rec.VerbClass >= 1 && rec.VerbClass <= 5) {
-    t += GetSlashItem("at/ut/ut/it/\xE2t/", rec.VerbClass);
+    t += GetSlashItem("at/ut/ut/it/ât/"_cp, rec.VerbClass);
   }
   if (s.Read("4b", rule)) t += ";" + s.Apply(t);
   if (s.Read("4b", rec.Rule)) t += ";*" + s.to;
@@ -461,7 +462,7 @@ Text Imperative(TVerbRecord rec) {
   Substitution s;
   if (s.Read("7a", rule)) p[2] = s.Apply(rec.Stem);
   if (s.Read("7b", rule)) p[2] += ";" + s.Apply(rec.Stem);
-  if (rec.Stem == "fac") p[2] = "f\xE5";
+  if (rec.Stem == "fac") p[2] = "få"_cp;
   if (rec.Reflexive == 1)
     for (int n : {2, 5}) {
       const Text pronoun = "-" + Conj_Rom::GetPronoun(1, n);

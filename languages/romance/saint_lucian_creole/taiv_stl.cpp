@@ -1,5 +1,6 @@
 #include "languages/romance/saint_lucian_creole/taiv_stl.h"
 
+#include "languages/common/code_page.h"
 #include "languages/romance/creole_verbs.h"
 
 namespace tamlor::Taiv_stl {
@@ -7,7 +8,7 @@ namespace {
 
 using namespace creole;
 
-const Language kStLucian{.id = kLanguage, .guesses = {{"ei\xE9\xED", 1}}, .ownStemItem = true};
+const Language kStLucian{.id = kLanguage, .guesses = {{"eiéí"_cp, 1}}, .ownStemItem = true};
 
 }  // namespace
 
@@ -22,12 +23,12 @@ Text Present(TVerbRecord rec) {
 
 Text Past(TVerbRecord rec) {
   if (rec.Compound || rec.Mood) return {};
-  return EveryPerson(Dropped(kLanguage, rec, "t\xE9 ", "3a"));
+  return EveryPerson(Dropped(kLanguage, rec, "té "_cp, "3a"));
 }
 
 Text FutureAndConditional(TVerbRecord rec) {
   if (rec.Compound || rec.Mood) return {};
-  return EveryPerson(Dropped(kLanguage, rec, rec.TenseVariant ? "kay " : "t\xE9 kay "));
+  return EveryPerson(Dropped(kLanguage, rec, rec.TenseVariant ? "kay " : "té kay "_cp));
 }
 
 Text Imperative(TVerbRecord rec) {

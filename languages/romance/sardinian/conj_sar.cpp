@@ -3,13 +3,14 @@
 #include "kernel/con_triv.h"
 #include "kernel/endings.h"
 #include "kernel/rule_tables.h"
+#include "languages/common/code_page.h"
 #include "languages/common/verb_lookup.h"
 
 namespace tamlor::Conj_sar {
 
 namespace {
 
-bool IsFront(char c) { return c == 'e' || c == 'i' || c == '\xE9' || c == '\xE8' || c == '\xED' || c == '\xEC'; }
+bool IsFront(char c) { return c == 'e' || c == 'i' || c == U'é'_cp || c == U'è'_cp || c == U'í'_cp || c == U'ì'_cp; }
 bool IsBack(char c) { return c == 'a' || c == 'o' || c == 'u'; }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "kernel/language_descriptor.h"
 #include "kernel/language_rows.h"
 #include "kernel/taivuta.h"
+#include "languages/common/code_page.h"
 #include "languages/romance/sardinian/taiv_sar.h"
 
 namespace tamlor::C_sar {
@@ -34,9 +35,9 @@ constexpr const char* kEndings[] = {
     "ere,eres,eret,eremus,",  // 49
     "erezes,erent,esi,esti,",  // 53
     "esit,emus,ezis,eint,",  // 57
-    "\xE9" "re,\xE9" "res,\xE9" "ret,er\xE8" "mus,",  // 61
-    "er\xE8" "zis,erent,\xE9" "re,\xE9" "res,",  // 65
-    "\xE9" "ret,er\xE9" "mus,er\xE9" "zis,\xE8" "rent,",  // 69
+    "ére,éres,éret,erèmus,"_cp,  // 61
+    "erèzis,erent,ére,éres,"_cp,  // 65
+    "éret,erémus,erézis,èrent,"_cp,  // 69
     ",,,,",  // 73
     ",,,,",  // 77
     ",,,,",  // 81

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "kernel/pstring.h"
+#include "languages/common/code_page.h"
 
 namespace tamlor::C_esp {
 
@@ -86,35 +87,35 @@ constexpr std::array<std::string_view, 107> kRules = {
     "1c7/2b{v>vi}/1e4/4a{v>visto}",                      // 69 ver
     "1a3/4a{olv>uelto}",                                 // 70
     "1c1/5b2/5c0",                                       // 71
-    "c0{u>\xFA}",                                        // 72
-    "c0{i>\xED}/a11",                                    // 73
-    "c0{i>\xED}",                                        // 74
-    "c0{u>\xFA}",                                        // 75
+    "c0{u>ú}"_cp,                                        // 72
+    "c0{i>í}/a11"_cp,                                    // 73
+    "c0{i>í}"_cp,                                        // 74
+    "c0{u>ú}"_cp,                                        // 75
     "a13",                                               // 76
-    "c0{i>\xED}/a12",                                    // 77
+    "c0{i>í}/a12"_cp,                                    // 77
     "a14",                                               // 78
     "a22",                                               // 79
     "a24",                                               // 80
     "a22",                                               // 81
     "a23",                                               // 82
-    "c0{i>\xED}/a14",                                    // 83
-    "c0{i>\xED}",                                        // 84
+    "c0{i>í}/a14"_cp,                                    // 83
+    "c0{i>í}"_cp,                                        // 84
     "a21",                                               // 85
     "a12",                                               // 86
-    "c0{i>\xED}",                                        // 87
-    "c0{u>\xFA}",                                        // 88
+    "c0{i>í}"_cp,                                        // 87
+    "c0{u>ú}"_cp,                                        // 88
     "a11",                                               // 89
     "a21",                                               // 90
     "4a{br>bierto}",                                     // 91
     "4a{ib>ito}",                                        // 92
     "4a{mp>to}",                                         // 93
     "1d2/2b{fac>fice}/3b0/a21/5b2/5c0",                  // 94
-    "1a7/4a{ol>\xFC" "elto}",                            // 95
+    "1a7/4a{ol>üelto}"_cp,                            // 95
     "1b1/1d4/2b{dec>dije}",                              // 96
     "1a3",                                               // 97
     "1a1",                                               // 98
-    "c0{i>\xED}",                                        // 99
-    "c0{u>\xFA}",                                        // 100
+    "c0{i>í}"_cp,                                        // 99
+    "c0{u>ú}"_cp,                                        // 100
     "1c5/b20",                                           // 101
     "1c1",                                               // 102
     "",                                                  // 103

@@ -9,6 +9,7 @@
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
 #include "kernel/verb_tamlor4.h"
+#include "languages/common/code_page.h"
 #include "languages/common/verb_lookup.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ struct EndingEntry {
   int accented;
 };
 constexpr EndingEntry kEndings[] = {
-    {"ar", 1, 0}, {"\xE1r", 1, 1}, {"er", 2, 0}, {"\xE9r", 2, 1}, {"ir", 3, 0}, {"\xEDr", 3, 1},
+    {"ar", 1, 0}, {"ár"_cp, 1, 1}, {"er", 2, 0}, {"ér"_cp, 2, 1}, {"ir", 3, 0}, {"ír"_cp, 3, 1},
 };
 
 const EndingEntry* FindEnding(std::string_view word) {
@@ -42,7 +43,7 @@ struct StemChange {
   std::string_view to;
 };
 // Class 1 before e and i: c -> qu, g -> gu, z -> c, gu -> g\xFC.
-constexpr StemChange kBeforeFrontVowel[] = {{"c", "qu"}, {"g", "gu"}, {"z", "c"}, {"gu", "g\xFC"}};
+constexpr StemChange kBeforeFrontVowel[] = {{"c", "qu"}, {"g", "gu"}, {"z", "c"}, {"gu", "gü"_cp}};
 // Classes 2 and 3 before a and o: c -> z, g -> j, gu -> g, qu -> c.
 constexpr StemChange kBeforeBackVowel[] = {{"c", "z"}, {"g", "j"}, {"gu", "g"}, {"qu", "c"}};
 
@@ -87,11 +88,11 @@ void JoinUnstressedI(std::string_view originalStem, Text& stem, Text& ending) {
   if (!OpensWithIBeforeVowel(ending)) return;
   const char lastLetter = LastChar(originalStem);
   const Text lastTwo = RightStr(originalStem, 2);
-  if (lastTwo == "ch" || lastTwo == "ll" || lastLetter == 'i' || lastLetter == '\xF1') {
+  if (lastTwo == "ch" || lastTwo == "ll" || lastLetter == 'i' || lastLetter == U'ñ'_cp) {
     Delete(ending, 1, 1);
     stem = "+" + stem;
   } else if ((IsVowel(lastLetter) || originalStem.empty()) && lastTwo != "qu" && lastTwo != "gu") {
-    if (LastChar(stem) == '\xFC') SetCharAt(stem, Length(stem), 'u');
+    if (LastChar(stem) == U'ü'_cp) SetCharAt(stem, Length(stem), 'u');
     const int position = LastPosOf(std::string_view(&endingStart, 1), ending);
     if (position > 0) SetCharAt(ending, position, 'y');
     stem = "+" + stem;
@@ -283,9 +284,9 @@ Text VoseoForm(std::string_view form, int verbClass) {
 Text VoseoImperative(std::string_view form, int verbClass) {
   return MapAlternatives(form, [verbClass](std::string_view alt) {
     switch (verbClass) {
-      case 1: return ReplaceLast(alt, "ad", "\xE1");
-      case 2: return ReplaceLast(alt, "ed", "\xE9");
-      case 3: return ReplaceLast(alt, "id", "\xED");
+      case 1: return ReplaceLast(alt, "ad", "á"_cp);
+      case 2: return ReplaceLast(alt, "ed", "é"_cp);
+      case 3: return ReplaceLast(alt, "id", "í"_cp);
       default: return Text(alt);
     }
   });

@@ -6,6 +6,7 @@
 #include "kernel/pronoun_column.h"
 #include "kernel/taivuta.h"
 #include "kernel/tense_codes.h"
+#include "languages/common/code_page.h"
 #include "languages/romance/spanish/taiv_esp.h"
 
 namespace tamlor::C_esp {
@@ -31,29 +32,29 @@ using namespace prefix;  // the guesser's word helpers
 // clang-format off
 constexpr const char* kEndings[] = {
     "o,as,a,amos,",  // 1
-    "\xE1" "is,an,o,es,",  // 5
-    "e,emos,\xE9" "is,en,",  // 9
+    "áis,an,o,es,"_cp,  // 5
+    "e,emos,éis,en,"_cp,  // 9
     "o,es,e,imos,",  // 13
-    "\xED" "s,en,aba,abas,",  // 17
-    "aba,\xE1" "bamos,abais,aban,",  // 21
-    "\xED" "a,\xED" "as,\xED" "a,\xED" "amos,",  // 25
-    "\xED" "ais,\xED" "an,\xED" "a,\xED" "as,",  // 29
-    "\xED" "a,\xED" "amos,\xED" "ais,\xED" "an,",  // 33
-    "\xE9" ",aste,\xF3" ",amos,",  // 37
-    "asteis,aron,\xED" ",iste,",  // 41
-    "i\xF3" ",imos,isteis,ieron,",  // 45
-    "\xED" ",iste,i\xF3" ",imos,",  // 49
-    "isteis,ieron,\xED" ",\xED" "ste,",  // 53
-    "i\xF3" ",\xED" "mos,\xED" "steis,\xED" "eron,",  // 57
+    "ís,en,aba,abas,"_cp,  // 17
+    "aba,ábamos,abais,aban,"_cp,  // 21
+    "ía,ías,ía,íamos,"_cp,  // 25
+    "íais,ían,ía,ías,"_cp,  // 29
+    "ía,íamos,íais,ían,"_cp,  // 33
+    "é,aste,ó,amos,"_cp,  // 37
+    "asteis,aron,í,iste,"_cp,  // 41
+    "ió,imos,isteis,ieron,"_cp,  // 45
+    "í,iste,ió,imos,"_cp,  // 49
+    "isteis,ieron,í,íste,"_cp,  // 53
+    "ió,ímos,ísteis,íeron,"_cp,  // 57
     ",iste,o,imos,",  // 61
     "isteis,ieron,ra,ras,",  // 65
     "ra,ramos,rais,ran,",  // 69
     "se,ses,se,semos,",  // 73
     "seis,sen,re,res,",  // 77
     "re,remos,reis,ren,",  // 81
-    "\xE9" ",\xE1" "s,\xE1" ",emos,",  // 85
-    "\xE9" "is,\xE1" "n,yo,t\xFA" ",",  // 89
-    "\xE9" "l,nosotros,vosotros,ellos,",  // 93
+    "é,ás,á,emos,"_cp,  // 85
+    "éis,án,yo,tú,"_cp,  // 89
+    "él,nosotros,vosotros,ellos,"_cp,  // 93
     "me,te,se,nos,",  // 97
     "os,se,",  // 101
 };
@@ -99,10 +100,10 @@ int GuessModel(const Text& w) {
                                    {"oner", 49}, {"cribir", 92}, {"enchir", 44}, {"entir", 62}, {"ducir", 51},
                                    {"estir", 44}, {"ervir", 62}, {"ertir", 62}, {"edir", 44}, {"irir", 9},
                                    {"erir", 62}, {"llir", 14}, {"quir", 80}, {"guir", 82}, {"guar", 76},
-                                   {"e\xF1ir", 56}});
+                                   {"eñir"_cp, 56}});
   if (model >= 0) return model;
   if (EndsIn(w, "uir") && !EndsInAny(w, {"guir", "quir"})) return 35;
-  return FirstMatchOr(w, {{"cir", 90}, {"car", 89}, {"gar", 86}, {"ger", 79}, {"cer", 85}, {"\xF1ir", 14},
+  return FirstMatchOr(w, {{"cir", 90}, {"car", 89}, {"gar", 86}, {"ger", 79}, {"cer", 85}, {"ñir"_cp, 14},
                           {"gir", 81}, {"zar", 78}},
                       0);
 }
@@ -128,7 +129,7 @@ const LanguageDescriptor& Descriptor() {
       .guessModel = &GuessModel,
       .ruleTable = &C_esp::GetRule,
       .compoundJoin = CompoundJoin::Plain,
-      .participlesKeepingAlternatives = {"fre\xED" "do", "imprimido", "prendido", "prove\xED" "do"},
+      .participlesKeepingAlternatives = {"freído"_cp, "imprimido", "prendido", "proveído"_cp},
       .firstParticipleAlternative = true,
       .reflexiveSpelling = ReflexiveSpelling::Appended,
   };

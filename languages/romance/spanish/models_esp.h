@@ -8,6 +8,8 @@
 
 #include <string_view>
 
+#include "languages/common/code_page.h"
+
 namespace tamlor::Models_Esp {
 
 inline constexpr int kSer = 1;
@@ -77,12 +79,12 @@ inline constexpr ModelExemplar kExemplars[] = {
     {22, "decir"},      {23, "entender"},  {24, "oler"},        {25, "discernir"}, {26, "dormir"},
     {27, "corregir"},   {29, "empezar"},   {30, "contar"},      {31, "erguir"},    {32, "errar"},
     {33, "forzar"},     {34, "hacer"},     {35, "construir"},   {36, "ir"},        {37, "jugar"},
-    {38, "lucir"},      {39, "mover"},     {40, "nacer"},       {41, "o\xEDr"},    {42, "desosar"},
+    {38, "lucir"},      {39, "mover"},     {40, "nacer"},       {41, "oír"_cp},    {42, "desosar"},
     {43, "parecer"},    {44, "pedir"},     {45, "pensar"},      {46, "placer"},    {47, "poder"},
     {48, "pudrir"},     {49, "poner"},     {50, "predecir"},    {51, "conducir"},  {52, "querer"},
-    {53, "raer"},       {54, "negar"},     {55, "fre\xEDr"},    {56, "ce\xF1ir"},  {57, "roer"},
+    {53, "raer"},       {54, "negar"},     {55, "freír"_cp},    {56, "ceñir"_cp},  {57, "roer"},
     {58, "saber"},      {59, "salir"},     {60, "satisfacer"},  {61, "seguir"},    {62, "sentir"},
-    {63, "soler"},      {64, "ta\xF1" "er"}, {65, "traer"},     {66, "trocar"},    {67, "valer"},
+    {63, "soler"},      {64, "tañer"_cp}, {65, "traer"},     {66, "trocar"},    {67, "valer"},
     {68, "venir"},      {69, "ver"},       {70, "volver"},      {71, "yacer"},     {72, "actuar"},
     {74, "ahijar"},     {75, "reunir"},    {76, "averiguar"},   {78, "cazar"},     {79, "coger"},
     {80, "delinquir"},  {81, "dirigir"},   {82, "distinguir"},  {83, "enraizar"},  {85, "vencer"},

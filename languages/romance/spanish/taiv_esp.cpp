@@ -15,6 +15,7 @@
 #include "kernel/request_memo.h"
 #include "kernel/taivuta.h"
 #include "kernel/tamlor_strings.h"
+#include "languages/common/code_page.h"
 #include "languages/common/rule_items.h"
 #include "languages/romance/spanish/conj_esp.h"
 #include "languages/romance/spanish/models_esp.h"
@@ -54,12 +55,12 @@ struct Replacement {
 };
 // Diphthongs of item 1a, numbers 1..9.
 constexpr Replacement kDiphthongs[] = {{"", ""},    {"e", "ie"}, {"i", "ie"},        {"o", "ue"},  {"u", "ue"},
-                                       {"e", "ie"}, {"o", "ue"}, {"o", "\xFC" "e"}, {"o", "hue"}, {"e", "ye"}};
+                                       {"e", "ie"}, {"o", "ue"}, {"o", "üe"_cp}, {"o", "hue"}, {"e", "ye"}};
 // First person changes of item 1c, numbers 1..8 (5: the stem's last letter -> "uy").
 constexpr Replacement kFirstPersonChanges[] = {{"", ""},   {"c", "zc"}, {"n", "ng"}, {"l", "lg"}, {"s", "sg"},
-                                               {"", "uy"}, {"", "ig"},  {"", "e"},   {"", "\xED"}};
+                                               {"", "uy"}, {"", "ig"},  {"", "e"},   {"", "í"_cp}};
 // Changes of the tu imperative, item 5b numbers 1..4.
-constexpr Replacement kImperativeChanges[] = {{"", ""}, {"a", "e"}, {"ce", "z"}, {"ce", ""}, {"es", "s\xE9"}};
+constexpr Replacement kImperativeChanges[] = {{"", ""}, {"a", "e"}, {"ce", "z"}, {"ce", ""}, {"es", "sé"_cp}};
 
 // An item tag{from>to} of a rule.
 struct Substitution {
@@ -295,11 +296,11 @@ void AddPresentEndings(int verbClass, const ModelItems& items, PresentForms& pre
 
 // An accented infinitive ending (re\xEDr): the stressed i takes the accent.
 void AccentedEndingStress(const ModelItems& items, PresentForms& present) {
-  for (int person : {2, 3, 4, 6}) present.indicative[person] = "+" + ReplaceLastOf(present.indicative[person], "i", "\xED");
+  for (int person : {2, 3, 4, 6}) present.indicative[person] = "+" + ReplaceLastOf(present.indicative[person], "i", "í"_cp);
   if (items.has1c6) return;
   for (int person : kStressedPersons)
-    present.subjunctive[person] = "+" + ReplaceLastOf(present.subjunctive[person], "i", "\xED");
-  present.indicative[1] = "+" + ReplaceLastOf(present.indicative[1], "i", "\xED");
+    present.subjunctive[person] = "+" + ReplaceLastOf(present.subjunctive[person], "i", "í"_cp);
+  present.indicative[1] = "+" + ReplaceLastOf(present.indicative[1], "i", "í"_cp);
 }
 
 // Item 1e0: estoy, doy and the accents of estar and dar.
@@ -307,16 +308,16 @@ void EstarAndDar(const TVerbRecord& rec, PresentForms& present) {
   const Text& stem = rec.Stem;
   present.indicative[1] = "*" + present.indicative[1] + "y";
   if (!(rec.Model == kDar && stem != "d")) {
-    present.subjunctive[1] = "+" + ReplaceLastOf(present.subjunctive[1], "e", "\xE9");
+    present.subjunctive[1] = "+" + ReplaceLastOf(present.subjunctive[1], "e", "é"_cp);
     present.subjunctive[3] = present.subjunctive[1];
   }
   if (rec.Model == kEstar) {
-    for (int person : {2, 6}) present.subjunctive[person] = "+" + ReplaceLastOf(present.subjunctive[person], "e", "\xE9");
-    for (int person : {2, 3, 6}) present.indicative[person] = "+" + ReplaceLastOf(present.indicative[person], "a", "\xE1");
+    for (int person : {2, 6}) present.subjunctive[person] = "+" + ReplaceLastOf(present.subjunctive[person], "e", "é"_cp);
+    for (int person : {2, 3, 6}) present.indicative[person] = "+" + ReplaceLastOf(present.indicative[person], "a", "á"_cp);
   }
   if (rec.Model == kDar && stem == "d") {
-    present.subjunctive[5] = "+" + ReplaceLastOf(present.subjunctive[5], "\xE9is", "eis");
-    present.indicative[5] = "+" + ReplaceLastOf(present.indicative[5], "\xE1is", "ais");
+    present.subjunctive[5] = "+" + ReplaceLastOf(present.subjunctive[5], "éis"_cp, "eis");
+    present.indicative[5] = "+" + ReplaceLastOf(present.indicative[5], "áis"_cp, "ais");
   }
 }
 
@@ -345,12 +346,12 @@ void WholeTenseItem(const TVerbRecord& rec, int item1e, PresentForms& present) {
       for (int person = 1; person <= 6; ++person) present.subjunctive[person] = "_" + present.subjunctive[person];
       break;
     case 2:
-      if (RightStr(stem, 3) == "sab") present.indicative[1] = "*" + ReplaceLastOf(stem, "ab", "\xE9");
+      if (RightStr(stem, 3) == "sab") present.indicative[1] = "*" + ReplaceLastOf(stem, "ab", "é"_cp);
       break;
     case 4:
       // Only the one-syllable "veis" loses its accent; the compounds keep it
       // (prev\xE9is, entrev\xE9is).
-      if (stem == "v") present.indicative[5] = "+" + ReplaceLastOf(present.indicative[5], "\xE9is", "eis");
+      if (stem == "v") present.indicative[5] = "+" + ReplaceLastOf(present.indicative[5], "éis"_cp, "eis");
       break;
     case 5: HaberPresent(rec, present); break;
     case 6:
@@ -486,8 +487,8 @@ void ModelPresent(const TVerbRecord& rec, int& verbClass, PresentForms& present)
       break;
     case kRehuir:
       for (int person : kStressedPersons) {
-        indicative[person] += ";" + ReplaceLastOf(indicative[person], "u", "\xFA");
-        subjunctive[person] += ";" + ReplaceLastOf(subjunctive[person], "u", "\xFA");
+        indicative[person] += ";" + ReplaceLastOf(indicative[person], "u", "ú"_cp);
+        subjunctive[person] += ";" + ReplaceLastOf(subjunctive[person], "u", "ú"_cp);
       }
       break;
     case kModel105: Model105Present(stem, verbClass, present); break;
@@ -566,14 +567,14 @@ void ModelPreterite(const TVerbRecord& rec, Persons& persons) {
     case kDar:
       persons[3] = ReplaceLastOf(persons[3], "o", "io");
       if (stem != "d") {
-        persons[1] += ";" + ReplaceLastOf(persons[1], "i", "\xED");
-        persons[3] += ";" + ReplaceLastOf(persons[3], "o", "\xF3");
+        persons[1] += ";" + ReplaceLastOf(persons[1], "i", "í"_cp);
+        persons[3] += ";" + ReplaceLastOf(persons[3], "o", "ó"_cp);
       }
       break;
     case kHacer:
       if (stem != "hac" && stem != "deshac") {
-        persons[1] += ";" + ReplaceLastOf(persons[1], "i", "\xED");
-        persons[3] += ";" + ReplaceLastOf(persons[3], "i", "\xED");
+        persons[1] += ";" + ReplaceLastOf(persons[1], "i", "í"_cp);
+        persons[3] += ";" + ReplaceLastOf(persons[3], "i", "í"_cp);
       }
       break;
     case kPudrir: persons[1] += ";" + ReplaceLastOf(persons[1], "u", "o"); break;
@@ -581,8 +582,8 @@ void ModelPreterite(const TVerbRecord& rec, Persons& persons) {
       for (int person = 1; person <= 6; ++person) persons[person] = StripFormMarkers(persons[person]);
       persons[3] = ReplaceLastOf(persons[3], "o", "io");
       if (stem != "v") {
-        persons[1] = ReplaceLastOf(persons[1], "i", "\xED");
-        persons[3] = ReplaceLastOf(persons[3], "o", "\xF3");
+        persons[1] = ReplaceLastOf(persons[1], "i", "í"_cp);
+        persons[3] = ReplaceLastOf(persons[3], "o", "ó"_cp);
       } else {
         persons[1] = "+" + persons[1];
         persons[3] = "+" + persons[3];
@@ -654,7 +655,7 @@ void ModelPreteriteAlternatives(const TVerbRecord& rec, Persons& persons) {
   switch (rec.Model) {
     case kPlacer:
       if (preterite) {
-        persons[3] += ";*" + ReplaceLastOf(persons[3], "aci\xF3", "ugo");
+        persons[3] += ";*" + ReplaceLastOf(persons[3], "ació"_cp, "ugo");
         persons[6] += ";*" + ReplaceLastOf(persons[6], "ac", "ugu");
       } else if (future) {
         persons[3] += ";*" + ReplaceLastOf(persons[3], "ac", "ugu");
@@ -667,8 +668,8 @@ void ModelPreteriteAlternatives(const TVerbRecord& rec, Persons& persons) {
         for (int person : {3, 6}) persons[person] += ";\xBD" + ReplaceLastOf(persons[person], "i", "iy");
       } else {
         for (int person = 1; person <= 6; ++person) {
-          const std::string_view from = person == 4 ? "i\xE9" : "ie";
-          const std::string_view to = person == 4 ? "iy\xE9" : "iye";
+          const std::string_view from = person == 4 ? "ié"_cp : "ie";
+          const std::string_view to = person == 4 ? "iyé"_cp : "iye";
           if (future)
             persons[person] += ";\xBD" + ReplaceLastOf(GetAlternative(persons[person], 1), from, to);
           else
@@ -822,7 +823,7 @@ Text AccentAlternative(std::string_view alternative, int fromEnd) {
     const char letter = CharAt(out, position);
     if (!IsVowel(letter)) continue;
     const char next = CharAt(out, position + 1);
-    if ((letter == 'y' || letter == '\xFF') && IsVowel(next)) continue;
+    if ((letter == 'y' || letter == U'ÿ'_cp) && IsVowel(next)) continue;
     if ((letter == 'i' || letter == 'u') && IsVowel(next) && next != 'y') continue;
     if (kAcuteVowels.find(letter) != std::string_view::npos) return out;
     const Text accented = AccentVowel(letter);
@@ -865,23 +866,23 @@ void ModelImperative(const TVerbRecord& rec, bool reflexive, Persons& persons) {
   switch (rec.Model) {
     case kHaber:
       persons[2] = "*he";
-      if (!reflexive) persons[2] += ";*h\xE9";
+      if (!reflexive) persons[2] += ";*hé"_cp;
       break;
     case kTener:
-      if (!reflexive && stem != "ten") persons[2] = ReplaceLastOf(persons[2], "e", "\xE9");
+      if (!reflexive && stem != "ten") persons[2] = ReplaceLastOf(persons[2], "e", "é"_cp);
       break;
     case kDecir:
       if (stem == "dec") persons[2] = "*di";
       break;
-    case kIr: persons[4] = (reflexive ? "*v\xE1monos;" : "*vamos;") + persons[4]; break;
+    case kIr: persons[4] = (reflexive ? "*vámonos;"_cp : "*vamos;") + persons[4]; break;
     case kPoner:
-      if (!reflexive && stem != "pon") persons[2] = ReplaceLastOf(persons[2], "o", "\xF3");
+      if (!reflexive && stem != "pon") persons[2] = ReplaceLastOf(persons[2], "o", "ó"_cp);
       break;
     case kValer:
       if (!reflexive) persons[2] = ReplaceLastOf(persons[2], "e", "*");
       break;
     case kVenir:
-      if (!reflexive && stem != "ven") persons[2] = ReplaceLastOf(persons[2], "e", "\xE9");
+      if (!reflexive && stem != "ven") persons[2] = ReplaceLastOf(persons[2], "e", "é"_cp);
       break;
     default: break;
   }
@@ -898,7 +899,7 @@ void AttachReflexivePronouns(const TVerbRecord& rec, Persons& persons) {
       return form + pronoun;
     });
   }
-  if (rec.SubClass == 0 && rec.VerbClass == 3) persons[5] = ReplaceLastOf(persons[5], "i", "+\xED");
+  if (rec.SubClass == 0 && rec.VerbClass == 3) persons[5] = ReplaceLastOf(persons[5], "i", "+í"_cp);
 }
 
 // The reflexive imperatives the models write apart.
@@ -909,54 +910,54 @@ void ModelReflexiveImperative(const TVerbRecord& rec, Persons& persons) {
     persons[6] = ReplaceLastOf(persons[6], from, to);
   };
   switch (rec.Model) {
-    case kSer: persons[2] = "*sete;*s\xE9te"; break;
+    case kSer: persons[2] = "*sete;*séte"_cp; break;
     case kEstar:
       persons[2] = stem + "*ate";
       persons[3] = stem + "*ese";
       persons[6] = stem + "*ense";
       break;
     case kHaber:
-      thirdPersons("ay", "\xE1y");
-      persons[2] += ";" + ReplaceLastOf(persons[2], "he", "h\xE9");
+      thirdPersons("ay", "áy"_cp);
+      persons[2] += ";" + ReplaceLastOf(persons[2], "he", "hé"_cp);
       break;
-    case kCaer: case kTraer: thirdPersons("a\xED", "\xE1i"); break;
+    case kCaer: case kTraer: thirdPersons("aí"_cp, "ái"_cp); break;
     case kConstruir:
       // The accent scan has already marked the stressed u; only an
       // alternative that is still unaccented gets it here.
       for (int person : {2, 3, 6})
         persons[person] = MapAlternatives(persons[person], [](std::string_view alternative) {
-          return HasAcuteVowel(alternative) ? Text(alternative) : ReplaceLastOf(alternative, "u", "\xFA");
+          return HasAcuteVowel(alternative) ? Text(alternative) : ReplaceLastOf(alternative, "u", "ú"_cp);
         });
       break;
     case kIr:
-      persons[3] = "*v\xE1yase";
-      persons[6] = "*v\xE1yanse";
+      persons[3] = "*váyase"_cp;
+      persons[6] = "*váyanse"_cp;
       persons[5] = "*idos";
-      persons[4] = "*v\xE1monos";
+      persons[4] = "*vámonos"_cp;
       break;
     case kOir:
-      persons[2] = ReplaceLastOf(persons[2], "o", "\xF3");
-      thirdPersons("o\xED", "\xF3i");
+      persons[2] = ReplaceLastOf(persons[2], "o", "ó"_cp);
+      thirdPersons("oí"_cp, "ói"_cp);
       break;
-    case kPlacer: persons[3] = ReplaceLastOf(persons[3], "eg\xFA", "\xE9gu"); break;
+    case kPlacer: persons[3] = ReplaceLastOf(persons[3], "egú"_cp, "égu"_cp); break;
     case kRaer:
-      thirdPersons("a\xED", "\xE1i");
-      thirdPersons("ay", "\xE1y");
+      thirdPersons("aí"_cp, "ái"_cp);
+      thirdPersons("ay", "áy"_cp);
       break;
     case kRoer:
-      thirdPersons("o\xED", "\xF3i");
-      thirdPersons("oy", "\xF3y");
+      thirdPersons("oí"_cp, "ói"_cp);
+      thirdPersons("oy", "óy"_cp);
       break;
     case kSatisfacer: case kYacer:
-      persons[2] = ReplaceLastOf(stem, "a", "\xE1") + "ete;" + ReplaceLastOf(stem, "c", "z") + "te+";
+      persons[2] = ReplaceLastOf(stem, "a", "á"_cp) + "ete;" + ReplaceLastOf(stem, "c", "z") + "te+";
       break;
     case kValer:
       // valerse: the irregular copy of the third person takes the accent
       // too, which makes it the same form as the regular one.
-      persons[2] = "*" + ReplaceLastOf(stem, "a", "\xE1") + "ete";
+      persons[2] = "*" + ReplaceLastOf(stem, "a", "á"_cp) + "ete";
       break;
     case kVer: persons[2] = stem + "*ete"; break;
-    case kModel73: case kModel77: thirdPersons("\xFA", "u"); break;
+    case kModel73: case kModel77: thirdPersons("ú"_cp, "u"); break;
     default: break;
   }
 }
@@ -1103,8 +1104,8 @@ Text Past(const TVerbRecord& rec) {
   const bool regular = item2c != 2 && item2c != 3 && verbClass >= 1 && verbClass <= 3;
   if (regular && !voseo) return JoinStemAndEndings(stem, endings, 6 * verbClass + 12);
   auto appendForm = [&](Text& out, int person) {
-    if (item2c == 2) out.append(1, '*').append(ListItem("iba/ibas/iba/\xED" "bamos/ibais/iban/", person));
-    else if (item2c == 3) out.append(1, '*').append(ListItem("era/eras/era/\xE9ramos/erais/eran/", person));
+    if (item2c == 2) out.append(1, '*').append(ListItem("iba/ibas/iba/íbamos/ibais/iban/"_cp, person));
+    else if (item2c == 3) out.append(1, '*').append(ListItem("era/eras/era/éramos/erais/eran/"_cp, person));
     else if (regular) out.append(stem).append(endings[6 * verbClass + 12 + person]);
     else out.append(stem);
   };
@@ -1265,7 +1266,7 @@ Text Participle(const TVerbRecord& rec) {
   Text from, to, form;
   if (!items.participle4a.present) {
     form.append(rec.Stem).append(verbClass == 1 ? "ado" : "ido");
-    if (items.has2c1) form = "+" + ReplaceLastOf(form, "i", "\xED");
+    if (items.has2c1) form = "+" + ReplaceLastOf(form, "i", "í"_cp);
   } else {
     form = "*" + ReplaceLastOf(rec.Stem, items.participle4a.from, items.participle4a.to);
   }
@@ -1324,7 +1325,7 @@ Text Imperative(const TVerbRecord& rec) {
   }
   // decir's compounds: the tu form also in -ice (predice).
   if (rec.Model == kDecir && stem != "dec")
-    persons[2] += ";" + (reflexive ? ReplaceLastOf(persons[2], "\xED", "ice") : ReplaceLastOf(persons[2], "i", "ice"));
+    persons[2] += ";" + (reflexive ? ReplaceLastOf(persons[2], "í"_cp, "ice") : ReplaceLastOf(persons[2], "i", "ice"));
 
   if (!reflexive && GlobalOptions().SpanishVoseo != 0) {
     persons[2] = Conj_Esp::VoseoImperative(persons[5], rec.VerbClass);

@@ -2,6 +2,7 @@
 #include "kernel/language_descriptor.h"
 #include "kernel/language_rows.h"
 #include "kernel/taivuta.h"
+#include "languages/common/code_page.h"
 #include "languages/romance/vulgar_latin/taiv_vla.h"
 
 namespace tamlor::C_vla {
@@ -20,8 +21,8 @@ constexpr const char* kEndings[] = {
     "o,as,a(t),amos,",  // 1
     "ates,an(t),yo,es,",  // 5
     "e(t),emos,etes,en(t),",  // 9
-    "o,es,e(t),\xE9" "mos,",  // 13
-    "\xE9" "tes,on(t),o,is,",  // 17
+    "o,es,e(t),émos,"_cp,  // 13
+    "étes,on(t),o,is,"_cp,  // 17
     "e(t),imos,ites,on(t),",  // 21
     "e,es,e(t),emos,",  // 25
     "etes,en(t),ya,yas,",  // 29
@@ -45,8 +46,8 @@ constexpr const char* kEndings[] = {
     "astes,aron(t),ui,uesti,",  // 101
     "ui(t),uem(m)os,uestes,ueron(t),",  // 105
     "i,esti,e(t),em(m)os,",  // 109
-    "estes,eron(t),\xED" "(i),isti,",  // 113
-    "\xED" "(t),im(m)os,istes,iron(t),",  // 117
+    "estes,eron(t),í(i),isti,"_cp,  // 113
+    "í(t),im(m)os,istes,iron(t),"_cp,  // 117
     "ara,aras,ara(t),aramos,",  // 121
     "arates,aran(t),uera,ueras,",  // 125
     "uera(t),ueramos,uerates,ueran(t),",  // 129
@@ -59,12 +60,12 @@ constexpr const char* kEndings[] = {
     "esse,esses,esse(t),essemos,",  // 157
     "essetes,essen(t),isse,isses,",  // 161
     "isse(t),issemos,issetes,issen(t),",  // 165
-    "aro,ares,are(t),\xE2" "remos,",  // 169
-    "\xE2" "retes,aren(t),uero,ueres,",  // 173
+    "aro,ares,are(t),âremos,"_cp,  // 169
+    "âretes,aren(t),uero,ueres,"_cp,  // 173
     "uere(t),ueremos,ueretes,ueren(t),",  // 177
     "ero,eres,ere(t),eremos,",  // 181
     "eretes,eren(t),iro,ires,",  // 185
-    "ire(t),\xED" "remos,\xED" "retes,iren(t),",  // 189
+    "ire(t),íremos,íretes,iren(t),"_cp,  // 189
 };
 // clang-format on
 
