@@ -13,7 +13,6 @@ uint8_t CurrentLanguage = 0;
 Text WorkText;
 Text RuleFrom;
 Text RuleTo;
-PersonSlots PersonForms;
 
 namespace {
 

@@ -38,30 +38,10 @@ namespace tamlor {
 // Process-wide work state. None of it carries meaning from one call to the
 // next, except RuleFrom and RuleTo right after GetRuleTagSubstitution.
 
-// Per-person work slots, persons 1 to 8. Any other index throws
-// std::out_of_range instead of touching memory outside the slots.
-class PersonSlots {
- public:
-  static constexpr int kCount = 8;
-  Text& operator[](int person) { return slots_.at(Index(person)); }
-  const Text& operator[](int person) const { return slots_.at(Index(person)); }
-  void Clear() {
-    for (Text& s : slots_) s.clear();
-  }
-
- private:
-  static size_t Index(int person) {
-    if (person < 1 || person > kCount) throw std::out_of_range("person slot out of range");
-    return static_cast<size_t>(person - 1);
-  }
-  std::array<Text, kCount> slots_;
-};
-
 extern uint8_t CurrentLanguage;  // language being analysed or conjugated
 extern Text WorkText;            // shared scratch text of the tense routines
 extern Text RuleFrom;            // old part of the last substitution read
 extern Text RuleTo;              // new part of the last substitution read
-extern PersonSlots PersonForms;  // per-person work slots [1..8]
 
 // ---------------------------------------------------------------------------
 // Option flags. Every flag is 0 until the configuration is first read; each

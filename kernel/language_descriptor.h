@@ -26,7 +26,6 @@ struct PronounColumn;
 // How the compound machinery treats a language; a descriptor combines them.
 enum Trait : uint32_t {
   kLongWords = 1u << 0,                           // the module takes infinitives of up to 255 characters
-  kAccepted = 1u << 1,                            // AnalyseVerb answers for the language
   kFutureWithoutAuxiliary = 1u << 2,              // compound future: no auxiliary loaded first
   kFutureKeepsRoutineForms = 1u << 3,             // compound future: the routine's forms as they are
   kConditionalWithoutAuxiliary = 1u << 4,         // compound conditional: no auxiliary loaded first

@@ -73,16 +73,6 @@ TEST(ConTrivText, PrefixAlternatives) {
   EXPECT_EQ(PrefixAlternatives("x", "\xBD"), "\xBDx");
 }
 
-TEST(ConTrivText, PersonSlotsRefuseIndexesOutsideOneToEight) {
-  PersonForms[1] = "a";
-  PersonForms[8] = "h";
-  EXPECT_EQ(PersonForms[1], "a");
-  EXPECT_THROW(PersonForms[0] = "x", std::out_of_range);
-  EXPECT_THROW(PersonForms[9] = "x", std::out_of_range);
-  PersonForms.Clear();
-  EXPECT_EQ(PersonForms[8], "");
-}
-
 TEST_F(ConTriv, DropArchaicAlternatives) {
   EXPECT_EQ(DropArchaicAlternatives("a;\xBD" "b/"), "a/");
   EXPECT_EQ(DropArchaicAlternatives("\xBD" "a;\xBD" "b/"), "\xBD" "a;\xBD" "b/");  // all archaic: kept

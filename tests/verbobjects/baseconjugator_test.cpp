@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "kernel/basemorpho.h"
-
 namespace tamlor {
 namespace {
 
@@ -144,13 +142,6 @@ TEST(BaseConjugator, AnEngineWithoutAVerbObjectIsRefused) {
   EXPECT_THROW(TBaseConjugator("/d/", nullptr), std::invalid_argument);
   EXPECT_THROW(TBaseConjugator("/d/", [](const std::string&) { return std::unique_ptr<TBaseverb>(); }),
                std::invalid_argument);
-}
-
-TEST(BaseMorpho, StartsNotImplementedAndKeepsItsLanguage) {
-  TBaseMorpho morpho;
-  EXPECT_FALSE(morpho.Implemented());
-  morpho.SetLanguage(22);
-  EXPECT_EQ(morpho.GetLanguage(), 22);
 }
 
 }  // namespace
