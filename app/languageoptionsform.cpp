@@ -160,17 +160,17 @@ Toptionsframe::Toptionsframe(const QString& optionsFile, const QString& progId, 
     : QWidget(parent), OptionsFile(optionsFile), ProgID(progId) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  VirtualPropertyTree1 = new TVirtualPropertyTree(this);
-  VirtualPropertyTree1->setObjectName(QStringLiteral("VirtualPropertyTree1"));
-  layout->addWidget(VirtualPropertyTree1);
+  propertyTree = new TVirtualPropertyTree(this);
+  propertyTree->setObjectName(QStringLiteral("VirtualPropertyTree1"));
+  layout->addWidget(propertyTree);
 }
 
 void Toptionsframe::ReadValues() {
   lines_.clear();
   ReadOptionsFile(OptionsFile, &lines_);
   const QStringList items = ReadItemsSection(lines_);
-  VirtualPropertyTree1->Fields.clear();
-  VirtualPropertyTree1->Fields.reserve(static_cast<size_t>(items.size()));
+  propertyTree->Fields.clear();
+  propertyTree->Fields.reserve(static_cast<size_t>(items.size()));
   values_.clear();
   read_.clear();
   ItemCount = 0;
@@ -179,7 +179,7 @@ void Toptionsframe::ReadValues() {
     AddItem(f.value(0), f.value(1), f.value(2), f.value(3));
   }
   lines_.clear();
-  VirtualPropertyTree1->BuildCategories();
+  propertyTree->BuildCategories();
 }
 
 void Toptionsframe::AddItem(const QString& caption, const QString& category, const QString& choices,
@@ -196,7 +196,7 @@ void Toptionsframe::AddItem(const QString& caption, const QString& category, con
   values_.push_back(value);
   read_.push_back(value);
   field.value = &values_.back();
-  VirtualPropertyTree1->Fields.push_back(std::move(field));
+  propertyTree->Fields.push_back(std::move(field));
   ++ItemCount;
 }
 
@@ -207,7 +207,7 @@ bool SaveLanguageOptions(Toptionsframe* frame, const TTamlorLanguage& language, 
     Warn(owner, failed.arg(frame->ProgID, QStringLiteral("cannot read ") + frame->OptionsFile));
     return false;
   }
-  const std::vector<TField>& fields = frame->VirtualPropertyTree1->Fields;
+  const std::vector<TField>& fields = frame->propertyTree->Fields;
   for (size_t i = 0; i < fields.size(); ++i) {
     const TField& f = fields[i];
     if (f.section.isEmpty() || f.key.isEmpty()) continue;

@@ -69,7 +69,7 @@ class Toptionsframe : public QWidget {
   void AddItem(const QString& caption, const QString& category, const QString& choices,
                const QString& sectionAndKey);
 
-  TVirtualPropertyTree* VirtualPropertyTree1 = nullptr;
+  TVirtualPropertyTree* propertyTree = nullptr;
   QString OptionsFile;
   QString ProgID;
   int ItemCount = 0;

@@ -58,9 +58,9 @@ TTamlor8MainForm::TTamlor8MainForm(TProgramState& state, QWidget* parent)
   pnlLanguages->setObjectName(QStringLiteral("pnlLanguages"));
   auto* langLayout = new QVBoxLayout(pnlLanguages);
   langLayout->setContentsMargins(0, 0, 0, 0);
-  LanguagesFrame1 = new TLanguagesFrame(state_, pnlLanguages);
-  langLayout->addWidget(LanguagesFrame1);
-  pnlLanguages->setFixedHeight(LanguagesFrame1->height());
+  languagesFrame = new TLanguagesFrame(state_, pnlLanguages);
+  langLayout->addWidget(languagesFrame);
+  pnlLanguages->setFixedHeight(languagesFrame->height());
   layout->addWidget(pnlLanguages);
   pnlTabs = new QWidget(mainpanel);
   pnlTabs->setObjectName(QStringLiteral("pnlTabs"));
@@ -69,8 +69,8 @@ TTamlor8MainForm::TTamlor8MainForm(TProgramState& state, QWidget* parent)
   // The tab host: the fixed page first, plug-in tabs after it.
   pgcMediaTabs = new QTabWidget(pnlTabs);
   pgcMediaTabs->setObjectName(QStringLiteral("pgcMediaTabs"));
-  WordFrame1 = new TWordFrame(state_, pgcMediaTabs);
-  pgcMediaTabs->addTab(WordFrame1, QStringLiteral("&Conjugations"));
+  wordFrame = new TWordFrame(state_, pgcMediaTabs);
+  pgcMediaTabs->addTab(wordFrame, QStringLiteral("&Conjugations"));
   pgcMediaTabs->hide();
   TabHost = new TPluginTabHost(pgcMediaTabs, this);
   connect(pgcMediaTabs, &QTabWidget::currentChanged, this,
@@ -78,11 +78,11 @@ TTamlor8MainForm::TTamlor8MainForm(TProgramState& state, QWidget* parent)
   TabHost->OnLanguageAndVerb = [this](const QString& sil, const QString& verb) {
     RunGuarded(this, [&] { SwitchLanguageAndVerb(sil, verb); });
   };
-  WordFrame1->browserframe1->OnStatus = [this](const QString& line) {
+  wordFrame->pageBrowser->OnStatus = [this](const QString& line) {
     statusBar()->showMessage(line, kStatusMessageTime);
   };
   TabHost->OnTranslations = [this](const std::string& message) {
-    RunGuarded(this, [&] { WordFrame1->SetTranslations(message); });
+    RunGuarded(this, [&] { wordFrame->SetTranslations(message); });
   };
   TabHost->OnStatus = [this](const QString& line) {
     if (InitForm) InitForm->ShowStatus(line);
@@ -107,11 +107,11 @@ TTamlor8MainForm::TTamlor8MainForm(TProgramState& state, QWidget* parent)
   setCentralWidget(central);
   statusBar()->setObjectName(QStringLiteral("TntStatusBar1"));
   ConnectLanguagesFrame();
-  LanguagesFrame1->cmbLanguages->installEventFilter(this);
+  languagesFrame->cmbLanguages->installEventFilter(this);
   comboTypingDone_.setSingleShot(true);
   comboTypingDone_.setInterval(kComboTypingPause);
   connect(&comboTypingDone_, &QTimer::timeout, this, [this] {
-    if (focusWidget() == LanguagesFrame1->cmbLanguages) FocusForTyping();
+    if (focusWidget() == languagesFrame->cmbLanguages) FocusForTyping();
   });
 
   TntFormCreate();
@@ -138,15 +138,15 @@ void TTamlor8MainForm::CreateActions() {
   actFileNew = action("&New", "Action1");
   actFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   guarded(actFileNew, &TTamlor8MainForm::Action1Execute);
-  FileOpen1 = action("&Open...", "FileOpen1");
-  FileOpen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  connect(FileOpen1, &QAction::triggered, this, [this] { RunGuarded(this, [this] { FileOpen1Execute(); }); });
-  FileExit1 = action("E&xit", "FileExit1");
-  connect(FileExit1, &QAction::triggered, this, &QWidget::close);
+  actFileOpen = action("&Open...", "FileOpen1");
+  actFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  connect(actFileOpen, &QAction::triggered, this, [this] { RunGuarded(this, [this] { FileOpen1Execute(); }); });
+  actFileExit = action("E&xit", "FileExit1");
+  connect(actFileExit, &QAction::triggered, this, &QWidget::close);
   file->addAction(actFileNew);
-  file->addAction(FileOpen1);
+  file->addAction(actFileOpen);
   file->addSeparator();
-  file->addAction(FileExit1);
+  file->addAction(actFileExit);
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   actPlugin = action("&Tabs...", "actPlugin");
@@ -158,14 +158,14 @@ void TTamlor8MainForm::CreateActions() {
   actRefresh = action("&Refresh", "Action2");
   actRefresh->setShortcut(QKeySequence(Qt::Key_F5));
   connect(actRefresh, &QAction::triggered, this,
-          [this] { RunGuarded(this, [this] { LanguagesFrame1->Refresh(); }); });
-  ToolsOptions1 = action("&Options...", "ToolsOptions1");
-  guarded(ToolsOptions1, &TTamlor8MainForm::ToolsOptions1Execute);
+          [this] { RunGuarded(this, [this] { languagesFrame->Refresh(); }); });
+  actToolsOptions = action("&Options...", "ToolsOptions1");
+  guarded(actToolsOptions, &TTamlor8MainForm::ToolsOptions1Execute);
   actLanguageOptions = action("&Language Options...", "actLanguageOptions");
   guarded(actLanguageOptions, &TTamlor8MainForm::actLanguageOptionsExecute);
   tools->addAction(actRefresh);
   tools->addSeparator();
-  tools->addAction(ToolsOptions1);
+  tools->addAction(actToolsOptions);
   tools->addAction(actLanguageOptions);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -190,13 +190,13 @@ void TTamlor8MainForm::CreateActions() {
 }
 
 void TTamlor8MainForm::ConnectLanguagesFrame() {
-  connect(LanguagesFrame1, &TLanguagesFrame::languageListLoaded, this,
+  connect(languagesFrame, &TLanguagesFrame::languageListLoaded, this,
           [this](bool hasLanguages) { LanguageListLoaded(hasLanguages); });
-  connect(LanguagesFrame1, &TLanguagesFrame::languageChanged, this,
+  connect(languagesFrame, &TLanguagesFrame::languageChanged, this,
           [this](bool chosen) { LanguageChanged(chosen); });
-  connect(LanguagesFrame1, &TLanguagesFrame::heightChanged, pnlLanguages, &QWidget::setFixedHeight);
+  connect(languagesFrame, &TLanguagesFrame::heightChanged, pnlLanguages, &QWidget::setFixedHeight);
   // Runs inside the frame's button handler, whose guard reports an error.
-  connect(LanguagesFrame1, &TLanguagesFrame::extensionFileRequested, this,
+  connect(languagesFrame, &TLanguagesFrame::extensionFileRequested, this,
           [this] { FileOpen1Execute(); });
 }
 
@@ -232,8 +232,8 @@ void TTamlor8MainForm::LanguageChanged(bool chosen) {
 void TTamlor8MainForm::FocusForTyping() {
   // Typing goes where it is meant: a verb once a language is shown, else the
   // choice of a language.
-  QComboBox* combo = LanguagesFrame1->cmbLanguages;
-  if (pgcMediaTabs->isHidden() || !WordFrame1->WordEdit->isEnabled()) {
+  QComboBox* combo = languagesFrame->cmbLanguages;
+  if (pgcMediaTabs->isHidden() || !wordFrame->WordEdit->isEnabled()) {
     combo->setFocus();
     return;
   }
@@ -243,11 +243,11 @@ void TTamlor8MainForm::FocusForTyping() {
     comboTypingDone_.start();
     return;
   }
-  WordFrame1->WordEdit->setFocus();
+  wordFrame->WordEdit->setFocus();
 }
 
 bool TTamlor8MainForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == LanguagesFrame1->cmbLanguages && event->type() == QEvent::KeyPress) {
+  if (watched == languagesFrame->cmbLanguages && event->type() == QEvent::KeyPress) {
     // The combo handles the key right after this returns, before any timer.
     keyInCombo_ = true;
     QTimer::singleShot(0, this, [this] { keyInCombo_ = false; });
@@ -285,7 +285,7 @@ void TTamlor8MainForm::TntFormCreate() {
   }
   delete InitForm;
   InitForm = nullptr;
-  LanguagesFrame1->btnMoreClick();
+  languagesFrame->btnMoreClick();
   FocusForTyping();
 }
 
@@ -306,25 +306,25 @@ void TTamlor8MainForm::StartUp() {
   InstallHtmlFiles(folders.html);
   InstallLogoPictures(folders.html);
   WriteStyleSheet(state_.settings, folders.html);
-  WordFrame1->SetHTMLFile(folders.html + QStringLiteral("verb.html"));
-  WordFrame1->browserframe1->SetHelpFolder(HelpFolder(state_.folders.html));
-  WordFrame1->OnWordConjugated = [this](TWordFrame*, const QString& verb, int typeId) {
+  wordFrame->SetHTMLFile(folders.html + QStringLiteral("verb.html"));
+  wordFrame->pageBrowser->SetHelpFolder(HelpFolder(state_.folders.html));
+  wordFrame->OnWordConjugated = [this](TWordFrame*, const QString& verb, int typeId) {
     WordConjugated(verb, typeId);
   };
-  WordFrame1->OnLanguageAndWordChosen = [this](TWordFrame*, const QString& sil,
+  wordFrame->OnLanguageAndWordChosen = [this](TWordFrame*, const QString& sil,
                                                const QString& verb) {
     SwitchLanguageAndVerb(sil, verb);
   };
-  WordFrame1->ApplyFonts();
+  wordFrame->ApplyFonts();
 
   InitForm->ShowStatus(QStringLiteral("Doing 1st time initializations"));
-  LanguagesFrame1->LoadSystemLanguages();
+  languagesFrame->LoadSystemLanguages();
   // A language of an extension file comes back with its file.
   if (!state_.settings.comstring.isEmpty() && QFileInfo::exists(state_.settings.comstring))
-    LanguagesFrame1->OpenExtensionFile(state_.settings.comstring);
-  if (LanguagesFrame1->SelectLanguageBySil(state_.settings.silcode.toLower()))
-    LanguagesFrame1->LanguageComboChange();
-  LanguagesFrame1->LanguageChanged();
+    languagesFrame->OpenExtensionFile(state_.settings.comstring);
+  if (languagesFrame->SelectLanguageBySil(state_.settings.silcode.toLower()))
+    languagesFrame->LanguageComboChange();
+  languagesFrame->LanguageChanged();
 
   InitForm->ShowStatus(QStringLiteral("Loading tabs"));
   TabHost->LoadPluginList(state_.settings.plugins);
@@ -350,7 +350,7 @@ void TTamlor8MainForm::TntFormDestroy() {
   } catch (const std::exception&) {
     // Nothing to tell at exit.
   }
-  LanguagesFrame1->ClearLanguageList();
+  languagesFrame->ClearLanguageList();
   try {
     state_.language.root.Reset();
   } catch (const std::exception&) {
@@ -361,7 +361,7 @@ void TTamlor8MainForm::TntFormDestroy() {
 
 void TTamlor8MainForm::SetLanguage(const QString& comobject, const QString& comstring,
                                    const QString& sil, const QString& verb) {
-  WordFrame1->SetLanguage(comobject, comstring, sil, verb);
+  wordFrame->SetLanguage(comobject, comstring, sil, verb);
   TabHost->SendLanguageChange(comobject, comstring, sil, verb, state_.language.name);
 }
 
@@ -386,8 +386,8 @@ void TTamlor8MainForm::WordConjugated(const QString& verb, int) {
 void TTamlor8MainForm::SwitchLanguageAndVerb(const QString& silIn, const QString& verb) {
   const QString sil = silIn.toLower();
   if (sil != state_.language.sil) {
-    if (LanguagesFrame1->SelectLanguageBySil(sil)) {
-      LanguagesFrame1->LanguageComboChange();
+    if (languagesFrame->SelectLanguageBySil(sil)) {
+      languagesFrame->LanguageComboChange();
     } else {
       TLanguageXML store(state_.folders.data + QStringLiteral("languages.xml"));
       store.Select(sil);
@@ -395,16 +395,16 @@ void TTamlor8MainForm::SwitchLanguageAndVerb(const QString& silIn, const QString
       const QString file = store.GetComString();
       if (!file.isEmpty()) {
         if (!QFileInfo::exists(file)) return;
-        if (!LanguagesFrame1->OpenExtensionFile(file)) return;
-      } else if (!LanguagesFrame1->LoadSystemLanguages()) {
+        if (!languagesFrame->OpenExtensionFile(file)) return;
+      } else if (!languagesFrame->LoadSystemLanguages()) {
         return;
       }
-      if (!LanguagesFrame1->SelectLanguageBySil(sil)) return;
-      LanguagesFrame1->LanguageComboChange();
+      if (!languagesFrame->SelectLanguageBySil(sil)) return;
+      languagesFrame->LanguageComboChange();
     }
   }
-  WordFrame1->WordEdit->setText(verb);
-  WordFrame1->Button1Click();
+  wordFrame->WordEdit->setText(verb);
+  wordFrame->Button1Click();
 }
 
 bool TTamlor8MainForm::FileOpen1Execute() {
@@ -430,9 +430,9 @@ bool TTamlor8MainForm::FileOpen1Execute() {
 }
 
 void TTamlor8MainForm::FileOpen1Accept(const QString& fileName) {
-  if (LanguagesFrame1->OpenExtensionFile(fileName)) {
-    LanguagesFrame1->cmbLanguages->setCurrentIndex(0);
-    LanguagesFrame1->LanguageComboChange();
+  if (languagesFrame->OpenExtensionFile(fileName)) {
+    languagesFrame->cmbLanguages->setCurrentIndex(0);
+    languagesFrame->LanguageComboChange();
   }
 }
 
@@ -447,7 +447,7 @@ void TTamlor8MainForm::HelpSendErrorReportExecute() { WriteErrorReport(state_, Q
 void TTamlor8MainForm::ToolsOptions1Execute() {
   TOptionsForm form(state_, this);
   // The list font applies at once; the table fonts with the next start.
-  if (form.exec() == QDialog::Accepted) WordFrame1->ApplyFonts();
+  if (form.exec() == QDialog::Accepted) wordFrame->ApplyFonts();
 }
 
 void TTamlor8MainForm::actLanguageOptionsExecute() {

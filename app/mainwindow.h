@@ -60,19 +60,19 @@ class TTamlor8MainForm : public QMainWindow {
   QWidget* mainpanel = nullptr;
   QLabel* lblNoLanguages = nullptr;  // shown instead of mainpanel without languages
   QWidget* pnlLanguages = nullptr;
-  TLanguagesFrame* LanguagesFrame1 = nullptr;
+  TLanguagesFrame* languagesFrame = nullptr;
   QWidget* pnlTabs = nullptr;
   QTabWidget* pgcMediaTabs = nullptr;
-  TWordFrame* WordFrame1 = nullptr;
+  TWordFrame* wordFrame = nullptr;
   TPluginTabHost* TabHost = nullptr;  // the plug-in tabs of pgcMediaTabs
   TInitForm* InitForm = nullptr;  // only while the start-up runs
 
   QAction* actFileNew = nullptr;  // File / New
-  QAction* FileOpen1 = nullptr;
-  QAction* FileExit1 = nullptr;
+  QAction* actFileOpen = nullptr;
+  QAction* actFileExit = nullptr;
   QAction* actPlugin = nullptr;
   QAction* actRefresh = nullptr;  // Tools / Refresh
-  QAction* ToolsOptions1 = nullptr;
+  QAction* actToolsOptions = nullptr;
   QAction* actLanguageOptions = nullptr;
   QAction* HelpContents = nullptr;
   QAction* HelpIndex = nullptr;

@@ -55,12 +55,12 @@ QStringList PluginFolders() {
 TPluginFrame::TPluginFrame(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  psvAppletHost1 = new TpsvAppletHost(this);
-  psvAppletHost1->setObjectName(QStringLiteral("psvAppletHost1"));
-  psvAppletHost1->InActiveColor = palette().color(QPalette::Base);
-  psvAppletHost1->AutoResize = false;
-  psvAppletHost1->AutoRegister = false;
-  layout->addWidget(psvAppletHost1);
+  appletHost = new TpsvAppletHost(this);
+  appletHost->setObjectName(QStringLiteral("psvAppletHost1"));
+  appletHost->InActiveColor = palette().color(QPalette::Base);
+  appletHost->AutoResize = false;
+  appletHost->AutoRegister = false;
+  layout->addWidget(appletHost);
 }
 
 TPluginTabHost::TPluginTabHost(QTabWidget* tabs, QObject* parent)
@@ -121,7 +121,7 @@ bool TPluginTabHost::LoadPlugin(const QString& path) {
   if (!file.isFile() || !tabs_) return false;
   auto* frame = new TPluginFrame();
   try {
-    TpsvAppletHost* host = frame->psvAppletHost1;
+    TpsvAppletHost* host = frame->appletHost;
     host->SetFolder(file.absolutePath());
     host->SetFileName(file.fileName());
     host->SetActive(true);
@@ -192,9 +192,9 @@ void TPluginTabHost::SendToPlugins(const std::string& message, int index) {
   WaitCursor wait;
   ++busy_;
   for (const QPointer<TPluginFrame>& frame : targets) {
-    if (!frame || !frame->psvAppletHost1->Active()) continue;
+    if (!frame || !frame->appletHost->Active()) continue;
     try {
-      frame->psvAppletHost1->InvokeMethod(QStringLiteral("SetMessage"), {msg});
+      frame->appletHost->InvokeMethod(QStringLiteral("SetMessage"), {msg});
     } catch (const std::exception&) {
       // What a plug-in does with a message is its own affair.
     }

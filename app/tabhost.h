@@ -45,7 +45,7 @@ class TPluginFrame : public QWidget {
  public:
   explicit TPluginFrame(QWidget* parent = nullptr);
 
-  TpsvAppletHost* psvAppletHost1 = nullptr;
+  TpsvAppletHost* appletHost = nullptr;
   QString FileName;  // name and extension, set after a successful load
 };
 

@@ -148,9 +148,9 @@ TWordFrame::TWordFrame(TProgramState& state, QWidget* parent)
   lblVerbCount->setStyleSheet(QStringLiteral("color: gray"));
   enterLayout->addWidget(lblVerbCount);
   left->addWidget(EnterVerb, 1);
-  Morphology1 = new TMorphology(VerbPanel);
-  Morphology1->setMinimumHeight(150);
-  left->addWidget(Morphology1);
+  morphologyBox = new TMorphology(VerbPanel);
+  morphologyBox->setMinimumHeight(150);
+  left->addWidget(morphologyBox);
 
   // Right: part of speech, the page and the verb-type line.
   pagePanel = new QWidget(split);
@@ -168,9 +168,9 @@ TWordFrame::TWordFrame(TProgramState& state, QWidget* parent)
   cmbTranslations = translationsFrame->cmbTranslations;
   partOfSpeechBar->addWidget(translationsFrame);
   right->addWidget(partOfSpeechBar);
-  browserframe1 = new Tbrowserframe({state_.settings.browsertype, HelpFolder(state_.folders.html)}, pagePanel);
-  browserframe1->setObjectName(QStringLiteral("browserframe1"));
-  right->addWidget(browserframe1, 1);
+  pageBrowser = new Tbrowserframe({state_.settings.browsertype, HelpFolder(state_.folders.html)}, pagePanel);
+  pageBrowser->setObjectName(QStringLiteral("browserframe1"));
+  right->addWidget(pageBrowser, 1);
   verbTypePanel = WhitePanel(pagePanel);
   verbTypePanel->setObjectName(QStringLiteral("TntPanel2"));
   auto* status = new QHBoxLayout(verbTypePanel);
@@ -186,8 +186,8 @@ TWordFrame::TWordFrame(TProgramState& state, QWidget* parent)
   split->setStretchFactor(1, 1);
   split->setSizes({190, 590});
 
-  browserframe1->OnLink = [this](Tbrowserframe*, const QString& link) { BrowserLink(link); };
-  browserframe1->OnTamlorLink = [this](Tbrowserframe*, const QString& sil, const QString& verb) {
+  pageBrowser->OnLink = [this](Tbrowserframe*, const QString& link) { BrowserLink(link); };
+  pageBrowser->OnTamlorLink = [this](Tbrowserframe*, const QString& sil, const QString& verb) {
     if (OnLanguageAndWordChosen) OnLanguageAndWordChosen(this, sil, verb);
   };
   connect(btnConjugate, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Button1Click(); }); });
@@ -195,7 +195,7 @@ TWordFrame::TWordFrame(TProgramState& state, QWidget* parent)
           [this] { RunGuarded(this, [this] { Button1Click(); }); });
   connect(WordEdit, &QLineEdit::textEdited, this,
           [this](const QString& text) { RunGuarded(this, [this, text] { StartSearch(text); }); });
-  Morphology1->OnGuessSelected = [this](TMorphology*, const QString& name, const QString&) {
+  morphologyBox->OnGuessSelected = [this](TMorphology*, const QString& name, const QString&) {
     ConjugateWord(name);
   };
   connect(cmbTranslations, &QComboBox::activated, this,
@@ -219,7 +219,7 @@ AutoObject TWordFrame::PartOfSpeech() const {
   return fvLanguage_.Obj("PartsOfSpeech").Obj("Item", static_cast<int32_t>(partOfSpeechIndex_));
 }
 
-void TWordFrame::ShowPage() { browserframe1->ShowFile(pageFile_); }
+void TWordFrame::ShowPage() { pageBrowser->ShowFile(pageFile_); }
 
 void TWordFrame::SetLanguage(const QString& comobject, const QString& comstring,
                              const QString& sil, const QString& verb) {
@@ -245,7 +245,7 @@ void TWordFrame::SetLanguage(const QString& comobject, const QString& comstring,
   fvLanguage_.Reset();
 
   if (state_.language.infoLevel < 2) {
-    Morphology1->SetLanguage(AutoObject());
+    morphologyBox->SetLanguage(AutoObject());
     pageWriter_.WriteNoInflectionsPage(pageFile_);
     ShowPage();
     ClearTranslationsCombo(cmbTranslations);
@@ -263,7 +263,7 @@ void TWordFrame::SetLanguage(const QString& comobject, const QString& comstring,
     ReportFatalError(state_, QStringLiteral("Error in setting fvLanguage in WordFrame"), 1, 2001, this);
   }
 
-  Morphology1->SetLanguage(fvLanguage_);
+  morphologyBox->SetLanguage(fvLanguage_);
 
   bool rightToLeft = false;
   try {

@@ -92,13 +92,13 @@ class TWordFrame : public QWidget {
   QPushButton* btnConjugate = nullptr;
   QTreeView* WordList = nullptr;
   QLabel* lblVerbCount = nullptr;
-  TMorphology* Morphology1 = nullptr;
+  TMorphology* morphologyBox = nullptr;
   QWidget* pagePanel = nullptr;
   QToolBar* partOfSpeechBar = nullptr;
   QComboBox* PartOfSpeechList = nullptr;
   TframeTranslations* translationsFrame = nullptr;
   QComboBox* cmbTranslations = nullptr;
-  Tbrowserframe* browserframe1 = nullptr;
+  Tbrowserframe* pageBrowser = nullptr;
   QWidget* verbTypePanel = nullptr;
   QLabel* lblVerbType = nullptr;
 

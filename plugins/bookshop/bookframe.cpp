@@ -114,9 +114,9 @@ TMediaFrame::TMediaFrame(QWidget* parent, TBookShopSettings settings, QString pa
   resize(443, 277);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  browserframe1 = new Tbrowserframe(TBrowserFrameSettings{}, this);
-  browserframe1->setObjectName(QStringLiteral("browserframe1"));
-  layout->addWidget(browserframe1);
+  pageBrowser = new Tbrowserframe(TBrowserFrameSettings{}, this);
+  pageBrowser->setObjectName(QStringLiteral("browserframe1"));
+  layout->addWidget(pageBrowser);
   downloader_ = std::make_unique<TFileDownloader>();
 }
 
@@ -230,7 +230,7 @@ void TMediaFrame::Finish() {
   out_.close();
   QFile::remove(pageFile_ + QStringLiteral(".xml"));
   searching_ = false;
-  browserframe1->ShowFile(pageFile_);
+  pageBrowser->ShowFile(pageFile_);
 }
 
 }  // namespace tamlor::amazon

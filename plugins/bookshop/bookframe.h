@@ -74,7 +74,7 @@ class TMediaFrame : public TMediaFrameBase {
   bool Searching() const { return searching_; }
   const QString& PageFile() const { return pageFile_; }
 
-  Tbrowserframe* browserframe1 = nullptr;
+  Tbrowserframe* pageBrowser = nullptr;
 
  private:
   void FetchResultPage(int page);

@@ -27,7 +27,7 @@ class TMediaFrame : public TPageMediaFrame {
     broker_.TabCaption = u"&Translations";
     broker_.Info = u"This plugin shows translations of the selected verb.";
     broker_.IconIndex = 2;
-    browserframe1->OnTamlorLink = [this](Tbrowserframe*, const QString& sil, const QString& verb) {
+    pageBrowser->OnTamlorLink = [this](Tbrowserframe*, const QString& sil, const QString& verb) {
       DoTamlorLink(sil, verb);
     };
   }

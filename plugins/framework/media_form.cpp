@@ -14,9 +14,9 @@ TMediaForm::TMediaForm() {
   form_->setFrameShape(QFrame::NoFrame);
   auto* layout = new QVBoxLayout(form_);
   layout->setContentsMargins(0, 0, 0, 0);
-  MediaFrame1 = CreateMediaFrame(form_);
-  MediaFrame1->setObjectName(QStringLiteral("MediaFrame1"));
-  layout->addWidget(MediaFrame1);
+  mediaFrame = CreateMediaFrame(form_);
+  mediaFrame->setObjectName(QStringLiteral("MediaFrame1"));
+  layout->addWidget(mediaFrame);
 }
 
 TMediaForm::~TMediaForm() { delete form_.data(); }
@@ -96,7 +96,7 @@ HRESULT TMediaForm::put_Enabled(bool value) {
 HRESULT TMediaForm::SetMessage(Variant aMessage) {
   return GuardedCall([&] {
     Form();  // the view lives in the form
-    MediaFrame1->Broker().HandleMessage(aMessage);
+    mediaFrame->Broker().HandleMessage(aMessage);
   });
 }
 
@@ -104,7 +104,7 @@ HRESULT TMediaForm::GetInfo(Variant* aResult) {
   return GuardedCall(
       [&] {
         Form();
-        MediaFrame1->Broker().GetInfo(*aResult);
+        mediaFrame->Broker().GetInfo(*aResult);
       },
       aResult);
 }

@@ -95,7 +95,7 @@ class TMediaForm : public Object<TMediaForm, IMyExtensionFormX, IControlWidget> 
 
   QWidget* Widget() override;
 
-  TMediaFrameBase* MediaFrame1 = nullptr;
+  TMediaFrameBase* mediaFrame = nullptr;
 
  private:
   QFrame& Form();

@@ -59,9 +59,9 @@ TPageMediaFrame::TPageMediaFrame(QWidget* parent, const QString& pageFileName, c
   };
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  browserframe1 = new Tbrowserframe(TBrowserFrameSettings{}, this);
-  browserframe1->setObjectName(QStringLiteral("browserframe1"));
-  layout->addWidget(browserframe1);
+  pageBrowser = new Tbrowserframe(TBrowserFrameSettings{}, this);
+  pageBrowser->setObjectName(QStringLiteral("browserframe1"));
+  layout->addWidget(pageBrowser);
 }
 
 void TPageMediaFrame::DoLanguageChange(const std::string& comobject, const std::string& comstring,
@@ -72,7 +72,7 @@ void TPageMediaFrame::DoLanguageChange(const std::string& comobject, const std::
   comobject_ = comobject;
   stringdata_ = comstring;
   languageName_ = friendlyname;
-  page_.Write(browserframe1, languageName_, verb_, Collect(), emptyBody_);
+  page_.Write(pageBrowser, languageName_, verb_, Collect(), emptyBody_);
 }
 
 }  // namespace tamlor

@@ -45,7 +45,7 @@ class TPageMediaFrame : public TMediaFrameBase {
   // The page's body for the stored language and verb.
   virtual QString Collect() = 0;
 
-  Tbrowserframe* browserframe1;
+  Tbrowserframe* pageBrowser;
   QString languageName_;
   std::string comobject_;
   std::string stringdata_;

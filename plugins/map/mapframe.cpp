@@ -205,11 +205,11 @@ TMediaFrame::TMediaFrame(QWidget* parent) : TMediaFrameBase(parent) {
   lblNoMap->setObjectName(QStringLiteral("TntLabel1"));
   lblNoMap->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblNoMap->setContentsMargins(8, 8, 8, 8);
-  mapframe1 = new Tmapframe(this);
-  mapframe1->setObjectName(QStringLiteral("mapframe1"));
-  mapframe1->setVisible(false);
+  mapView = new Tmapframe(this);
+  mapView->setObjectName(QStringLiteral("mapframe1"));
+  mapView->setVisible(false);
   layout->addWidget(lblNoMap);
-  layout->addWidget(mapframe1, 1);
+  layout->addWidget(mapView, 1);
 }
 
 void TMediaFrame::DoLanguageChange(void*, const std::string& comobject, const std::string& comstring,
@@ -221,8 +221,8 @@ void TMediaFrame::DoLanguageChange(void*, const std::string& comobject, const st
   sil_ = sil;
   comobject_ = comobject;
   comstring_ = comstring;
-  const bool shown = mapframe1->ShowLanguage(comobject, comstring, Utf16ToUtf8(sil));
-  mapframe1->setVisible(shown);
+  const bool shown = mapView->ShowLanguage(comobject, comstring, Utf16ToUtf8(sil));
+  mapView->setVisible(shown);
   lblNoMap->setVisible(!shown);
 }
 

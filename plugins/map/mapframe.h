@@ -65,7 +65,7 @@ class TMediaFrame : public TMediaFrameBase {
                         const std::u16string& friendlyname);
 
   QLabel* lblNoMap = nullptr;
-  Tmapframe* mapframe1 = nullptr;
+  Tmapframe* mapView = nullptr;
 
  private:
   std::u16string sil_ = u"nolanguage";

@@ -61,14 +61,14 @@ TMediaFrame::TMediaFrame(QWidget* parent, const QString& endpoint)
   outer->addWidget(pagePanel);
   auto* inner = new QVBoxLayout(pagePanel);
   inner->setContentsMargins(8, 8, 8, 8);
-  WebBrowserWithUI1 = new QTextBrowser(pagePanel);
-  WebBrowserWithUI1->setObjectName(QStringLiteral("WebBrowserWithUI1"));
-  WebBrowserWithUI1->setFrameShape(QFrame::NoFrame);
-  WebBrowserWithUI1->setContextMenuPolicy(Qt::NoContextMenu);
-  WebBrowserWithUI1->setOpenLinks(false);
-  QObject::connect(WebBrowserWithUI1, &QTextBrowser::anchorClicked, this,
+  pageView = new QTextBrowser(pagePanel);
+  pageView->setObjectName(QStringLiteral("WebBrowserWithUI1"));
+  pageView->setFrameShape(QFrame::NoFrame);
+  pageView->setContextMenuPolicy(Qt::NoContextMenu);
+  pageView->setOpenLinks(false);
+  QObject::connect(pageView, &QTextBrowser::anchorClicked, this,
                    [this](const QUrl& link) { LinkClicked(link); });
-  inner->addWidget(WebBrowserWithUI1);
+  inner->addWidget(pageView);
   manager_ = new QNetworkAccessManager(this);
 }
 
@@ -113,22 +113,22 @@ void TMediaFrame::LoadFinished(QNetworkReply* reply) {
   const QByteArray body = reply->readAll();
   if (reply->error() != QNetworkReply::NoError) {
     // The viewer's own error page, as a browser shows one.
-    WebBrowserWithUI1->setHtml(
+    pageView->setHtml(
         QStringLiteral("<h3>The page cannot be shown</h3><p>%1</p><p>%2</p>")
             .arg(url_.toString().toHtmlEscaped(), reply->errorString().toHtmlEscaped()));
     return;
   }
   // After redirects the page's own address resolves its relative links.
   url_ = reply->url();
-  WebBrowserWithUI1->document()->setBaseUrl(url_);
-  WebBrowserWithUI1->setHtml(QString::fromUtf8(body));
+  pageView->document()->setBaseUrl(url_);
+  pageView->setHtml(QString::fromUtf8(body));
 }
 
 void TMediaFrame::LinkClicked(const QUrl& link) {
   const QUrl target = url_.resolved(link);
   if (target.scheme() == QLatin1String("http") || target.scheme() == QLatin1String("https")) {
     if (target.matches(url_, QUrl::RemoveFragment) && target.hasFragment()) {
-      WebBrowserWithUI1->scrollToAnchor(target.fragment());
+      pageView->scrollToAnchor(target.fragment());
       return;
     }
     Navigate(target);

@@ -49,7 +49,7 @@ class TMediaFrame : public TMediaFrameBase {
   bool Loading() const { return reply_ != nullptr; }
 
   QWidget* pagePanel = nullptr;
-  QTextBrowser* WebBrowserWithUI1 = nullptr;
+  QTextBrowser* pageView = nullptr;
 
  private:
   void LoadFinished(QNetworkReply* reply);

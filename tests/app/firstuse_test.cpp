@@ -73,7 +73,7 @@ TEST_F(MainWindowOnSelvan8, StartsWithoutTheRegistryVariable) {
   qunsetenv("TAMLOR_CLASS_REGISTRY");
   TTamlor8MainForm form(state_);
   EXPECT_TRUE(form.lblNoLanguages->isHidden());
-  EXPECT_TRUE(form.LanguagesFrame1->SelectLanguageBySil("spa"));
+  EXPECT_TRUE(form.languagesFrame->SelectLanguageBySil("spa"));
 }
 
 TEST_F(MainWindowFixture, WithoutAnyLibraryTheWindowSaysWhatToDo) {
@@ -90,14 +90,14 @@ TEST_F(MainWindowOnSelvan8, FocusGoesWhereTypingIsMeant) {
     TTamlor8MainForm form(state_);
     form.show();
     // First start: nothing chosen, the labelled combo waits for a language.
-    EXPECT_EQ(form.LanguagesFrame1->cmbLanguages->currentIndex(), -1);
-    EXPECT_EQ(form.focusWidget(), form.LanguagesFrame1->cmbLanguages);
-    EXPECT_EQ(form.LanguagesFrame1->lblLanguage->text(), "&Language: ");
-    EXPECT_EQ(form.LanguagesFrame1->cmbLanguages->placeholderText(), "Choose a language");
+    EXPECT_EQ(form.languagesFrame->cmbLanguages->currentIndex(), -1);
+    EXPECT_EQ(form.focusWidget(), form.languagesFrame->cmbLanguages);
+    EXPECT_EQ(form.languagesFrame->lblLanguage->text(), "&Language: ");
+    EXPECT_EQ(form.languagesFrame->cmbLanguages->placeholderText(), "Choose a language");
     ChooseLanguage(form, "spa");
-    EXPECT_EQ(form.focusWidget(), form.WordFrame1->WordEdit);
+    EXPECT_EQ(form.focusWidget(), form.wordFrame->WordEdit);
     // A language name typed into the combo stays there until the user stops.
-    QComboBox* combo = form.LanguagesFrame1->cmbLanguages;
+    QComboBox* combo = form.languagesFrame->cmbLanguages;
     combo->setFocus();
     QApplication::processEvents();
     if (combo->hasFocus()) {
@@ -109,7 +109,7 @@ TEST_F(MainWindowOnSelvan8, FocusGoesWhereTypingIsMeant) {
       QElapsedTimer wait;
       wait.start();
       while (form.focusWidget() == combo && wait.elapsed() < 3000) QApplication::processEvents();
-      EXPECT_EQ(form.focusWidget(), form.WordFrame1->WordEdit);
+      EXPECT_EQ(form.focusWidget(), form.wordFrame->WordEdit);
       EXPECT_EQ(state_.language.sil, "spa");
     }
   }
@@ -117,8 +117,8 @@ TEST_F(MainWindowOnSelvan8, FocusGoesWhereTypingIsMeant) {
   state_.language = TTamlorLanguage();
   TTamlor8MainForm again(state_);
   again.show();
-  EXPECT_EQ(again.WordFrame1->Sil(), "spa");
-  EXPECT_EQ(again.focusWidget(), again.WordFrame1->WordEdit);
+  EXPECT_EQ(again.wordFrame->Sil(), "spa");
+  EXPECT_EQ(again.focusWidget(), again.wordFrame->WordEdit);
 }
 
 TEST_F(MainWindowOnSelvan8, BlanksCapitalsAndReflexives) {
@@ -135,7 +135,7 @@ TEST_F(MainWindowOnSelvan8, BlanksCapitalsAndReflexives) {
     prompts_.clear();
     TypeAndEnter(form, c.typed);
     for (const Prompt& p : prompts_) ADD_FAILURE() << c.typed << ": " << p.text.toStdString();
-    EXPECT_EQ(form.WordFrame1->WordEdit->text(), c.conjugated) << c.typed;
+    EXPECT_EQ(form.wordFrame->WordEdit->text(), c.conjugated) << c.typed;
     EXPECT_EQ(state_.language.verb, c.conjugated) << c.typed;
     EXPECT_TRUE(ReadPage().contains(c.form)) << c.typed;
   }
@@ -191,7 +191,7 @@ TEST_F(MainWindowOnSelvan8, PrintPreviewShowsThePageAndPrintFailuresAreTold) {
   form.show();
   ChooseLanguage(form, "spa");
   TypeAndEnter(form, "tener");
-  Tbrowserframe* frame = form.WordFrame1->browserframe1;
+  Tbrowserframe* frame = form.wordFrame->pageBrowser;
   const QString pdf = dir_.path() + "/page.pdf";
   Tbrowserframe::SetPrinterSetup([&](QPrinter& p) {
     p.setOutputFormat(QPrinter::PdfFormat);
@@ -226,7 +226,7 @@ TEST_F(MainWindowOnSelvan8, CopyButtonsSayWhatTheyDid) {
   TTamlor8MainForm form(state_);
   ChooseLanguage(form, "spa");
   TypeAndEnter(form, "tener");
-  Tbrowserframe* frame = form.WordFrame1->browserframe1;
+  Tbrowserframe* frame = form.wordFrame->pageBrowser;
   frame->btnCopy->trigger();
   EXPECT_TRUE(form.statusBar()->currentMessage().startsWith("Nothing is selected"));
   frame->HtmlViewer()->selectAll();
@@ -241,11 +241,11 @@ TEST_F(MainWindowOnSelvan8, FilterChoicesAndAboutTextsAreNotClipped) {
   TTamlor8MainForm form(state_);
   form.resize(800, 600);
   form.show();
-  form.LanguagesFrame1->btnMore->click();
+  form.languagesFrame->btnMore->click();
   QApplication::processEvents();
-  const QList<QAbstractButton*> radios = form.LanguagesFrame1->filterButtons->buttons();
+  const QList<QAbstractButton*> radios = form.languagesFrame->filterButtons->buttons();
   ASSERT_EQ(radios.size(), 3);
-  const QGroupBox* group = form.LanguagesFrame1->radLanguageFilter;
+  const QGroupBox* group = form.languagesFrame->radLanguageFilter;
   for (int i = 0; i < 3; ++i) {
     const QAbstractButton* b = radios[i];
     EXPECT_GE(b->height(), b->sizeHint().height()) << i;
@@ -254,7 +254,7 @@ TEST_F(MainWindowOnSelvan8, FilterChoicesAndAboutTextsAreNotClipped) {
       EXPECT_FALSE(b->geometry().intersects(radios[i - 1]->geometry())) << i;
     }
   }
-  EXPECT_GE(form.pnlLanguages->height(), form.LanguagesFrame1->sizeHint().height());
+  EXPECT_GE(form.pnlLanguages->height(), form.languagesFrame->sizeHint().height());
 
   Taboutbox box(state_, &form);
   box.show();

@@ -113,7 +113,7 @@ TEST_F(LanguageOptionsDialog, ShowsTheLibrarysOptionsAndSavesOnlyTheChangedValue
   Toptionsframe* frame = form.Frames[0];
   EXPECT_EQ(frame->OptionsFile, state_.folders.data + "selvan8fake.Languages.ini");
   EXPECT_TRUE(QFile::exists(frame->OptionsFile));
-  TVirtualPropertyTree* grid = frame->VirtualPropertyTree1;
+  TVirtualPropertyTree* grid = frame->propertyTree;
   // Categories in order of first appearance; a missing key shows the first choice.
   EXPECT_EQ(Rows(grid), (QStringList{"Sky=", "Colour of the sky=Grey", "Clouds=None", "Stars=Off", "Sea=",
                                      "Tides=High", "Library=", "Refuse the next text=No"}));
@@ -138,8 +138,8 @@ TEST_F(LanguageOptionsDialog, ShowsTheLibrarysOptionsAndSavesOnlyTheChangedValue
   // The next opening shows the saved values; a non-number keeps samecount.
   TLanguageOptionsForm again(state_);
   ASSERT_EQ(again.FrameCount(), 1);
-  EXPECT_EQ(again.Frames[0]->VirtualPropertyTree1->FieldValueText(1), "Many");
-  EXPECT_EQ(again.Frames[0]->VirtualPropertyTree1->FieldValueText(3), "On");
+  EXPECT_EQ(again.Frames[0]->propertyTree->FieldValueText(1), "Many");
+  EXPECT_EQ(again.Frames[0]->propertyTree->FieldValueText(3), "On");
   EXPECT_FALSE(again.chkWarnNonexistent->isChecked());
   again.edtSameCount->setText("many");
   again.ToolButton1Click();
@@ -149,7 +149,7 @@ TEST_F(LanguageOptionsDialog, ShowsTheLibrarysOptionsAndSavesOnlyTheChangedValue
 TEST_F(LanguageOptionsDialog, ALibraryThatRefusesTheTextKeepsItsOptionsAndTheUserIsTold) {
   TLanguageOptionsForm form(state_);
   ASSERT_EQ(form.FrameCount(), 1);
-  ASSERT_TRUE(form.Frames[0]->VirtualPropertyTree1->ApplyValue(4, "Yes"));
+  ASSERT_TRUE(form.Frames[0]->propertyTree->ApplyValue(4, "Yes"));
   form.ToolButton1Click();
   ASSERT_EQ(prompts_.size(), 1u);
   EXPECT_EQ(prompts_[0].kind, PromptKind::Warning);
@@ -187,7 +187,7 @@ TEST_F(LanguageOptionsDialog, WithoutAnyPublishedConfigurationOnlyTheGeneralTabS
   SetConfiguration("[sky]\r\ncolour=1\r\n");
   TLanguageOptionsForm other(state_);
   ASSERT_EQ(other.FrameCount(), 1);
-  EXPECT_EQ(other.Frames[0]->VirtualPropertyTree1->topLevelItemCount(), 0);
+  EXPECT_EQ(other.Frames[0]->propertyTree->topLevelItemCount(), 0);
 }
 
 }  // namespace

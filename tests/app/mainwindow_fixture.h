@@ -67,7 +67,7 @@ class MainWindowFixture : public ::testing::Test {
 
   // Picks the language with the code from the combo, as a user does.
   static void ChooseLanguage(TTamlor8MainForm& form, const QString& sil) {
-    TLanguagesFrame* f = form.LanguagesFrame1;
+    TLanguagesFrame* f = form.languagesFrame;
     for (int row = 0; row < f->ItemCount(); ++row) {
       if (f->Item(row)->sil == sil) {
         f->cmbLanguages->setCurrentIndex(row);
@@ -80,7 +80,7 @@ class MainWindowFixture : public ::testing::Test {
 
   // Types the verb into the verb box and presses Enter.
   static void TypeAndEnter(TTamlor8MainForm& form, const QString& verb) {
-    QLineEdit* edit = form.WordFrame1->WordEdit;
+    QLineEdit* edit = form.wordFrame->WordEdit;
     edit->setText(verb);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(edit, &press);

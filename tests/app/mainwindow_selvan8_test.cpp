@@ -36,10 +36,10 @@ TEST_F(MainWindowOnSelvan8, ReverseLookupAndIncrementalSearch) {
   TTamlor8MainForm form(state_);
   form.resize(900, 640);
   form.show();
-  ASSERT_TRUE(form.LanguagesFrame1->SelectLanguageBySil("spa"));
-  emit form.LanguagesFrame1->cmbLanguages->activated(form.LanguagesFrame1->cmbLanguages->currentIndex());
-  TWordFrame* w = form.WordFrame1;
-  TMorphology* box = w->Morphology1;
+  ASSERT_TRUE(form.languagesFrame->SelectLanguageBySil("spa"));
+  emit form.languagesFrame->cmbLanguages->activated(form.languagesFrame->cmbLanguages->currentIndex());
+  TWordFrame* w = form.wordFrame;
+  TMorphology* box = w->morphologyBox;
   EXPECT_TRUE(box->contentPanel->isVisibleTo(box));
   EXPECT_FALSE(box->hatchBackground->isVisibleTo(box));
 
@@ -110,11 +110,11 @@ TEST_F(MainWindowOnSelvan8, ConjugateTenerInSpanish) {
     form.show();
     for (const Prompt& p : prompts_) ADD_FAILURE() << "start-up: " << p.text.toStdString();
     EXPECT_TRUE(QFile::exists(state_.folders.data + "tamlorlanguages.xml"));
-    ASSERT_TRUE(form.LanguagesFrame1->ItemCount() > 0);
-    ASSERT_TRUE(form.LanguagesFrame1->SelectLanguageBySil("spa"));
-    const int row = form.LanguagesFrame1->cmbLanguages->currentIndex();
-    emit form.LanguagesFrame1->cmbLanguages->activated(row);
-    TWordFrame* w = form.WordFrame1;
+    ASSERT_TRUE(form.languagesFrame->ItemCount() > 0);
+    ASSERT_TRUE(form.languagesFrame->SelectLanguageBySil("spa"));
+    const int row = form.languagesFrame->cmbLanguages->currentIndex();
+    emit form.languagesFrame->cmbLanguages->activated(row);
+    TWordFrame* w = form.wordFrame;
     ASSERT_EQ(w->Sil(), "spa");
     EXPECT_GT(w->WordListModel()->EntryCount(), 4000);
     EXPECT_LT(w->WordListModel()->LoadedCount(), 500);
@@ -124,7 +124,7 @@ TEST_F(MainWindowOnSelvan8, ConjugateTenerInSpanish) {
     const QString page = ReadPage();
     EXPECT_TRUE(page.contains("tengo")) << page.toStdString();
     EXPECT_TRUE(page.contains("tuve"));
-    EXPECT_TRUE(w->browserframe1->HtmlViewer()->toPlainText().contains("tengo"));
+    EXPECT_TRUE(w->pageBrowser->HtmlViewer()->toPlainText().contains("tengo"));
     EXPECT_EQ(form.windowTitle(),
               "Tamlor " + GetVersionKey() + " - " + state_.language.name + " - tener");
     EXPECT_TRUE(w->lblVerbType->text().startsWith("Verb type id: "));
@@ -139,7 +139,7 @@ TEST_F(MainWindowOnSelvan8, ConjugateTenerInSpanish) {
   EXPECT_EQ(saved.value("Software/Tamlor/Tamlor/" + GetVersionKey() + "/silcode").toString(), "spa");
   state_.language = TTamlorLanguage();
   TTamlor8MainForm again(state_);
-  EXPECT_EQ(again.WordFrame1->Sil(), "spa");
+  EXPECT_EQ(again.wordFrame->Sil(), "spa");
   EXPECT_FALSE(again.pgcMediaTabs->isHidden());
 }
 
@@ -157,9 +157,9 @@ TEST_F(MainWindowOnSelvan8, ConjugateLavarSeInPortuguese) {
   TTamlor8MainForm form(state_);
   form.resize(900, 640);
   form.show();
-  ASSERT_TRUE(form.LanguagesFrame1->SelectLanguageBySil("por"));
-  emit form.LanguagesFrame1->cmbLanguages->activated(form.LanguagesFrame1->cmbLanguages->currentIndex());
-  TWordFrame* w = form.WordFrame1;
+  ASSERT_TRUE(form.languagesFrame->SelectLanguageBySil("por"));
+  emit form.languagesFrame->cmbLanguages->activated(form.languagesFrame->cmbLanguages->currentIndex());
+  TWordFrame* w = form.wordFrame;
   ASSERT_EQ(w->Sil(), "por");
   EXPECT_GT(w->WordListModel()->EntryCount(), 4000);
   // The list holds lavar: its reflexive spelling is known, with no question.
@@ -183,7 +183,7 @@ TEST_F(MainWindowOnSelvan8, SpanishVoseoSwitchedOnChangesTheNextPageWithoutARest
   form.show();
   ChooseLanguage(form, "spa");
   TypeAndEnter(form, "hablar");
-  QString shown = form.WordFrame1->browserframe1->HtmlViewer()->toPlainText();
+  QString shown = form.wordFrame->pageBrowser->HtmlViewer()->toPlainText();
   // The present: pronouns in one column, forms in the next.
   ASSERT_TRUE(shown.contains(QString::fromUtf8("yo\ntú\n"))) << shown.toStdString();
   ASSERT_TRUE(shown.contains("hablo\nhablas\nhabla\n"));
@@ -199,7 +199,7 @@ TEST_F(MainWindowOnSelvan8, SpanishVoseoSwitchedOnChangesTheNextPageWithoutARest
     Toptionsframe* frame = dialog->Frames[0];
     EXPECT_EQ(frame->ProgID.toLower(), "selvan8.languages");
     dialog->libraryTabs->setCurrentIndex(1);
-    TVirtualPropertyTree* grid = frame->VirtualPropertyTree1;
+    TVirtualPropertyTree* grid = frame->propertyTree;
     int voseo = -1;
     for (size_t i = 0; i < grid->Fields.size(); ++i)
       if (grid->Fields[i].key == "voseo") voseo = static_cast<int>(i);
@@ -217,7 +217,7 @@ TEST_F(MainWindowOnSelvan8, SpanishVoseoSwitchedOnChangesTheNextPageWithoutARest
   for (const Prompt& p : prompts_) ADD_FAILURE() << p.text.toStdString();
 
   TypeAndEnter(form, "hablar");
-  shown = form.WordFrame1->browserframe1->HtmlViewer()->toPlainText();
+  shown = form.wordFrame->pageBrowser->HtmlViewer()->toPlainText();
   EXPECT_TRUE(shown.contains("yo\nvos\n")) << shown.toStdString();
   EXPECT_TRUE(shown.contains(QString::fromUtf8("hablo\nhablás\nhabla\n")));
   SaveScreenshot(&form, "voseo-page");
@@ -268,10 +268,10 @@ TEST_F(MainWindowOnSelvan8, FontsFromTheOptionsDialog) {
       EXPECT_EQ(dialog->FontLabels[1]->text(), "\"Arial\", 10, [Bold], [$0000A000]");
       dialog->btnOk->click();
     });
-    form.ToolsOptions1->trigger();
+    form.actToolsOptions->trigger();
     ASSERT_TRUE(ran);
     for (const Prompt& p : prompts_) ADD_FAILURE() << p.text.toStdString();
-    EXPECT_EQ(form.WordFrame1->WordEdit->font().pointSize(), 14);  // at once
+    EXPECT_EQ(form.wordFrame->WordEdit->font().pointSize(), 14);  // at once
     EXPECT_EQ(ReadAll(state_.folders.html + "style.css"), sheet);            // the tables at the next start
   }
   state_.language = TTamlorLanguage();
@@ -284,7 +284,7 @@ TEST_F(MainWindowOnSelvan8, FontsFromTheOptionsDialog) {
   QApplication::processEvents();
   SaveScreenshot(&again, "irregular-green");
   // The irregular forms ("tengo") are painted in the new colour.
-  const QImage page = again.WordFrame1->browserframe1->HtmlViewer()->viewport()->grab().toImage();
+  const QImage page = again.wordFrame->pageBrowser->HtmlViewer()->viewport()->grab().toImage();
   int greenPixels = 0;
   for (int y = 0; y < page.height(); ++y)
     for (int x = 0; x < page.width(); ++x)

@@ -33,18 +33,18 @@ TEST_F(MainWindowOnSelvan8sto, ConjugateRobicInPolish) {
   form.resize(900, 640);
   form.show();
   for (const Prompt& p : prompts_) ADD_FAILURE() << "start-up: " << p.text.toStdString();
-  QComboBox* combo = form.LanguagesFrame1->cmbLanguages;
+  QComboBox* combo = form.languagesFrame->cmbLanguages;
   EXPECT_GE(combo->findText("Polish", Qt::MatchContains), 0);
-  ASSERT_TRUE(form.LanguagesFrame1->SelectLanguageBySil("pol"));
+  ASSERT_TRUE(form.languagesFrame->SelectLanguageBySil("pol"));
   emit combo->activated(combo->currentIndex());
-  TWordFrame* w = form.WordFrame1;
+  TWordFrame* w = form.wordFrame;
   ASSERT_EQ(w->Sil(), "pol");
 
   TypeAndEnter(form, QString::fromUtf8("robić"));
   for (const Prompt& p : prompts_) ADD_FAILURE() << p.text.toStdString();
   // The page file writes letters outside Windows-1252 as character references.
   EXPECT_TRUE(ReadPage().contains("robi&#281;"));
-  const QString shown = w->browserframe1->HtmlViewer()->toPlainText();
+  const QString shown = w->pageBrowser->HtmlViewer()->toPlainText();
   EXPECT_TRUE(shown.contains(QString::fromUtf8("robisz")));
   EXPECT_TRUE(shown.contains(QString::fromUtf8("robiłyście")));
 
@@ -65,17 +65,17 @@ TEST_F(MainWindowOnSelvan8sto, ArabicAndFarsiPagesReadRightToLeft) {
     const char* form;
   } cases[] = {{"pes", "کردن", "می\u200cکنم"}, {"arb", "كتب", "يكتبون"}};
   for (const auto& c : cases) {
-    ASSERT_TRUE(form.LanguagesFrame1->SelectLanguageBySil(c.sil));
-    emit form.LanguagesFrame1->cmbLanguages->activated(form.LanguagesFrame1->cmbLanguages->currentIndex());
+    ASSERT_TRUE(form.languagesFrame->SelectLanguageBySil(c.sil));
+    emit form.languagesFrame->cmbLanguages->activated(form.languagesFrame->cmbLanguages->currentIndex());
     TypeAndEnter(form, QString::fromUtf8(c.verb));
     for (const Prompt& p : prompts_) ADD_FAILURE() << p.text.toStdString();
     EXPECT_TRUE(ReadPage().contains("<table dir=rtl>")) << c.sil;
-    EXPECT_TRUE(form.WordFrame1->browserframe1->HtmlViewer()->toPlainText().contains(QString::fromUtf8(c.form)))
+    EXPECT_TRUE(form.wordFrame->pageBrowser->HtmlViewer()->toPlainText().contains(QString::fromUtf8(c.form)))
         << c.sil;
   }
   // The tense grid reads right to left too: Arabic's first tense stands right of the second.
   QApplication::processEvents();
-  THtmlViewer* viewer = form.WordFrame1->browserframe1->HtmlViewer();
+  THtmlViewer* viewer = form.wordFrame->pageBrowser->HtmlViewer();
   const auto x = [viewer](const char* heading) {
     const QTextCursor found = viewer->document()->find(
         QString::fromLatin1(heading), 0, QTextDocument::FindCaseSensitively | QTextDocument::FindWholeWords);
@@ -106,11 +106,11 @@ TEST_F(MainWindowOnSelvan8sto, HebrewBinyanimHeadingsAndArabicHamza) {
   } cases[] = {{"heb", "כתב", "Binyanim: \u05d4\u05ea\u05e4\u05e2\u05dc", "TAMLOR_SCREENSHOT_STO_HEB"},
                {"arb", "قرأ", "يقرؤون", "TAMLOR_SCREENSHOT_STO_ARB"}};
   for (const auto& c : cases) {
-    ASSERT_TRUE(form.LanguagesFrame1->SelectLanguageBySil(c.sil));
-    emit form.LanguagesFrame1->cmbLanguages->activated(form.LanguagesFrame1->cmbLanguages->currentIndex());
+    ASSERT_TRUE(form.languagesFrame->SelectLanguageBySil(c.sil));
+    emit form.languagesFrame->cmbLanguages->activated(form.languagesFrame->cmbLanguages->currentIndex());
     TypeAndEnter(form, QString::fromUtf8(c.verb));
     for (const Prompt& p : prompts_) ADD_FAILURE() << p.text.toStdString();
-    const QString text = form.WordFrame1->browserframe1->HtmlViewer()->toPlainText();
+    const QString text = form.wordFrame->pageBrowser->HtmlViewer()->toPlainText();
     EXPECT_TRUE(text.contains(QString::fromUtf8(c.shown))) << c.sil << ": " << text.left(400).toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Binyanim: ?"))) << c.sil;
     const QByteArray shot = qgetenv(c.shot);

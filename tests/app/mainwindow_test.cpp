@@ -65,15 +65,15 @@ TEST_F(MainWindowTest, ChooseSpanishTypeTenerAndStartAgain) {
     EXPECT_TRUE(QFile::exists(state_.folders.data + "languages.xml"));
     EXPECT_TRUE(QFile::exists(state_.folders.html + "style.css"));
     // First start: the default code "spn" is not offered, nothing is chosen.
-    EXPECT_EQ(form.LanguagesFrame1->cmbLanguages->currentIndex(), -1);
-    EXPECT_EQ(form.LanguagesFrame1->ItemCount(), 4);
+    EXPECT_EQ(form.languagesFrame->cmbLanguages->currentIndex(), -1);
+    EXPECT_EQ(form.languagesFrame->ItemCount(), 4);
     EXPECT_TRUE(form.pgcMediaTabs->isHidden());
     EXPECT_EQ(form.pgcMediaTabs->tabText(0), "&Conjugations");
 
     ChooseLanguage(form, "spa");
     EXPECT_FALSE(form.pgcMediaTabs->isHidden());
     EXPECT_EQ(form.windowTitle(), "Tamlor " + GetVersionKey() + QString::fromUtf8(" - Español - "));
-    TWordFrame* w = form.WordFrame1;
+    TWordFrame* w = form.wordFrame;
     EXPECT_EQ(w->lblVerbCount->text(), "5 verbs ");
     EXPECT_TRUE(w->partOfSpeechBar->isHidden());  // one part of speech
     EXPECT_TRUE(ReadPage().contains("Select the word to conjugate"));
@@ -83,8 +83,8 @@ TEST_F(MainWindowTest, ChooseSpanishTypeTenerAndStartAgain) {
     EXPECT_TRUE(page.contains("<h1>tener</h1>"));
     EXPECT_TRUE(page.contains("yo tener-o"));
     EXPECT_TRUE(page.contains("Pret&eacute;rito"));
-    EXPECT_EQ(w->browserframe1->PageFile(), state_.folders.html + "verb.html");
-    EXPECT_TRUE(w->browserframe1->HtmlViewer()->toPlainText().contains("yo tener-\u00e9"));
+    EXPECT_EQ(w->pageBrowser->PageFile(), state_.folders.html + "verb.html");
+    EXPECT_TRUE(w->pageBrowser->HtmlViewer()->toPlainText().contains("yo tener-\u00e9"));
     EXPECT_EQ(form.windowTitle(),
               "Tamlor " + GetVersionKey() + QString::fromUtf8(" - Español - tener"));
     EXPECT_EQ(w->lblVerbType->text(), "Verb type id: 4  ");
@@ -96,8 +96,8 @@ TEST_F(MainWindowTest, ChooseSpanishTypeTenerAndStartAgain) {
   EXPECT_EQ(saved.value("Software/Tamlor/Tamlor/" + GetVersionKey() + "/silcode").toString(), "spa");
   state_.language = TTamlorLanguage();
   TTamlor8MainForm again(state_);
-  EXPECT_EQ(again.LanguagesFrame1->cmbLanguages->currentText(), QString::fromUtf8("Español"));
-  EXPECT_EQ(again.WordFrame1->Sil(), "spa");
+  EXPECT_EQ(again.languagesFrame->cmbLanguages->currentText(), QString::fromUtf8("Español"));
+  EXPECT_EQ(again.wordFrame->Sil(), "spa");
   EXPECT_FALSE(again.pgcMediaTabs->isHidden());
   EXPECT_EQ(again.windowTitle(), "Tamlor " + GetVersionKey() + QString::fromUtf8(" - Español - "));
 }
@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, ChooseSpanishTypeTenerAndStartAgain) {
 TEST_F(MainWindowTest, QuestionsOfTheConjugation) {
   TTamlor8MainForm form(state_);
   ChooseLanguage(form, "spa");
-  TWordFrame* w = form.WordFrame1;
+  TWordFrame* w = form.wordFrame;
   const QString accent = QString::fromUtf8(
       "You did not enter a verb correctly.\nDid you try to conjugate: oír?\nThe accents are an "
       "essecial part of the letters\nand should not be forgotten!\nPress 'yes' to conjugate oír.");
@@ -166,7 +166,7 @@ TEST_F(MainWindowTest, VerbListReadsLazilyAndPickingAnEntryConjugatesIt) {
   form.resize(800, 600);
   form.show();
   ChooseLanguage(form, "tst");
-  TWordFrame* w = form.WordFrame1;
+  TWordFrame* w = form.wordFrame;
   QApplication::processEvents();
   EXPECT_EQ(w->WordListModel()->EntryCount(), 5000);
   EXPECT_EQ(w->lblVerbCount->text(), "5000 verbs ");
@@ -183,7 +183,7 @@ TEST_F(MainWindowTest, VerbListReadsLazilyAndPickingAnEntryConjugatesIt) {
 TEST_F(MainWindowTest, PartsOfSpeechUnsortedListsAndLanguagesWithoutInflections) {
   TTamlor8MainForm form(state_);
   ChooseLanguage(form, "frn");
-  TWordFrame* w = form.WordFrame1;
+  TWordFrame* w = form.wordFrame;
   EXPECT_FALSE(w->partOfSpeechBar->isHidden());  // two parts of speech
   EXPECT_EQ(w->PartOfSpeechList->count(), 2);
   auto texts = [w] {
@@ -220,10 +220,10 @@ TEST_F(MainWindowTest, SameLanguageAgainNeitherClearsNorConjugates) {
   ChooseLanguage(form, "spa");
   TypeAndEnter(form, "comer");
   const QString before = ReadPage();
-  form.WordFrame1->WordEdit->setText("tener");
+  form.wordFrame->WordEdit->setText("tener");
   ChooseLanguage(form, "spa");
   EXPECT_EQ(ReadPage(), before);
-  EXPECT_EQ(form.WordFrame1->WordEdit->text(), "tener");
+  EXPECT_EQ(form.wordFrame->WordEdit->text(), "tener");
   EXPECT_EQ(state_.language.verb, "comer");
 }
 
@@ -232,7 +232,7 @@ TEST_F(MainWindowTest, SwitchLanguageAndVerbByCode) {
   ChooseLanguage(form, "spa");
   form.SwitchLanguageAndVerb("FRN", "finir");
   EXPECT_EQ(state_.language.sil, "frn");
-  EXPECT_EQ(form.LanguagesFrame1->cmbLanguages->currentText(), "French");
+  EXPECT_EQ(form.languagesFrame->cmbLanguages->currentText(), "French");
   EXPECT_TRUE(ReadPage().contains("Page of finir"));
   // The current language with another verb: only the verb changes.
   form.SwitchLanguageAndVerb("frn", "parler");
@@ -247,7 +247,7 @@ TEST_F(MainWindowTest, SwitchLanguageAndVerbByCode) {
 TEST_F(MainWindowTest, FilterKeepsTheCurrentLanguageActive) {
   TTamlor8MainForm form(state_);
   ChooseLanguage(form, "lat");
-  TLanguagesFrame* f = form.LanguagesFrame1;
+  TLanguagesFrame* f = form.languagesFrame;
   struct Case {
     int filter;
     int count;
@@ -294,7 +294,7 @@ TEST_F(MainWindowTest, StaleListIsReportedOnce) {
   TTamlor8MainForm form(state_);
   form.resize(800, 600);
   ChooseLanguage(form, "tst");
-  TWordListModel* m = form.WordFrame1->WordListModel();
+  TWordListModel* m = form.wordFrame->WordListModel();
   state_.language.sil = "xxx";  // the language changed behind the list's back
   answers_ = {PromptAnswer::No};
   const TWordRecord* r = m->Record(m->index(4000, 0));
@@ -314,7 +314,7 @@ TEST_F(MainWindowTest, AddOnLinesBecomeChildRowsAndHeadings) {
   WriteAddOn("spa", "hablar", "Notes", "to speak");
   TTamlor8MainForm form(state_);
   ChooseLanguage(form, "spa");
-  TWordListModel* m = form.WordFrame1->WordListModel();
+  TWordListModel* m = form.wordFrame->WordListModel();
   const QModelIndex hablar = m->index(2, 0);
   ASSERT_EQ(hablar.data().toString(), "hablar");
   ASSERT_EQ(m->rowCount(hablar), 2);
@@ -329,9 +329,9 @@ TEST_F(MainWindowTest, AddOnLinesBecomeChildRowsAndHeadings) {
   EXPECT_EQ(heading.data(Qt::BackgroundRole).value<QColor>(), QColor(240, 244, 252));
   EXPECT_EQ(line.data().toString(), "to speak");
   // A heading cannot be conjugated; a line conjugates its parent's word.
-  form.WordFrame1->WordList->setCurrentIndex(heading);
+  form.wordFrame->WordList->setCurrentIndex(heading);
   EXPECT_TRUE(ReadPage().contains("Select the word"));
-  form.WordFrame1->WordList->setCurrentIndex(line);
+  form.wordFrame->WordList->setCurrentIndex(line);
   EXPECT_TRUE(ReadPage().contains("<h1>hablar</h1>"));
 }
 
@@ -339,7 +339,7 @@ TEST_F(MainWindowTest, AddOnLinesBecomeChildRowsAndHeadings) {
 // follows its signals.
 TEST_F(MainWindowTest, TheWindowFollowsTheLanguageStripsSignals) {
   TTamlor8MainForm form(state_);
-  TLanguagesFrame* f = form.LanguagesFrame1;
+  TLanguagesFrame* f = form.languagesFrame;
   // "More" shows the options: the strip grows and its panel with it.
   const int closed = form.pnlLanguages->height();
   f->btnMore->click();
@@ -357,7 +357,7 @@ TEST_F(MainWindowTest, TheWindowFollowsTheLanguageStripsSignals) {
   // A change of language reaches the tabs, the verb frame and the caption.
   ChooseLanguage(form, "spa");
   EXPECT_FALSE(form.pgcMediaTabs->isHidden());
-  EXPECT_EQ(form.WordFrame1->Sil(), "spa");
+  EXPECT_EQ(form.wordFrame->Sil(), "spa");
   f->ClearLanguageList();
   f->LanguageChanged();
   EXPECT_TRUE(form.pgcMediaTabs->isHidden());
@@ -395,8 +395,8 @@ TEST_F(MainWindowTest, ExtensionFileWithoutLibraryKeepsTheSystemLanguages) {
   QFile f(dir_.path() + "/words.txt");
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.close();
-  EXPECT_FALSE(form.LanguagesFrame1->OpenExtensionFile(f.fileName()));
-  EXPECT_EQ(form.LanguagesFrame1->ItemCount(), 4);
+  EXPECT_FALSE(form.languagesFrame->OpenExtensionFile(f.fileName()));
+  EXPECT_EQ(form.languagesFrame->ItemCount(), 4);
   // A ".xml" file needs the XML library, which is not registered here: the
   // error reaches the caller (the error dialog).
   EXPECT_THROW(form.FileOpen1Accept(dir_.path() + "/lang.xml"), std::exception);

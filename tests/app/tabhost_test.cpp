@@ -34,7 +34,7 @@ QStringList TakeLog() {
 }
 
 QWidget* PluginWidget(TPluginTabHost& host, int index) {
-  return host.PluginFrames.at(index)->psvAppletHost1->ControlWidget();
+  return host.PluginFrames.at(index)->appletHost->ControlWidget();
 }
 
 void Reply(QWidget* plugin, const QString& sil, const QString& verb) {
@@ -273,7 +273,7 @@ TEST_F(PluginMainWindowTest, PluginTabsFollowTheProgramAndComeBackAfterARestart)
     plugin->findChild<QPushButton*>("btnSend")->click();
     EXPECT_EQ(state_.language.sil, "frn");
     EXPECT_TRUE(ReadPage().contains("Page of finir"));
-    EXPECT_EQ(form.WordFrame1->WordEdit->text(), "finir");
+    EXPECT_EQ(form.wordFrame->WordEdit->text(), "finir");
   }
   TakeLog();
   state_.language = TTamlorLanguage();

@@ -84,7 +84,7 @@ TEST_F(TranslationsOnSelvan8, TenerOffersItsTranslationsAndOneSwitchesLanguageAn
   form.TabHost->LoadPluginList("TamlorExtraInfo.so\r\n");
   ASSERT_EQ(form.pgcMediaTabs->count(), 2);
   ChooseLanguage(form, "spa");
-  TWordFrame* w = form.WordFrame1;
+  TWordFrame* w = form.wordFrame;
   TypeAndEnter(form, "tener");
   for (const Prompt& p : prompts_) ADD_FAILURE() << p.text.toStdString();
 

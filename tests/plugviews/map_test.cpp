@@ -41,18 +41,18 @@ class MapView : public ::testing::Test {
     frame.DoLanguageChange(nullptr, comobject, comstring, sil, u"verb", u"name");
   }
   bool MapShown() const {
-    EXPECT_NE(frame.mapframe1->isVisibleTo(&frame), frame.lblNoMap->isVisibleTo(&frame));
-    return frame.mapframe1->isVisibleTo(&frame);
+    EXPECT_NE(frame.mapView->isVisibleTo(&frame), frame.lblNoMap->isVisibleTo(&frame));
+    return frame.mapView->isVisibleTo(&frame);
   }
   std::vector<QString> Listed() const {
     std::vector<QString> out;
-    for (int i = 0; i < frame.mapframe1->lstCountries->count(); ++i)
-      out.push_back(frame.mapframe1->lstCountries->item(i)->text());
+    for (int i = 0; i < frame.mapView->lstCountries->count(); ++i)
+      out.push_back(frame.mapView->lstCountries->item(i)->text());
     return out;
   }
   std::vector<QString> Coloured() const {
     std::vector<QString> out;
-    const TGlobe& g = *frame.mapframe1->Globe;
+    const TGlobe& g = *frame.mapView->Globe;
     if (g.Layers.size() > 1)
       for (const TMapObject& o : g.Layers[1].objects) out.push_back(o.title);
     return out;
@@ -62,7 +62,7 @@ class MapView : public ::testing::Test {
   // projected on the size the picture has. A place outside the picture is a
   // failure of the test, not a colour.
   QColor ColourAt(double lon, double lat) {
-    TGlobe& g = *frame.mapframe1->Globe;
+    TGlobe& g = *frame.mapView->Globe;
     const QImage picture = g.grab().toImage();
     QPointF at;
     EXPECT_TRUE(g.Project(QPointF(lon, lat), &at));
@@ -92,8 +92,8 @@ TEST_F(MapView, ColoursTheCountriesAnXmlLanguageNames) {
   frame.grab().save(shot);
   std::printf("map picture: %s\n", qPrintable(shot));
   // Closer, so that the titles stand clear of the places looked at.
-  frame.mapframe1->Globe->SetAltitude(frame.mapframe1->Globe->FitAltitude() / 8);
-  frame.mapframe1->Globe->CentreOn(frame.mapframe1->Globe->Layers[1].objects[0]);
+  frame.mapView->Globe->SetAltitude(frame.mapView->Globe->FitAltitude() / 8);
+  frame.mapView->Globe->CentreOn(frame.mapView->Globe->Layers[1].objects[0]);
   const QColor finland = ColourAt(28.5, 62.5), sweden = ColourAt(15.0, 58.0), norway = ColourAt(8.5, 61.0);
   EXPECT_EQ(finland, sweden);
   EXPECT_GT(finland.red(), 200);
@@ -101,12 +101,12 @@ TEST_F(MapView, ColoursTheCountriesAnXmlLanguageNames) {
   EXPECT_EQ(norway, QColor(Qt::white));
   frame.grab().save(QDir::temp().filePath(QStringLiteral("tamlor_langmap_close.png")));
   // The same on the globe turned towards Finland (auto-zoom fits it first).
-  frame.mapframe1->projection1Click();
-  EXPECT_EQ(frame.mapframe1->Globe->Altitude(), 0);
+  frame.mapView->projection1Click();
+  EXPECT_EQ(frame.mapView->Globe->Altitude(), 0);
   // The globe fits by its radius, so an eighth of its fitting altitude is
   // about three times closer than on the flat map and puts western Norway
   // outside a view of some 400 pixels: a quarter keeps both places in view.
-  frame.mapframe1->Globe->SetAltitude(frame.mapframe1->Globe->FitAltitude() / 4);
+  frame.mapView->Globe->SetAltitude(frame.mapView->Globe->FitAltitude() / 4);
   EXPECT_EQ(ColourAt(28.5, 62.5), finland);
   EXPECT_EQ(ColourAt(8.5, 61.0), QColor(Qt::white));
   frame.grab().save(QDir::temp().filePath(QStringLiteral("tamlor_langmap_globe.png")));
@@ -142,7 +142,7 @@ TEST_F(MapView, LanguagesWithoutPlacesOrLibraryShowTheLabel) {
 
 TEST_F(MapView, ZoomWorksFromTheFittedView) {
   frame.resize(800, 500);
-  Tmapframe& m = *frame.mapframe1;
+  Tmapframe& m = *frame.mapView;
   TGlobe& g = *m.Globe;
   EXPECT_EQ(g.Altitude(), 0);
   const int32_t fit = g.FitAltitude();
@@ -169,7 +169,7 @@ TEST_F(MapView, ZoomWorksFromTheFittedView) {
 
 TEST_F(MapView, ClickingACountryCentresTheMapOnIt) {
   Change(kXml, kFixture, u"fit");
-  Tmapframe& m = *frame.mapframe1;
+  Tmapframe& m = *frame.mapView;
   m.TntListBox1Click();  // nothing selected: nothing happens
   EXPECT_EQ(m.Globe->Centre(), QPointF(0, 0));
   m.lstCountries->setCurrentRow(0);

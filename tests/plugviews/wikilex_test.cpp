@@ -56,7 +56,7 @@ TEST_F(WikilexView, LoadsTheLookupOnceAndAgainAfterAChange) {
   // The network layer writes percent escapes in upper case, which means the same.
   ASSERT_EQ(server.Gets().size(), 1u);
   EXPECT_EQ(server.Gets()[0].toLower(), "/w/index.php?title=%c3%a4+b&printable=yes");
-  const QString text = frame.WebBrowserWithUI1->toPlainText();
+  const QString text = frame.pageView->toPlainText();
   EXPECT_TRUE(text.contains(QStringLiteral("title=%C3%A4+b"))) << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("ran")));  // no script runs
 
@@ -67,7 +67,7 @@ TEST_F(WikilexView, LoadsTheLookupOnceAndAgainAfterAChange) {
   Change(u"deu", u"ä b");
   frame.DoSelectTab(nullptr);
   EXPECT_EQ(server.Gets().size(), 2u);
-  EXPECT_TRUE(frame.WebBrowserWithUI1->toPlainText().contains(QStringLiteral("Other page")));
+  EXPECT_TRUE(frame.pageView->toPlainText().contains(QStringLiteral("Other page")));
 
   // Another language with the same verb loads the lookup again; so does an empty verb.
   Change(u"nld", u"ä b");
@@ -86,7 +86,7 @@ TEST_F(WikilexView, ADeadServerGivesAnErrorPageInTheTab) {
   dead.DoLanguageChange(nullptr, "", "", u"deu", u"gehen", u"German");
   dead.DoSelectTab(nullptr);
   ASSERT_TRUE(RunUntil([&] { return !dead.Loading(); }));
-  EXPECT_TRUE(dead.WebBrowserWithUI1->toPlainText().contains(QStringLiteral("The page cannot be shown")));
+  EXPECT_TRUE(dead.pageView->toPlainText().contains(QStringLiteral("The page cannot be shown")));
 }
 
 }  // namespace
