@@ -19,6 +19,9 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "tools/cli/options.h"
 
 namespace fs = std::filesystem;
 
@@ -94,12 +97,12 @@ void BuildPair(const fs::path& source, size_t keyLength, const fs::path& outDir)
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: addonbuild SRC_DIR OUT_DIR\n");
-    return 2;
-  }
+  const tamlor::ToolOptions options("addonbuild", "usage: addonbuild SRC_DIR OUT_DIR\n");
+  std::vector<std::string> args;
+  if (const auto status = options.Parse(argc, argv, args)) return *status;
+  if (args.size() != 2) return options.UsageError("give the source folder and the output folder");
   try {
-    const fs::path src = argv[1], out = argv[2];
+    const fs::path src = args[0], out = args[1];
     fs::create_directories(out);
     const fs::path catalogueFile = src / "wordinfo.txt";
     const std::string catalogue = ReadFile(catalogueFile);

@@ -27,6 +27,7 @@
 
 #include "kernel/language_tables.h"
 #include "kernel/unidefs.h"
+#include "tools/cli/options.h"
 
 namespace fs = std::filesystem;
 using tamlor::kMaxLanguageId;
@@ -285,12 +286,12 @@ void BuildExtra(const fs::path& data, const fs::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: lookupbuild DATA_DIR OUT_DIR\n";
-    return 2;
-  }
+  const tamlor::ToolOptions options("lookupbuild", "usage: lookupbuild DATA_DIR OUT_DIR\n");
+  std::vector<std::string> args;
+  if (const auto status = options.Parse(argc, argv, args)) return *status;
+  if (args.size() != 2) return options.UsageError("give the data folder and the output folder");
   try {
-    const fs::path data = argv[1], out = argv[2];
+    const fs::path data = args[0], out = args[1];
     fs::create_directories(out);
     BuildConfiguration(data, out);
     BuildAccents(data, out);

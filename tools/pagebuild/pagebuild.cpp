@@ -13,8 +13,10 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "kernel/unidefs.h"
+#include "tools/cli/options.h"
 
 namespace fs = std::filesystem;
 
@@ -73,15 +75,15 @@ std::string ConvertPage(const fs::path& source) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << "usage: pagebuild OUT_DIR SOURCE...\n";
-    return 2;
-  }
+  const tamlor::ToolOptions options("pagebuild", "usage: pagebuild OUT_DIR SOURCE...\n");
+  std::vector<std::string> args;
+  if (const auto status = options.Parse(argc, argv, args)) return *status;
+  if (args.empty()) return options.UsageError("give the output folder");
   try {
-    fs::path outDir = argv[1];
+    fs::path outDir = args[0];
     fs::create_directories(outDir);
-    for (int i = 2; i < argc; ++i) {
-      fs::path source = argv[i];
+    for (size_t i = 1; i < args.size(); ++i) {
+      fs::path source = args[i];
       std::string page = ConvertPage(source);
       fs::path target = outDir / source.filename();
       fs::path temp = target;

@@ -16,6 +16,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "kernel/con_triv.h"
 #include "kernel/language_registry.h"
@@ -23,6 +24,7 @@
 #include "kernel/verb_tamlor4.h"
 #include "languages/registry.h"
 #include "objectmodel/tamlor_tensenames.h"
+#include "tools/cli/options.h"
 #include "tools/pagegen/verbpage_templates.h"
 
 namespace fs = std::filesystem;
@@ -73,21 +75,22 @@ fs::path OwnLabelsFile(const fs::path& languagesDir, int id) {
 
 int Run(int argc, char** argv) {
   std::string db, master, labelsFile, languagesDir, handmade, output;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string option = argv[i];
-    if (option == "--db") db = argv[i + 1];
-    else if (option == "--master") master = argv[i + 1];
-    else if (option == "--labels") labelsFile = argv[i + 1];
-    else if (option == "--languages") languagesDir = argv[i + 1];
-    else if (option == "--handmade") handmade = argv[i + 1];
-    else if (option == "--output") output = argv[i + 1];
-  }
-  if (db.empty() || master.empty() || labelsFile.empty() || languagesDir.empty() || handmade.empty() ||
-      output.empty()) {
-    std::cerr << "usage: tamlor-pagegen --db VERB.DB --master PAGE --labels FILE --languages DIR --handmade DIR "
-                 "--output DIR\n";
-    return 2;
-  }
+  ToolOptions options("tamlor-pagegen",
+                      "usage: tamlor-pagegen --db VERB.DB --master PAGE --labels FILE --languages "
+                      "DIR --handmade DIR "
+                      "--output DIR\n");
+  options.Value("db", &db, "a file name")
+      .Value("master", &master, "a file name")
+      .Value("labels", &labelsFile, "a file name")
+      .Value("languages", &languagesDir, "a folder")
+      .Value("handmade", &handmade, "a folder")
+      .Value("output", &output, "a folder");
+  std::vector<std::string> args;
+  if (const auto status = options.Parse(argc, argv, args)) return *status;
+  if (!args.empty()) return options.UsageError("unexpected argument " + args[0]);
+  if (db.empty() || master.empty() || labelsFile.empty() || languagesDir.empty() ||
+      handmade.empty() || output.empty())
+    return options.UsageError("every option is needed");
   if (OpenVerbDatabase(db) != 0) {
     std::cerr << "tamlor-pagegen: " << db << ": " << VerbDbOpenError() << "\n";
     return 1;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "paradigmcore/paradigm_resource.h"
+#include "tools/cli/options.h"
 
 namespace {
 
@@ -139,12 +140,14 @@ void Pack(const std::string& code, const fs::path& source, const fs::path& outDi
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: tamlor-paradigmpack CODE SOURCE_DIR OUT_DIR\n";
-    return 2;
-  }
+  const tamlor::ToolOptions options("tamlor-paradigmpack",
+                                    "usage: tamlor-paradigmpack CODE SOURCE_DIR OUT_DIR\n");
+  std::vector<std::string> args;
+  if (const auto status = options.Parse(argc, argv, args)) return *status;
+  if (args.size() != 3)
+    return options.UsageError("give the language code, the source folder and the output folder");
   try {
-    Pack(argv[1], argv[2], argv[3]);
+    Pack(args[0], args[1], args[2]);
   } catch (const Fault& fault) {
     std::cerr << "tamlor-paradigmpack: " << fault.text << "\n";
     return 1;

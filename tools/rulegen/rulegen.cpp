@@ -26,9 +26,10 @@
 
 #include "kernel/con_triv.h"
 #include "kernel/taivuta.h"
-#include "languages/registry.h"
 #include "kernel/verb_tamlor4.h"
+#include "languages/registry.h"
 #include "objectmodel/tamlor_tensenames.h"
+#include "tools/cli/options.h"
 
 namespace tamlor {
 namespace {
@@ -160,17 +161,12 @@ std::string Literal(const std::string& text) {
 int Run(int argc, char** argv) {
   std::string db;
   std::string output;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string option = argv[i];
-    if (option == "--db")
-      db = argv[i + 1];
-    else if (option == "--output")
-      output = argv[i + 1];
-  }
-  if (db.empty() || output.empty()) {
-    std::cerr << "usage: tamlor-rulegen --db VERB.DB --output FILE.cpp\n";
-    return 2;
-  }
+  ToolOptions options("tamlor-rulegen", "usage: tamlor-rulegen --db VERB.DB --output FILE.cpp\n");
+  options.Value("db", &db, "a file name").Value("output", &output, "a file name");
+  std::vector<std::string> args;
+  if (const auto status = options.Parse(argc, argv, args)) return *status;
+  if (!args.empty()) return options.UsageError("unexpected argument " + args[0]);
+  if (db.empty() || output.empty()) return options.UsageError("--db and --output are needed");
   if (OpenVerbDatabase(db) != 0) {
     std::cerr << "tamlor-rulegen: " << db << ": " << VerbDbOpenError() << "\n";
     return 1;

@@ -16,6 +16,7 @@
 #include "languages/registry.h"
 #include "open_database.h"
 #include "selvan8/morpho.h"
+#include "tools/cli/options.h"
 
 namespace tamlor {
 namespace {
@@ -50,34 +51,7 @@ int ParseCode(const std::string& s) {
 }
 
 // Fills the request; false with a message on err for bad usage.
-bool ParseArgs(const std::vector<std::string>& args, Request& req, std::ostream& err) {
-  std::vector<std::string> positional;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--pronouns") {
-      req.pronouns = true;
-    } else if (a == "--guess") {
-      req.guess = true;
-    } else if (a == "--display") {
-      req.display = true;
-    } else if (a == "--db") {
-      if (i + 1 >= args.size()) {
-        err << "tamlor-forms: --db needs a file name\n";
-        return false;
-      }
-      req.db = args[++i];
-    } else if (a.rfind("--db=", 0) == 0) {
-      req.db = a.substr(5);
-    } else if (a == "--help" || a == "-h") {
-      err << kUsage;
-      return false;
-    } else if (a.rfind("--", 0) == 0) {
-      err << "tamlor-forms: unknown option " << a << "\n" << kUsage;
-      return false;
-    } else {
-      positional.push_back(a);
-    }
-  }
+bool ParseArgs(const std::vector<std::string>& positional, Request& req, std::ostream& err) {
   if (positional.size() < 2) {
     err << kUsage;
     return false;
@@ -201,7 +175,14 @@ int RunFormsTool(const std::vector<std::string>& args, const std::string& exeDir
   std::lock_guard<std::mutex> lock(engineLock);
   RegisterBuiltInLanguages();
   Request req;
-  if (!ParseArgs(args, req, err)) return 2;
+  ToolOptions options("tamlor-forms", kUsage);
+  options.Flag("pronouns", &req.pronouns)
+      .Flag("guess", &req.guess)
+      .Flag("display", &req.display)
+      .Value("db", &req.db, "a file name");
+  std::vector<std::string> positional;
+  if (const auto status = options.Parse(args, positional, out, err)) return *status;
+  if (!ParseArgs(positional, req, err)) return 2;
 
   std::string db = !req.db.empty() ? req.db : !envDb.empty() ? envDb : exeDir + "/selvan8/verb.db";
   std::string why;

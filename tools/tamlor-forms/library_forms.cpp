@@ -1,9 +1,12 @@
 #include "library_forms.h"
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "kernel/unidefs.h"
 #include "platform/automation/automation.h"
+#include "tools/cli/options.h"
 
 namespace tamlor {
 
@@ -33,21 +36,18 @@ std::string TenseText(const AutoObject& tense) {
 }  // namespace
 
 int RunLibraryForms(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  std::string progId, data;
-  bool hasData = false;
+  const char* const usage = "usage: tamlor-forms --library PROGID [--data TEXT] LANGUAGE VERB\n";
+  // data stays a lone NUL, which no argument can hold, unless --data gives
+  // a text (empty text too).
+  const std::string noData(1, '\0');
+  std::string progId, data = noData;
+  ToolOptions options("tamlor-forms", usage);
+  options.Value("library", &progId, "a ProgID").Value("data", &data, "a text");
   std::vector<std::string> rest;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--library" && i + 1 < args.size()) {
-      progId = args[++i];
-    } else if (args[i] == "--data" && i + 1 < args.size()) {
-      data = args[++i];
-      hasData = true;
-    } else {
-      rest.push_back(args[i]);
-    }
-  }
+  if (const auto status = options.Parse(args, rest, out, err)) return *status;
+  const bool hasData = data != noData;
   if (progId.empty() || rest.size() != 2) {
-    err << "usage: tamlor-forms --library PROGID [--data TEXT] LANGUAGE VERB\n";
+    err << usage;
     return 2;
   }
   try {

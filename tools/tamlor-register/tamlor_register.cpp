@@ -6,38 +6,21 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/automation/automation.h"
-
-namespace {
-
-int Usage() {
-  std::fprintf(stderr, "usage: tamlor-register [-u] FILE\n");
-  return 2;
-}
-
-}  // namespace
+#include "tools/cli/options.h"
 
 int main(int argc, char** argv) {
   bool unregister = false;
-  std::string file;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    if (arg == "-u" && !unregister) {
-      unregister = true;
-    } else if (arg == "--") {
-      if (i + 2 != argc || !file.empty()) return Usage();
-      file = argv[i + 1];
-      break;
-    } else if (!arg.empty() && arg[0] == '-') {
-      return Usage();
-    } else if (file.empty()) {
-      file = arg;
-    } else {
-      return Usage();
-    }
-  }
-  if (file.empty()) return Usage();
+  tamlor::ToolOptions options("tamlor-register",
+                              "usage: tamlor-register [-u] FILE\n"
+                              "  -u, --unregister  remove the server's classes instead\n");
+  options.Flag("unregister", &unregister, 'u');
+  std::vector<std::string> args;
+  if (const auto status = options.Parse(argc, argv, args)) return *status;
+  if (args.size() != 1) return options.UsageError("give one server file");
+  const std::string& file = args[0];
 
   using namespace tamlor;
   try {

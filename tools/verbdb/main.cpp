@@ -18,43 +18,29 @@
 #include "kernel/language_tables.h"
 #include "kernel/verb_db_layout.h"
 #include "languages/registry.h"
+#include "tools/cli/options.h"
 #include "tools/verbdb/verbdb_builder.h"
-
-namespace {
-
-int Usage(const std::string& message) {
-  std::cerr << "tamlor-verbdb: " << message << "\n"
-            << "usage: tamlor-verbdb --output <verb.db> [--width <L>] <list.txt>...\n";
-  return 2;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   using namespace tamlor::verbdb;
-  std::string output;
-  BuildOptions options;
+  std::string output, widthText;
+  tamlor::ToolOptions cli("tamlor-verbdb",
+                          "usage: tamlor-verbdb --output <verb.db> [--width <L>] <list.txt>...\n");
+  cli.Value("output", &output, "a file name", 'o').Value("width", &widthText, "a number");
   std::vector<std::string> inputs;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if ((arg == "--output" || arg == "-o") && i + 1 < argc) {
-      output = argv[++i];
-    } else if (arg == "--width" && i + 1 < argc) {
-      char* end = nullptr;
-      long width = std::strtol(argv[++i], &end, 10);
-      if (*end != '\0' || width < tamlor::verbdb_layout::kMinBuildTextWidth ||
-          width > tamlor::verbdb_layout::kMaxTextWidth)
-        return Usage("--width takes a number from " +
-                     std::to_string(tamlor::verbdb_layout::kMinBuildTextWidth) + " to " +
-                     std::to_string(tamlor::verbdb_layout::kMaxTextWidth));
-      options.textWidth = static_cast<int>(width);
-    } else if (!arg.empty() && arg[0] == '-') {
-      return Usage(("unknown option " + arg).c_str());
-    } else {
-      inputs.push_back(arg);
-    }
+  if (const auto status = cli.Parse(argc, argv, inputs)) return *status;
+  BuildOptions options;
+  if (!widthText.empty()) {
+    char* end = nullptr;
+    long width = std::strtol(widthText.c_str(), &end, 10);
+    if (*end != '\0' || width < tamlor::verbdb_layout::kMinBuildTextWidth ||
+        width > tamlor::verbdb_layout::kMaxTextWidth)
+      return cli.UsageError("--width takes a number from " +
+                            std::to_string(tamlor::verbdb_layout::kMinBuildTextWidth) + " to " +
+                            std::to_string(tamlor::verbdb_layout::kMaxTextWidth));
+    options.textWidth = static_cast<int>(width);
   }
-  if (output.empty()) return Usage("no --output file given");
+  if (output.empty()) return cli.UsageError("no --output file given");
 
   std::vector<std::string> errors;
   std::vector<SourceFile> sources;
