@@ -106,10 +106,6 @@ struct LanguageDescriptor {
   TenseFormsRoutine tenseForms = nullptr;  // a module answering whole tense requests itself
   bool hasRow = false;         // whether the dispatch table has the language's row
   DispatchCell cells[kSlotCount] = {};
-  // Further routines the language's own hooks call (not in a cell).
-  std::vector<RoutineRef> extraRoutines{};
-  // Names of the text, label and grouped routines the hooks ask the module for.
-  std::vector<const char*> serviceNames{};
   // The perfect auxiliary entry: one infinitive, or two each followed by "/".
   const char* auxiliary = "";
   AuxiliaryMode auxiliaryMode = AuxiliaryMode::Whole;

@@ -93,21 +93,6 @@ TenseFormsRoutine FindTenseFormsRoutine(int languageId) {
   return m ? m->tenseForms : nullptr;
 }
 
-TextRoutine FindTextRoutine(int languageId, std::string_view name) {
-  const LanguageModule* m = FindLanguageModule(languageId);
-  return m ? FindNamed(m->textRoutines, name) : nullptr;
-}
-
-LabelRoutine FindLabelRoutine(int languageId, std::string_view name) {
-  const LanguageModule* m = FindLanguageModule(languageId);
-  return m ? FindNamed(m->labelRoutines, name) : nullptr;
-}
-
-GroupedTenseRoutine FindGroupedTenseRoutine(int languageId, std::string_view name) {
-  const LanguageModule* m = FindLanguageModule(languageId);
-  return m ? FindNamed(m->groupedRoutines, name) : nullptr;
-}
-
 // ---------------------------------------------------------------------------
 // Descriptors.
 
@@ -124,7 +109,6 @@ LanguageModule ModuleOf(const LanguageDescriptor& d) {
       add(cell.routine);
       add(cell.moodRoutine);
     }
-  for (const RoutineRef& r : d.extraRoutines) add(r);
   return m;
 }
 
@@ -142,18 +126,8 @@ std::vector<std::string> DescriptorProblems(const LanguageDescriptor& d, const L
       need(d.cells[s].routine, "cell " + std::to_string(s));
       need(d.cells[s].moodRoutine, "cell " + std::to_string(s) + " (Mood 1)");
     }
-  for (const RoutineRef& r : d.extraRoutines) need(r, "a hook");
   for (const auto& [name, routine] : module.routines)
     if (!named.count(name)) problems.push_back(std::string(d.unit) + ": routine " + name + " is never used");
-  std::set<std::string> services(d.serviceNames.begin(), d.serviceNames.end());
-  auto checkServices = [&](const auto& list) {
-    for (const auto& entry : list)
-      if (!services.count(entry.first))
-        problems.push_back(std::string(d.unit) + ": routine " + entry.first + " is never used");
-  };
-  checkServices(module.textRoutines);
-  checkServices(module.labelRoutines);
-  checkServices(module.groupedRoutines);
   return problems;
 }
 
@@ -216,11 +190,6 @@ TenseRoutine CellRoutine(int languageId, Slot slot, bool mood) {
   if (!m) return nullptr;
   const auto& [mood0, mood1] = m->bound[static_cast<size_t>(slot)];
   return mood ? mood1 : mood0;
-}
-
-Text CallModuleRoutine(int languageId, const char* name, const TVerbRecord& rec, int arg) {
-  TenseRoutine r = FindTenseRoutine(languageId, name);
-  return r ? r(rec, arg) : Text();
 }
 
 // ---------------------------------------------------------------------------

@@ -22,9 +22,6 @@ struct LanguageModule {
   std::vector<std::pair<std::string, TenseRoutine>> routines;
   // Set by a module that takes over GetTenseForms for its language.
   TenseFormsRoutine tenseForms = nullptr;
-  std::vector<std::pair<std::string, TextRoutine>> textRoutines;
-  std::vector<std::pair<std::string, LabelRoutine>> labelRoutines;
-  std::vector<std::pair<std::string, GroupedTenseRoutine>> groupedRoutines;
 };
 
 // Registers (or replaces) the module of a language id.
@@ -42,9 +39,5 @@ const LanguageModule* FindLanguageModule(int languageId);
 TenseRoutine FindTenseRoutine(int languageId, std::string_view name);
 // The module's own GetTenseForms, or nullptr.
 TenseFormsRoutine FindTenseFormsRoutine(int languageId);
-// The named text, label or grouped tense routine of a language's module, or nullptr.
-TextRoutine FindTextRoutine(int languageId, std::string_view name);
-LabelRoutine FindLabelRoutine(int languageId, std::string_view name);
-GroupedTenseRoutine FindGroupedTenseRoutine(int languageId, std::string_view name);
 
 }  // namespace tamlor

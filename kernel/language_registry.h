@@ -35,9 +35,6 @@ std::vector<std::string> DescriptorProblems(const LanguageDescriptor& descriptor
 // The module a descriptor's own routines make.
 LanguageModule ModuleOf(const LanguageDescriptor& descriptor);
 
-// The named routine of a language's registered module called with the
-// record and arg; the empty text when the module lacks it.
-Text CallModuleRoutine(int languageId, const char* name, const TVerbRecord& rec, int arg = 0);
 
 // The tense routine bound to a cell of a language's registered module (the
 // Mood 1 routine when the cell has one and mood is set), or nullptr.

@@ -53,13 +53,6 @@ Text Routine(const TVerbRecord& rec, int arg) {
   return it != State().forms.end() ? it->second : DefaultForms(name, rec);
 }
 
-Text Grouped(TVerbRecord rec, int group, int variant, int code) {
-  State().log.push_back("NumberedTense g" + std::to_string(group) + " v" + std::to_string(variant) + " c" +
-                        std::to_string(code) + Flags(rec, 0));
-  return "tur/";
-}
-Text ToScript(const Text& s) { return "\\\\" + s; }
-Text Label(int n) { return "L" + std::to_string(n); }
 Text OwnTenseForms(const Text& verb, int code, bool pronouns, uint8_t& found) {
   State().log.push_back("GetTenseForms " + verb + " " + std::to_string(code) + (pronouns ? " p" : ""));
   found = 1;
@@ -95,9 +88,6 @@ FakeModules::FakeModules(std::vector<int> ids) {
     m.unit = "Taiv_fake";
     m.analyse = &FakeAnalyse;
     m.routines = MakeRoutines(std::make_index_sequence<kRoutineCount>());
-    m.groupedRoutines = {{"NumberedTense", &Grouped}};
-    m.textRoutines = {{"ToScript", &ToScript}};
-    m.labelRoutines = {{"PrincipalPartLabel", &Label}, {"Pronoun", &Label}};
     if (id == 19 || id == 60) m.tenseForms = &OwnTenseForms;
     modules_.push_back(std::make_unique<ScopedModule>(id, std::move(m)));
   }

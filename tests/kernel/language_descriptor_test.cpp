@@ -96,19 +96,15 @@ TEST(LanguageDescriptor, AModuleWithARowCellWithoutItsRoutineIsRefused) {
 TEST(LanguageDescriptor, ProblemsNameMissingAndUnusedRoutines) {
   LanguageDescriptor d{.ids = {118}, .unit = "Taiv_bad", .analyse = &Analyse, .hasRow = true};
   d.cells[0] = R(RoutineRef{"Present", &Routine});
-  d.extraRoutines = {{"NumberedTense", &Routine}};
-  d.serviceNames = {"ToScript"};
   LanguageModule m = ModuleOf(d);
   EXPECT_TRUE(DescriptorProblems(d, m).empty());
 
   m.routines.emplace_back("Gerund", &Routine);  // registered, but no cell or hook names it
-  m.labelRoutines.emplace_back("Label", nullptr);
   d.cells[1] = R("Past");  // named, but the module lacks it
   const auto problems = DescriptorProblems(d, m);
-  ASSERT_EQ(problems.size(), 3u);
+  ASSERT_EQ(problems.size(), 2u);
   EXPECT_EQ(problems[0], "Taiv_bad: cell 1 names Past, which the module does not have");
   EXPECT_EQ(problems[1], "Taiv_bad: routine Gerund is never used");
-  EXPECT_EQ(problems[2], "Taiv_bad: routine Label is never used");
 }
 
 // The verb lookup's prefix rule comes from the language's descriptor.

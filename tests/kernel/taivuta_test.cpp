@@ -10,6 +10,9 @@
 #include "kernel/con_triv.h"
 #include "kernel/endings.h"
 #include "kernel/request_memo.h"
+#include "languages/germanic/afrikaans/taiv_afr.h"
+#include "languages/other/albanian/taiv_alb.h"
+#include "languages/other/hindi/taiv_hin.h"
 
 namespace tamlor {
 namespace {
@@ -59,7 +62,6 @@ TEST_F(Taivuta, TenseCodeMapSendsEachCodeToItsSlotWithTheLanguageExceptions) {
       {10, 19, "Infinitives M1 C0 V0 a0 verb"},
       {83, 19, "Imperative M0 C1 V0 a0 verb"},
       {1, 19, ""},
-      {9, 20, "DictionaryForm M0 C0 V0 a0 verb"},
       {3, 20, "Infinitive M0 C0 V0 a0 verb"},
       {10, 22, "Participle M0 C0 V0 a1 verb"},
       {3, 23, "SecondParticiple M0 C0 V0 a0 verb"},
@@ -71,18 +73,10 @@ TEST_F(Taivuta, TenseCodeMapSendsEachCodeToItsSlotWithTheLanguageExceptions) {
       {9, 28, "Imperative M0 C1 V0 a0 verb"},
       {3, 29, ""},
       {11, 29, "NominalForms M0 C0 V0 a0 verb"},
-      {31, 31, "NumberedTense g1 v1 c31 M0 C0 V0 a0 verb"},
-      {31, 40, "NumberedTense g3 v2 c40 M0 C0 V0 a0 verb"},
       {83, 32, "Participle M0 C1 V0 a0 verb"},
       {83, 33, "SecondParticiple M0 C1 V0 a0 verb"},
       {9, 40, "Infinitive M0 C0 V0 a0 verb"},
-      {20, 45, "ContinuousTense M0 C0 V0 a45 verb"},
       {20, 49, ""},
-      {47, 45, "NumberedTense M0 C0 V0 a5 verb"},
-      {47, 141, "NumberedTense M0 C1 V0 a1 verb"},
-      {56, 44, "ConditionalByCode M0 C0 V0 a4 verb"},
-      {103, 105, "NumberedTense M0 C0 V0 a5 verb"},
-      {110, 101, "NumberedTense M0 C0 V0 a1 verb"},
       {3, 33, ""},
       {9, 244, "Infinitive M0 C0 V0 a0 verb"},
       {9, 245, ""},
@@ -514,20 +508,21 @@ TEST_F(Taivuta, PronounColumns) {
   EXPECT_EQ(CountSlashItems(BuildPronouns(got, 0, "1/2/3/4/5/6/7/8/9/10/")), 10);
 }
 
-TEST_F(Taivuta, PronounColumnsUseTheModulesServices) {
-  FakeModules fake({47, 67, 103});
+TEST_F(Taivuta, PronounColumnsUseTheLanguagesOwnRoutines) {
   TVerbRecord hi;
   hi.LanguageId = 47;
-  EXPECT_EQ(BuildPronouns(hi, 101, "a/\\\\/c/"), "\\\\" + GetPronoun(47, false, 1) + "//\\\\" + GetPronoun(47, false, 3) + "/");
+  EXPECT_EQ(BuildPronouns(hi, 101, "a/\\\\/c/"),
+            Taiv_hin::ToScript(GetPronoun(47, false, 1)) + "//" + Taiv_hin::ToScript(GetPronoun(47, false, 3)) + "/");
   TVerbRecord af;
   af.LanguageId = 67;
-  EXPECT_EQ(BuildPronouns(af, 30, "a/b/"), "L1/L2/");
+  EXPECT_EQ(BuildPronouns(af, 30, "a/b/"), Taiv_afr::PrincipalPartLabel(1) + "/" + Taiv_afr::PrincipalPartLabel(2) + "/");
+  EXPECT_NE(Taiv_afr::PrincipalPartLabel(1), "");
   TVerbRecord sq;
   sq.LanguageId = 103;
-  EXPECT_EQ(BuildPronouns(sq, 5, "a/b/"), "L1/L2/");
+  EXPECT_EQ(BuildPronouns(sq, 5, "a/b/"), Taiv_alb::Pronoun(1) + "/" + Taiv_alb::Pronoun(2) + "/");
   const Text column = BuildPronouns(sq, 11, "a/b/c/d/e/f/");
-  EXPECT_EQ(GetSlashItem(column, 2), "(L2)");
-  EXPECT_EQ(GetSlashItem(column, 5), "(L5)");
+  EXPECT_EQ(GetSlashItem(column, 2), "(" + Taiv_alb::Pronoun(2) + ")");
+  EXPECT_EQ(GetSlashItem(column, 5), "(" + Taiv_alb::Pronoun(5) + ")");
   EXPECT_EQ(GetSlashItem(column, 1), GetPronoun(103, false, 1));
 }
 

@@ -66,14 +66,13 @@ constexpr const char* kEndings[] = {
 // clang-format on
 
 // Code 30: the principal parts.
-Text PrincipalPartsCode(TVerbRecord rec, int, const CodeEntry&) { return CallModuleRoutine(67, "PrincipalParts", rec); }
+Text PrincipalPartsCode(TVerbRecord rec, int, const CodeEntry&) { return AdaptTenseRoutine<&Taiv_afr::PrincipalParts>(rec, 0); }
 
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
   if (c == 30) {
-    LabelRoutine label = FindLabelRoutine(67, "PrincipalPartLabel");
-    for (int i = 1; i <= 6; ++i) P[i] = label ? label(i) : Text();
+    for (int i = 1; i <= 6; ++i) P[i] = Taiv_afr::PrincipalPartLabel(i);
   }
 }
 
@@ -112,8 +111,6 @@ void RegisterAfrikaans() {
       .cells = {R(TAMLOR_ROUTINE(Present), 0, P::A), R(TAMLOR_ROUTINE(Past), c), _, R(TAMLOR_ROUTINE(FutureAndConditional), m),
                 R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm),
                 R(TAMLOR_ROUTINE(Infinitive), cx), _, R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},
-      .extraRoutines = {TAMLOR_ROUTINE(PrincipalParts)},
-      .serviceNames = {"PrincipalPartLabel"},
       .auxiliary = "hê/wees/"_cp,
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
@@ -129,12 +126,6 @@ void RegisterAfrikaans() {
       .reflexiveSpelling = ReflexiveSpelling::Appended,
   };
   RegisterLanguage(kDescriptor);
-  // The row labels of the principal parts, which the pronoun column asks for.
-  if (const LanguageModule* registered = FindLanguageModule(67)) {
-    LanguageModule module = *registered;
-    module.labelRoutines = {{"PrincipalPartLabel", &Taiv_afr::PrincipalPartLabel}};
-    RegisterLanguageModule(67, std::move(module));
-  }
 }
 
 }  // namespace tamlor::languages

@@ -28,7 +28,7 @@ constexpr const char* kEndings[] = {
 
 // Codes 41 to 48: the continuous tenses.
 Text NumberedTense(TVerbRecord rec, int code) {
-  return (code >= 41 && code <= 48) ? CallModuleRoutine(20, "ContinuousTense", rec, code) : Text();
+  return (code >= 41 && code <= 48) ? AdaptTenseRoutine<&ContinuousTense>(rec, code) : Text();
 }
 
 // The language's changes to the pronoun column.
@@ -64,7 +64,6 @@ const LanguageDescriptor& Descriptor() {
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), c), _, R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
-      .extraRoutines = {TAMLOR_ROUTINE(ContinuousTense)},
       .auxiliary = "have",
       .numberedTense = &NumberedTense,
       .adjustPronouns = &AdjustPronouns,

@@ -76,13 +76,12 @@ constexpr const char* kEndings[] = {
 // clang-format on
 
 // Codes 100 to 244: the tenses by number.
-Text ByNumber(TVerbRecord rec, int code) { return CallModuleRoutine(103, "NumberedTense", rec, code - 100); }
+Text ByNumber(TVerbRecord rec, int code) { return AdaptTenseRoutine<&NumberedTense>(rec, code - 100); }
 
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
-  LabelRoutine albanian = FindLabelRoutine(103, "Pronoun");
-  auto pron = [albanian](int i) { return albanian ? albanian(i) : Text(); };
+  auto pron = [](int i) { return Pronoun(i); };
   if ((c >= 1 && c <= 10) || (c >= 101 && c <= 110))
     for (int i = 1; i <= 6; ++i) P[i] = pron(i);
   if (c == 11 || c == 111) {
@@ -101,8 +100,6 @@ const LanguageDescriptor& Descriptor() {
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {_, _, _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive)), _, _, _, _},
-      .extraRoutines = {TAMLOR_ROUTINE(NumberedTense)},
-      .serviceNames = {"Pronoun"},
       .auxiliaryMode = AuxiliaryMode::None,
       .numberedTense = &ByNumber,
       .adjustPronouns = &AdjustPronouns,
@@ -116,12 +113,6 @@ const LanguageDescriptor& Descriptor() {
 
 void Register() {
   RegisterLanguage(Descriptor());
-  // The pronoun column asks the module for its pronouns by name.
-  if (const LanguageModule* registered = FindLanguageModule(103)) {
-    LanguageModule module = *registered;
-    module.labelRoutines.emplace_back("Pronoun", &Pronoun);
-    RegisterLanguageModule(103, std::move(module));
-  }
 }
 
 }  // namespace tamlor::Taiv_alb

@@ -28,17 +28,16 @@ constexpr const char* kHindiEndings[] = {
 // clang-format on
 
 // Codes 41 to 244: the tenses by number, 100 and above compound.
-Text HindiNumberedTense(TVerbRecord rec, int code) {
+Text HindiNumberedTense(TVerbRecord rec, int code, NumberedTenseRoutine numbered) {
   rec.Compound = code > 100 ? 1 : 0;
   const int n = code > 100 ? code - 100 : code;
-  return CallModuleRoutine(rec.LanguageId, "NumberedTense", rec, n - 40);
+  return numbered(rec, n - 40);
 }
 
 // The pronoun column of Hindi, Urdu and Tamil.
-void HindiPronouns(PronounColumn& P) {
+void HindiPronouns(PronounColumn& P, TextRoutine toScript) {
   const int c = P.code;
   const bool refl = P.rec.Reflexive != 0;
-  const int lang = P.rec.LanguageId;
   auto pronoun = [&P](bool set, int i) { return P.Pronoun(set, i); };
   auto fillWhereForms = [&P](auto pronounOf, std::string_view emptyItem) { P.FillWhereForms(pronounOf, emptyItem); };
   if (c < 41) {
@@ -46,7 +45,6 @@ void HindiPronouns(PronounColumn& P) {
   } else if (c <= 99) {
     fillWhereForms([&](int i) { return pronoun(refl, i); }, "");
   } else if (c >= 100 && c <= 200) {
-    TextRoutine toScript = FindTextRoutine(lang, "ToScript");
     fillWhereForms([&](int i) { return toScript ? toScript(pronoun(refl, i)) : Text(); }, kOwnScriptMark);
   }
 }
@@ -66,11 +64,9 @@ void Register() {
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {_, _, _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},
-      .extraRoutines = {TAMLOR_ROUTINE(NumberedTense)},
-      .serviceNames = {"ToScript"},
       .auxiliaryMode = AuxiliaryMode::None,
-      .numberedTense = &languages::HindiNumberedTense,
-      .adjustPronouns = &languages::HindiPronouns,
+      .numberedTense = &languages::HindiNumberedTenseBy<&NumberedTense>,
+      .adjustPronouns = &languages::HindiPronounsWith<&ToScript>,
       .endings = languages::kHindiEndings,
       .pronounBase = 6,
       .ruleTable = &C_hin::GetRule,
@@ -79,10 +75,6 @@ void Register() {
       .transcribeScript = &transcription::Devanagari,
   };
   RegisterLanguage(kDescriptor);
-  // The script converter the pronoun column asks for by name.
-  LanguageModule module = ModuleOf(kDescriptor);
-  module.textRoutines = {{"ToScript", &ToScript}};
-  RegisterLanguageModule(47, std::move(module));
 }
 
 }  // namespace tamlor::Taiv_hin

@@ -33,7 +33,7 @@ constexpr const char* kEndings[] = {
 
 // Codes 100 to 244: the tenses by number, with the verb's defective mask.
 Text ByNumber(TVerbRecord rec, int code) {
-  Text forms = CallModuleRoutine(110, "NumberedTense", rec, code - 100);
+  Text forms = AdaptTenseRoutine<&NumberedTense>(rec, code - 100);
   return ApplyDefectiveMask(rec.Rule, static_cast<uint8_t>(code - 100), forms);
 }
 
@@ -45,7 +45,6 @@ const LanguageDescriptor& Descriptor() {
       .folder = "other/hittite",
       .unit = "Taiv_hit",
       .analyse = &AnalyseVerb,
-      .extraRoutines = {TAMLOR_ROUTINE(NumberedTense)},
       .auxiliaryMode = AuxiliaryMode::None,
       .numberedTense = &ByNumber,
       .endings = kEndings,

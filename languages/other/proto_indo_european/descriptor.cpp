@@ -42,7 +42,7 @@ constexpr const char* kEndings[] = {
 
 // Codes 100 to 244: the categories by number, without the defective mask or
 // the archaic filter.
-Text ByNumber(TVerbRecord rec, int code) { return CallModuleRoutine(97, "NumberedTense", rec, code - 100); }
+Text ByNumber(TVerbRecord rec, int code) { return AdaptTenseRoutine<&NumberedTense>(rec, code - 100); }
 
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
@@ -61,7 +61,6 @@ const LanguageDescriptor& Descriptor() {
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {_, _, _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive)), _, _, _, _},
-      .extraRoutines = {TAMLOR_ROUTINE(NumberedTense)},
       .auxiliaryMode = AuxiliaryMode::None,
       .numberedTense = &ByNumber,
       .adjustPronouns = &AdjustPronouns,

@@ -20,7 +20,7 @@ constexpr const char* kEndings[] = {
 // clang-format on
 
 // Codes 100 to 244: the tenses by number.
-Text ByNumber(TVerbRecord rec, int code) { return CallModuleRoutine(76, "NumberedTense", rec, code - 100); }
+Text ByNumber(TVerbRecord rec, int code) { return AdaptTenseRoutine<&NumberedTense>(rec, code - 100); }
 
 }  // namespace
 
@@ -32,7 +32,6 @@ const LanguageDescriptor& Descriptor() {
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {_, _, _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive)), _, _, _, _},
-      .extraRoutines = {TAMLOR_ROUTINE(NumberedTense)},
       .auxiliaryMode = AuxiliaryMode::None,
       .numberedTense = &ByNumber,
       .endings = kEndings,

@@ -42,12 +42,10 @@ void RegisterTamil() {
       .analyse = &Taiv_tam::AnalyseVerb,
       .hasRow = true,
       .cells = {_, _, _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive), s), R(TAMLOR_ROUTINE(Gerund)), _, _, _},
-      .extraRoutines = {TAMLOR_ROUTINE(NumberedTense)},
-      .serviceNames = {"ToScript"},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
-      .numberedTense = &HindiNumberedTense,
-      .adjustPronouns = &HindiPronouns,
+      .numberedTense = &HindiNumberedTenseBy<&NumberedTense>,
+      .adjustPronouns = &HindiPronounsWith<&Taiv_tam::ToScript>,
       .endings = kEndings,
       .pronounBase = 6,
       .ruleTable = &C_tam::GetRule,
@@ -56,12 +54,6 @@ void RegisterTamil() {
       .transcribeScript = &transcription::TamilScript,
   };
   RegisterLanguage(kDescriptor);
-  // The script converter the pronoun column asks the module for by name.
-  if (const LanguageModule* registered = FindLanguageModule(50)) {
-    LanguageModule module = *registered;
-    module.textRoutines.emplace_back("ToScript", &Taiv_tam::ToScript);
-    RegisterLanguageModule(50, std::move(module));
-  }
 }
 
 }  // namespace tamlor::languages

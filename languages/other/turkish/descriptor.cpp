@@ -248,8 +248,7 @@ constexpr const char* kEndings[] = {
 
 // Codes 31 to 244: groups of four tenses, each with its variants.
 Text NumberedTense(TVerbRecord rec, int code) {
-  GroupedTenseRoutine r = FindGroupedTenseRoutine(rec.LanguageId, "NumberedTense");
-  return r ? r(std::move(rec), (code - 31) / 4 + 1, (code - 31) % 4 + 1, code) : Text();
+  return Taiv_tur::NumberedTense(std::move(rec), (code - 31) / 4 + 1, (code - 31) % 4 + 1, code);
 }
 Text NumberedCode(TVerbRecord rec, int code, const CodeEntry&) { return NumberedTense(rec, code); }
 
@@ -272,7 +271,6 @@ void RegisterTurkish() {
       .analyse = &Taiv_tur::AnalyseVerb,
       .hasRow = true,
       .cells = {_, _, _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive)), _, _, _, _},
-      .serviceNames = {"NumberedTense"},
       .traits = kLongWords | kFutureKeepsRoutineForms,
       .codes = {CodeOwn(31, &NumberedCode), CodeOwn(32, &NumberedCode)},
       .numberedTense = &NumberedTense,
@@ -284,13 +282,6 @@ void RegisterTurkish() {
       .transcribe = &transcription::Turkish,
   };
   RegisterLanguage(kDescriptor);
-  // The routine of the numbered tenses, which NumberedTense asks the module
-  // for by name.
-  if (const LanguageModule* registered = FindLanguageModule(31)) {
-    LanguageModule module = *registered;
-    module.groupedRoutines.emplace_back("NumberedTense", &Taiv_tur::NumberedTense);
-    RegisterLanguageModule(31, std::move(module));
-  }
 }
 
 }  // namespace tamlor::languages

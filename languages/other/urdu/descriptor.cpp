@@ -38,12 +38,10 @@ void Register() {
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {_, _, _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},
-      .extraRoutines = {TAMLOR_ROUTINE(NumberedTense)},
-      .serviceNames = {"ToScript"},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms,
-      .numberedTense = &languages::HindiNumberedTense,
-      .adjustPronouns = &languages::HindiPronouns,
+      .numberedTense = &languages::HindiNumberedTenseBy<&NumberedTense>,
+      .adjustPronouns = &languages::HindiPronounsWith<&ToScript>,
       .endings = kEndings,
       .pronounBase = 6,
       .ruleTable = &C_urd::GetRule,
@@ -51,10 +49,6 @@ void Register() {
       .transcribe = &transcription::Hindi,
   };
   RegisterLanguage(kDescriptor);
-  // The script converter the pronoun column asks for by name.
-  LanguageModule module = ModuleOf(kDescriptor);
-  module.textRoutines = {{"ToScript", &ToScript}};
-  RegisterLanguageModule(49, std::move(module));
 }
 
 }  // namespace tamlor::Taiv_urd

@@ -94,7 +94,7 @@ constexpr const char* kEndings[] = {
 // clang-format on
 
 // Code 20: the dictionary form, flags untouched.
-Text DictionaryFormCode(TVerbRecord rec, int, const CodeEntry&) { return CallModuleRoutine(9, "DictionaryForm", rec); }
+Text DictionaryFormCode(TVerbRecord rec, int, const CodeEntry&) { return AdaptTenseRoutine<&DictionaryForm>(rec, 0); }
 
 // Codes 33 to 244: the infinitives.
 Text NumberedTense(TVerbRecord rec, int) {
@@ -127,7 +127,6 @@ const LanguageDescriptor& Descriptor() {
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), R(TAMLOR_ROUTINE(Preterite)), R(TAMLOR_ROUTINE(Future)), _, R(TAMLOR_ROUTINE(Pluperfect)), R(TAMLOR_ROUTINE(Imperative), 0, P::T), R(TAMLOR_ROUTINE(Infinitive)), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},
-      .extraRoutines = {TAMLOR_ROUTINE(DictionaryForm)},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureKeepsRoutineForms | kSecondParticipleWithoutAuxiliary | kSecondParticipleKeepsRoutineForms | kPluperfectMasked,
       .codes = {CodeSlot(19, Slot::Pluperfect, 1, 0), CodeOwn(20, &DictionaryFormCode), CodeSlot(24, Slot::Preterite, 0, 1), CodeSlot(25, Slot::Pluperfect, 0, 1), CodeSlot(26, Slot::Preterite, 1, 1), CodeSlot(27, Slot::Pluperfect, 1, 1), CodeSlot(28, Slot::Imperative, 1, 0)},

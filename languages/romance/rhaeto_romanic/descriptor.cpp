@@ -56,7 +56,7 @@ constexpr const char* kEndings[] = {
 // clang-format on
 
 // Codes 41 to 244: the conditional forms by code.
-Text NumberedTense(TVerbRecord rec, int code) { return CallModuleRoutine(56, "ConditionalByCode", rec, code - 40); }
+Text NumberedTense(TVerbRecord rec, int code) { return AdaptTenseRoutine<&ConditionalByCode>(rec, code - 40); }
 
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
@@ -83,7 +83,6 @@ const LanguageDescriptor& Descriptor() {
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, R(TAMLOR_ROUTINE(Future)), _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive)), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
-      .extraRoutines = {TAMLOR_ROUTINE(ConditionalByCode)},
       .auxiliaryMode = AuxiliaryMode::Item,
       // An own rule's "I" gives the verb both auxiliaries; it does not mark
       // the persons other than the third singular unused.
