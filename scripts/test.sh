@@ -25,4 +25,5 @@ bash "$root/scripts/build.sh" "$dir" "${opts[@]}"
 # The build registers its libraries here; tests and programs find them through it.
 export TAMLOR_CLASS_REGISTRY=$dir/out/class-registry
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$dir" --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"
+# In a home of their own: a test that writes outside its temporary folders fails the run.
+bash "$root/scripts/ctest-isolated.sh" "$dir" --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"

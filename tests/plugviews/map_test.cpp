@@ -2,20 +2,22 @@
 // language, coloured on the world map; zoom and projection.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
-#include <QListWidget>
 #include <QLabel>
+#include <QListWidget>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
+#include <optional>
 
 #include "platform/automation/automation.h"
 #include "plugins/map/mapframe.h"
 #include "tests/app/test_application.h"
 #include "tests/common/fontconfig_leaks.h"
+#include "tests/common/scoped_env.h"
 
 namespace tamlor::langmap {
 namespace {
@@ -25,17 +27,30 @@ namespace fs = std::filesystem;
 const std::string kXml = "Selvan8xml.Languages";
 const std::string kFixture = std::string(TAMLOR_TEST_DATA_DIR) + "/meankieli.xml";
 
+// Where the pictures of the map kept for looking at go: beside the build's
+// output, with the other widget tests' pictures.
+QString GrabFolder() {
+  const QString folder = QStringLiteral(TAMLOR_OUT_DIR "/../test-grabs");
+  QDir().mkpath(folder);
+  return folder;
+}
+
 class MapView : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     EnsureApplication();
-    registry_ = fs::temp_directory_path() / ("plugviews_map_" + std::to_string(::getpid()));
-    fs::remove_all(registry_);
-    ::setenv("TAMLOR_CLASS_REGISTRY", registry_.c_str(), 1);
+    folder_ = fs::temp_directory_path() / ("plugviews_map_" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    env_.emplace();
+    env_->Set("TAMLOR_CLASS_REGISTRY", (folder_ / "class-registry").string());
     ASSERT_TRUE(Succeeded(ServerLibrary::Load(SELVAN8XML_SERVER_FILE).Register()));
     ASSERT_TRUE(Succeeded(ServerLibrary::Load(SELVAN8_SERVER_FILE).Register()));
   }
-  static void TearDownTestSuite() { fs::remove_all(registry_); }
+  static void TearDownTestSuite() {
+    env_.reset();
+    fs::remove_all(folder_);
+  }
 
   void Change(const std::string& comobject, const std::string& comstring, const std::u16string& sil) {
     frame.DoLanguageChange(nullptr, comobject, comstring, sil, u"verb", u"name");
@@ -73,7 +88,8 @@ class MapView : public ::testing::Test {
     return picture.rect().contains(pixel) ? picture.pixelColor(pixel) : QColor();
   }
 
-  static inline fs::path registry_;
+  static inline fs::path folder_;  // the class registry and its lock
+  static inline std::optional<ScopedEnv> env_;
   TMediaFrame frame{nullptr};
 };
 
@@ -88,7 +104,7 @@ TEST_F(MapView, ColoursTheCountriesAnXmlLanguageNames) {
   EXPECT_EQ(Coloured(), (std::vector<QString>{"Finland", "Sweden"}));
   frame.show();
   QCoreApplication::processEvents();  // the layout gives the map its size
-  const QString shot = QDir::temp().filePath(QStringLiteral("tamlor_langmap.png"));
+  const QString shot = QDir(GrabFolder()).filePath(QStringLiteral("tamlor_langmap.png"));
   frame.grab().save(shot);
   std::printf("map picture: %s\n", qPrintable(shot));
   // Closer, so that the titles stand clear of the places looked at.
@@ -99,7 +115,7 @@ TEST_F(MapView, ColoursTheCountriesAnXmlLanguageNames) {
   EXPECT_GT(finland.red(), 200);
   EXPECT_LT(finland.green(), 180);
   EXPECT_EQ(norway, QColor(Qt::white));
-  frame.grab().save(QDir::temp().filePath(QStringLiteral("tamlor_langmap_close.png")));
+  frame.grab().save(QDir(GrabFolder()).filePath(QStringLiteral("tamlor_langmap_close.png")));
   // The same on the globe turned towards Finland (auto-zoom fits it first).
   frame.mapView->projection1Click();
   EXPECT_EQ(frame.mapView->Globe->Altitude(), 0);
@@ -109,7 +125,7 @@ TEST_F(MapView, ColoursTheCountriesAnXmlLanguageNames) {
   frame.mapView->Globe->SetAltitude(frame.mapView->Globe->FitAltitude() / 4);
   EXPECT_EQ(ColourAt(28.5, 62.5), finland);
   EXPECT_EQ(ColourAt(8.5, 61.0), QColor(Qt::white));
-  frame.grab().save(QDir::temp().filePath(QStringLiteral("tamlor_langmap_globe.png")));
+  frame.grab().save(QDir(GrabFolder()).filePath(QStringLiteral("tamlor_langmap_globe.png")));
 
   // A language of the same file without places: the label, the old list stays behind it.
   Change(kXml, kFixture, u"nwh");

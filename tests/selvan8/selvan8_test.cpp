@@ -164,6 +164,10 @@ std::string DocumentBytes(const std::u16string& text) {
 
 TEST_F(Selvan8Test, GetXmlDescribesEveryLanguageInListOrder) {
   AutoObject languages = NewRoot();
+  // The description pages of "info" write their pictures into the HTML folder.
+  const fs::path html = root_ / "html-xml";
+  fs::create_directories(html);
+  languages.Put("htmldir", Utf8ToUtf16(html.string() + "/"));
   AutoObject earlier = languages.Obj("Item", 0);
   Variant xml;
   languages.Call("GetXML", Variant::ByRef(&xml));

@@ -8,8 +8,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "platform/automation/automation.h"
+#include "tests/common/scoped_env.h"
 #include "tools/tamlor-forms/library_forms.h"
 
 namespace tamlor {
@@ -20,18 +22,25 @@ namespace fs = std::filesystem;
 class LibraryForms : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    registry_ = fs::temp_directory_path() / ("library_forms_" + std::to_string(::getpid()));
-    ::setenv("TAMLOR_CLASS_REGISTRY", registry_.c_str(), 1);
+    folder_ = fs::temp_directory_path() / ("library_forms_" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    env_.emplace();
+    env_->Set("TAMLOR_CLASS_REGISTRY", (folder_ / "class-registry").string());
     ASSERT_TRUE(Succeeded(ServerLibrary::Load(SELVAN8XML_SERVER_FILE).Register()));
   }
-  static void TearDownTestSuite() { fs::remove(registry_); }
+  static void TearDownTestSuite() {
+    env_.reset();
+    fs::remove_all(folder_);
+  }
 
   int Run(std::vector<std::string> args) {
     out_.str("");
     err_.str("");
     return RunLibraryForms(args, out_, err_);
   }
-  static inline fs::path registry_;
+  static inline fs::path folder_;  // the class registry and its lock
+  static inline std::optional<ScopedEnv> env_;
   std::ostringstream out_, err_;
 };
 
