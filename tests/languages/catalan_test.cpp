@@ -18,7 +18,7 @@
 namespace tamlor {
 namespace {
 
-class CatalanTest : public LanguageFormsTest<7, &Taiv_Cat::AnalyseVerb> {};
+class CatalanTest : public LanguageFormsTest<7, &Taiv_cat::AnalyseVerb> {};
 
 TEST(ConjCat, JoinStem) {
   const JoinCase cases[] = {
@@ -44,17 +44,17 @@ TEST(ConjCat, JoinStem) {
       {"x", "o", 0, "xo"},
       {"", "i", 1, "i"},
   };
-  ExpectJoins(&Conj_Cat::JoinStem, cases);
+  ExpectJoins(&Conj_cat::JoinStem, cases);
 }
 
 TEST(ConjCat, AccentsClassesAndRules) {
-  EXPECT_EQ(U(Conj_Cat::LastAccentedVowel(W("tém"))), "é");
-  EXPECT_EQ(U(Conj_Cat::LastAccentedVowel(W("pàtòm"))), "ò");
-  EXPECT_EQ(Conj_Cat::LastAccentedVowel("cant"), "");
-  EXPECT_EQ(U(Conj_Cat::RemoveAccent(W("tém"), W("é"))), "tem");
-  EXPECT_EQ(U(Conj_Cat::RemoveAccent(W("pàtàm"), W("à"))), "pàtam");
-  EXPECT_EQ(U(Conj_Cat::RemoveAccent(W("tém"), "x")), "tém");
-  EXPECT_EQ(U(Conj_Cat::RemoveAccent(W("tém"), "")), "tém");
+  EXPECT_EQ(U(Conj_cat::LastAccentedVowel(W("tém"))), "é");
+  EXPECT_EQ(U(Conj_cat::LastAccentedVowel(W("pàtòm"))), "ò");
+  EXPECT_EQ(Conj_cat::LastAccentedVowel("cant"), "");
+  EXPECT_EQ(U(Conj_cat::RemoveAccent(W("tém"), W("é"))), "tem");
+  EXPECT_EQ(U(Conj_cat::RemoveAccent(W("pàtàm"), W("à"))), "pàtam");
+  EXPECT_EQ(U(Conj_cat::RemoveAccent(W("tém"), "x")), "tém");
+  EXPECT_EQ(U(Conj_cat::RemoveAccent(W("tém"), "")), "tém");
 
   struct {
     const char* infinitive;
@@ -62,9 +62,9 @@ TEST(ConjCat, AccentsClassesAndRules) {
   } classes[] = {{"cantar", 1}, {"témer", 2}, {"servir", 3}, {"vendre", 4},
                  {"dur", 6},    {"xyz", 0},   {"r", 0},      {"", 0}};
   for (const auto& c : classes)
-    EXPECT_EQ(Conj_Cat::VerbClass(W(c.infinitive)), c.cls) << c.infinitive;
+    EXPECT_EQ(Conj_cat::VerbClass(W(c.infinitive)), c.cls) << c.infinitive;
 
-  EXPECT_EQ(GetModelRule(7, Models_Cat::kTemer), "0p");
+  EXPECT_EQ(GetModelRule(7, Models_cat::kTemer), "0p");
   EXPECT_EQ(GetModelRule(7, 3), "");
   EXPECT_EQ(GetModelRule(7, 102), "");
   EXPECT_EQ(GetModelRule(7, 0), "");
@@ -98,11 +98,11 @@ TEST_F(CatalanTest, AnalyseVerb) {
 // after another changes neither.
 TEST_F(CatalanTest, AccentOfOneVerbNeverReachesAnother) {
   const TVerbRecord temer = Analyse("témer");
-  EXPECT_EQ(U(Taiv_Cat::LastAccent(temer)), "é");
-  EXPECT_EQ(Taiv_Cat::LastAccent(Analyse("cantar")), "");
+  EXPECT_EQ(U(Taiv_cat::LastAccent(temer)), "é");
+  EXPECT_EQ(Taiv_cat::LastAccent(Analyse("cantar")), "");
   const TVerbRecord neixer = Analyse("néixer");
-  EXPECT_EQ(U(Taiv_Cat::Present(temer)), "temo/tems/tem/temem/temeu/temen/");
-  EXPECT_EQ(U(Taiv_Cat::Participle(neixer)), "n*ascut/");
+  EXPECT_EQ(U(Taiv_cat::Present(temer)), "temo/tems/tem/temem/temeu/temen/");
+  EXPECT_EQ(U(Taiv_cat::Participle(neixer)), "n*ascut/");
   for (int round = 0; round < 2; ++round) {
     EXPECT_EQ(Forms("témer", 0), "temo/tems/tem/temem/temeu/temen/");
     EXPECT_EQ(Forms("témer", 20), "témer+/");
@@ -116,12 +116,12 @@ TEST_F(CatalanTest, RoutineSteps) {
   TVerbRecord cantar = Analyse("cantar");
   cantar.Mood = 1;
   cantar.TenseVariant = 1;
-  EXPECT_EQ(U(Taiv_Cat::PreteriteStemTenses(cantar)), "//////");
+  EXPECT_EQ(U(Taiv_cat::PreteriteStemTenses(cantar)), "//////");
   cantar.Compound = 1;
   cantar.TenseVariant = 0;
-  EXPECT_EQ(U(Taiv_Cat::Present(cantar)), "hagi/hagis/hagi/hàgim/hàgiu/hagin/");
+  EXPECT_EQ(U(Taiv_cat::Present(cantar)), "hagi/hagis/hagi/hàgim/hàgiu/hagin/");
   cantar.Mood = 0;
-  EXPECT_EQ(U(Taiv_Cat::Present(cantar)), "he/has/ha/hem/heu/han/");
+  EXPECT_EQ(U(Taiv_cat::Present(cantar)), "he/has/ha/hem/heu/han/");
 
   const FormsCase cases[] = {
       {"haver", 8, "/*haig;heu/*haig;*hegui/*haig;*haguem/*haig;*haveu/*haig;*heguin/"},
@@ -140,13 +140,13 @@ TEST_F(CatalanTest, RoutineSteps) {
 }
 
 TEST_F(CatalanTest, EveryExemplarFollowsItsModel) {
-  ExpectExemplarsListed(Models_Cat::kExemplars, "'s");
+  ExpectExemplarsListed(Models_cat::kExemplars, "'s");
 }
 
 TEST_F(CatalanTest, VerbList) {
   EXPECT_GE(VerbCount(7), 4000);
-  EXPECT_EQ(AnalyseVerb(7, W("ésser")), Models_Cat::kEsser);
-  EXPECT_EQ(AnalyseVerb(7, "haver"), Models_Cat::kHaver);
+  EXPECT_EQ(AnalyseVerb(7, W("ésser")), Models_cat::kEsser);
+  EXPECT_EQ(AnalyseVerb(7, "haver"), Models_cat::kHaver);
   EXPECT_EQ(AnalyseVerb(7, "xyz"), 0);
 }
 

@@ -15,7 +15,7 @@
 namespace tamlor {
 namespace {
 
-class FinnishTest : public LanguageFormsTest<10, &Taiv_Suo::AnalyseVerb> {};
+class FinnishTest : public LanguageFormsTest<10, &Taiv_suo::AnalyseVerb> {};
 
 TVerbRecord Whole(const char* infinitive) {
   TVerbRecord rec;
@@ -41,7 +41,7 @@ TEST(TaivSuo, ClassifyInfinitive) {
   };
   for (const auto& c : cases) {
     int harmony = -1, model = -1;
-    EXPECT_EQ(Taiv_Suo::ClassifyInfinitive(Whole(c.word), harmony, model), c.type) << c.word;
+    EXPECT_EQ(Taiv_suo::ClassifyInfinitive(Whole(c.word), harmony, model), c.type) << c.word;
     EXPECT_EQ(model, c.model) << c.word;
     EXPECT_EQ(harmony, c.harmony) << c.word;
   }
@@ -61,7 +61,7 @@ TEST(TaivSuo, IsRejectedInfinitive) {
   for (const auto& c : cases) {
     TVerbRecord rec = Whole(c.word);
     rec.SubClass = static_cast<uint8_t>(c.harmony);
-    EXPECT_EQ(Taiv_Suo::IsRejectedInfinitive(rec), c.rejected) << c.word;
+    EXPECT_EQ(Taiv_suo::IsRejectedInfinitive(rec), c.rejected) << c.word;
   }
 }
 
@@ -78,14 +78,14 @@ TEST(TaivSuo, Syllables) {
       {"ää", "ää", "ää"},                {"ai", "a-i", "a-i"},
   };
   for (const auto& c : cases) {
-    const Text s = Taiv_Suo::Syllabify(W(c.word));
+    const Text s = Taiv_suo::Syllabify(W(c.word));
     EXPECT_EQ(U(s), c.syllables) << c.word;
-    EXPECT_EQ(U(Taiv_Suo::KeepLastHyphen(s)), c.lastHyphen) << c.word;
-    EXPECT_EQ(U(Taiv_Suo::RemoveHyphens(s)), c.word);
+    EXPECT_EQ(U(Taiv_suo::KeepLastHyphen(s)), c.lastHyphen) << c.word;
+    EXPECT_EQ(U(Taiv_suo::RemoveHyphens(s)), c.word);
   }
-  EXPECT_EQ(Taiv_Suo::SyllableCount("kir-joit-taa"), 3);
-  EXPECT_EQ(Taiv_Suo::FirstVowel(W("*kanna")), 'a');
-  EXPECT_EQ(Taiv_Suo::FirstVowel("rst"), '\0');
+  EXPECT_EQ(Taiv_suo::SyllableCount("kir-joit-taa"), 3);
+  EXPECT_EQ(Taiv_suo::FirstVowel(W("*kanna")), 'a');
+  EXPECT_EQ(Taiv_suo::FirstVowel("rst"), '\0');
 }
 
 TEST(TaivSuo, WeakGrade) {
@@ -99,7 +99,7 @@ TEST(TaivSuo, WeakGrade) {
       {"is-tu", "is-tu"},   {"pus-ku", "pus-ku"}, {"puhu", "puhu"},     {"-k", "*-"},
       {"pu-hu", "pu-hu"},   {"", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(U(Taiv_Suo::WeakGrade(W(c.word))), c.weak) << c.word;
+  for (const auto& c : cases) EXPECT_EQ(U(Taiv_suo::WeakGrade(W(c.word))), c.weak) << c.word;
 }
 
 TEST(TaivSuo, StrongGrade) {
@@ -116,7 +116,7 @@ TEST(TaivSuo, StrongGrade) {
       {"", 31, 3, ""},                {"kas-kat", 11, 4, "kas-kat"}, {"ry-vet", 26, 4, "*ry-pet"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(U(Taiv_Suo::StrongGrade(W(c.word), c.model, c.type)), c.strong) << c.word << " " << c.model;
+    EXPECT_EQ(U(Taiv_suo::StrongGrade(W(c.word), c.model, c.type)), c.strong) << c.word << " " << c.model;
 }
 
 TEST_F(FinnishTest, AnalyseVerb) {

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kFrench = 3;
 
-class FrenchTest : public LanguageFormsTest<kFrench, &Taiv_Fra::AnalyseVerb> {
+class FrenchTest : public LanguageFormsTest<kFrench, &Taiv_fra::AnalyseVerb> {
  protected:
   // The pronoun column beside tense `code` of a verb.
   static std::string Pronouns(const char* verb, int code) {
@@ -44,7 +44,7 @@ TEST(ConjFra, JoinStem) {
       {"", "ons", "ons"},          {"fini", "ssons", "finissons"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(U(Conj_Fra::JoinStem(W(c.stem), W(c.ending))), c.joined) << c.stem << " + " << c.ending;
+    EXPECT_EQ(U(Conj_fra::JoinStem(W(c.stem), W(c.ending))), c.joined) << c.stem << " + " << c.ending;
 }
 
 TEST(ConjFra, ClassesAndRules) {
@@ -53,13 +53,13 @@ TEST(ConjFra, ClassesAndRules) {
     int group;
   } groups[] = {{0, 0},  {1, 3},  {2, 3},  {3, 1},  {31, 1}, {32, 2},  {34, 1},  {40, 3},
                 {57, 4}, {69, 4}, {91, 2}, {109, 3}, {117, 1}, {119, 2}, {126, 3}, {127, 0}};
-  for (const auto& g : groups) EXPECT_EQ(Conj_Fra::VerbGroup(g.model), g.group) << g.model;
-  EXPECT_EQ(Conj_Fra::Circumflex('a'), '\xE2');
-  EXPECT_EQ(Conj_Fra::Circumflex('u'), '\xFB');
-  EXPECT_EQ(Conj_Fra::Circumflex('x'), 'x');
-  EXPECT_EQ(GetModelRule(kFrench, Models_Fra::kAller),
+  for (const auto& g : groups) EXPECT_EQ(Conj_fra::VerbGroup(g.model), g.group) << g.model;
+  EXPECT_EQ(Conj_fra::Circumflex('a'), '\xE2');
+  EXPECT_EQ(Conj_fra::Circumflex('u'), '\xFB');
+  EXPECT_EQ(Conj_fra::Circumflex('x'), 'x');
+  EXPECT_EQ(GetModelRule(kFrench, Models_fra::kAller),
             "E/1s{all>vais,vas,va,allons,allez,vont,}/1d{ll>ill*}/5a{aller>ir*}");
-  EXPECT_EQ(GetModelRule(kFrench, Models_Fra::kParler), "");
+  EXPECT_EQ(GetModelRule(kFrench, Models_fra::kParler), "");
   EXPECT_EQ(GetModelRule(kFrench, 127), "");
   EXPECT_EQ(GetModelRule(kFrench, 0), "");
 }
@@ -74,15 +74,15 @@ TEST_F(FrenchTest, AnalyseVerb) {
 
   const TVerbRecord asseoir = Analyse("s'asseoir");
   EXPECT_EQ(asseoir.Stem, "asseoir");
-  EXPECT_EQ(asseoir.Model, Models_Fra::kAsseoir);
+  EXPECT_EQ(asseoir.Model, Models_fra::kAsseoir);
   EXPECT_EQ(asseoir.Reflexive, 1);
   EXPECT_EQ(asseoir.Auxiliary, 2);
 
   // Not listed: the guesser's model by the ending, or none.
   const TVerbRecord guessed = Analyse("xyzer");
-  EXPECT_EQ(guessed.Model, Models_Fra::kParler);
+  EXPECT_EQ(guessed.Model, Models_fra::kParler);
   EXPECT_EQ(guessed.FoundInDatabase, 0);
-  EXPECT_EQ(Analyse("xyzir").Model, Models_Fra::kFinir);
+  EXPECT_EQ(Analyse("xyzir").Model, Models_fra::kFinir);
   const TVerbRecord none = Analyse("xyz");
   EXPECT_EQ(none.Model, 0);
   EXPECT_EQ(none.VerbClass, 0);
@@ -147,23 +147,23 @@ TEST_F(FrenchTest, RoutineEdges) {
   TVerbRecord parler = Analyse("parler");
   parler.Mood = 1;
   parler.TenseVariant = 1;
-  EXPECT_EQ(Taiv_Fra::PreteriteStemTenses(parler), "//////");
+  EXPECT_EQ(Taiv_fra::PreteriteStemTenses(parler), "//////");
 
   // A record without a model: bare stems, the imperfect endings for the
   // passé simple, the infinitive with the future endings.
   TVerbRecord bare;
   bare.LanguageId = kFrench;
   bare.Stem = "xyzab";
-  EXPECT_EQ(Taiv_Fra::Present(bare), "xyz/xyz/xyz/xyz/xyz/xyz/");
-  EXPECT_EQ(Taiv_Fra::PreteriteStemTenses(bare), "xyzais/xyzais/xyzait/xyzions/xyziez/xyzaient/");
+  EXPECT_EQ(Taiv_fra::Present(bare), "xyz/xyz/xyz/xyz/xyz/xyz/");
+  EXPECT_EQ(Taiv_fra::PreteriteStemTenses(bare), "xyzais/xyzais/xyzait/xyzions/xyziez/xyzaient/");
   bare.TenseVariant = 1;
-  EXPECT_EQ(Taiv_Fra::FutureAndConditional(bare), "xyzabai/xyzabas/xyzaba/xyzabons/xyzabez/xyzabont/");
-  EXPECT_EQ(Taiv_Fra::Participle(bare), "xyz/");
+  EXPECT_EQ(Taiv_fra::FutureAndConditional(bare), "xyzabai/xyzabas/xyzaba/xyzabons/xyzabez/xyzabont/");
+  EXPECT_EQ(Taiv_fra::Participle(bare), "xyz/");
 
   // A present form longer than 36 characters is cut.
   TVerbRecord longer = Analyse("parler");
   longer.Stem = W("abcdefghijklmnopqrstuvwxyzabcdefghijer");
-  EXPECT_EQ(GetSlashItem(Taiv_Fra::Present(longer), 4).size(), 36u);
+  EXPECT_EQ(GetSlashItem(Taiv_fra::Present(longer), 4).size(), 36u);
 }
 
 // Own rule items of the verb list: infinitive and participle overrides,
@@ -181,29 +181,29 @@ TEST_F(FrenchTest, OwnRuleItems) {
 TEST_F(FrenchTest, OwnItemsNoListedVerbCarries) {
   TVerbRecord asseoir = Analyse("asseoir");
   asseoir.Rule = "0a{eoir>oir}";
-  EXPECT_EQ(U(Taiv_Fra::Infinitive(asseoir)), "assoir/");
+  EXPECT_EQ(U(Taiv_fra::Infinitive(asseoir)), "assoir/");
   asseoir.Rule = "0b{>assoir}";
-  EXPECT_EQ(U(Taiv_Fra::Infinitive(asseoir)), "asseoir;assoir/");
+  EXPECT_EQ(U(Taiv_fra::Infinitive(asseoir)), "asseoir;assoir/");
 
   TVerbRecord seoir = Analyse("seoir");
   seoir.Rule = W("6a{>s\xC3\xA9" "ant}");
-  EXPECT_EQ(U(Taiv_Fra::SecondParticiple(seoir)), "s\xC3\xA9" "ant/");
+  EXPECT_EQ(U(Taiv_fra::SecondParticiple(seoir)), "s\xC3\xA9" "ant/");
 
   TVerbRecord absoudre = Analyse("absoudre");
-  const std::string absous = U(Taiv_Fra::Participle(absoudre));
+  const std::string absous = U(Taiv_fra::Participle(absoudre));
   absoudre.Rule = "4b{>absout}";
-  EXPECT_EQ(U(Taiv_Fra::Participle(absoudre)), absous.substr(0, absous.size() - 1) + ";absout/");
+  EXPECT_EQ(U(Taiv_fra::Participle(absoudre)), absous.substr(0, absous.size() - 1) + ";absout/");
 }
 
-TEST_F(FrenchTest, EveryExemplarFollowsItsModel) { ExpectExemplarsListed(Models_Fra::kExemplars, "se "); }
+TEST_F(FrenchTest, EveryExemplarFollowsItsModel) { ExpectExemplarsListed(Models_fra::kExemplars, "se "); }
 
 TEST_F(FrenchTest, VerbList) {
   EXPECT_GE(VerbCount(kFrench), 6000);
   bool found = false;
   Text rule;
-  EXPECT_EQ(LookUpVerb(kFrench, "avoir", "se ", found, rule), Models_Fra::kAvoir);
+  EXPECT_EQ(LookUpVerb(kFrench, "avoir", "se ", found, rule), Models_fra::kAvoir);
   EXPECT_TRUE(found);
-  EXPECT_EQ(LookUpVerb(kFrench, "\xEAtre", "se ", found, rule), Models_Fra::kEtre);
+  EXPECT_EQ(LookUpVerb(kFrench, "\xEAtre", "se ", found, rule), Models_fra::kEtre);
   EXPECT_TRUE(found);
   EXPECT_EQ(AnalyseVerb(kFrench, "maison"), 0);
 }

@@ -34,7 +34,7 @@ class GalicianTest : public ::testing::Test {
   static TVerbRecord Analyse(const char* verb) { return Analyse8(W(verb)); }
   static TVerbRecord Analyse8(const Text& verb) {
     TVerbRecord rec;
-    Taiv_Gal::AnalyseVerb(kGalician, verb, rec);
+    Taiv_gal::AnalyseVerb(kGalician, verb, rec);
     return rec;
   }
 };
@@ -56,25 +56,25 @@ TEST(ConjGal, JoinStem) {
       {"sa", "ín", 6, "", "saín"},           {"x", "o", 0, "", "xo"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(U(Conj_Gal::JoinStem(W(c.stem), W(c.ending), c.cls, W(c.rule))), c.joined)
+    EXPECT_EQ(U(Conj_gal::JoinStem(W(c.stem), W(c.ending), c.cls, W(c.rule))), c.joined)
         << c.stem << " + " << c.ending;
 }
 
 TEST(ConjGal, ClassesPronounsAndRules) {
-  EXPECT_EQ(Conj_Gal::VerbClass("cantar"), 1);
-  EXPECT_EQ(Conj_Gal::VerbClass("beber"), 2);
-  EXPECT_EQ(Conj_Gal::VerbClass(W("pór")), 2);
-  EXPECT_EQ(Conj_Gal::VerbClass("compor"), 2);
-  EXPECT_EQ(Conj_Gal::VerbClass("partir"), 3);
-  EXPECT_EQ(Conj_Gal::VerbClass(W("saír")), 6);
-  EXPECT_EQ(Conj_Gal::VerbClass("x"), 0);
-  EXPECT_EQ(U(Conj_Gal::AppendReflexive("lavamos", 1, 4)), "lavamonos");
-  EXPECT_EQ(U(Conj_Gal::AppendReflexive("lavo;lavei", 1, 1)), "lavome;laveime");
-  EXPECT_EQ(U(Conj_Gal::AppendReflexive("lavamos", 0, 4)), "lavamos");
+  EXPECT_EQ(Conj_gal::VerbClass("cantar"), 1);
+  EXPECT_EQ(Conj_gal::VerbClass("beber"), 2);
+  EXPECT_EQ(Conj_gal::VerbClass(W("pór")), 2);
+  EXPECT_EQ(Conj_gal::VerbClass("compor"), 2);
+  EXPECT_EQ(Conj_gal::VerbClass("partir"), 3);
+  EXPECT_EQ(Conj_gal::VerbClass(W("saír")), 6);
+  EXPECT_EQ(Conj_gal::VerbClass("x"), 0);
+  EXPECT_EQ(U(Conj_gal::AppendReflexive("lavamos", 1, 4)), "lavamonos");
+  EXPECT_EQ(U(Conj_gal::AppendReflexive("lavo;lavei", 1, 1)), "lavome;laveime");
+  EXPECT_EQ(U(Conj_gal::AppendReflexive("lavamos", 0, 4)), "lavamos");
   EXPECT_EQ(GetModelRule(kGalician, 0), "");
   EXPECT_EQ(GetModelRule(kGalician, 106), "");
-  EXPECT_EQ(GetModelRule(kGalician, Models_Gal::kFalar), "");
-  EXPECT_EQ(GetModelRule(kGalician, Models_Gal::kTraer), "0r/2a{a>*oux}/2w");
+  EXPECT_EQ(GetModelRule(kGalician, Models_gal::kFalar), "");
+  EXPECT_EQ(GetModelRule(kGalician, Models_gal::kTraer), "0r/2a{a>*oux}/2w");
 }
 
 TEST_F(GalicianTest, AnalyseVerb) {
@@ -96,16 +96,16 @@ TEST_F(GalicianTest, AnalyseVerb) {
   }
   EXPECT_EQ(Analyse("lavar-se").FoundInDatabase, 1);
   // Not listed: the model of the class, unless the guesser knows the ending.
-  EXPECT_EQ(Analyse("xyzer").Model, Models_Gal::kBeber);
-  EXPECT_EQ(Analyse("xyzir").Model, Models_Gal::kPartir);
-  EXPECT_EQ(Analyse("xyzír").Model, Models_Gal::kPartir);
+  EXPECT_EQ(Analyse("xyzer").Model, Models_gal::kBeber);
+  EXPECT_EQ(Analyse("xyzir").Model, Models_gal::kPartir);
+  EXPECT_EQ(Analyse("xyzír").Model, Models_gal::kPartir);
   const TVerbRecord x = Analyse("xyz");
   EXPECT_EQ(x.Model, 0);
   EXPECT_EQ(x.FoundInDatabase, 0);
 }
 
 TEST_F(GalicianTest, EveryExemplarFollowsItsModel) {
-  for (const auto& exemplar : Models_Gal::kExemplars) {
+  for (const auto& exemplar : Models_gal::kExemplars) {
     bool found = false;
     Text rule;
     const int listed = LookUpVerb(kGalician, Text(exemplar.verb), "-se", found, rule);

@@ -17,11 +17,11 @@
 namespace tamlor {
 namespace {
 
-class GothicTest : public LanguageFormsTest<15, &Taiv_Got::AnalyseVerb> {};
+class GothicTest : public LanguageFormsTest<15, &Taiv_got::AnalyseVerb> {};
 
 TEST(ConjGot, ExpandOptionalLetters) {
-  EXPECT_EQ(Conj_Got::ExpandOptionalLetters("nim(i)s/"), "nimis;nims/");
-  EXPECT_EQ(Conj_Got::ExpandOptionalLetters("a(b)c;x/(d)(e)//"), "abc;ac;x/d(e);(e)//");
+  EXPECT_EQ(Conj_got::ExpandOptionalLetters("nim(i)s/"), "nimis;nims/");
+  EXPECT_EQ(Conj_got::ExpandOptionalLetters("a(b)c;x/(d)(e)//"), "abc;ac;x/d(e);(e)//");
 }
 
 // Every person item is converted whole: long items and their ";" alternatives
@@ -38,7 +38,7 @@ TEST(TaivGot, ToGothicScript) {
       // 31 characters and more: nothing is cut.
       {"fulln_anda;fulln_anda;fulln_anda;fulln_anda", "\\\\fulln_anda;fulln_anda;fulln_anda;fulln_anda"},
   };
-  for (const auto& c : cases) EXPECT_EQ(U(Taiv_Got::ToGothicScript(W(c.text))), c.code) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(U(Taiv_got::ToGothicScript(W(c.text))), c.code) << c.text;
   // The page shows every letter of the code in Gothic letters: thorn (v), q, z.
   EXPECT_EQ(transcription::GothicScript("qiv;xaz"),
             u"\U00010335\U00010339\U00010338;\U00010348\U00010330\U00010336");
@@ -54,7 +54,7 @@ TEST(TaivGot, Reduplicate) {
       // sk, sp, st are repeated whole, s before another consonant alone.
       {"skaid", "sk*a\xC3\xADskaid"}, {"staut", "st*a\xC3\xADstaut"}, {"sl\xC3\xAAp", "s*a\xC3\xADsl\xC3\xAAp"},
   };
-  for (const auto& c : cases) EXPECT_EQ(U(Taiv_Got::Reduplicate(W(c.stem))), c.past) << c.stem;
+  for (const auto& c : cases) EXPECT_EQ(U(Taiv_got::Reduplicate(W(c.stem))), c.past) << c.stem;
 }
 
 TEST_F(GothicTest, AnalyseVerb) {
@@ -86,15 +86,15 @@ TEST_F(GothicTest, RoutineSteps) {
   TVerbRecord rec = Analyse("haitan");
   rec.Stem = W("gahait");
   rec.SetRule("0d{>ga}");
-  EXPECT_EQ(U(GetSlashItem(Taiv_Got::Past(rec), 1)), "gah*a\xC3\xADhait");
+  EXPECT_EQ(U(GetSlashItem(Taiv_got::Past(rec), 1)), "gah*a\xC3\xADhait");
   rec.Stem = W("fragahait");
   rec.SetRule("0d{>ga}/0c{>fra}");
-  EXPECT_EQ(U(GetSlashItem(Taiv_Got::Past(rec), 1)), "fragah*a\xC3\xADhait");
+  EXPECT_EQ(U(GetSlashItem(Taiv_got::Past(rec), 1)), "fragah*a\xC3\xADhait");
   rec.Stem = W("hait");
   rec.SetRule("4a{>ins}/4b{>haitans}/5g{>hait}/3f{ait>*aist//}");
-  EXPECT_EQ(U(Taiv_Got::Participle(rec)), "haitins;haitans/");
-  EXPECT_EQ(GetSlashItem(Taiv_Got::Imperative(rec), 2), "hait");
-  EXPECT_EQ(U(GetSlashItem(Taiv_Got::Past(rec), 1)), "h*a\xC3\xADhait;h*aist");
+  EXPECT_EQ(U(Taiv_got::Participle(rec)), "haitins;haitans/");
+  EXPECT_EQ(GetSlashItem(Taiv_got::Imperative(rec), 2), "hait");
+  EXPECT_EQ(U(GetSlashItem(Taiv_got::Past(rec), 1)), "h*a\xC3\xADhait;h*aist");
   // The imperative's first persons singular and dual are empty; codes without
   // a routine give nothing.
   const std::string imperative = Forms("nasjan", 8);

@@ -18,7 +18,7 @@
 namespace tamlor {
 namespace {
 
-class ItalianTest : public LanguageFormsTest<4, &Taiv_Ita::AnalyseVerb> {};
+class ItalianTest : public LanguageFormsTest<4, &Taiv_ita::AnalyseVerb> {};
 
 TEST(ConjIta, JoinStem) {
   const JoinCase cases[] = {
@@ -38,7 +38,7 @@ TEST(ConjIta, ClassesAndRules) {
   EXPECT_EQ(Conj_ita::VerbClass("dormire"), 3);
   EXPECT_EQ(Conj_ita::VerbClass("xyz"), 0);
   EXPECT_EQ(Conj_ita::VerbClass(""), 0);
-  EXPECT_EQ(GetModelRule(4, Models_Ita::kAndare), "1a{and>*vad}/3a/7c{and>va'*}");
+  EXPECT_EQ(GetModelRule(4, Models_ita::kAndare), "1a{and>*vad}/3a/7c{and>va'*}");
   EXPECT_EQ(GetModelRule(4, 3), "");
   EXPECT_EQ(GetModelRule(4, 163), "");
   EXPECT_EQ(GetModelRule(4, 0), "");
@@ -100,7 +100,7 @@ TEST_F(ItalianTest, ModelSteps) {
 }
 
 TEST_F(ItalianTest, EveryExemplarFollowsItsModel) {
-  ExpectExemplarsListed(Models_Ita::kExemplars, "si");
+  ExpectExemplarsListed(Models_ita::kExemplars, "si");
 }
 
 TEST_F(ItalianTest, VerbList) {

@@ -19,7 +19,7 @@ class LatinTest : public LanguageFormsTest<9> {
  protected:
   static TVerbRecord Analyse(const char* verb) {
     TVerbRecord rec;
-    Taiv_Lat::AnalyseVerb(9, W(verb), rec);
+    Taiv_lat::AnalyseVerb(9, W(verb), rec);
     return rec;
   }
 };
@@ -30,12 +30,12 @@ TEST(ConjLat, ClassAndStress) {
     int cls;
   } classes[] = {{"amo", 1}, {"moneo", 2}, {"audio", 4}, {"hortor", 1}, {"vereor", 2}, {"patior", 4},
                  {"amö", 0}, {"sum", 0},   {"", 0}};
-  for (const auto& c : classes) EXPECT_EQ(Conj_Lat::ConjugationClass(W(c.word)), c.cls) << c.word;
+  for (const auto& c : classes) EXPECT_EQ(Conj_lat::ConjugationClass(W(c.word)), c.cls) << c.word;
   struct {
     const char* text;
     const char* marked;
   } stress[] = {{"am", "\"am"}, {"amäb", "am\"äb"}, {"cap", "c\"ap"}, {"d", "d"}, {"", ""}, {"a\"ud", "a\"\"ud"}};
-  for (const auto& c : stress) EXPECT_EQ(U(Conj_Lat::MarkStress(W(c.text))), c.marked) << c.text;
+  for (const auto& c : stress) EXPECT_EQ(U(Conj_lat::MarkStress(W(c.text))), c.marked) << c.text;
 }
 
 TEST_F(LatinTest, AnalyseVerb) {
@@ -102,7 +102,7 @@ TEST_F(LatinTest, ReferenceParadigmsOfTheGrammars) {
 }
 
 TEST_F(LatinTest, MandatoryVerbsAreListedWithTheirModels) {
-  using namespace Models_Lat;
+  using namespace Models_lat;
   const struct {
     int model;
     const char* verb;

@@ -14,7 +14,7 @@
 namespace tamlor {
 namespace {
 
-class MiddleHighGermanTest : public LanguageFormsTest<27, &Taiv_Mge::AnalyseVerb> {};
+class MiddleHighGermanTest : public LanguageFormsTest<27, &Taiv_mge::AnalyseVerb> {};
 
 TEST(ConjMge, OptionalLettersGiveTwoAlternativesFullFirst) {
   const struct {
@@ -29,11 +29,11 @@ TEST(ConjMge, OptionalLettersGiveTwoAlternativesFullFirst) {
       {"plain", "plain"},
       {"", ""},
   };
-  for (const auto& f : forms) EXPECT_EQ(Conj_Mge::ExpandOptional(f.form), f.expanded) << f.form;
-  EXPECT_EQ(Conj_Mge::RemoveParentheses("a(b)c)"), "abc)");
+  for (const auto& f : forms) EXPECT_EQ(Conj_mge::ExpandOptional(f.form), f.expanded) << f.form;
+  EXPECT_EQ(Conj_mge::RemoveParentheses("a(b)c)"), "abc)");
   // Person by person, every alternative; empty persons stay empty items.
-  EXPECT_EQ(Conj_Mge::ExpandForms("/l\xEB" "b(e)te;x(y)//"), "/l\xEB" "bete;l\xEB" "bte;xy;x//");
-  EXPECT_EQ(Conj_Mge::ExpandForms(""), "");
+  EXPECT_EQ(Conj_mge::ExpandForms("/l\xEB" "b(e)te;x(y)//"), "/l\xEB" "bete;l\xEB" "bte;xy;x//");
+  EXPECT_EQ(Conj_mge::ExpandForms(""), "");
 }
 
 // The ending rows 19-21 stand behind the two pronoun rows.
@@ -50,7 +50,7 @@ TEST(ConjMge, EndingRows) {
   };
   for (const auto& r : rows) {
     std::string joined;
-    for (int p = 1; p <= 6; ++p) joined += Conj_Mge::GetEnding(r.row * 6 + p) + ",";
+    for (int p = 1; p <= 6; ++p) joined += Conj_mge::GetEnding(r.row * 6 + p) + ",";
     EXPECT_EQ(joined, r.endings) << r.row;
   }
 }
@@ -90,22 +90,22 @@ TEST_F(MiddleHighGermanTest, AnalyseVerb) {
 TEST_F(MiddleHighGermanTest, VerbRuleItems) {
   TVerbRecord rec = Analyse("n\xC3\xABmen");
   rec.SetRule("0b{>nemmen}/4b{>genumen}/5g{>nim}");
-  EXPECT_EQ(U(Taiv_Mge::Infinitive(rec)), "n\xC3\xABmen;nemmen/");
-  EXPECT_EQ(U(Taiv_Mge::Participle(rec)), "gen*om*en;genumen/");
-  EXPECT_EQ(U(Taiv_Mge::Imperative(rec)), "/nim//n\xC3\xABmen/n\xC3\xABmet//");
+  EXPECT_EQ(U(Taiv_mge::Infinitive(rec)), "n\xC3\xABmen;nemmen/");
+  EXPECT_EQ(U(Taiv_mge::Participle(rec)), "gen*om*en;genumen/");
+  EXPECT_EQ(U(Taiv_mge::Imperative(rec)), "/nim//n\xC3\xABmen/n\xC3\xABmet//");
   // Past alternatives: 2f on persons 4-6, 2g {a>T} on persons 1 and 3, 3g
   // a list from the saved stem, 3i the same in the subjunctive only.
   rec.SetRule(W("2f{m>M}/2g{>n\xC3\xA2m}/3g{\xC3\xABm>x/x/x/x/x/x/}/3i{\xC3\xABm>y/y/y/y/y/y/}"));
-  EXPECT_EQ(U(Taiv_Mge::Past(rec)),
+  EXPECT_EQ(U(Taiv_mge::Past(rec)),
             "n*am;n\xC3\xA2m;nx/n*\xC3\xA6me;nx/n*am;n\xC3\xA2m;nx/n*\xC3\xA2men;n*\xC3\xA2Men;nx/"
             "n*\xC3\xA2met;n*\xC3\xA2Met;nx/n*\xC3\xA2men;n*\xC3\xA2Men;nx/");
   rec.Mood = 1;
-  EXPECT_EQ(U(Taiv_Mge::Past(rec)),
+  EXPECT_EQ(U(Taiv_mge::Past(rec)),
             "n*\xC3\xA6me;ny;nx/n*\xC3\xA6mest;ny;nx/n*\xC3\xA6me;ny;nx/n*\xC3\xA6men;ny;nx/n*\xC3\xA6met;ny;nx/"
             "n*\xC3\xA6men;ny;nx/");
   // An inseparable prefix of the verb's rule replaces "ge".
   rec = Analyse("vern\xC3\xABmen");
-  EXPECT_EQ(U(Taiv_Mge::Participle(rec)), "vern*om*en/");
+  EXPECT_EQ(U(Taiv_mge::Participle(rec)), "vern*om*en/");
 }
 
 // The paradigms the grammars give (germanic/middle_high_german/reference.tsv) against ours, markers

@@ -21,7 +21,7 @@
 namespace tamlor {
 namespace {
 
-class OccitanTest : public LanguageFormsTest<8, &Taiv_Occ::AnalyseVerb> {};
+class OccitanTest : public LanguageFormsTest<8, &Taiv_occ::AnalyseVerb> {};
 
 TEST(ConjOcc, JoinStem) {
   const JoinCase cases[] = {
@@ -31,7 +31,7 @@ TEST(ConjOcc, JoinStem) {
       {"fin", "issi", 7, "finissi"},  {"manc", "a", 1, "manca"},    {"venc", "i", 4, "venci"},
       {"manc", "", 1, "manc"},        {"", "e", 1, "e"},            {"manc", "se", 1, "mancse"},
   };
-  ExpectJoins(&Conj_Occ::JoinStem, cases);
+  ExpectJoins(&Conj_occ::JoinStem, cases);
 }
 
 TEST(ConjOcc, ClassesAccentsAndRules) {
@@ -40,18 +40,18 @@ TEST(ConjOcc, ClassesAccentsAndRules) {
     int cls;
   } classes[] = {{"cantar", 1}, {"dormir", 2}, {"traïr", 3}, {"aver", 4}, {"venir", 4}, {"devenir", 4},
                  {"vendre", 5}, {"prene", 6}, {"aprene", 6}, {"xyz", 0}, {"", 0}};
-  for (const auto& c : classes) EXPECT_EQ(Conj_Occ::ConjugationClass(W(c.infinitive)), c.cls) << c.infinitive;
+  for (const auto& c : classes) EXPECT_EQ(Conj_occ::ConjugationClass(W(c.infinitive)), c.cls) << c.infinitive;
 
-  EXPECT_EQ(U(Conj_Occ::FindAccentedVowel(W("conéiss"))), "é");
-  EXPECT_EQ(U(Conj_Occ::FindAccentedVowel(W("mòu"))), "ò");
-  EXPECT_EQ(Conj_Occ::FindAccentedVowel("cant"), "");
-  EXPECT_EQ(U(Conj_Occ::RemoveAccent(W("pòd"), W("ò"))), "pod");
-  EXPECT_EQ(U(Conj_Occ::RemoveAccent(W("pèrd"), "")), "pèrd");
-  EXPECT_EQ(U(Conj_Occ::RemoveAccent(W("pèrd"), "x")), "pèrd");
-  EXPECT_EQ(U(Conj_Occ::RemoveAccent(W("cantàvem"), W("à"))), "cantavem");
+  EXPECT_EQ(U(Conj_occ::FindAccentedVowel(W("conéiss"))), "é");
+  EXPECT_EQ(U(Conj_occ::FindAccentedVowel(W("mòu"))), "ò");
+  EXPECT_EQ(Conj_occ::FindAccentedVowel("cant"), "");
+  EXPECT_EQ(U(Conj_occ::RemoveAccent(W("pòd"), W("ò"))), "pod");
+  EXPECT_EQ(U(Conj_occ::RemoveAccent(W("pèrd"), "")), "pèrd");
+  EXPECT_EQ(U(Conj_occ::RemoveAccent(W("pèrd"), "x")), "pèrd");
+  EXPECT_EQ(U(Conj_occ::RemoveAccent(W("cantàvem"), W("à"))), "cantavem");
 
-  EXPECT_EQ(U(GetModelRule(8, Models_Occ::kAnar)), "E/1s{an>*vau/*vas/*va/anam/anatz/*van/}/7b{an>*vai}");
-  EXPECT_EQ(GetModelRule(8, Models_Occ::kCantar), "");
+  EXPECT_EQ(U(GetModelRule(8, Models_occ::kAnar)), "E/1s{an>*vau/*vas/*va/anam/anatz/*van/}/7b{an>*vai}");
+  EXPECT_EQ(GetModelRule(8, Models_occ::kCantar), "");
   EXPECT_EQ(GetModelRule(8, 0), "");
   EXPECT_EQ(GetModelRule(8, 106), "");
 }
@@ -85,13 +85,13 @@ TEST_F(OccitanTest, AnalyseVerb) {
 
   // The accent vowel of the "0p" models, and of no other.
   Analyse("mòure");
-  EXPECT_EQ(U(Conj_Occ::OccitanAccentVowel), "ò");
+  EXPECT_EQ(U(Conj_occ::OccitanAccentVowel), "ò");
   Analyse("conéisser");
-  EXPECT_EQ(U(Conj_Occ::OccitanAccentVowel), "é");
+  EXPECT_EQ(U(Conj_occ::OccitanAccentVowel), "é");
 
   // Not listed: the guesser; nothing for -er, nothing without a class ending.
-  EXPECT_EQ(Analyse("xyzar").Model, Models_Occ::kCantar);
-  EXPECT_EQ(Analyse("xyzir").Model, Models_Occ::kFinir);
+  EXPECT_EQ(Analyse("xyzar").Model, Models_occ::kCantar);
+  EXPECT_EQ(Analyse("xyzir").Model, Models_occ::kFinir);
   EXPECT_EQ(Analyse("xyzer").Model, 0);
   const TVerbRecord x = Analyse("xyz");
   EXPECT_EQ(x.Model, 0);
@@ -143,15 +143,15 @@ TEST_F(OccitanTest, ModelSteps) {
   rec.Model = 29;  // "1a{o>½+uè}/1z/1q": the older form first, then the inchoative one
   rec.VerbClass = 2;
   rec.Stem = "sort";
-  EXPECT_EQ(U(Taiv_Occ::Present(rec)),
+  EXPECT_EQ(U(Taiv_occ::Present(rec)),
             "s½+uèrti;sortissi/s½+uèrtes;sortisses/s½+uèrt;sortís/sortèm½;sortissèm/sortètz½;sortissètz/"
             "s½+uèrton;sortisson/");
   rec.Mood = 1;
-  EXPECT_EQ(U(Taiv_Occ::Present(rec)),
+  EXPECT_EQ(U(Taiv_occ::Present(rec)),
             "s½+uèrta;sortisca/s½+uèrtas;sortiscas/s½+uèrta;sortisca/sortam½;sortiscam/sortatz½;sortiscatz/"
             "s½+uèrtan;sortiscan/");
   rec.TenseVariant = 1;
-  EXPECT_EQ(Taiv_Occ::PreteriteStemTenses(rec), "//////");
+  EXPECT_EQ(Taiv_occ::PreteriteStemTenses(rec), "//////");
 
   // "8a": the ending goes in before a piece that follows the class ending.
   TVerbRecord piece;
@@ -159,17 +159,17 @@ TEST_F(OccitanTest, ModelSteps) {
   piece.Model = 100;  // "1a{o>+ò}/8a{ar->-}"
   piece.VerbClass = 0;
   piece.Stem = "portar-se";
-  EXPECT_EQ(U(Taiv_Occ::Present(piece)), "p+òrti-se/p+òrtas-se/p+òrta-se/portam-se/portatz-se/p+òrtan-se/");
-  EXPECT_EQ(U(Taiv_Occ::Past(piece)), "portavi-se/portavas-se/portava-se/portàvem-se/portàvetz-se/portavan-se/");
-  EXPECT_EQ(U(Taiv_Occ::Participle(piece)), "portat-se/");
-  EXPECT_EQ(U(Taiv_Occ::Gerund(piece)), "portant-se/");
+  EXPECT_EQ(U(Taiv_occ::Present(piece)), "p+òrti-se/p+òrtas-se/p+òrta-se/portam-se/portatz-se/p+òrtan-se/");
+  EXPECT_EQ(U(Taiv_occ::Past(piece)), "portavi-se/portavas-se/portava-se/portàvem-se/portàvetz-se/portavan-se/");
+  EXPECT_EQ(U(Taiv_occ::Participle(piece)), "portat-se/");
+  EXPECT_EQ(U(Taiv_occ::Gerund(piece)), "portant-se/");
 
   // A reflexive verb's participle is not in use on its own.
   EXPECT_EQ(Forms("se lavar", 22), "_lavat/");
   EXPECT_EQ(Forms("lavar", 22), "lavat/");
 }
 
-TEST_F(OccitanTest, EveryExemplarFollowsItsModel) { ExpectExemplarsListed(Models_Occ::kExemplars, "se"); }
+TEST_F(OccitanTest, EveryExemplarFollowsItsModel) { ExpectExemplarsListed(Models_occ::kExemplars, "se"); }
 
 TEST_F(OccitanTest, VerbList) {
   EXPECT_GE(VerbCount(8), 2000);

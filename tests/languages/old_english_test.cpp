@@ -19,7 +19,7 @@
 namespace tamlor {
 namespace {
 
-class OldEnglishTest : public LanguageFormsTest<23, &Taiv_Oen::AnalyseVerb> {};
+class OldEnglishTest : public LanguageFormsTest<23, &Taiv_oen::AnalyseVerb> {};
 
 TEST(ConjOen, ExpandOptionalLetters) {
   const struct {
@@ -34,7 +34,7 @@ TEST(ConjOen, ExpandOptionalLetters) {
       {"a)b(/", "a)b(/"},  // a ")" before the "(" is no pair
       {"", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(Conj_Oen::ExpandOptionalLetters(c.forms), c.expanded) << c.forms;
+  for (const auto& c : cases) EXPECT_EQ(Conj_oen::ExpandOptionalLetters(c.forms), c.expanded) << c.forms;
 }
 
 TEST_F(OldEnglishTest, AnalyseVerb) {
@@ -67,11 +67,11 @@ TEST_F(OldEnglishTest, RoutineSteps) {
   // The verb's own rule: a second infinitive and a past participle of its own.
   TVerbRecord rec = Analyse("drincan");
   rec.SetRule("0b{>drincean}/4b{>druncnen}");
-  EXPECT_EQ(U(Taiv_Oen::Infinitive(rec)), "drincan;drincean/");
-  EXPECT_EQ(U(Taiv_Oen::Participle(rec)), "gedr*unc*en;druncnen/");
+  EXPECT_EQ(U(Taiv_oen::Infinitive(rec)), "drincan;drincean/");
+  EXPECT_EQ(U(Taiv_oen::Participle(rec)), "gedr*unc*en;druncnen/");
   rec.SetRule("0d{>be}");
   rec.Stem = W("bedrinc");
-  EXPECT_EQ(U(Taiv_Oen::Participle(rec)), "bedr*unc*en/");
+  EXPECT_EQ(U(Taiv_oen::Participle(rec)), "bedr*unc*en/");
   // Codes without a routine give nothing.
   for (int code : {21, 4, 5, 7, 10, 12, 15, 17}) EXPECT_EQ(Forms("drincan", code), "") << code;
 }

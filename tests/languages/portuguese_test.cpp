@@ -19,7 +19,7 @@
 namespace tamlor {
 namespace {
 
-class PortugueseTest : public LanguageFormsTest<2, &Taiv_Por::AnalyseVerb> {};
+class PortugueseTest : public LanguageFormsTest<2, &Taiv_por::AnalyseVerb> {};
 
 TEST_F(PortugueseTest, JoinStem) {
   struct {
@@ -51,36 +51,36 @@ TEST_F(PortugueseTest, JoinStem) {
   };
   for (const auto& c : cases) {
     GlobalOptions().PortugueseBrazil = static_cast<uint8_t>(c.brazil);
-    EXPECT_EQ(U(Conj_Por::JoinStem(W(c.stem), W(c.ending), c.cls, W(c.ownRule))), c.joined)
+    EXPECT_EQ(U(Conj_por::JoinStem(W(c.stem), W(c.ending), c.cls, W(c.ownRule))), c.joined)
         << c.stem << " + " << c.ending << " (" << c.brazil << ")";
   }
 }
 
 TEST(ConjPor, PronounsClassesAndRules) {
-  EXPECT_EQ(Conj_Por::AttachPronoun("lavamos", 1, 4), "lavamo-nos");
-  EXPECT_EQ(Conj_Por::AttachPronoun("lava", 1, 3), "lava-se");
-  EXPECT_EQ(Conj_Por::AttachPronoun("lava", 0, 3), "lava");
-  EXPECT_EQ(Conj_Por::ReflexivePronoun(1, 5), "-vos");
-  EXPECT_EQ(Conj_Por::ReflexivePronoun(0, 5), "");
-  EXPECT_EQ(Conj_Por::EndingClass("falar"), 1);
-  EXPECT_EQ(Conj_Por::EndingClass("comer"), 2);
-  EXPECT_EQ(Conj_Por::EndingClass(W("pôr")), 2);
-  EXPECT_EQ(Conj_Por::EndingClass("compor"), 2);
-  EXPECT_EQ(Conj_Por::EndingClass("partir"), 3);
-  EXPECT_EQ(Conj_Por::EndingClass("casa"), 0);
-  EXPECT_EQ(Conj_Por::EndingClass(""), 0);
-  for (int model : {17, 25, 44, 56, 66, 70}) EXPECT_TRUE(Conj_Por::AccentedModel(model)) << model;
-  for (int model : {0, 14, 69, 72}) EXPECT_FALSE(Conj_Por::AccentedModel(model)) << model;
-  EXPECT_EQ(U(GetModelRule(2, Models_Por::kTer)), "1s{t>tenho,tens,tem,temos,tendes,têm,}/1f{t>tenh}/2b{t>tiv,tev,}");
+  EXPECT_EQ(Conj_por::AttachPronoun("lavamos", 1, 4), "lavamo-nos");
+  EXPECT_EQ(Conj_por::AttachPronoun("lava", 1, 3), "lava-se");
+  EXPECT_EQ(Conj_por::AttachPronoun("lava", 0, 3), "lava");
+  EXPECT_EQ(Conj_por::ReflexivePronoun(1, 5), "-vos");
+  EXPECT_EQ(Conj_por::ReflexivePronoun(0, 5), "");
+  EXPECT_EQ(Conj_por::EndingClass("falar"), 1);
+  EXPECT_EQ(Conj_por::EndingClass("comer"), 2);
+  EXPECT_EQ(Conj_por::EndingClass(W("pôr")), 2);
+  EXPECT_EQ(Conj_por::EndingClass("compor"), 2);
+  EXPECT_EQ(Conj_por::EndingClass("partir"), 3);
+  EXPECT_EQ(Conj_por::EndingClass("casa"), 0);
+  EXPECT_EQ(Conj_por::EndingClass(""), 0);
+  for (int model : {17, 25, 44, 56, 66, 70}) EXPECT_TRUE(Conj_por::AccentedModel(model)) << model;
+  for (int model : {0, 14, 69, 72}) EXPECT_FALSE(Conj_por::AccentedModel(model)) << model;
+  EXPECT_EQ(U(GetModelRule(2, Models_por::kTer)), "1s{t>tenho,tens,tem,temos,tendes,têm,}/1f{t>tenh}/2b{t>tiv,tev,}");
   EXPECT_EQ(U(GetModelRule(2, 87)), "ei käytössä");
   for (int16_t model : {0, 1, 14, 106, -3}) EXPECT_EQ(GetModelRule(2, model), "") << model;
 }
 
 TEST(ConjPor, RewriteNsi) {
   const Text forms = "dansi/dansi/dansi/dansi/dansi/dansi/";
-  EXPECT_EQ(Conj_Por::RewriteNsi(forms, 1), "*dammim/*danti/*dansi/*dannos/*danvos/*dansi/");
-  EXPECT_EQ(Conj_Por::RewriteNsi(forms, 2), "/*danti/*dansi/*dannos/*danvos/*dansi/");
-  EXPECT_EQ(Conj_Por::RewriteNsi("", 1), "*/*/*/*/*/*/");
+  EXPECT_EQ(Conj_por::RewriteNsi(forms, 1), "*dammim/*danti/*dansi/*dannos/*danvos/*dansi/");
+  EXPECT_EQ(Conj_por::RewriteNsi(forms, 2), "/*danti/*dansi/*dannos/*danvos/*dansi/");
+  EXPECT_EQ(Conj_por::RewriteNsi("", 1), "*/*/*/*/*/*/");
 }
 
 TEST_F(PortugueseTest, AnalyseVerb) {
@@ -88,22 +88,22 @@ TEST_F(PortugueseTest, AnalyseVerb) {
   EXPECT_EQ(lav.Stem, "lav");
   EXPECT_EQ(lav.Reflexive, 1);
   EXPECT_EQ(lav.VerbClass, 1);
-  EXPECT_EQ(lav.Model, Models_Por::kFalar);
+  EXPECT_EQ(lav.Model, Models_por::kFalar);
   EXPECT_EQ(lav.FoundInDatabase, 1);
 
   const TVerbRecord por = Analyse("pôr");
   EXPECT_EQ(por.Stem, "p");
   EXPECT_EQ(por.VerbClass, 2);
-  EXPECT_EQ(por.Model, Models_Por::kPor);
+  EXPECT_EQ(por.Model, Models_por::kPor);
   EXPECT_EQ(Analyse("sair").SubClass, 1);
   EXPECT_EQ(Analyse("falar").SubClass, 0);
 
   // Not listed: the guesser, else the regular model of the class.
-  EXPECT_EQ(Analyse("blablar").Model, Models_Por::kFalar);
-  EXPECT_EQ(Analyse("blabler").Model, Models_Por::kComer);
-  EXPECT_EQ(Analyse("blablir").Model, Models_Por::kPartir);
-  EXPECT_EQ(Analyse("blabluar").Model, Models_Por::kFalar);     // atuo, atuas: regular
-  EXPECT_EQ(Analyse("blabluir").Model, Models_Por::kAtribuir);  // atribuis, atribui
+  EXPECT_EQ(Analyse("blablar").Model, Models_por::kFalar);
+  EXPECT_EQ(Analyse("blabler").Model, Models_por::kComer);
+  EXPECT_EQ(Analyse("blablir").Model, Models_por::kPartir);
+  EXPECT_EQ(Analyse("blabluar").Model, Models_por::kFalar);     // atuo, atuas: regular
+  EXPECT_EQ(Analyse("blabluir").Model, Models_por::kAtribuir);  // atribuis, atribui
   EXPECT_EQ(Analyse("blablguir").Model, 23);
   const TVerbRecord x = Analyse("xyz");
   EXPECT_EQ(x.Model, 0);
@@ -123,7 +123,7 @@ std::string Conjugate(Text (*routine)(TVerbRecord), int model, const char* stem,
   rec.Model = static_cast<uint8_t>(model);
   rec.Stem = W(stem);
   rec.VerbClass = static_cast<uint8_t>(cls);
-  rec.SubClass = Conj_Por::AccentedModel(model) ? 1 : 0;
+  rec.SubClass = Conj_por::AccentedModel(model) ? 1 : 0;
   rec.Mood = static_cast<uint8_t>(mood);
   return U(routine(rec));
 }
@@ -131,17 +131,17 @@ std::string Conjugate(Text (*routine)(TVerbRecord), int model, const char* stem,
 TEST_F(PortugueseTest, ModelSteps) {
   // Models 82-87: present persons 2, 3, 4 and 6 are not in use.
   for (int model : {82, 83, 84, 87})
-    EXPECT_EQ(Conjugate(&Taiv_Por::Present, model, "ab", 1), model == 84 || model == 87
+    EXPECT_EQ(Conjugate(&Taiv_por::Present, model, "ab", 1), model == 84 || model == 87
                                                                     ? "abo/_abas/_aba/_abamos/½abais/_abam/"
                                                                     : "*abo/_abas/_aba/_abamos/½abais/_abam/")
         << model;
-  EXPECT_EQ(Conjugate(&Taiv_Por::Present, Models_Por::kModel92, "dansi", 1),
+  EXPECT_EQ(Conjugate(&Taiv_por::Present, Models_por::kModel92, "dansi", 1),
             "*dammimo/*dantias/*dansia/*dannosamos/*½danvosais/*dansiam/");
-  EXPECT_EQ(Conjugate(&Taiv_Por::Imperative, Models_Por::kModel92, "dansi", 1),
+  EXPECT_EQ(Conjugate(&Taiv_por::Imperative, Models_por::kModel92, "dansi", 1),
             "/*dantia/*dansie/*dannosemos/*½danvosai/*dansiem/");
-  EXPECT_EQ(Conjugate(&Taiv_Por::Present, Models_Por::kModel96, "sirv", 3),
+  EXPECT_EQ(Conjugate(&Taiv_por::Present, Models_por::kModel96, "sirv", 3),
             "sirvo/sirves;*serves/sirve;*serve/sirvimos/½sirvis/sirvem;*servem/");
-  EXPECT_EQ(Conjugate(&Taiv_Por::Past, Models_Por::kModel75, "precav", 2),
+  EXPECT_EQ(Conjugate(&Taiv_por::Past, Models_por::kModel75, "precav", 2),
             "_precavia/_precavias/precavia/_precavíamos/½_precavíeis/precaviam/");
 }
 
@@ -155,7 +155,7 @@ TEST_F(PortugueseTest, LongFormsAreKeptWhole) {
 }
 
 TEST_F(PortugueseTest, EveryExemplarFollowsItsModel) {
-  for (const auto& exemplar : Models_Por::kExemplars) {
+  for (const auto& exemplar : Models_por::kExemplars) {
     bool found = false;
     Text rule;
     EXPECT_EQ(LookUpVerb(2, Text(exemplar.verb), "-se", found, rule), exemplar.model) << exemplar.verb;
@@ -167,9 +167,9 @@ TEST_F(PortugueseTest, VerbList) {
   EXPECT_GE(VerbCount(2), 4000);
   bool found = false;
   Text rule;
-  EXPECT_EQ(LookUpVerb(2, "ter", "-se", found, rule), Models_Por::kTer);
+  EXPECT_EQ(LookUpVerb(2, "ter", "-se", found, rule), Models_por::kTer);
   EXPECT_TRUE(found);
-  EXPECT_EQ(LookUpVerb(2, "haver", "-se", found, rule), Models_Por::kHaver);
+  EXPECT_EQ(LookUpVerb(2, "haver", "-se", found, rule), Models_por::kHaver);
   EXPECT_TRUE(found);
   EXPECT_EQ(AnalyseVerb(2, "casa"), 0);
 }
@@ -178,9 +178,9 @@ TEST_F(PortugueseTest, VerbList) {
 // which no listed verb carries: on a made record.
 TEST_F(PortugueseTest, OwnItemTAddsASecondInfinitive) {
   TVerbRecord rec = Analyse("cotizar");
-  EXPECT_EQ(U(Taiv_Por::Infinitive(rec)), "cotizar/");
+  EXPECT_EQ(U(Taiv_por::Infinitive(rec)), "cotizar/");
   rec.Rule = "T{c>qu}";
-  EXPECT_EQ(U(Taiv_Por::Infinitive(rec)), "cotizar;quotizar/");
+  EXPECT_EQ(U(Taiv_por::Infinitive(rec)), "cotizar;quotizar/");
 }
 
 }  // namespace

@@ -14,11 +14,11 @@
 namespace tamlor {
 namespace {
 
-class ProtoNorseTest : public LanguageFormsTest<83, &Taiv_Osc::AnalyseVerb> {};
+class ProtoNorseTest : public LanguageFormsTest<83, &Taiv_osc::AnalyseVerb> {};
 
 TEST(ConjOsc, OptionalLetters) {
-  EXPECT_EQ(Conj_Osc::RemoveParentheses("a(n)"), "an");
-  EXPECT_EQ(Conj_Osc::RemoveParentheses("(s)t(x)"), "st(x)");
+  EXPECT_EQ(Conj_osc::RemoveParentheses("a(n)"), "an");
+  EXPECT_EQ(Conj_osc::RemoveParentheses("(s)t(x)"), "st(x)");
   const struct {
     const char* text;
     const char* expanded;
@@ -26,7 +26,7 @@ TEST(ConjOsc, OptionalLetters) {
       {"a(n)", "an;a"}, {"(s)t", "st;t"}, {"um", "um"}, {"a(n", "a(n"}, {"", ""},
       {"a)b(", "ab;a)b("},  // a ")" before the "(" drops nothing
   };
-  for (const auto& c : alone) EXPECT_EQ(Conj_Osc::ExpandOptional(c.text), c.expanded) << c.text;
+  for (const auto& c : alone) EXPECT_EQ(Conj_osc::ExpandOptional(c.text), c.expanded) << c.text;
   const struct {
     const char* forms;
     const char* expanded;
@@ -36,7 +36,7 @@ TEST(ConjOsc, OptionalLetters) {
       {"//", "//"},
       {"", ""},
   };
-  for (const auto& c : forms) EXPECT_EQ(Conj_Osc::ExpandOptionalInForms(c.forms), c.expanded) << c.forms;
+  for (const auto& c : forms) EXPECT_EQ(Conj_osc::ExpandOptionalInForms(c.forms), c.expanded) << c.forms;
 }
 
 TEST_F(ProtoNorseTest, AnalyseVerb) {
@@ -69,16 +69,16 @@ TEST_F(ProtoNorseTest, AnalyseVerb) {
 TEST_F(ProtoNorseTest, VerbRuleItems) {
   TVerbRecord rec = Analyse("wrîtan");
   rec.SetRule(W("0b{>wrîta}/4b{>wraitinaR}"));
-  EXPECT_EQ(U(Taiv_Osc::Infinitive(rec)), "wrîtan;wrîta/");
-  EXPECT_EQ(U(Taiv_Osc::Participle(rec)), "wr+itinaR;wraitinaR/");
+  EXPECT_EQ(U(Taiv_osc::Infinitive(rec)), "wrîtan;wrîta/");
+  EXPECT_EQ(U(Taiv_osc::Participle(rec)), "wr+itinaR;wraitinaR/");
   rec.SetRule("4a{it>aid}");
-  EXPECT_EQ(U(Taiv_Osc::Participle(rec)), "wr+aid/");
+  EXPECT_EQ(U(Taiv_osc::Participle(rec)), "wr+aid/");
   rec.Compound = 1;
-  EXPECT_EQ(U(Taiv_Osc::Participle(rec)), "\\\\wr+aid/");
+  EXPECT_EQ(U(Taiv_osc::Participle(rec)), "\\\\wr+aid/");
   // A verb in -ôn without a model "4a" has its participle in -ôns.
   rec = Analyse("salbôn");
   rec.Model = 10;
-  EXPECT_EQ(U(Taiv_Osc::Participle(rec)), "salbôns/");
+  EXPECT_EQ(U(Taiv_osc::Participle(rec)), "salbôns/");
 }
 
 TEST_F(ProtoNorseTest, EveryCodeHasItsRunicTwin) {

@@ -20,7 +20,7 @@
 namespace tamlor {
 namespace {
 
-class RomanianTest : public LanguageFormsTest<5, &Taiv_Rom::AnalyseVerb> {};
+class RomanianTest : public LanguageFormsTest<5, &Taiv_rom::AnalyseVerb> {};
 
 // A record as the analysis leaves it, for the rule items no listed verb has.
 TVerbRecord Record(const char* stem, int model, int verbClass, const char* ownRule = "") {
@@ -46,7 +46,7 @@ TEST(ConjRom, JoinStem) {
       {"lucr", "ez", 1, "lucrez"},   {"cit", "esc", 4, "citesc"}, {"cit", "im", 4, "+ciTim"},
       {"x", "", 0, "x"},
   };
-  ExpectJoins(&Conj_Rom::JoinStem, cases);
+  ExpectJoins(&Conj_rom::JoinStem, cases);
 }
 
 TEST(ConjRom, ClassesAndRules) {
@@ -55,9 +55,9 @@ TEST(ConjRom, ClassesAndRules) {
     int cls;
   } cases[] = {{"lucra", 1}, {"cobor\xC3\xAE", 5}, {"vedea", 2}, {"face", 3}, {"dormi", 4},
                {"t\xC3\xA5ia", 1}, {"urm\xC3\xA5", 1}, {"x", 0}, {"", 0}};
-  for (const auto& c : cases) EXPECT_EQ(Conj_Rom::VerbClass(W(c.infinitive)), c.cls) << c.infinitive;
+  for (const auto& c : cases) EXPECT_EQ(Conj_rom::VerbClass(W(c.infinitive)), c.cls) << c.infinitive;
   for (int model : {0, 1, 16, 22, 24, 53, 152, 255}) EXPECT_EQ(GetModelRule(5, model), "") << model;
-  EXPECT_EQ(U(GetModelRule(5, Models_Rom::kFi)),
+  EXPECT_EQ(U(GetModelRule(5, Models_rom::kFi)),
             "1s{f>sunt;*s\xC3\xAEnt,eSti,este;*e,suntem,sunteTi,sunt;*s\xC3\xAEnt,}/1t{f>fiu,fii,fie,fim,fiTi,fie,}/"
             "3d{fe>*er}/4a{>*ost}/2c{ost>*us}/2h{se>*}/5a{>*i}");
   EXPECT_EQ(U(GetModelRule(5, 147)), "1c{d>*z}/1h{d>*ad\xC3\xA5}/4c{>*s}/5a{d>*g}");
@@ -80,8 +80,8 @@ TEST_F(RomanianTest, AnalyseVerb) {
     EXPECT_EQ(rec.VerbClass, c.cls) << c.text;
     EXPECT_EQ(rec.Reflexive, c.reflexive) << c.text;
   }
-  EXPECT_EQ(Analyse("crea").Model, Models_Rom::kLucra);
-  EXPECT_EQ(Analyse("veghea").Model, Models_Rom::kVeghea);
+  EXPECT_EQ(Analyse("crea").Model, Models_rom::kLucra);
+  EXPECT_EQ(Analyse("veghea").Model, Models_rom::kVeghea);
   EXPECT_EQ(Analyse("lucra").FoundInDatabase, 1);
 
   // Not listed: the default model of the class; a consonant gives no model.
@@ -111,42 +111,42 @@ TEST_F(RomanianTest, ModelsOfClassOne) {
 // Rule items no listed verb reaches, on records made here.
 TEST(TaivRom, RuleItems) {
   // 1w2: "\xC3\xA5l" stays out of 1b and comes back after it.
-  EXPECT_EQ(U(Taiv_Rom::Present(Record("b\xC3\xA5t\xC3\xA5l", 98, 1))),
+  EXPECT_EQ(U(Taiv_rom::Present(Record("b\xC3\xA5t\xC3\xA5l", 98, 1))),
             "b+at\xC3\xA5l/b+at\xC3\xA5li/b+at\xC3\xA5l\xC3\xA5/b\xC3\xA5t\xC3\xA5l\xC3\xA5m/"
             "b\xC3\xA5t\xC3\xA5laTi/b+at\xC3\xA5l\xC3\xA5/");
   // Model 2 holds 1a and 1b: only 1a acts.
-  EXPECT_EQ(GetSlashItem(Taiv_Rom::Present(Record("t\xC3\xA5ot", 2, 1)), 1), W("t\xC3\xA5ot"));
+  EXPECT_EQ(GetSlashItem(Taiv_rom::Present(Record("t\xC3\xA5ot", 2, 1)), 1), W("t\xC3\xA5ot"));
   // 1m1: the -ez forms as second alternatives, the subjunctive's in -eze.
-  EXPECT_EQ(U(Taiv_Rom::Present(Record("lucr", 112, 1))),
+  EXPECT_EQ(U(Taiv_rom::Present(Record("lucr", 112, 1))),
             "lucr;lucrez/lucri;lucrezi/lucr\xC3\xA5;lucreaz\xC3\xA5/lucr\xC3\xA5m/lucraTi/lucr\xC3\xA5;lucreaz\xC3\xA5/");
-  EXPECT_EQ(U(GetSlashItem(Taiv_Rom::Present(WithMood(Record("lucr", 112, 1), 1)), 3)), "lucre;lucreze");
+  EXPECT_EQ(U(GetSlashItem(Taiv_rom::Present(WithMood(Record("lucr", 112, 1), 1)), 3)), "lucre;lucreze");
   // Compound present with both moods, the compound future only with Mood 0.
-  EXPECT_EQ(U(Taiv_Rom::Present(WithMood(Record("lucr", 7, 1), 1, 1))),
+  EXPECT_EQ(U(Taiv_rom::Present(WithMood(Record("lucr", 7, 1), 1, 1))),
             "fi lucrat/fi lucrat/fi lucrat/fi lucrat/fi lucrat/fi lucrat/");
-  EXPECT_EQ(Taiv_Rom::FutureAndConditional(WithMood(Record("lucr", 7, 1), 1, 1)), "");
-  EXPECT_EQ(Taiv_Rom::Past(WithMood(Record("lucr", 7, 1), 1, 1)), "");
+  EXPECT_EQ(Taiv_rom::FutureAndConditional(WithMood(Record("lucr", 7, 1), 1, 1)), "");
+  EXPECT_EQ(Taiv_rom::Past(WithMood(Record("lucr", 7, 1), 1, 1)), "");
   // A class-0 verb gets no class ending.
-  EXPECT_EQ(Taiv_Rom::Participle(Record("xyz", 1, 0)), "xyz/");
-  EXPECT_EQ(Taiv_Rom::Infinitive(Record("xyz", 1, 0)), "a xyz/");
+  EXPECT_EQ(Taiv_rom::Participle(Record("xyz", 1, 0)), "xyz/");
+  EXPECT_EQ(Taiv_rom::Infinitive(Record("xyz", 1, 0)), "a xyz/");
 }
 
 // The items of a verb's own rule.
 TEST(TaivRom, OwnRuleItems) {
-  EXPECT_EQ(U(Taiv_Rom::Present(Record("lucr", 7, 1, "1c{\xC3\xA5>e}/2b{ezi>ez}"))),
+  EXPECT_EQ(U(Taiv_rom::Present(Record("lucr", 7, 1, "1c{\xC3\xA5>e}/2b{ezi>ez}"))),
             "lucrez/lucrez/lucreaz\xC3\xA5;lucreaze/lucr\xC3\xA5m/lucraTi/lucreaz\xC3\xA5/");
-  EXPECT_EQ(U(Taiv_Rom::Present(WithMood(Record("lucr", 7, 1, "1g{e>\xC3\xA5}"), 1))),
+  EXPECT_EQ(U(Taiv_rom::Present(WithMood(Record("lucr", 7, 1, "1g{e>\xC3\xA5}"), 1))),
             "lucrez/lucrezi/lucreze;lucrez\xC3\xA5/lucr\xC3\xA5m/lucraTi/lucreze;lucrez\xC3\xA5/");
-  EXPECT_EQ(Taiv_Rom::Participle(Record("lucr", 7, 1, "4a{>lucrit}/4b{>lucrut}")), "*lucrit;*lucrut/");
+  EXPECT_EQ(Taiv_rom::Participle(Record("lucr", 7, 1, "4a{>lucrit}/4b{>lucrut}")), "*lucrit;*lucrut/");
   // The model's participle items win over an own 4a.
-  EXPECT_EQ(Taiv_Rom::Participle(Record("zic", 69, 3, "4a{>zicut}")), "*zis/");
-  EXPECT_EQ(Taiv_Rom::Infinitive(Record("lucr", 7, 1, "0b{>lucrare}")), "a lucra;a lucrare/");
-  EXPECT_EQ(U(Taiv_Rom::Gerund(Record("lucr", 7, 1, "1l{\xC3\xA2nd>\xC3\xAEnd}"))),
+  EXPECT_EQ(Taiv_rom::Participle(Record("zic", 69, 3, "4a{>zicut}")), "*zis/");
+  EXPECT_EQ(Taiv_rom::Infinitive(Record("lucr", 7, 1, "0b{>lucrare}")), "a lucra;a lucrare/");
+  EXPECT_EQ(U(Taiv_rom::Gerund(Record("lucr", 7, 1, "1l{\xC3\xA2nd>\xC3\xAEnd}"))),
             "lucr\xC3\xA2nd;lucr\xC3\xAEnd/");
-  EXPECT_EQ(U(Taiv_Rom::Imperative(Record("lucr", 7, 1, "1h{eaz\xC3\xA5>\xC3\xA5}"))),
+  EXPECT_EQ(U(Taiv_rom::Imperative(Record("lucr", 7, 1, "1h{eaz\xC3\xA5>\xC3\xA5}"))),
             "/lucreaz\xC3\xA5;lucr\xC3\xA5///lucraTi//");
-  EXPECT_EQ(U(Taiv_Rom::Past(Record("lucr", 7, 1, "1i{m>u}"))),
+  EXPECT_EQ(U(Taiv_rom::Past(Record("lucr", 7, 1, "1i{m>u}"))),
             "lucram;lucrau/lucrai/lucra/lucram;lucrau/lucraTi/lucrau/");
-  EXPECT_EQ(U(Taiv_Rom::Preterite(Record("lucr", 7, 1, "1j{i>ii}/1k{\xC3\xA5>a}"))),
+  EXPECT_EQ(U(Taiv_rom::Preterite(Record("lucr", 7, 1, "1j{i>ii}/1k{\xC3\xA5>a}"))),
             "lucrai;lucraii/lucraSi/lucr\xC3\xA5;lucra/lucrar\xC3\xA5m/lucrar\xC3\xA5Ti/lucrar\xC3\xA5/");
 }
 
@@ -183,7 +183,7 @@ TEST_F(RomanianTest, AReflexivePronounStandsOnceBesideItsForm) {
   EXPECT_EQ(GetTenseForms(5, 10, "lucra", true, found), "eu/tu/el/noi/voi/ei/");
 }
 
-TEST_F(RomanianTest, EveryExemplarFollowsItsModel) { ExpectExemplarsListed(Models_Rom::kExemplars, "se"); }
+TEST_F(RomanianTest, EveryExemplarFollowsItsModel) { ExpectExemplarsListed(Models_rom::kExemplars, "se"); }
 
 TEST_F(RomanianTest, VerbList) {
   EXPECT_GE(VerbCount(5), 2500);

@@ -14,7 +14,7 @@
 namespace tamlor {
 namespace {
 
-class RunicSwedishTest : public LanguageFormsTest<87, &Taiv_Rsw::AnalyseVerb> {};
+class RunicSwedishTest : public LanguageFormsTest<87, &Taiv_rsw::AnalyseVerb> {};
 
 TEST(ConjRsw, AttachEnding) {
   const JoinCase cases[] = {
@@ -24,7 +24,7 @@ TEST(ConjRsw, AttachEnding) {
       {"biuþ", "t", 0, "biu+t"},    {"kweð", "t", 0, "kwe+tt"},   {"skal", "t", 0, "skalt"},
       {"kall", "", 0, "kall"},      {"", "um", 0, "um"},          {"", "t", 0, "t"},
   };
-  ExpectJoins([](const Text& stem, const Text& ending, int) { return Conj_Rsw::AttachEnding(stem, ending); },
+  ExpectJoins([](const Text& stem, const Text& ending, int) { return Conj_rsw::AttachEnding(stem, ending); },
               cases);
 }
 
@@ -58,13 +58,13 @@ TEST_F(RunicSwedishTest, AnalyseVerb) {
 TEST_F(RunicSwedishTest, VerbRuleItems) {
   TVerbRecord rec = Analyse("kalla");
   rec.SetRule(W("0b{>kallan}/4a{l>lin}/4b{>kallaþR}"));
-  EXPECT_EQ(U(Taiv_Rsw::Infinitive(rec)), "kalla;kallan/");
-  EXPECT_EQ(U(Taiv_Rsw::Participle(rec)), "kallin;kallaþR/");
+  EXPECT_EQ(U(Taiv_rsw::Infinitive(rec)), "kalla;kallan/");
+  EXPECT_EQ(U(Taiv_rsw::Participle(rec)), "kallin;kallaþR/");
   rec.Compound = 1;
-  EXPECT_EQ(U(Taiv_Rsw::Infinitive(rec)), "\\\\kalla;kallan/");
+  EXPECT_EQ(U(Taiv_rsw::Infinitive(rec)), "\\\\kalla;kallan/");
   rec.Compound = 0;
   rec.Mood = 1;
-  EXPECT_EQ(U(Taiv_Rsw::Present(rec)), "kall/kall/kall/kall/kall/kall/");
+  EXPECT_EQ(U(Taiv_rsw::Present(rec)), "kall/kall/kall/kall/kall/kall/");
 }
 
 TEST_F(RunicSwedishTest, EveryCodeHasItsRunicTwin) {

@@ -41,13 +41,13 @@ TEST(ConjSar, JoinStemAndClasses) {
 TEST_F(SardinianTest, AnalyseVerb) {
   const TVerbRecord cantare = Analyse("cantare");
   EXPECT_EQ(cantare.Stem, "cant");
-  EXPECT_EQ(cantare.Model, Models_Sar::kCantare);
+  EXPECT_EQ(cantare.Model, Models_sar::kCantare);
   EXPECT_EQ(cantare.VerbClass, 1);
   EXPECT_EQ(cantare.FoundInDatabase, 1);
   EXPECT_EQ(Analyse("essere").Stem, "ess");
-  EXPECT_EQ(Analyse("essere").Model, Models_Sar::kEssere);
+  EXPECT_EQ(Analyse("essere").Model, Models_sar::kEssere);
   EXPECT_EQ(Analyse("aere").Stem, "a");
-  EXPECT_EQ(Analyse("aere").Model, Models_Sar::kAere);
+  EXPECT_EQ(Analyse("aere").Model, Models_sar::kAere);
   // No guesser: an unlisted infinitive gets no model and no forms.
   for (const char* unlisted : {"xyzare", "muilare", "cantar", ""}) {
     EXPECT_EQ(Analyse(unlisted).Model, 0) << unlisted;
@@ -88,9 +88,9 @@ TEST_F(SardinianTest, VerbList) {
   EXPECT_GE(VerbCount(12), 1000);
   bool found = false;
   Text rule;
-  EXPECT_EQ(LookUpVerb(12, "aere", "", found, rule), Models_Sar::kAere);
+  EXPECT_EQ(LookUpVerb(12, "aere", "", found, rule), Models_sar::kAere);
   EXPECT_TRUE(found);
-  EXPECT_EQ(LookUpVerb(12, "essere", "", found, rule), Models_Sar::kEssere);
+  EXPECT_EQ(LookUpVerb(12, "essere", "", found, rule), Models_sar::kEssere);
   EXPECT_TRUE(found);
   // No guesser: every listed verb names its model.
   for (int i = 1; i <= VerbCount(12); ++i) {

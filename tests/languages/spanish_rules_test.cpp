@@ -23,13 +23,13 @@ TEST(ConjEsp, JoinStem) {
       {"", "iendo", 3, "+yendo"},      {"argü", "ió", 3, "+arguyó"},    {"habl", "o", 1, "hablo"},
       {"com", "ió", 2, "comió"},
   };
-  ExpectJoins(&Conj_Esp::JoinStem, cases);
+  ExpectJoins(&Conj_esp::JoinStem, cases);
   // The join made in place gives the same text, the stem's own spelling
   // change and its "+" included.
   ExpectJoins(
       [](const Text& stem, const Text& ending, int cls) {
         Text form = stem;
-        Conj_Esp::JoinStemInPlace(form, ending, cls);
+        Conj_esp::JoinStemInPlace(form, ending, cls);
         return form;
       },
       cases);
@@ -38,7 +38,7 @@ TEST(ConjEsp, JoinStem) {
   ExpectJoins(
       [](const Text& stem, const Text& ending, int cls) {
         Text form;
-        Conj_Esp::StemJoins(stem, cls).Join(form, ending);
+        Conj_esp::StemJoins(stem, cls).Join(form, ending);
         return form;
       },
       cases);
@@ -66,29 +66,29 @@ TEST(ConjEsp, StemJoinsPersons) {
     for (int person = 1; person <= 6; ++person) {
       texts[person] = W(c.endings[person]);
       endings[person] = texts[person];
-      expected += U(Conj_Esp::JoinStem(W(c.stem), texts[person], c.cls)) + "/";
+      expected += U(Conj_esp::JoinStem(W(c.stem), texts[person], c.cls)) + "/";
     }
-    EXPECT_EQ(U(Conj_Esp::StemJoins(W(c.stem), c.cls).JoinPersons(endings)), expected) << c.stem;
+    EXPECT_EQ(U(Conj_esp::StemJoins(W(c.stem), c.cls).JoinPersons(endings)), expected) << c.stem;
   }
 }
 
 TEST(ConjEsp, Voseo) {
-  EXPECT_EQ(U(Conj_Esp::VoseoForm(W("habláis"), 1)), "hablás");
-  EXPECT_EQ(U(Conj_Esp::VoseoForm(W("vivís"), 3)), "vivís");
-  EXPECT_EQ(U(Conj_Esp::VoseoForm(W("coméis;comís"), 2)), "comés;comís");
-  EXPECT_EQ(U(Conj_Esp::VoseoForm(W("hablasteis"), 1)), "hablastes");
-  EXPECT_EQ(U(Conj_Esp::VoseoImperative(W("tened"), 2)), "tené");
-  EXPECT_EQ(U(Conj_Esp::VoseoImperative(W("hablad"), 1)), "hablá");
-  EXPECT_EQ(U(Conj_Esp::VoseoImperative(W("vivid"), 3)), "viví");
+  EXPECT_EQ(U(Conj_esp::VoseoForm(W("habláis"), 1)), "hablás");
+  EXPECT_EQ(U(Conj_esp::VoseoForm(W("vivís"), 3)), "vivís");
+  EXPECT_EQ(U(Conj_esp::VoseoForm(W("coméis;comís"), 2)), "comés;comís");
+  EXPECT_EQ(U(Conj_esp::VoseoForm(W("hablasteis"), 1)), "hablastes");
+  EXPECT_EQ(U(Conj_esp::VoseoImperative(W("tened"), 2)), "tené");
+  EXPECT_EQ(U(Conj_esp::VoseoImperative(W("hablad"), 1)), "hablá");
+  EXPECT_EQ(U(Conj_esp::VoseoImperative(W("vivid"), 3)), "viví");
 }
 
 TEST(ConjEsp, EndingsAndVowels) {
-  EXPECT_EQ(Conj_Esp::EndingClass("hablar"), 1);
-  EXPECT_EQ(Conj_Esp::EndingClass(W("reír")), 3);
-  EXPECT_EQ(Conj_Esp::AccentedEnding(W("reír")), 1);
-  EXPECT_EQ(Conj_Esp::EndingClass("xyz"), 0);
-  EXPECT_EQ(Conj_Esp::EndingClass("r"), 0);
-  EXPECT_EQ(U(Conj_Esp::PlainVowels(W("àéîõüýÿñ"))), "aeiouyyñ");
+  EXPECT_EQ(Conj_esp::EndingClass("hablar"), 1);
+  EXPECT_EQ(Conj_esp::EndingClass(W("reír")), 3);
+  EXPECT_EQ(Conj_esp::AccentedEnding(W("reír")), 1);
+  EXPECT_EQ(Conj_esp::EndingClass("xyz"), 0);
+  EXPECT_EQ(Conj_esp::EndingClass("r"), 0);
+  EXPECT_EQ(U(Conj_esp::PlainVowels(W("àéîõüýÿñ"))), "aeiouyyñ");
 }
 
 TEST(RuleTable, Rows) {

@@ -75,7 +75,7 @@ TEST_F(SpanishTest, WhatARequestKeepsIsInvisible) {
     return all;
   };
   std::vector<Text> verbs, fresh;
-  for (const auto& exemplar : Models_Esp::kExemplars)
+  for (const auto& exemplar : Models_esp::kExemplars)
     for (const char* suffix : {"", "se"}) verbs.push_back(Text(exemplar.verb) + suffix);
   for (const Setting& s : kSettings) {
     put(s);
@@ -92,7 +92,7 @@ TEST_F(SpanishTest, WhatARequestKeepsIsInvisible) {
 // The table of exemplars names, for each model, a verb the list gives that model.
 TEST_F(SpanishTest, EveryExemplarFollowsItsModel) {
   int previous = 0;
-  for (const auto& exemplar : Models_Esp::kExemplars) {
+  for (const auto& exemplar : Models_esp::kExemplars) {
     EXPECT_GT(exemplar.model, previous) << "the table goes by model number";
     previous = exemplar.model;
     bool found = false;

@@ -5,7 +5,7 @@
 #include "languages/germanic/old_english/conj_oen.h"
 #include "languages/common/verb_lookup.h"
 
-namespace tamlor::Conj_Got {
+namespace tamlor::Conj_got {
 
 int LookUpVerb(std::string_view word, Text& rule, bool& found) {
   return common::LookUpListedVerb(kLanguage, word, "", rule, found);
@@ -13,6 +13,6 @@ int LookUpVerb(std::string_view word, Text& rule, bool& found) {
 
 // The same expansion as Old English's: the first bracket pair of each
 // alternative, long form first.
-Text ExpandOptionalLetters(std::string_view forms) { return Conj_Oen::ExpandOptionalLetters(forms); }
+Text ExpandOptionalLetters(std::string_view forms) { return Conj_oen::ExpandOptionalLetters(forms); }
 
-}  // namespace tamlor::Conj_Got
+}  // namespace tamlor::Conj_got

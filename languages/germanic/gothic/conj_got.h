@@ -8,7 +8,7 @@
 #include "kernel/pstring.h"
 #include "languages/common/module_tables.h"
 
-namespace tamlor::Conj_Got {
+namespace tamlor::Conj_got {
 
 inline constexpr int kLanguage = 15;
 
@@ -24,4 +24,4 @@ int LookUpVerb(std::string_view word, Text& rule, bool& found);
 // becomes its long form and its short form: "nim(i)s" gives "nimis;nims".
 Text ExpandOptionalLetters(std::string_view forms);
 
-}  // namespace tamlor::Conj_Got
+}  // namespace tamlor::Conj_got

@@ -90,11 +90,11 @@ int GuessModel(const Text& w) {
 
 void RegisterGothic() {
   using namespace marks;
-  using namespace Taiv_Got;
+  using namespace Taiv_got;
   static const LanguageDescriptor kDescriptor{
       .ids = {15},
       .folder = "germanic/gothic",
-      .unit = "Taiv_Got",
+      .unit = "Taiv_got",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past), s), _, R(TAMLOR_ROUTINE(Passive)), _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},

@@ -30,7 +30,7 @@
 // Of the verb's own rule: 0x the stem, 0b a second infinitive, 0c and 0d
 // prefixes kept outside the reduplication, 3f, 3g, 3i past alternatives, 4a,
 // 4b the past participle, 5g the imperative's second person.
-namespace tamlor::Taiv_Got {
+namespace tamlor::Taiv_got {
 
 namespace {
 
@@ -67,7 +67,7 @@ struct Sub {
 // The ending of person p in row `row` of the ending list (rows of eight); an
 // absent row gives no ending.
 Text RowEnding(int row, int person) {
-  return row > 0 ? Conj_Got::GetEnding((row - 1) * kPersons + person) : Text();
+  return row > 0 ? Conj_got::GetEnding((row - 1) * kPersons + person) : Text();
 }
 
 void AddEndings(Persons& p, int row) {
@@ -102,7 +102,7 @@ void AddListAlternatives(Sub& s, std::string_view tag, const Text& rule, const T
 Text Join(const Persons& p, bool script) {
   Text joined;
   for (int n = 1; n <= kPersons; ++n) joined += (script ? ToGothicScript(p[n]) : p[n]) + "/";
-  return Conj_Got::ExpandOptionalLetters(joined);
+  return Conj_got::ExpandOptionalLetters(joined);
 }
 
 // "ôn" for the verbs in -ôn (class 2), "an" for the others.
@@ -153,13 +153,13 @@ Text Reduplicate(std::string_view stem) {
 }
 
 void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
-  if (!common::ReadListedRecord(word, rec, &Conj_Got::LookUpVerb)) return;
+  if (!common::ReadListedRecord(word, rec, &Conj_got::LookUpVerb)) return;
   if (rec.Model == 150) {
     if (EndsWith(word, "llen")) rec.SetRule(rec.Rule + "/0x{le>}");
     rec.SetRule(rec.Rule + "/3f{el>*al}");
   }
   rec.VerbClass = EndsWith(word, "jan") ? 1 : EndsWith(word, "nan") ? 4 : EndsWith(word, "ôn"_cp) ? 2 : 3;
-  const Text modelRule = Conj_Got::GetRule(rec.Model);
+  const Text modelRule = Conj_got::GetRule(rec.Model);
   Sub s;
   if (s.Read(tag::kStem, modelRule)) rec.SetStem(s.Apply(rec.Stem));
   if (s.Read(tag::kStem, rec.Rule)) rec.SetStem(s.Apply(rec.Stem));
@@ -170,7 +170,7 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
 }
 
 Text Infinitive(TVerbRecord rec) {
-  const Text modelRule = Conj_Got::GetRule(rec.Model);
+  const Text modelRule = Conj_got::GetRule(rec.Model);
   Text work = rec.Stem + ClassEnding(rec);
   Sub s;
   if (s.Read("0z", modelRule)) work = s.Apply(rec.Stem);
@@ -181,7 +181,7 @@ Text Infinitive(TVerbRecord rec) {
 }
 
 Text Present(TVerbRecord rec) {
-  const Text modelRule = Conj_Got::GetRule(rec.Model);
+  const Text modelRule = Conj_got::GetRule(rec.Model);
   const bool indicative = rec.Mood == 0;
   Sub s;
   if (s.Read(tag::kPresentStem, modelRule)) rec.Stem = s.Apply(rec.Stem);
@@ -212,7 +212,7 @@ Text Present(TVerbRecord rec) {
 }
 
 Text Past(TVerbRecord rec) {
-  const Text modelRule = Conj_Got::GetRule(rec.Model);
+  const Text modelRule = Conj_got::GetRule(rec.Model);
   const bool indicative = rec.Mood == 0;
   const Text unchanged = rec.Stem;
   Sub s;
@@ -260,18 +260,18 @@ Text Past(TVerbRecord rec) {
 }
 
 Text Participle(TVerbRecord rec) {
-  const Text modelRule = Conj_Got::GetRule(rec.Model);
+  const Text modelRule = Conj_got::GetRule(rec.Model);
   Sub s;
   if (s.Read(tag::kParticipleStem, modelRule)) rec.Stem = s.Apply(rec.Stem);
   Text work = s.Read(tag::kParticiple, modelRule) ? s.Apply(rec.Stem) : rec.Stem + ClassEnding(rec) + "s";
   if (s.Read(tag::kParticipleAlternative, modelRule)) work += ";" + s.Apply(rec.Stem);
   if (s.Read(tag::kParticiple, rec.Rule)) work = s.Apply(rec.Stem);
   if (s.Read(tag::kParticipleAlternative, rec.Rule)) work += ";" + s.to;
-  return Conj_Got::ExpandOptionalLetters(work + "/");
+  return Conj_got::ExpandOptionalLetters(work + "/");
 }
 
 Text SecondParticiple(TVerbRecord rec) {
-  const Text modelRule = Conj_Got::GetRule(rec.Model);
+  const Text modelRule = Conj_got::GetRule(rec.Model);
   Sub s;
   Text work = rec.Stem + ClassEnding(rec);
   if (s.Read("5c", modelRule)) work = s.Apply(work);
@@ -284,7 +284,7 @@ Text SecondParticiple(TVerbRecord rec) {
 }
 
 Text Imperative(TVerbRecord rec) {
-  const Text modelRule = Conj_Got::GetRule(rec.Model);
+  const Text modelRule = Conj_got::GetRule(rec.Model);
   TVerbRecord indicative = rec;
   indicative.Mood = 0;
   indicative.Compound = 0;
@@ -319,4 +319,4 @@ Text Passive(TVerbRecord rec) {
   return Join(p, rec.Compound != 0);
 }
 
-}  // namespace tamlor::Taiv_Got
+}  // namespace tamlor::Taiv_got

@@ -6,7 +6,7 @@
 #include "kernel/pstring.h"
 #include "kernel/verb_record.h"
 
-namespace tamlor::Taiv_Got {
+namespace tamlor::Taiv_got {
 
 // Fills Stem, Model, VerbClass, Reflexive, Rule and FoundInDatabase.
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec);
@@ -32,4 +32,4 @@ Text ToGothicScript(std::string_view text);
 // The reduplication syllable put in front of a past stem.
 Text Reduplicate(std::string_view stem);
 
-}  // namespace tamlor::Taiv_Got
+}  // namespace tamlor::Taiv_got

@@ -6,7 +6,7 @@
 #include "languages/germanic/old_english/conj_oen.h"
 #include "languages/common/verb_lookup.h"
 
-namespace tamlor::Conj_Mge {
+namespace tamlor::Conj_mge {
 
 int LookUpVerb(std::string_view word, Text& rule, bool& found) {
   return common::LookUpListedVerb(kLanguage, word, "", rule, found);
@@ -24,11 +24,11 @@ Text RemoveParentheses(std::string_view text) {
 // The optional letters are spelled out as in Old English (long form first; a
 // ")" before its "(" leaves the alternative as it is).
 Text ExpandOptional(std::string_view form) {
-  Text forms = Conj_Oen::ExpandOptionalLetters(Text(form) + "/");
+  Text forms = Conj_oen::ExpandOptionalLetters(Text(form) + "/");
   forms.pop_back();
   return forms;
 }
 
-Text ExpandForms(std::string_view forms) { return Conj_Oen::ExpandOptionalLetters(forms); }
+Text ExpandForms(std::string_view forms) { return Conj_oen::ExpandOptionalLetters(forms); }
 
-}  // namespace tamlor::Conj_Mge
+}  // namespace tamlor::Conj_mge

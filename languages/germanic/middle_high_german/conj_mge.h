@@ -8,7 +8,7 @@
 #include "kernel/pstring.h"
 #include "languages/common/module_tables.h"
 
-namespace tamlor::Conj_Mge {
+namespace tamlor::Conj_mge {
 
 inline constexpr int kLanguage = 27;
 
@@ -32,4 +32,4 @@ Text ExpandOptional(std::string_view form);
 // is closed by "/".
 Text ExpandForms(std::string_view forms);
 
-}  // namespace tamlor::Conj_Mge
+}  // namespace tamlor::Conj_mge

@@ -88,11 +88,11 @@ namespace tamlor::languages {
 
 void RegisterMiddleHighGerman() {
   using namespace marks;
-  using namespace Taiv_Mge;
+  using namespace Taiv_mge;
   static const LanguageDescriptor kDescriptor{
       .ids = {27},
       .folder = "germanic/middle_high_german",
-      .unit = "Taiv_Mge",
+      .unit = "Taiv_mge",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), _, _, _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},

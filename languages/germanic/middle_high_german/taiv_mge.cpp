@@ -24,7 +24,7 @@
 // Of the verb's own rule: 0x the stem, 0b a second infinitive, 0d an
 // inseparable prefix in place of "ge", 2f, 2g, 3f, 3g, 3i past alternatives,
 // 4a, 4b the past participle, 5g the imperative singular.
-namespace tamlor::Taiv_Mge {
+namespace tamlor::Taiv_mge {
 
 namespace {
 
@@ -47,7 +47,7 @@ bool HasGroup(char group, const Text& rule) {
 
 // Ending row `row` (rows of six from 0) of person p; a row below 0 (the item
 // is missing) adds nothing.
-Text RowEnding(int row, int person) { return row < 0 ? Text() : Conj_Mge::GetEnding(row * 6 + person); }
+Text RowEnding(int row, int person) { return row < 0 ? Text() : Conj_mge::GetEnding(row * 6 + person); }
 
 void AppendRow(int row, Persons& p) {
   for (int n = 1; n <= 6; ++n) p[n] += RowEnding(row, n);
@@ -80,10 +80,10 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
   rec.Reflexive = 0;
   Text rule;
   bool found = false;
-  int model = rec.Stem.empty() ? 0 : Conj_Mge::LookUpVerb(rec.Stem, rule, found);
+  int model = rec.Stem.empty() ? 0 : Conj_mge::LookUpVerb(rec.Stem, rule, found);
   if (model < 0 || model > 255) model = 0;
   // A model without a row (the guess for "-ân") has nothing to build from.
-  if (model != 0 && Conj_Mge::GetRule(model).empty()) model = 0;
+  if (model != 0 && Conj_mge::GetRule(model).empty()) model = 0;
   if (model == kModelWithSecondStem) {
     if (EndsWith(rec.Stem, "llen")) rule += "/0x{le>}";
     rule += "/3f{el>*al}";
@@ -93,7 +93,7 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
     return;
   }
   rec.VerbClass = 1;
-  const Text modelRule = Conj_Mge::GetRule(rec.Model);
+  const Text modelRule = Conj_mge::GetRule(rec.Model);
   Sub s;
   if (s.Read("0x", modelRule)) rec.SetStem(s.Apply(rec.Stem));
   if (s.Read("0x", rec.Rule)) rec.SetStem(s.Apply(rec.Stem));
@@ -105,7 +105,7 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
 }
 
 Text Infinitive(TVerbRecord rec) {
-  const Text modelRule = Conj_Mge::GetRule(rec.Model);
+  const Text modelRule = Conj_mge::GetRule(rec.Model);
   Text ending;
   switch (GetRuleTagNumber("1o", modelRule)) {
     case 1: ending = "on"; break;
@@ -123,7 +123,7 @@ Text Infinitive(TVerbRecord rec) {
 }
 
 Text Present(TVerbRecord rec) {
-  const Text modelRule = Conj_Mge::GetRule(rec.Model);
+  const Text modelRule = Conj_mge::GetRule(rec.Model);
   const bool indicative = rec.Mood == 0;
   Sub s;
   if (s.Read("1v", modelRule)) rec.SetStem(s.Apply(rec.Stem));
@@ -149,11 +149,11 @@ Text Present(TVerbRecord rec) {
       for (int n = 1; n <= 6; ++n) p[n] = s.ApplyEntry(rec.Stem, n);
   }
   Change(s, "1f", modelRule, p, {2, 3});
-  return Conj_Mge::ExpandForms(Joined(p));
+  return Conj_mge::ExpandForms(Joined(p));
 }
 
 Text Past(TVerbRecord rec) {
-  const Text modelRule = Conj_Mge::GetRule(rec.Model);
+  const Text modelRule = Conj_mge::GetRule(rec.Model);
   const bool indicative = rec.Mood == 0;
   const Text saved = rec.Stem;
   Text stem = rec.Stem;
@@ -189,7 +189,7 @@ Text Past(TVerbRecord rec) {
   AddAlternative(s, "3f", rec.Rule, p, kAll);
   if (s.Read("3g", rec.Rule))
     for (int n = 1; n <= 6; ++n) p[n] += ";" + s.ApplyEntry(saved, n);
-  Text forms = Conj_Mge::ExpandForms(Joined(p));
+  Text forms = Conj_mge::ExpandForms(Joined(p));
   if (s.Read("3o", modelRule)) {
     Persons expanded;
     for (int n = 1; n <= 6; ++n) expanded[n] = s.Apply(GetSlashItem(forms, n));
@@ -199,7 +199,7 @@ Text Past(TVerbRecord rec) {
 }
 
 Text Participle(TVerbRecord rec) {
-  const Text modelRule = Conj_Mge::GetRule(rec.Model);
+  const Text modelRule = Conj_mge::GetRule(rec.Model);
   Text prefix = "ge";
   Text stem = rec.Stem;
   Sub s;
@@ -213,11 +213,11 @@ Text Participle(TVerbRecord rec) {
   if (s.Read("4b", modelRule)) work += ";" + prefix + s.Apply(stem);
   if (s.Read("4a", rec.Rule)) work = prefix + s.Apply(stem);
   if (s.Read("4b", rec.Rule)) work += ";" + s.to;
-  return Conj_Mge::ExpandForms(work + "/");
+  return Conj_mge::ExpandForms(work + "/");
 }
 
 Text SecondParticiple(TVerbRecord rec) {
-  const Text modelRule = Conj_Mge::GetRule(rec.Model);
+  const Text modelRule = Conj_mge::GetRule(rec.Model);
   Sub s;
   Text work = rec.Stem;
   if (s.Read("5c", modelRule)) work = s.Apply(work);
@@ -228,7 +228,7 @@ Text SecondParticiple(TVerbRecord rec) {
 }
 
 Text Imperative(TVerbRecord rec) {
-  const Text modelRule = Conj_Mge::GetRule(rec.Model);
+  const Text modelRule = Conj_mge::GetRule(rec.Model);
   rec.Mood = 0;
   const Text present = Present(rec);
   Persons p;
@@ -241,7 +241,7 @@ Text Imperative(TVerbRecord rec) {
   if (s.Read("5g", rec.Rule)) p[2] = s.to;
   Change(s, "5h", modelRule, p, {4});
   Change(s, "5i", modelRule, p, {5});
-  return Conj_Mge::ExpandForms(Joined(p));
+  return Conj_mge::ExpandForms(Joined(p));
 }
 
-}  // namespace tamlor::Taiv_Mge
+}  // namespace tamlor::Taiv_mge

@@ -5,7 +5,7 @@
 #include "kernel/tamlor_strings.h"
 #include "languages/common/verb_lookup.h"
 
-namespace tamlor::Conj_Oen {
+namespace tamlor::Conj_oen {
 
 int LookUpVerb(std::string_view word, Text& rule, bool& found) {
   return common::LookUpListedVerb(kLanguage, word, "", rule, found);
@@ -48,4 +48,4 @@ Text ExpandOptionalLetters(std::string_view forms) {
   return out;
 }
 
-}  // namespace tamlor::Conj_Oen
+}  // namespace tamlor::Conj_oen

@@ -8,7 +8,7 @@
 #include "kernel/pstring.h"
 #include "languages/common/module_tables.h"
 
-namespace tamlor::Conj_Oen {
+namespace tamlor::Conj_oen {
 
 inline constexpr int kLanguage = 23;
 
@@ -26,4 +26,4 @@ int LookUpVerb(std::string_view word, Text& rule, bool& found);
 // closed by "/".
 Text ExpandOptionalLetters(std::string_view forms);
 
-}  // namespace tamlor::Conj_Oen
+}  // namespace tamlor::Conj_oen

@@ -66,11 +66,11 @@ int GuessModel(const Text& w) {
 
 void RegisterOldEnglish() {
   using namespace marks;
-  using namespace Taiv_Oen;
+  using namespace Taiv_oen;
   static const LanguageDescriptor kDescriptor{
       .ids = {23},
       .folder = "germanic/old_english",
-      .unit = "Taiv_Oen",
+      .unit = "Taiv_oen",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), _, _, _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},

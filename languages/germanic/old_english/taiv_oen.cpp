@@ -22,7 +22,7 @@
 // Of the verb's own rule: 0x the stem, 0b a second infinitive, 0d an
 // inseparable prefix in place of "ge", 2v the past stem, 4a, 4b the past
 // participle.
-namespace tamlor::Taiv_Oen {
+namespace tamlor::Taiv_oen {
 
 namespace {
 
@@ -49,12 +49,12 @@ Text ClassVowel(const Text& modelRule) {
 }
 
 // The ending of person p in row `row` of the ending list (rows of six).
-Text RowEnding(int row, int person) { return Conj_Oen::GetEnding((row - 1) * 6 + person); }
+Text RowEnding(int row, int person) { return Conj_oen::GetEnding((row - 1) * 6 + person); }
 
 Text Join(const Persons& p) {
   Text joined;
   for (int n = 1; n <= 6; ++n) joined += p[n] + "/";
-  return Conj_Oen::ExpandOptionalLetters(joined);
+  return Conj_oen::ExpandOptionalLetters(joined);
 }
 
 // Each listed person gets the alternative ";" + (its form with the item's
@@ -79,9 +79,9 @@ Text LastCharTo(const Text& text, char from, const Text& to) {
 }  // namespace
 
 void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
-  if (!common::ReadListedRecord(word, rec, &Conj_Oen::LookUpVerb)) return;
+  if (!common::ReadListedRecord(word, rec, &Conj_oen::LookUpVerb)) return;
   rec.VerbClass = 1;
-  const Text modelRule = Conj_Oen::GetRule(rec.Model);
+  const Text modelRule = Conj_oen::GetRule(rec.Model);
   const int cut = Has("0z", modelRule) ? 1 : 2;
   rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - cut);
   Sub s;
@@ -90,7 +90,7 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
 }
 
 Text Infinitive(TVerbRecord rec) {
-  const Text modelRule = Conj_Oen::GetRule(rec.Model);
+  const Text modelRule = Conj_oen::GetRule(rec.Model);
   Text work;
   if (Has("0z", modelRule)) {
     work = rec.Stem + "n";
@@ -105,7 +105,7 @@ Text Infinitive(TVerbRecord rec) {
 }
 
 Text Present(TVerbRecord rec) {
-  const Text modelRule = Conj_Oen::GetRule(rec.Model);
+  const Text modelRule = Conj_oen::GetRule(rec.Model);
   const bool indicative = rec.Mood == 0;
   Sub s;
   if (s.Read("1v", modelRule)) rec.Stem = s.Apply(rec.Stem);
@@ -157,7 +157,7 @@ Text Present(TVerbRecord rec) {
 }
 
 Text Past(TVerbRecord rec) {
-  const Text modelRule = Conj_Oen::GetRule(rec.Model);
+  const Text modelRule = Conj_oen::GetRule(rec.Model);
   const bool indicative = rec.Mood == 0;
   if ((Has("1k", modelRule) || Has("2k", modelRule)) && !rec.Stem.empty())
     rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - 1) + "+";
@@ -185,7 +185,7 @@ Text Past(TVerbRecord rec) {
 }
 
 Text Participle(TVerbRecord rec) {
-  const Text modelRule = Conj_Oen::GetRule(rec.Model);
+  const Text modelRule = Conj_oen::GetRule(rec.Model);
   Text prefix = "ge";
   Sub s;
   Text stem = rec.Stem;
@@ -201,11 +201,11 @@ Text Participle(TVerbRecord rec) {
   if (s.Read("4b", modelRule)) work += ";" + prefix + s.Apply(stem);
   if (s.Read("4a", rec.Rule)) work = prefix + s.Apply(stem);
   if (s.Read("4b", rec.Rule)) work += ";" + s.to;
-  return Conj_Oen::ExpandOptionalLetters(work + "/");
+  return Conj_oen::ExpandOptionalLetters(work + "/");
 }
 
 Text SecondParticiple(TVerbRecord rec) {
-  const Text modelRule = Conj_Oen::GetRule(rec.Model);
+  const Text modelRule = Conj_oen::GetRule(rec.Model);
   Sub s;
   Text work = rec.Stem;
   if (s.Read("5c", modelRule)) work = s.Apply(work);
@@ -216,7 +216,7 @@ Text SecondParticiple(TVerbRecord rec) {
 }
 
 Text Imperative(TVerbRecord rec) {
-  const Text modelRule = Conj_Oen::GetRule(rec.Model);
+  const Text modelRule = Conj_oen::GetRule(rec.Model);
   const int row = GetRuleTagNumber("5p", modelRule) + 15;
   Persons p;
   for (int n : {2, 5}) p[n] = rec.Stem + RowEnding(row, n);
@@ -232,4 +232,4 @@ Text Imperative(TVerbRecord rec) {
   return Join(p);
 }
 
-}  // namespace tamlor::Taiv_Oen
+}  // namespace tamlor::Taiv_oen

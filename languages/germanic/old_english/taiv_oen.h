@@ -6,7 +6,7 @@
 #include "kernel/pstring.h"
 #include "kernel/verb_record.h"
 
-namespace tamlor::Taiv_Oen {
+namespace tamlor::Taiv_oen {
 
 // Fills Stem, Model, VerbClass, Reflexive, Rule and FoundInDatabase.
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec);
@@ -23,4 +23,4 @@ Text SecondParticiple(TVerbRecord rec);
 // Persons 2 and 5 only.
 Text Imperative(TVerbRecord rec);
 
-}  // namespace tamlor::Taiv_Oen
+}  // namespace tamlor::Taiv_oen

@@ -12,6 +12,6 @@ int LookUpVerb(std::string_view word, Text& rule, bool& found) {
 }
 
 // The two historic modules spell out optional letters in one way.
-Text ExpandOptionalLetters(std::string_view forms) { return Conj_Oen::ExpandOptionalLetters(forms); }
+Text ExpandOptionalLetters(std::string_view forms) { return Conj_oen::ExpandOptionalLetters(forms); }
 
 }  // namespace tamlor::Conj_osw

@@ -3,7 +3,7 @@
 #include "kernel/endings.h"
 #include "languages/common/code_page.h"
 
-namespace tamlor::Conj_Osc {
+namespace tamlor::Conj_osc {
 
 namespace {
 
@@ -30,4 +30,4 @@ int LookUpVerb(std::string_view word, Text& rule, bool& found) {
   return runic::LookUpVerb(kProtoNorse, word, rule, found);
 }
 
-}  // namespace tamlor::Conj_Osc
+}  // namespace tamlor::Conj_osc

@@ -9,7 +9,7 @@
 #include "languages/common/module_tables.h"
 #include "languages/germanic/runic/runic_verbs.h"
 
-namespace tamlor::Conj_Osc {
+namespace tamlor::Conj_osc {
 
 inline constexpr int kLanguage = 83;
 
@@ -28,4 +28,4 @@ using runic::ExpandOptional;
 using runic::ExpandOptionalInForms;
 using runic::RemoveParentheses;
 
-}  // namespace tamlor::Conj_Osc
+}  // namespace tamlor::Conj_osc

@@ -91,11 +91,11 @@ void AdjustPronouns(PronounColumn& P) {
 
 void RegisterProtoNorse() {
   using namespace marks;
-  using namespace Taiv_Osc;
+  using namespace Taiv_osc;
   static const LanguageDescriptor kDescriptor{
       .ids = {83},
       .folder = "germanic/proto_norse",
-      .unit = "Taiv_Osc",
+      .unit = "Taiv_osc",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, _, _, _, R(TAMLOR_ROUTINE(Imperative), m),

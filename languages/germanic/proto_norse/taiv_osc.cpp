@@ -9,11 +9,11 @@
 // The rule items read here besides the shared ones (runic_verbs.h): 0x
 // (model, then verb) the stem; 0z (model) the infinitive's ending, restored
 // by the infinitive; 5a (model) the present participle.
-namespace tamlor::Taiv_Osc {
+namespace tamlor::Taiv_osc {
 
 namespace {
 
-using Conj_Osc::kProtoNorse;
+using Conj_osc::kProtoNorse;
 
 // The infinitive's ending of a class (1 and 3 "an", 2 "ôn", 4 "ân").
 const char* ClassEnding(int verbClass) {
@@ -27,7 +27,7 @@ const char* ClassEnding(int verbClass) {
 }  // namespace
 
 void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
-  if (!common::ReadListedRecord(word, rec, &Conj_Osc::LookUpVerb)) return;
+  if (!common::ReadListedRecord(word, rec, &Conj_osc::LookUpVerb)) return;
   const std::string_view infinitive = rec.Stem;
   if (infinitive.ends_with("jan"))
     rec.VerbClass = 1;
@@ -37,7 +37,7 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
     rec.VerbClass = 2;
   else
     rec.VerbClass = 3;
-  const Text modelRule = Conj_Osc::GetRule(rec.Model);
+  const Text modelRule = Conj_osc::GetRule(rec.Model);
   Text from, to;
   if (GetRuleTagSubstitution("0x", modelRule, from, to)) rec.SetStem(ReplaceLast(rec.Stem, from, to));
   if (GetRuleTagSubstitution("0x", rec.Rule, from, to)) rec.SetStem(ReplaceLast(rec.Stem, from, to));
@@ -48,7 +48,7 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
 }
 
 Text Infinitive(TVerbRecord rec) {
-  const Text modelRule = Conj_Osc::GetRule(rec.Model);
+  const Text modelRule = Conj_osc::GetRule(rec.Model);
   Text work = rec.Stem + ClassEnding(rec.VerbClass);
   Text from, to;
   if (GetRuleTagSubstitution("0z", modelRule, from, to)) work = ReplaceLast(rec.Stem, from, to);
@@ -61,7 +61,7 @@ Text Present(TVerbRecord rec) { return runic::Present(kProtoNorse, rec); }
 Text Past(TVerbRecord rec) { return runic::Past(kProtoNorse, rec); }
 
 Text SecondParticiple(TVerbRecord rec) {
-  const Text modelRule = Conj_Osc::GetRule(rec.Model);
+  const Text modelRule = Conj_osc::GetRule(rec.Model);
   Text work = rec.Stem + ClassEnding(rec.VerbClass) + "ða"_cp;
   Text from, to;
   if (GetRuleTagSubstitution("5a", modelRule, from, to)) work = ReplaceLast(rec.Stem, from, to);
@@ -72,4 +72,4 @@ Text Participle(TVerbRecord rec) { return runic::Participle(kProtoNorse, rec); }
 
 Text Imperative(TVerbRecord rec) { return runic::Imperative(kProtoNorse, rec); }
 
-}  // namespace tamlor::Taiv_Osc
+}  // namespace tamlor::Taiv_osc

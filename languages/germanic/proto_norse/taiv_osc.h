@@ -7,7 +7,7 @@
 #include "kernel/pstring.h"
 #include "kernel/verb_record.h"
 
-namespace tamlor::Taiv_Osc {
+namespace tamlor::Taiv_osc {
 
 // Fills Stem, Model, VerbClass (1 -jan, 2 -ôn, 4 -ân, 3 the others, 0 for a
 // verb the list lacks), Rule, FoundInDatabase and Reflexive.
@@ -25,4 +25,4 @@ Text Participle(TVerbRecord rec);
 // Person 1 empty.
 Text Imperative(TVerbRecord rec);
 
-}  // namespace tamlor::Taiv_Osc
+}  // namespace tamlor::Taiv_osc

@@ -3,7 +3,7 @@
 #include "kernel/endings.h"
 #include "languages/common/code_page.h"
 
-namespace tamlor::Conj_Rsw {
+namespace tamlor::Conj_rsw {
 
 const runic::Language kRunicSwedish{
     .id = kLanguage,
@@ -56,4 +56,4 @@ Text AttachEnding(std::string_view stem, std::string_view ending) {
   return s + e;
 }
 
-}  // namespace tamlor::Conj_Rsw
+}  // namespace tamlor::Conj_rsw

@@ -9,7 +9,7 @@
 #include "languages/common/module_tables.h"
 #include "languages/germanic/runic/runic_verbs.h"
 
-namespace tamlor::Conj_Rsw {
+namespace tamlor::Conj_rsw {
 
 inline constexpr int kLanguage = 87;
 
@@ -35,4 +35,4 @@ using runic::RemoveParentheses;
 // kas+t, bar + (R) gives bar. An empty ending leaves the stem.
 Text AttachEnding(std::string_view stem, std::string_view ending);
 
-}  // namespace tamlor::Conj_Rsw
+}  // namespace tamlor::Conj_rsw

@@ -54,11 +54,11 @@ void AdjustPronouns(PronounColumn& P) {
 
 void RegisterRunicSwedish() {
   using namespace marks;
-  using namespace Taiv_Rsw;
+  using namespace Taiv_rsw;
   static const LanguageDescriptor kDescriptor{
       .ids = {87},
       .folder = "germanic/runic_swedish",
-      .unit = "Taiv_Rsw",
+      .unit = "Taiv_rsw",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, _, _, _, R(TAMLOR_ROUTINE(Imperative), m),

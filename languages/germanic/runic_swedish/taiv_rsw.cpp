@@ -8,13 +8,13 @@
 // The rule items read here besides the shared ones (runic_verbs.h): 0x
 // (model, then verb) the stem; 0z (model) the infinitive's ending cut in the
 // analysis ("0z{a>}", "0z{ja>}") and restored by the infinitive.
-namespace tamlor::Taiv_Rsw {
+namespace tamlor::Taiv_rsw {
 
-using Conj_Rsw::kRunicSwedish;
+using Conj_rsw::kRunicSwedish;
 
 void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
-  if (!common::ReadListedRecord(word, rec, &Conj_Rsw::LookUpVerb)) return;
-  const Text modelRule = Conj_Rsw::GetRule(rec.Model);
+  if (!common::ReadListedRecord(word, rec, &Conj_rsw::LookUpVerb)) return;
+  const Text modelRule = Conj_rsw::GetRule(rec.Model);
   Text from, to;
   if (GetRuleTagSubstitution("0x", modelRule, from, to)) rec.SetStem(ReplaceLast(rec.Stem, from, to));
   if (GetRuleTagSubstitution("0x", rec.Rule, from, to)) rec.SetStem(ReplaceLast(rec.Stem, from, to));
@@ -22,7 +22,7 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
 }
 
 Text Infinitive(TVerbRecord rec) {
-  const Text modelRule = Conj_Rsw::GetRule(rec.Model);
+  const Text modelRule = Conj_rsw::GetRule(rec.Model);
   Text from, to;
   Text work = GetRuleTagSubstitution("0z", modelRule, from, to) ? ReplaceLast(rec.Stem, to, from) : rec.Stem;
   if (GetRuleTagSubstitution("0a", modelRule, from, to)) work = ReplaceLast(rec.Stem, from, to);
@@ -37,4 +37,4 @@ Text Participle(TVerbRecord rec) { return runic::Participle(kRunicSwedish, rec);
 
 Text Imperative(TVerbRecord rec) { return runic::Imperative(kRunicSwedish, rec); }
 
-}  // namespace tamlor::Taiv_Rsw
+}  // namespace tamlor::Taiv_rsw

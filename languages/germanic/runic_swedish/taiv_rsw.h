@@ -7,7 +7,7 @@
 #include "kernel/pstring.h"
 #include "kernel/verb_record.h"
 
-namespace tamlor::Taiv_Rsw {
+namespace tamlor::Taiv_rsw {
 
 // Fills Stem, Model, Rule, FoundInDatabase and Reflexive (VerbClass 0 for a
 // verb the list lacks).
@@ -23,4 +23,4 @@ Text Participle(TVerbRecord rec);
 // Person 1 empty.
 Text Imperative(TVerbRecord rec);
 
-}  // namespace tamlor::Taiv_Rsw
+}  // namespace tamlor::Taiv_rsw

@@ -51,7 +51,7 @@ void Register() {
       .folder = "germanic/swedish",
       .unit = "Taiv_sve",
       .analyse = &AnalyseVerb,
-      .tenseForms = &Taiv_Sv2::GetTenseForms,
+      .tenseForms = &Taiv_sv2::GetTenseForms,
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kOwnTenseForms,
   };

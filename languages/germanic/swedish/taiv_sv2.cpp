@@ -6,7 +6,7 @@
 #include "languages/germanic/swedish/conj_sve.h"
 #include "languages/germanic/swedish/taiv_sve.h"
 
-namespace tamlor::Taiv_Sv2 {
+namespace tamlor::Taiv_sv2 {
 
 namespace {
 
@@ -62,4 +62,4 @@ Text GetTenseForms(const Text& verb, int tenseCode, bool pronouns, uint8_t& foun
   return {};
 }
 
-}  // namespace tamlor::Taiv_Sv2
+}  // namespace tamlor::Taiv_sv2

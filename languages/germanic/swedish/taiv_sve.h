@@ -32,7 +32,7 @@ void Register();
 
 }  // namespace tamlor::Taiv_sve
 
-namespace tamlor::Taiv_Sv2 {
+namespace tamlor::Taiv_sv2 {
 
 // The second Swedish entry (language 19): for a listed verb, tense code 1
 // gives the four principal parts (present, past, imperative, supine), code
@@ -44,4 +44,4 @@ Text GetTenseForms(const Text& verb, int tenseCode, bool pronouns, uint8_t& foun
 // The row labels of the principal parts.
 Text PrincipalPartLabels();
 
-}  // namespace tamlor::Taiv_Sv2
+}  // namespace tamlor::Taiv_sv2

@@ -114,12 +114,12 @@ void AdjustPronouns(PronounColumn& P) {
 
 void RegisterFinnish() {
   using namespace marks;
-  using namespace Taiv_Suo;
+  using namespace Taiv_suo;
   using P = CellPath;
   static const LanguageDescriptor kDescriptor{
       .ids = {10},
       .folder = "other/finnish",
-      .unit = "Taiv_Suo",
+      .unit = "Taiv_suo",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), 0, P::F), R(TAMLOR_ROUTINE(Past), 0, P::F), _, R(TAMLOR_ROUTINE(Potential)),

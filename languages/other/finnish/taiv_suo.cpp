@@ -22,7 +22,7 @@
 // second past per person and old forms of persons 3 and 6; 3d{a>b1,..,b6}
 // the past per person, the regular one kept as an old form; 4b{>b} a second
 // past participle b.
-namespace tamlor::Taiv_Suo {
+namespace tamlor::Taiv_suo {
 
 namespace {
 
@@ -971,4 +971,4 @@ Text Participle(const TVerbRecord& rec, int index) {
   }
 }
 
-}  // namespace tamlor::Taiv_Suo
+}  // namespace tamlor::Taiv_suo

@@ -10,7 +10,7 @@
 #include "kernel/pstring.h"
 #include "kernel/verb_record.h"
 
-namespace tamlor::Taiv_Suo {
+namespace tamlor::Taiv_suo {
 
 inline constexpr int kLanguage = 10;
 
@@ -59,4 +59,4 @@ Text Infinitives(const TVerbRecord& rec);
 // Participle 1 (present), 2 (past) or 3 (agent); any other index is empty.
 Text Participle(const TVerbRecord& rec, int index);
 
-}  // namespace tamlor::Taiv_Suo
+}  // namespace tamlor::Taiv_suo

@@ -8,7 +8,7 @@
 #include "languages/common/code_page.h"
 #include "languages/common/verb_lookup.h"
 
-namespace tamlor::Conj_Cat {
+namespace tamlor::Conj_cat {
 
 namespace {
 
@@ -108,4 +108,4 @@ int VerbClass(std::string_view infinitive) {
   return 0;
 }
 
-}  // namespace tamlor::Conj_Cat
+}  // namespace tamlor::Conj_cat

@@ -8,7 +8,7 @@
 #include "kernel/pstring.h"
 #include "languages/common/module_tables.h"
 
-namespace tamlor::Conj_Cat {
+namespace tamlor::Conj_cat {
 
 inline constexpr int kLanguage = 7;
 
@@ -38,4 +38,4 @@ int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found);
 // Ending class of an infinitive: 1 -ar, 2 -er, 6 -ur, 3 -ir, 4 -re; 0 other.
 int VerbClass(std::string_view infinitive);
 
-}  // namespace tamlor::Conj_Cat
+}  // namespace tamlor::Conj_cat

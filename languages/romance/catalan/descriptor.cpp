@@ -11,7 +11,7 @@ namespace tamlor::C_cat {
 Text GetRule(int Model);
 }  // namespace tamlor::C_cat
 
-namespace tamlor::Taiv_Cat {
+namespace tamlor::Taiv_cat {
 namespace {
 
 using namespace prefix;  // the guesser's word helpers
@@ -72,7 +72,7 @@ const LanguageDescriptor& Descriptor() {
   static const LanguageDescriptor kDescriptor{
       .ids = {7},
       .folder = "romance/catalan",
-      .unit = "Taiv_Cat",
+      .unit = "Taiv_cat",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), c), R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c), R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m, P::P), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), _, R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},
@@ -88,10 +88,10 @@ const LanguageDescriptor& Descriptor() {
   return kDescriptor;
 }
 
-}  // namespace tamlor::Taiv_Cat
+}  // namespace tamlor::Taiv_cat
 
 namespace tamlor::languages {
 
-void RegisterCatalan() { Taiv_Cat::Register(); }
+void RegisterCatalan() { Taiv_cat::Register(); }
 
 }  // namespace tamlor::languages

@@ -9,7 +9,7 @@
 
 #include "languages/common/code_page.h"
 
-namespace tamlor::Models_Cat {
+namespace tamlor::Models_cat {
 
 inline constexpr int kMetre = 4;
 inline constexpr int kAnar = 5;
@@ -169,4 +169,4 @@ inline constexpr Exemplar kExemplars[] = {
     {kOir, "oir"},
 };
 
-}  // namespace tamlor::Models_Cat
+}  // namespace tamlor::Models_cat

@@ -41,13 +41,13 @@
 //   6a{x>y}       the gerund
 // and of the verb's own rule: 0x{x>y} the infinitive before its class is
 // read, 0a{x>y} the infinitive shown, 0b{>y} a second infinitive.
-namespace tamlor::Taiv_Cat {
+namespace tamlor::Taiv_cat {
 
 namespace {
 
-using Conj_Cat::GetEnding;
-using Conj_Cat::JoinStem;
-using namespace Models_Cat;
+using Conj_cat::GetEnding;
+using Conj_cat::JoinStem;
+using namespace Models_cat;
 
 using common::HasItem;
 using common::JoinPersons;
@@ -89,7 +89,7 @@ Persons FromList(std::string_view list) {
 }
 
 // The stem the forms are built on: without the "0p" accent.
-Text FormStem(const TVerbRecord& rec) { return Conj_Cat::RemoveAccent(rec.Stem, LastAccent(rec)); }
+Text FormStem(const TVerbRecord& rec) { return Conj_cat::RemoveAccent(rec.Stem, LastAccent(rec)); }
 
 // The ending of `slot` joined to a form with the spelling changes of its class.
 Text Join(const Text& form, int slot, int verbClass) {
@@ -135,7 +135,7 @@ bool WithoutIncrement(int model) {
 }
 
 PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
-  const Text rule = Conj_Cat::GetRule(rec.Model);
+  const Text rule = Conj_cat::GetRule(rec.Model);
   const Text stem = FormStem(rec);
   PresentForms f;
   Persons& ind = f.ind;
@@ -217,8 +217,8 @@ Text FutureEnding(int verbClass) { return verbClass == 4 ? Text("r") : ClassInfi
 // ---------------------------------------------------------------------------
 
 Text LastAccent(const TVerbRecord& rec) {
-  if (rec.Model == 0 || !HasItem("0p", Conj_Cat::GetRule(rec.Model))) return {};
-  return Conj_Cat::LastAccentedVowel(rec.Stem);
+  if (rec.Model == 0 || !HasItem("0p", Conj_cat::GetRule(rec.Model))) return {};
+  return Conj_cat::LastAccentedVowel(rec.Stem);
 }
 
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
@@ -231,10 +231,10 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - 2);
     rec.Reflexive = 1;
   }
-  common::AnalyseListedVerb(rec, &Conj_Cat::LookUpVerb, languageId, rec.Stem);
+  common::AnalyseListedVerb(rec, &Conj_cat::LookUpVerb, languageId, rec.Stem);
   Substitution s;
   if (rec.Model != 0 && s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
-  rec.VerbClass = static_cast<uint8_t>(Conj_Cat::VerbClass(rec.Stem));
+  rec.VerbClass = static_cast<uint8_t>(Conj_cat::VerbClass(rec.Stem));
   rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - 2);
 }
 
@@ -244,7 +244,7 @@ Text Present(TVerbRecord rec) {
 }
 
 Text Past(TVerbRecord rec) {
-  const Text rule = Conj_Cat::GetRule(rec.Model);
+  const Text rule = Conj_cat::GetRule(rec.Model);
   const Text stem = FormStem(rec);
   const int c = rec.VerbClass;
   Persons p;
@@ -263,7 +263,7 @@ Text Past(TVerbRecord rec) {
 }
 
 Text PreteriteStemTenses(TVerbRecord rec) {
-  const Text rule = Conj_Cat::GetRule(rec.Model);
+  const Text rule = Conj_cat::GetRule(rec.Model);
   const Text stem = FormStem(rec);
   // estar's strong stem takes the endings of the second conjugation
   // (estiguí, estigueres, estigué).
@@ -302,7 +302,7 @@ Text PreteriteStemTenses(TVerbRecord rec) {
 }
 
 Text FutureAndConditional(TVerbRecord rec) {
-  const Text rule = Conj_Cat::GetRule(rec.Model);
+  const Text rule = Conj_cat::GetRule(rec.Model);
   const Text stem = FormStem(rec);
   const bool future = rec.TenseVariant != 0;
   Substitution s;
@@ -323,12 +323,12 @@ Text Infinitive(TVerbRecord rec) {
   Substitution s;
   if (s.Read("0a", rec.Rule)) w = s.Apply(w);
   if (s.Read("0b", rec.Rule)) w += ";" + s.to;
-  if (HasItem("0p", Conj_Cat::GetRule(rec.Model))) w += "+";
+  if (HasItem("0p", Conj_cat::GetRule(rec.Model))) w += "+";
   return w + "/";
 }
 
 Text SecondParticiple(TVerbRecord rec) {
-  const Text rule = Conj_Cat::GetRule(rec.Model);
+  const Text rule = Conj_cat::GetRule(rec.Model);
   const Text stem = FormStem(rec);
   Substitution s;
   Text w;
@@ -349,7 +349,7 @@ Text SecondParticiple(TVerbRecord rec) {
 }
 
 Text Participle(TVerbRecord rec) {
-  const Text rule = Conj_Cat::GetRule(rec.Model);
+  const Text rule = Conj_cat::GetRule(rec.Model);
   Text w = FormStem(rec);
   Substitution s;
   if (s.Read("4a", rule)) {
@@ -428,4 +428,4 @@ Text Imperative(TVerbRecord rec) {
 
 void Register() { RegisterLanguage(Descriptor()); }
 
-}  // namespace tamlor::Taiv_Cat
+}  // namespace tamlor::Taiv_cat

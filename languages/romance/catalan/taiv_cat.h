@@ -8,7 +8,7 @@
 #include "kernel/taivuta.h"
 #include "kernel/verb_record.h"
 
-namespace tamlor::Taiv_Cat {
+namespace tamlor::Taiv_cat {
 
 // Fills Stem, Model, VerbClass, Reflexive, Rule and FoundInDatabase.
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec);
@@ -40,4 +40,4 @@ const LanguageDescriptor& Descriptor();
 // Registers the descriptor, and with it the module, for language 7.
 void Register();
 
-}  // namespace tamlor::Taiv_Cat
+}  // namespace tamlor::Taiv_cat

@@ -8,7 +8,7 @@
 #include "languages/common/code_page.h"
 #include "languages/common/verb_lookup.h"
 
-namespace tamlor::Conj_Fra {
+namespace tamlor::Conj_fra {
 
 namespace {
 
@@ -60,4 +60,4 @@ int VerbGroup(int model) {
   return 0;
 }
 
-}  // namespace tamlor::Conj_Fra
+}  // namespace tamlor::Conj_fra

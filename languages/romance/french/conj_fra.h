@@ -8,7 +8,7 @@
 #include "kernel/pstring.h"
 #include "languages/common/module_tables.h"
 
-namespace tamlor::Conj_Fra {
+namespace tamlor::Conj_fra {
 
 inline constexpr int kLanguage = 3;
 
@@ -35,4 +35,4 @@ int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found);
 // 0 for model 0 and numbers past the table.
 int VerbGroup(int model);
 
-}  // namespace tamlor::Conj_Fra
+}  // namespace tamlor::Conj_fra

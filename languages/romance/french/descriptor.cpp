@@ -14,7 +14,7 @@ namespace tamlor::C_fra {
 Text GetRule(int Model);
 }  // namespace tamlor::C_fra
 
-namespace tamlor::Taiv_Fra {
+namespace tamlor::Taiv_fra {
 namespace {
 
 using namespace prefix;  // the guesser's word helpers
@@ -73,7 +73,7 @@ const LanguageDescriptor& Descriptor() {
   static const LanguageDescriptor kDescriptor{
       .ids = {3},
       .folder = "romance/french",
-      .unit = "Taiv_Fra",
+      .unit = "Taiv_fra",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), c), R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c), R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m | c), R(TAMLOR_ROUTINE(FutureAndConditional), m | c), R(TAMLOR_ROUTINE(FutureAndConditional), m | c), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), _, R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple), c), _},
@@ -93,10 +93,10 @@ const LanguageDescriptor& Descriptor() {
   return kDescriptor;
 }
 
-}  // namespace tamlor::Taiv_Fra
+}  // namespace tamlor::Taiv_fra
 
 namespace tamlor::languages {
 
-void RegisterFrench() { Taiv_Fra::Register(); }
+void RegisterFrench() { Taiv_fra::Register(); }
 
 }  // namespace tamlor::languages

@@ -8,7 +8,7 @@
 
 #include "languages/common/code_page.h"
 
-namespace tamlor::Models_Fra {
+namespace tamlor::Models_fra {
 
 inline constexpr int kAvoir = 1;
 inline constexpr int kEtre = 2;
@@ -76,4 +76,4 @@ inline constexpr Exemplar kExemplars[] = {
     {kRessortir, "ressortir"},
 };
 
-}  // namespace tamlor::Models_Fra
+}  // namespace tamlor::Models_fra

@@ -24,13 +24,13 @@
 //   E, A     the auxiliary être or avoir
 // and of the verb's own rule: E, A, 2... the auxiliary; 0a, 0b the
 // infinitive; 4a, 4b the past participle; 6a the present participle.
-namespace tamlor::Taiv_Fra {
+namespace tamlor::Taiv_fra {
 
 namespace {
 
-using Conj_Fra::GetEnding;
-using Conj_Fra::JoinStem;
-using namespace Models_Fra;
+using Conj_fra::GetEnding;
+using Conj_fra::JoinStem;
+using namespace Models_fra;
 using namespace common;
 
 constexpr int kFormLen = 36;     // a person of the present
@@ -60,7 +60,7 @@ bool SetLetterAfter(Text& form, int at, char letter) {
 // The next-to-last character of a form with its circumflex.
 void CircumflexNextToLast(Text& form) {
   const int at = Length(form) - 1;
-  if (at >= 1) SetCharAt(form, at, Conj_Fra::Circumflex(CharAt(form, at)));
+  if (at >= 1) SetCharAt(form, at, Conj_fra::Circumflex(CharAt(form, at)));
 }
 
 // The passé-simple class: 1 -ai, 2 -us, 3 -is; 0 for a model without one,
@@ -227,7 +227,7 @@ void ModelPresent(int model, const Text& stem, PresentForms& f) {
 }
 
 PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
-  const Text rule = Conj_Fra::GetRule(rec.Model);
+  const Text rule = Conj_fra::GetRule(rec.Model);
   const Text stem = StemOf(rec);
   PresentForms f;
   for (int n = 1; n <= 6; ++n) f.ind[n] = f.sub[n] = stem;
@@ -271,18 +271,18 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     if (!StartsWith(rec.Stem, pronoun)) continue;
     rec.Stem = CopyFrom(rec.Stem, Length(pronoun) + 1);
     rec.Reflexive = 1;
-    model = Conj_Fra::LookUpVerb(languageId, rec.Stem, rule, found);
+    model = Conj_fra::LookUpVerb(languageId, rec.Stem, rule, found);
     break;
   }
-  if (model == 0) model = Conj_Fra::LookUpVerb(languageId, rec.Stem, rule, found);
+  if (model == 0) model = Conj_fra::LookUpVerb(languageId, rec.Stem, rule, found);
   common::RecordListedVerb(model, rule, found, rec);
-  rec.VerbClass = static_cast<uint8_t>(Conj_Fra::VerbGroup(rec.Model));
+  rec.VerbClass = static_cast<uint8_t>(Conj_fra::VerbGroup(rec.Model));
   rec.Auxiliary = 1;
   if (rec.Model == 0) return;
 
   // The auxiliary: E or A of the model rule, then of the own rule, where an
   // item "2..." gives both; a reflexive verb always takes être.
-  const Text modelRule = Conj_Fra::GetRule(rec.Model);
+  const Text modelRule = Conj_fra::GetRule(rec.Model);
   if (HasItem("E", modelRule)) rec.Auxiliary = 2;
   else if (HasItem("A", modelRule)) rec.Auxiliary = 1;
   if (HasItem("E", rec.Rule)) rec.Auxiliary = 2;
@@ -308,7 +308,7 @@ Text Present(TVerbRecord rec) {
 }
 
 Text Past(TVerbRecord rec) {
-  const Text rule = Conj_Fra::GetRule(rec.Model);
+  const Text rule = Conj_fra::GetRule(rec.Model);
   const Text stem = StemOf(rec, rec.Model == kAvoir ? 1 : 0);
   Text base = stem;
   Substitution s;
@@ -330,7 +330,7 @@ Text Past(TVerbRecord rec) {
 }
 
 Text PreteriteStemTenses(TVerbRecord rec) {
-  const Text rule = Conj_Fra::GetRule(rec.Model);
+  const Text rule = Conj_fra::GetRule(rec.Model);
   const Text stem = StemOf(rec);
   Persons p;
   for (int n = 1; n <= 6; ++n) p[n] = stem;
@@ -372,7 +372,7 @@ Text PreteriteStemTenses(TVerbRecord rec) {
     if (vowel == U'è'_cp) vowel = 'a';
     const Text plain = vowel == '\0' ? Text() : Text(1, vowel);
     for (int n = 1; n <= 6; ++n) {
-      const Text v = n == 3 && vowel != '\0' ? Text(1, Conj_Fra::Circumflex(vowel)) : plain;
+      const Text v = n == 3 && vowel != '\0' ? Text(1, Conj_fra::Circumflex(vowel)) : plain;
       p[n] = JoinStem(base, v + GetEnding(60 + n));
     }
     switch (rec.Model) {
@@ -392,7 +392,7 @@ Text PreteriteStemTenses(TVerbRecord rec) {
 }
 
 Text FutureAndConditional(TVerbRecord rec) {
-  const Text rule = Conj_Fra::GetRule(rec.Model);
+  const Text rule = Conj_fra::GetRule(rec.Model);
   const int model = rec.Model;
   Text base = rec.Stem;
   if (InRange(model, 52, 62) || model == 116) base = "*" + ReplaceLast(base, "oir", "r");
@@ -432,7 +432,7 @@ Text SecondParticiple(TVerbRecord rec) {
 }
 
 Text Participle(TVerbRecord rec) {
-  const Text rule = Conj_Fra::GetRule(rec.Model);
+  const Text rule = Conj_fra::GetRule(rec.Model);
   Text form = StemOf(rec);
   Substitution s;
   if (s.Read("4a", rule)) form = s.Apply(form);
@@ -471,4 +471,4 @@ Text Imperative(TVerbRecord rec) {
 
 void Register() { RegisterLanguage(Descriptor()); }
 
-}  // namespace tamlor::Taiv_Fra
+}  // namespace tamlor::Taiv_fra

@@ -9,7 +9,7 @@
 #include "kernel/taivuta.h"
 #include "kernel/verb_record.h"
 
-namespace tamlor::Taiv_Fra {
+namespace tamlor::Taiv_fra {
 
 // Fills Stem (the infinitive without its reflexive pronoun), Model,
 // VerbClass, Reflexive, Auxiliary, Rule and FoundInDatabase.
@@ -35,4 +35,4 @@ const LanguageDescriptor& Descriptor();
 // Registers the descriptor, and with it the module, for language 3.
 void Register();
 
-}  // namespace tamlor::Taiv_Fra
+}  // namespace tamlor::Taiv_fra

@@ -7,7 +7,7 @@
 #include "languages/common/code_page.h"
 #include "languages/common/verb_lookup.h"
 
-namespace tamlor::Conj_Gal {
+namespace tamlor::Conj_gal {
 
 namespace {
 
@@ -107,4 +107,4 @@ Text ClassEnding(int verbClass) {
   return verbClass >= 1 && verbClass <= 3 ? Text(kClassEndings[verbClass - 1].ending) : Text();
 }
 
-}  // namespace tamlor::Conj_Gal
+}  // namespace tamlor::Conj_gal

@@ -9,7 +9,7 @@
 #include "kernel/pstring.h"
 #include "languages/common/module_tables.h"
 
-namespace tamlor::Conj_Gal {
+namespace tamlor::Conj_gal {
 
 inline constexpr int kLanguage = 6;
 
@@ -45,4 +45,4 @@ int VerbClass(std::string_view infinitive);
 // The infinitive ending of a class ("ar", "er", "ir"); empty for any other.
 Text ClassEnding(int verbClass);
 
-}  // namespace tamlor::Conj_Gal
+}  // namespace tamlor::Conj_gal

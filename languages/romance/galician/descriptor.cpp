@@ -16,7 +16,7 @@ namespace tamlor::C_gal {
 Text GetRule(int Model);
 }  // namespace tamlor::C_gal
 
-namespace tamlor::Taiv_Gal {
+namespace tamlor::Taiv_gal {
 namespace {
 
 using namespace prefix;  // the guesser's word helpers
@@ -94,7 +94,7 @@ const LanguageDescriptor& Descriptor() {
   static const LanguageDescriptor kDescriptor{
       .ids = {6},
       .folder = "romance/galician",
-      .unit = "Taiv_Gal",
+      .unit = "Taiv_gal",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), s),
@@ -118,10 +118,10 @@ const LanguageDescriptor& Descriptor() {
   return kDescriptor;
 }
 
-}  // namespace tamlor::Taiv_Gal
+}  // namespace tamlor::Taiv_gal
 
 namespace tamlor::languages {
 
-void RegisterGalician() { Taiv_Gal::Register(); }
+void RegisterGalician() { Taiv_gal::Register(); }
 
 }  // namespace tamlor::languages

@@ -7,7 +7,7 @@
 
 #include "languages/common/code_page.h"
 
-namespace tamlor::Models_Gal {
+namespace tamlor::Models_gal {
 
 inline constexpr int kCaber = 12;
 inline constexpr int kFalar = 14;  // the regular -ar verbs
@@ -62,4 +62,4 @@ inline constexpr Exemplar kExemplars[] = {
     {kCompor, "compor"}, {kParir, "parir"},
 };
 
-}  // namespace tamlor::Models_Gal
+}  // namespace tamlor::Models_gal

@@ -30,14 +30,14 @@
 //   7s       the whole imperfect from a list
 // and of the verb's own rule: 0x, 0b the infinitive; 4a{>x}, 4b{>x} the
 // participles; P{>ü} keeps gu and qu before a and o.
-namespace tamlor::Taiv_Gal {
+namespace tamlor::Taiv_gal {
 
 namespace {
 
-using Conj_Gal::AppendReflexive;
-using Conj_Gal::ClassEnding;
-using Conj_Gal::GetEnding;
-using namespace Models_Gal;
+using Conj_gal::AppendReflexive;
+using Conj_gal::ClassEnding;
+using Conj_gal::GetEnding;
+using namespace Models_gal;
 
 // The six persons of a tense, numbered 1..6 (index 0 unused).
 using Persons = std::array<Text, 7>;
@@ -79,10 +79,10 @@ struct Joiner {
   int verbClass;
   const Text& ownRule;
   Text operator()(std::string_view stem, std::string_view ending) const {
-    return Conj_Gal::JoinStem(stem, ending, verbClass, ownRule);
+    return Conj_gal::JoinStem(stem, ending, verbClass, ownRule);
   }
   Text operator()(std::string_view stem, std::string_view ending, int joinClass) const {
-    return Conj_Gal::JoinStem(stem, ending, joinClass, ownRule);
+    return Conj_gal::JoinStem(stem, ending, joinClass, ownRule);
   }
 };
 
@@ -146,7 +146,7 @@ struct PresentForms {
 };
 
 PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
-  const Text rule = Conj_Gal::GetRule(rec.Model);
+  const Text rule = Conj_gal::GetRule(rec.Model);
   const Text& stem = rec.Stem;
   const Joiner join{rec.VerbClass, rec.Rule};
   const bool stressedI = rec.SubClass == 1;
@@ -251,7 +251,7 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   }
   Text rule;
   bool found = false;
-  int model = Conj_Gal::LookUpVerb(languageId, rec.Stem, rule, found);
+  int model = Conj_gal::LookUpVerb(languageId, rec.Stem, rule, found);
   if (model < 0) model = -model;  // a listed verb that is not common
   if (model > 255) model = 0;
   rec.SetRule(rule);
@@ -284,10 +284,10 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     }
   Substitution s;
   if (model != 0) {
-    if (s.Read("0x", Conj_Gal::GetRule(model))) rec.Stem = Short30(s.Apply(rec.Stem));
+    if (s.Read("0x", Conj_gal::GetRule(model))) rec.Stem = Short30(s.Apply(rec.Stem));
     if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
   }
-  int verbClass = Conj_Gal::VerbClass(rec.Stem);
+  int verbClass = Conj_gal::VerbClass(rec.Stem);
   rec.SubClass = 0;
   if (verbClass == 6) {
     verbClass = 3;
@@ -301,7 +301,7 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   else if (model == 0)
     model = verbClass == 1 ? kFalar : verbClass == 2 ? kBeber : kPartir;
   rec.Model = static_cast<uint8_t>(model);
-  if (model != 0 && HasItem("0r", Conj_Gal::GetRule(model))) rec.SubClass = 1;
+  if (model != 0 && HasItem("0r", Conj_gal::GetRule(model))) rec.SubClass = 1;
   rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - 2);
 }
 
@@ -311,7 +311,7 @@ Text Present(TVerbRecord rec) {
 }
 
 Text Past(TVerbRecord rec) {
-  const Text rule = Conj_Gal::GetRule(rec.Model);
+  const Text rule = Conj_gal::GetRule(rec.Model);
   Substitution s;
   Persons p;
   if (s.Read("7s", rule)) {
@@ -339,7 +339,7 @@ Text Past(TVerbRecord rec) {
 }
 
 Text PreteriteStemTenses(TVerbRecord rec) {
-  const Text rule = Conj_Gal::GetRule(rec.Model);
+  const Text rule = Conj_gal::GetRule(rec.Model);
   Persons p = PlainPreterite(rec, rule);
   if (rec.Mood == 0 && rec.TenseVariant == 1) {
     Reflect(p, rec.Reflexive);
@@ -374,7 +374,7 @@ Text PreteriteStemTenses(TVerbRecord rec) {
 }
 
 Text FutureAndConditional(TVerbRecord rec) {
-  const Text rule = Conj_Gal::GetRule(rec.Model);
+  const Text rule = Conj_gal::GetRule(rec.Model);
   const int endingBase = rec.TenseVariant != 0 ? 72 : 36;
   Substitution s;
   Persons p;
@@ -397,14 +397,14 @@ Text FutureAndConditional(TVerbRecord rec) {
       base = ReplaceLast(base, "ir", "i");
   }
   for (int n = 1; n <= 6; ++n) {
-    const Text pronoun = rec.Reflexive == 1 ? Conj_Gal::GetPronoun(1, n) + "-" : Text();
+    const Text pronoun = rec.Reflexive == 1 ? Conj_gal::GetPronoun(1, n) + "-" : Text();
     p[n] = base + pronoun + GetEnding(endingBase + n);
   }
   return JoinPersons(p);
 }
 
 Text Infinitive(TVerbRecord rec) {
-  const Text rule = Conj_Gal::GetRule(rec.Model);
+  const Text rule = Conj_gal::GetRule(rec.Model);
   Text ending = InfinitiveEnding(rec);
   if (rec.Reflexive == 1) ending += "-se";
   Text form = rec.Stem + ending;
@@ -416,7 +416,7 @@ Text Infinitive(TVerbRecord rec) {
 }
 
 Text InflectedInfinitive(TVerbRecord rec) {
-  const Text rule = Conj_Gal::GetRule(rec.Model);
+  const Text rule = Conj_gal::GetRule(rec.Model);
   Persons p;
   for (int n = 1; n <= 6; ++n) p[n] = rec.Stem + InfinitiveEnding(rec) + GetEnding(78 + n);
   Reflect(p, rec.Reflexive);
@@ -429,7 +429,7 @@ Text InflectedInfinitive(TVerbRecord rec) {
 }
 
 Text Gerund(TVerbRecord rec) {
-  const Text rule = Conj_Gal::GetRule(rec.Model);
+  const Text rule = Conj_gal::GetRule(rec.Model);
   const Joiner join{rec.VerbClass, rec.Rule};
   Text form;
   if (rec.Model == kPor || rec.Model == kCompor)
@@ -452,7 +452,7 @@ Text Gerund(TVerbRecord rec) {
 }
 
 Text Participle(TVerbRecord rec) {
-  const Text rule = Conj_Gal::GetRule(rec.Model);
+  const Text rule = Conj_gal::GetRule(rec.Model);
   Substitution s;
   Text form;
   if (s.Read("4a", rule)) {
@@ -481,12 +481,12 @@ Text Imperative(TVerbRecord rec) {
   // An -ir verb whose present opens its stem vowel in persons 2, 3 and 6
   // keeps the closed vowel of person 1 here (sobe but sube, sente but sinte).
   // Only a change of the stem vowel counts (parir: pairo, but pare).
-  const Text rule = Conj_Gal::GetRule(rec.Model);
+  const Text rule = Conj_gal::GetRule(rec.Model);
   Substitution s;
   const bool closedFirst = s.Read("1a", rule) && (s.from == "e" || s.from == "o");
   if (rec.VerbClass == 3 && !HasItem("1s", rule) && (closedFirst || HasItem("1d", rule))) {
     const Text stem = closedFirst ? "*" + s.Apply(rec.Stem) : rec.Stem;
-    p[2] = Conj_Gal::JoinStem(stem, GetEnding(15), rec.VerbClass, rec.Rule);
+    p[2] = Conj_gal::JoinStem(stem, GetEnding(15), rec.VerbClass, rec.Rule);
   }
   p[3] = f.sub[3];
   p[4] = f.sub[4];
@@ -500,7 +500,7 @@ Text Imperative(TVerbRecord rec) {
   }
   if (rec.Reflexive == 1)
     for (int n = 2; n <= 6; ++n) {
-      const Text pronoun = Conj_Gal::GetPronoun(1, n);
+      const Text pronoun = Conj_gal::GetPronoun(1, n);
       p[n] = MapAlternatives(p[n], [&](std::string_view alt) {
         return (n == 4 ? LeftStr(alt, Length(alt) - 1) : Text(alt)) + pronoun;
       });
@@ -510,4 +510,4 @@ Text Imperative(TVerbRecord rec) {
 
 void Register() { RegisterLanguage(Descriptor()); }
 
-}  // namespace tamlor::Taiv_Gal
+}  // namespace tamlor::Taiv_gal

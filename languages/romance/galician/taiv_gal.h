@@ -9,7 +9,7 @@
 #include "kernel/taivuta.h"
 #include "kernel/verb_record.h"
 
-namespace tamlor::Taiv_Gal {
+namespace tamlor::Taiv_gal {
 
 // Fills Stem, Model, VerbClass, SubClass, Reflexive, Rule and
 // FoundInDatabase.
@@ -37,4 +37,4 @@ const LanguageDescriptor& Descriptor();
 // Registers the descriptor, and with it the module, for language 6.
 void Register();
 
-}  // namespace tamlor::Taiv_Gal
+}  // namespace tamlor::Taiv_gal

@@ -11,7 +11,7 @@ namespace tamlor::C_ita {
 Text GetRule(int Model);
 }  // namespace tamlor::C_ita
 
-namespace tamlor::Taiv_Ita {
+namespace tamlor::Taiv_ita {
 namespace {
 
 using namespace prefix;  // the guesser's word helpers
@@ -73,7 +73,7 @@ const LanguageDescriptor& Descriptor() {
   static const LanguageDescriptor kDescriptor{
       .ids = {4},
       .folder = "romance/italian",
-      .unit = "Taiv_Ita",
+      .unit = "Taiv_ita",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), c), R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c), R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m | c), R(TAMLOR_ROUTINE(FutureAndConditional), m | c), R(TAMLOR_ROUTINE(FutureAndConditional), m | c), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund), c), R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple), c), _},
@@ -90,10 +90,10 @@ const LanguageDescriptor& Descriptor() {
   return kDescriptor;
 }
 
-}  // namespace tamlor::Taiv_Ita
+}  // namespace tamlor::Taiv_ita
 
 namespace tamlor::languages {
 
-void RegisterItalian() { Taiv_Ita::Register(); }
+void RegisterItalian() { Taiv_ita::Register(); }
 
 }  // namespace tamlor::languages

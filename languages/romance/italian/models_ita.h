@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-namespace tamlor::Models_Ita {
+namespace tamlor::Models_ita {
 
 inline constexpr int kEssere = 1;
 inline constexpr int kAvere = 2;
@@ -88,4 +88,4 @@ inline constexpr Exemplar kExemplars[] = {
     {kTogliere, "togliere"}, {kGiacere, "giacere"},
 };
 
-}  // namespace tamlor::Models_Ita
+}  // namespace tamlor::Models_ita

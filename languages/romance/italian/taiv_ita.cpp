@@ -26,13 +26,13 @@
 //   7a, 7b, 7c, 7d, 7e  the imperative
 // and of the verb's own rule: E, A, 2... the auxiliary; 0a, 0x, 0b the
 // infinitive; 4a, 4b the past participle; 5a, 5b the present participle.
-namespace tamlor::Taiv_Ita {
+namespace tamlor::Taiv_ita {
 
 namespace {
 
 using Conj_ita::GetEnding;
 using Conj_ita::JoinStem;
-using namespace Models_Ita;
+using namespace Models_ita;
 using namespace common;
 
 constexpr int kFormLen = 36;                       // a person of the present
@@ -668,4 +668,4 @@ Text Imperative(TVerbRecord rec) {
 
 void Register() { RegisterLanguage(Descriptor()); }
 
-}  // namespace tamlor::Taiv_Ita
+}  // namespace tamlor::Taiv_ita

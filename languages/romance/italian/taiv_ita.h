@@ -8,7 +8,7 @@
 #include "kernel/taivuta.h"
 #include "kernel/verb_record.h"
 
-namespace tamlor::Taiv_Ita {
+namespace tamlor::Taiv_ita {
 
 // Fills Stem, Model, VerbClass, SubClass, Reflexive, Auxiliary, Rule and
 // FoundInDatabase.
@@ -35,4 +35,4 @@ const LanguageDescriptor& Descriptor();
 // Registers the descriptor, and with it the module, for language 4.
 void Register();
 
-}  // namespace tamlor::Taiv_Ita
+}  // namespace tamlor::Taiv_ita

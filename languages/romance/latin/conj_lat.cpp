@@ -7,7 +7,7 @@
 #include "kernel/verb_tamlor4.h"
 #include "languages/common/verb_lookup.h"
 
-namespace tamlor::Conj_Lat {
+namespace tamlor::Conj_lat {
 
 namespace {
 
@@ -38,4 +38,4 @@ int ConjugationClass(std::string_view word) {
   return 0;
 }
 
-}  // namespace tamlor::Conj_Lat
+}  // namespace tamlor::Conj_lat

@@ -8,7 +8,7 @@
 #include "kernel/pstring.h"
 #include "languages/common/module_tables.h"
 
-namespace tamlor::Conj_Lat {
+namespace tamlor::Conj_lat {
 
 inline constexpr int kLanguage = 9;
 
@@ -28,4 +28,4 @@ int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found);
 // -io 4, -or and -o 1; 0 for anything else.
 int ConjugationClass(std::string_view word);
 
-}  // namespace tamlor::Conj_Lat
+}  // namespace tamlor::Conj_lat

@@ -15,7 +15,7 @@ namespace tamlor::C_lat {
 Text GetRule(int Model);
 }  // namespace tamlor::C_lat
 
-namespace tamlor::Taiv_Lat {
+namespace tamlor::Taiv_lat {
 namespace {
 
 using namespace prefix;  // the guesser's word helpers
@@ -123,7 +123,7 @@ const LanguageDescriptor& Descriptor() {
   static const LanguageDescriptor kDescriptor{
       .ids = {9},
       .folder = "romance/latin",
-      .unit = "Taiv_Lat",
+      .unit = "Taiv_lat",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), R(TAMLOR_ROUTINE(Preterite)), R(TAMLOR_ROUTINE(Future)), _, R(TAMLOR_ROUTINE(Pluperfect)), R(TAMLOR_ROUTINE(Imperative), 0, P::T), R(TAMLOR_ROUTINE(Infinitive)), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},
@@ -141,10 +141,10 @@ const LanguageDescriptor& Descriptor() {
   return kDescriptor;
 }
 
-}  // namespace tamlor::Taiv_Lat
+}  // namespace tamlor::Taiv_lat
 
 namespace tamlor::languages {
 
-void RegisterLatin() { Taiv_Lat::Register(); }
+void RegisterLatin() { Taiv_lat::Register(); }
 
 }  // namespace tamlor::languages

@@ -2,7 +2,7 @@
 // exemplar verb (model n is row n of the rule table in c_lat.cpp).
 #pragma once
 
-namespace tamlor::Models_Lat {
+namespace tamlor::Models_lat {
 
 inline constexpr int kGaudeo = 7;  // semi-deponent: gāvīsus sum
 inline constexpr int kCapio = 9;
@@ -25,4 +25,4 @@ inline constexpr int kEdo = 72;
 inline constexpr int kCaedo = 73;
 inline constexpr int kFido = 83;  // semi-deponent: fīsus sum
 
-}  // namespace tamlor::Models_Lat
+}  // namespace tamlor::Models_lat

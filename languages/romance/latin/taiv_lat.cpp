@@ -31,15 +31,15 @@
 // and of the verb's own rule: 0x, 0a, 0b the dictionary form; 1g the present
 // stem; 1z finished present forms; 1H n the forms of a second class n; 3a
 // the perfect stem; 3h, 3r, 3z further perfect forms; 4a, 4b the participle.
-namespace tamlor::Taiv_Lat {
+namespace tamlor::Taiv_lat {
 
 namespace {
 
-using Conj_Lat::GetEnding;
-using Conj_Lat::GetRule;
-using Conj_Lat::JoinStem;
-using Conj_Lat::MarkStress;
-using namespace Models_Lat;
+using Conj_lat::GetEnding;
+using Conj_lat::GetRule;
+using Conj_lat::JoinStem;
+using Conj_lat::MarkStress;
+using namespace Models_lat;
 using namespace common;
 
 constexpr int kFormLen = 36;  // a person of the present
@@ -242,8 +242,8 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.SetStem(word);
   rec.Model = 0;
   rec.Reflexive = 0;
-  const int model = common::AnalyseListedVerb(rec, &Conj_Lat::LookUpVerb, languageId, word);
-  rec.VerbClass = static_cast<uint8_t>(Conj_Lat::ConjugationClass(word));
+  const int model = common::AnalyseListedVerb(rec, &Conj_lat::LookUpVerb, languageId, word);
+  rec.VerbClass = static_cast<uint8_t>(Conj_lat::ConjugationClass(word));
   switch (model) {
     case 1:
       // The model of amo: a listed first-conjugation verb in -io or -eo
@@ -1029,4 +1029,4 @@ Text SecondParticiple(TVerbRecord rec) {
 
 void Register() { RegisterLanguage(Descriptor()); }
 
-}  // namespace tamlor::Taiv_Lat
+}  // namespace tamlor::Taiv_lat

@@ -11,7 +11,7 @@
 #include "kernel/taivuta.h"
 #include "kernel/verb_record.h"
 
-namespace tamlor::Taiv_Lat {
+namespace tamlor::Taiv_lat {
 
 // Fills Stem, Model, VerbClass, Reflexive, Rule and FoundInDatabase.
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec);
@@ -44,4 +44,4 @@ const LanguageDescriptor& Descriptor();
 // Registers the descriptor, and with it the module, for language 9.
 void Register();
 
-}  // namespace tamlor::Taiv_Lat
+}  // namespace tamlor::Taiv_lat

@@ -8,7 +8,7 @@
 #include "languages/common/code_page.h"
 #include "languages/common/verb_lookup.h"
 
-namespace tamlor::Conj_Occ {
+namespace tamlor::Conj_occ {
 
 Text OccitanAccentVowel;
 
@@ -68,4 +68,4 @@ int ConjugationClass(std::string_view infinitive) {
   return 0;
 }
 
-}  // namespace tamlor::Conj_Occ
+}  // namespace tamlor::Conj_occ

@@ -8,13 +8,13 @@
 #include "kernel/pstring.h"
 #include "languages/common/module_tables.h"
 
-namespace tamlor::Conj_Occ {
+namespace tamlor::Conj_occ {
 
 inline constexpr int kLanguage = 8;
 
 // The last accented vowel of the stem of the verb analysed last, for the
 // models whose rule holds "0p" (empty when the stem has none). Written by
-// Taiv_Occ::AnalyseVerb only, read by the tense routines of those models;
+// Taiv_occ::AnalyseVerb only, read by the tense routines of those models;
 // since the engine analyses the verb again before every tense, a routine
 // always sees the value of its own verb.
 extern Text OccitanAccentVowel;
@@ -46,4 +46,4 @@ int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found);
 // 3 "-ïr", 5 "-re"; 0 anything else. (Model 24 makes class 7.)
 int ConjugationClass(std::string_view infinitive);
 
-}  // namespace tamlor::Conj_Occ
+}  // namespace tamlor::Conj_occ

@@ -11,7 +11,7 @@ namespace tamlor::C_occ {
 Text GetRule(int Model);
 }  // namespace tamlor::C_occ
 
-namespace tamlor::Taiv_Occ {
+namespace tamlor::Taiv_occ {
 namespace {
 
 using namespace prefix;  // the guesser's word helpers
@@ -69,7 +69,7 @@ const LanguageDescriptor& Descriptor() {
   static const LanguageDescriptor kDescriptor{
       .ids = {8},
       .folder = "romance/occitan",
-      .unit = "Taiv_Occ",
+      .unit = "Taiv_occ",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), c), R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c), R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m, P::P), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
@@ -87,10 +87,10 @@ const LanguageDescriptor& Descriptor() {
   return kDescriptor;
 }
 
-}  // namespace tamlor::Taiv_Occ
+}  // namespace tamlor::Taiv_occ
 
 namespace tamlor::languages {
 
-void RegisterOccitan() { Taiv_Occ::Register(); }
+void RegisterOccitan() { Taiv_occ::Register(); }
 
 }  // namespace tamlor::languages

@@ -8,7 +8,7 @@
 
 #include "languages/common/code_page.h"
 
-namespace tamlor::Models_Occ {
+namespace tamlor::Models_occ {
 
 inline constexpr int kEsser = 1;
 inline constexpr int kAver = 2;
@@ -35,4 +35,4 @@ inline constexpr Exemplar kExemplars[] = {
     {kFaire, "faire"},    {kVenir, "venir"}, {kVoler, "voler"},
 };
 
-}  // namespace tamlor::Models_Occ
+}  // namespace tamlor::Models_occ

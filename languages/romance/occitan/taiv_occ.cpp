@@ -35,12 +35,12 @@
 // further forms of the present, preterite, imperfect subjunctive and
 // imperfect; 2a the preterite stem; 4a, 4b the participle; 5a further future
 // and conditional forms.
-namespace tamlor::Taiv_Occ {
+namespace tamlor::Taiv_occ {
 
 namespace {
 
-using Conj_Occ::GetEnding;
-using Conj_Occ::JoinStem;
+using Conj_occ::GetEnding;
+using Conj_occ::JoinStem;
 
 using common::HasItem;
 using common::JoinPersons;
@@ -56,7 +56,7 @@ void AddAlternative(Text& form, const Text& alternative) { form = form.empty() ?
 // stem without the accent the analysis found.
 Text AccentStep(const TVerbRecord& rec, const Text& modelRule) {
   if (!HasItem("0p", modelRule)) return rec.Stem;
-  return Short30(Conj_Occ::RemoveAccent(rec.Stem, Conj_Occ::OccitanAccentVowel));
+  return Short30(Conj_occ::RemoveAccent(rec.Stem, Conj_occ::OccitanAccentVowel));
 }
 
 // The ending of a slot for a class; class 0 has none.
@@ -131,7 +131,7 @@ constexpr StemItem kStemItems[] = {
 };
 
 PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
-  const Text rule = Conj_Occ::GetRule(rec.Model);
+  const Text rule = Conj_occ::GetRule(rec.Model);
   const int verbClass = rec.VerbClass;
   const Text stem = AccentStep(rec, rule);
   PresentForms f;
@@ -219,14 +219,14 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     rec.Stem = rec.Stem.substr(2);
     rec.Reflexive = 1;
   }
-  if (common::AnalyseListedVerb(rec, &Conj_Occ::LookUpVerb, languageId, rec.Stem) == 0) return;
+  if (common::AnalyseListedVerb(rec, &Conj_occ::LookUpVerb, languageId, rec.Stem) == 0) return;
 
   Substitution s;
   if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
 
   // The auxiliary: an E or A of the model rule, else of the own rule, decides;
   // an own I gives both. Without any, a reflexive verb takes èsser.
-  const Text modelRule = Conj_Occ::GetRule(rec.Model);
+  const Text modelRule = Conj_occ::GetRule(rec.Model);
   if (HasItem("E", modelRule)) rec.Auxiliary = 2;
   else if (HasItem("A", modelRule)) rec.Auxiliary = 1;
   else if (HasItem("E", rec.Rule)) rec.Auxiliary = 2;
@@ -234,11 +234,11 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   else if (HasItem("I", rec.Rule)) rec.Auxiliary = 3;
   else rec.Auxiliary = rec.Reflexive ? 2 : 1;
 
-  const int verbClass = rec.Model == Models_Occ::kFinir ? 7 : Conj_Occ::ConjugationClass(rec.Stem);
+  const int verbClass = rec.Model == Models_occ::kFinir ? 7 : Conj_occ::ConjugationClass(rec.Stem);
   rec.VerbClass = static_cast<uint8_t>(verbClass);
   const int cut = verbClass == 0 ? 0 : verbClass == 6 ? 1 : 2;
   rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - cut);
-  if (HasItem("0p", modelRule)) Conj_Occ::OccitanAccentVowel = Conj_Occ::FindAccentedVowel(rec.Stem);
+  if (HasItem("0p", modelRule)) Conj_occ::OccitanAccentVowel = Conj_occ::FindAccentedVowel(rec.Stem);
 }
 
 Text Present(TVerbRecord rec) {
@@ -247,7 +247,7 @@ Text Present(TVerbRecord rec) {
 }
 
 Text Past(TVerbRecord rec) {
-  const Text rule = Conj_Occ::GetRule(rec.Model);
+  const Text rule = Conj_occ::GetRule(rec.Model);
   const int verbClass = rec.VerbClass;
   const Text stem = AccentStep(rec, rule);
   Persons p;
@@ -271,7 +271,7 @@ Text Past(TVerbRecord rec) {
 
 Text PreteriteStemTenses(TVerbRecord rec) {
   if (rec.Mood == 1 && rec.TenseVariant == 1) return "//////";
-  const Text rule = Conj_Occ::GetRule(rec.Model);
+  const Text rule = Conj_occ::GetRule(rec.Model);
   const int verbClass = rec.VerbClass;
   const Text stem = AccentStep(rec, rule);
   Substitution s;
@@ -311,7 +311,7 @@ Text PreteriteStemTenses(TVerbRecord rec) {
 }
 
 Text FutureAndConditional(TVerbRecord rec) {
-  const Text rule = Conj_Occ::GetRule(rec.Model);
+  const Text rule = Conj_occ::GetRule(rec.Model);
   const Text stem = FutureStem(AccentStep(rec, rule), rule, rec.VerbClass);
   const int base = rec.TenseVariant != 0 ? 72 : 78;
   Persons p;
@@ -328,7 +328,7 @@ Text FutureAndConditional(TVerbRecord rec) {
 }
 
 Text Imperative(TVerbRecord rec) {
-  const Text rule = Conj_Occ::GetRule(rec.Model);
+  const Text rule = Conj_occ::GetRule(rec.Model);
   rec.Mood = 0;
   const PresentForms f = BothMoodsOfPresent(rec);
   Persons p;
@@ -346,12 +346,12 @@ Text Imperative(TVerbRecord rec) {
 
 Text Infinitive(TVerbRecord rec) {
   static constexpr std::string_view kSuffix[] = {"", "ar", "ir", "ïr"_cp, "er", "re", "e", "ir"};
-  const int verbClass = rec.Model == Models_Occ::kVenir ? 2 : rec.VerbClass;
+  const int verbClass = rec.Model == Models_occ::kVenir ? 2 : rec.VerbClass;
   Text form = rec.Stem + Text(verbClass >= 0 && verbClass <= 7 ? kSuffix[verbClass] : "");
   Substitution s;
   if (s.Read("0a", rec.Rule)) form = s.Apply(form);
   if (s.Read("0b", rec.Rule)) form += ";" + s.to;
-  if (HasItem("0p", Conj_Occ::GetRule(rec.Model))) {
+  if (HasItem("0p", Conj_occ::GetRule(rec.Model))) {
     const size_t semicolon = form.find(';');
     form.insert(semicolon == Text::npos ? form.size() : semicolon, "+");
   }
@@ -359,7 +359,7 @@ Text Infinitive(TVerbRecord rec) {
 }
 
 Text Gerund(TVerbRecord rec) {
-  const Text rule = Conj_Occ::GetRule(rec.Model);
+  const Text rule = Conj_occ::GetRule(rec.Model);
   const Text stem = AccentStep(rec, rule);
   Substitution s;
   Text form;
@@ -380,7 +380,7 @@ Text Gerund(TVerbRecord rec) {
 }
 
 Text Participle(TVerbRecord rec) {
-  const Text rule = Conj_Occ::GetRule(rec.Model);
+  const Text rule = Conj_occ::GetRule(rec.Model);
   const Text stem = AccentStep(rec, rule);
   Substitution s;
   Text form = stem;
@@ -407,4 +407,4 @@ Text Participle(TVerbRecord rec) {
 
 void Register() { RegisterLanguage(Descriptor()); }
 
-}  // namespace tamlor::Taiv_Occ
+}  // namespace tamlor::Taiv_occ

@@ -8,11 +8,11 @@
 #include "kernel/taivuta.h"
 #include "kernel/verb_record.h"
 
-namespace tamlor::Taiv_Occ {
+namespace tamlor::Taiv_occ {
 
 // Fills Stem, Model, VerbClass, Reflexive, Auxiliary, Rule and
 // FoundInDatabase; for the models whose rule holds "0p" also
-// Conj_Occ::OccitanAccentVowel.
+// Conj_occ::OccitanAccentVowel.
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec);
 
 // Present indicative (Mood 0) or subjunctive (Mood 1).
@@ -34,4 +34,4 @@ const LanguageDescriptor& Descriptor();
 // Registers the descriptor, and with it the module, for language 8.
 void Register();
 
-}  // namespace tamlor::Taiv_Occ
+}  // namespace tamlor::Taiv_occ

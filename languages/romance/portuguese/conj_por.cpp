@@ -8,7 +8,7 @@
 #include "languages/common/code_page.h"
 #include "languages/common/verb_lookup.h"
 
-namespace tamlor::Conj_Por {
+namespace tamlor::Conj_por {
 
 namespace {
 
@@ -124,4 +124,4 @@ Text RewriteNsi(std::string_view forms, int first) {
   return out;
 }
 
-}  // namespace tamlor::Conj_Por
+}  // namespace tamlor::Conj_por

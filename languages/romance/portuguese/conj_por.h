@@ -9,7 +9,7 @@
 #include "kernel/pstring.h"
 #include "languages/common/module_tables.h"
 
-namespace tamlor::Conj_Por {
+namespace tamlor::Conj_por {
 
 inline constexpr int kLanguage = 2;
 
@@ -53,4 +53,4 @@ bool AccentedModel(int model);
 // irregular; the persons before `first` are empty.
 Text RewriteNsi(std::string_view forms, int first);
 
-}  // namespace tamlor::Conj_Por
+}  // namespace tamlor::Conj_por

@@ -13,7 +13,7 @@ namespace tamlor::C_por {
 Text GetRule(int Model);
 }  // namespace tamlor::C_por
 
-namespace tamlor::Taiv_Por {
+namespace tamlor::Taiv_por {
 namespace {
 
 using namespace prefix;  // the guesser's word helpers
@@ -93,7 +93,7 @@ const LanguageDescriptor& Descriptor() {
   static const LanguageDescriptor kDescriptor{
       .ids = {2},
       .folder = "romance/portuguese",
-      .unit = "Taiv_Por",
+      .unit = "Taiv_por",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), s), R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c), R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m, P::G), R2(TAMLOR_ROUTINE(FutureAndConditional), TAMLOR_ROUTINE(PreteriteStemTenses)), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(PreteriteStemTenses), V0 | m, P::L), R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, R(TAMLOR_ROUTINE(InflectedInfinitive), m, P::P)},
@@ -114,10 +114,10 @@ const LanguageDescriptor& Descriptor() {
   return kDescriptor;
 }
 
-}  // namespace tamlor::Taiv_Por
+}  // namespace tamlor::Taiv_por
 
 namespace tamlor::languages {
 
-void RegisterPortuguese() { Taiv_Por::Register(); }
+void RegisterPortuguese() { Taiv_por::Register(); }
 
 }  // namespace tamlor::languages

@@ -8,7 +8,7 @@
 
 #include "languages/common/code_page.h"
 
-namespace tamlor::Models_Por {
+namespace tamlor::Models_por {
 
 inline constexpr int kModel1 = 1;
 inline constexpr int kApoiar = 5;
@@ -71,4 +71,4 @@ inline constexpr Exemplar kExemplars[] = {
     {kAprazer, "aprazer"},
 };
 
-}  // namespace tamlor::Models_Por
+}  // namespace tamlor::Models_por

@@ -28,12 +28,12 @@
 //   4a, 4b  the participle and its second alternative
 // and of the verb's own rule: P{x>y} European spelling made Brazilian, B{x>y}
 // Brazilian made European, T{x>y} a second infinitive, 4a and 4b participles.
-namespace tamlor::Taiv_Por {
+namespace tamlor::Taiv_por {
 
 namespace {
 
-using Conj_Por::GetEnding;
-using namespace Models_Por;
+using Conj_por::GetEnding;
+using namespace Models_por;
 using namespace common;
 
 constexpr int kStressedPersons[] = {1, 2, 3, 6};  // the persons stressed on the stem
@@ -64,7 +64,7 @@ Text StressedI(int slot) { return ReplaceLast(GetEnding(slot), "i", "í"_cp); }
 // reflexive keeps the form.
 Text AttachEach(std::string_view form, int reflexive, int person) {
   if (reflexive == 0) return Text(form);
-  const Text pronoun = Conj_Por::ReflexivePronoun(reflexive, person);
+  const Text pronoun = Conj_por::ReflexivePronoun(reflexive, person);
   return MapAlternatives(form, [&](std::string_view alternative) {
     Text body(alternative);
     Text suffix;
@@ -74,14 +74,14 @@ Text AttachEach(std::string_view form, int reflexive, int person) {
         body = LeftStr(body, Length(body) - Length(standard));
       }
     if (EndsWith(body, pronoun)) return Text(alternative);
-    return Conj_Por::AttachPronoun(body, reflexive, person) + suffix;
+    return Conj_por::AttachPronoun(body, reflexive, person) + suffix;
   });
 }
 
 // A model's result through the person rewriting of model 92.
 Text Finish(const Persons& persons, int model, int firstPerson = 1) {
   const Text forms = JoinPersons(persons);
-  return model == kModel92 ? Conj_Por::RewriteNsi(forms, firstPerson) : forms;
+  return model == kModel92 ? Conj_por::RewriteNsi(forms, firstPerson) : forms;
 }
 
 // ---------------------------------------------------------------------------
@@ -136,7 +136,7 @@ void ApplyStemItems(const TVerbRecord& rec, const Text& rule, PresentForms& f) {
 void AddIndicativeEndings(const TVerbRecord& rec, const Text& rule, Persons& ind) {
   const int model = rec.Model;
   auto join = [&rec](const Text& stem, const Text& ending, int verbClass) {
-    return Conj_Por::JoinStem(stem, ending, verbClass, rec.Rule);
+    return Conj_por::JoinStem(stem, ending, verbClass, rec.Rule);
   };
   for (int p = 1; p <= 6; ++p) {
     Text& form = ind[p];
@@ -180,13 +180,13 @@ void AddSubjunctiveEndings(const TVerbRecord& rec, Persons& sub) {
     switch (verbClass) {
       case 1:
         form = IsOneOf(model, {kAveriguar, kModel45}) ? form + GetEnding(6 + p)
-                                                      : Conj_Por::JoinStem(form, GetEnding(6 + p), 1, rec.Rule);
+                                                      : Conj_por::JoinStem(form, GetEnding(6 + p), 1, rec.Rule);
         break;
       case 2:
         form = IsOneOf(model, {kDizer, kPerder, kTrazer}) ? form + GetEnding(p)
-                                                          : Conj_Por::JoinStem(form, GetEnding(p), 2, rec.Rule);
+                                                          : Conj_por::JoinStem(form, GetEnding(p), 2, rec.Rule);
         break;
-      case 3: form = Conj_Por::JoinStem(form, GetEnding(p), 3, rec.Rule); break;
+      case 3: form = Conj_por::JoinStem(form, GetEnding(p), 3, rec.Rule); break;
       default: break;
     }
   }
@@ -198,7 +198,7 @@ void ModelPresent(const TVerbRecord& rec, PresentForms& f) {
   Persons& sub = f.sub;
   const int refl = rec.Reflexive;
   const int brazil = Brazil();
-  auto attach = [refl](const Text& form, int p) { return Conj_Por::AttachPronoun(form, refl, p); };
+  auto attach = [refl](const Text& form, int p) { return Conj_por::AttachPronoun(form, refl, p); };
   switch (rec.Model) {
     case kApoiar:
       // European apoio, Brazilian ap\xF3io.
@@ -317,7 +317,7 @@ void ModelPresent(const TVerbRecord& rec, PresentForms& f) {
 }
 
 PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
-  const Text rule = Conj_Por::GetRule(rec.Model);
+  const Text rule = Conj_por::GetRule(rec.Model);
   const int model = rec.Model;
   PresentForms f;
   Persons& ind = f.ind;
@@ -336,7 +336,7 @@ PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
   // Persons 1 and 3 of the subjunctive are one form (person 1 took the
   // ending of the indicative above); a pronoun that a model put on person 3
   // already is taken off, person 1 gets its own below.
-  sub[1] = rec.Reflexive != 0 ? ReplaceInAlternatives(sub[3], Conj_Por::GetPronoun(1, 3), "") : sub[3];
+  sub[1] = rec.Reflexive != 0 ? ReplaceInAlternatives(sub[3], Conj_por::GetPronoun(1, 3), "") : sub[3];
   if (Archaic()) {
     ind[5] = "\xBD" + ind[5];
     sub[5] = "\xBD" + sub[5];
@@ -353,7 +353,7 @@ PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
 
 Persons Preterite(const TVerbRecord& rec, const Text& rule, const Text& stem, int verbClass) {
   Persons p;
-  auto join = [&rec](const Text& s, const Text& ending, int c) { return Conj_Por::JoinStem(s, ending, c, rec.Rule); };
+  auto join = [&rec](const Text& s, const Text& ending, int c) { return Conj_por::JoinStem(s, ending, c, rec.Rule); };
   if (HasItem("2", rule)) {
     Substitution s;
     for (int n = 1; n <= 6; ++n) p[n] = stem;
@@ -399,14 +399,14 @@ Persons Preterite(const TVerbRecord& rec, const Text& rule, const Text& stem, in
 char FutureSubjunctiveVowel(const Text& rule, const Text& thirdPlural, int verbClass) {
   if (HasItem("2", rule) && EndsWith(thirdPlural, "ram") && Length(thirdPlural) > 3)
     return RemoveAccent(CharAt(thirdPlural, Length(thirdPlural) - 3));
-  return FirstChar(Conj_Por::ClassEnding(verbClass));
+  return FirstChar(Conj_por::ClassEnding(verbClass));
 }
 
 // ---------------------------------------------------------------------------
 // The participle, also read by the compound tenses.
 
 Text ParticipleForm(const TVerbRecord& rec) {
-  const Text rule = Conj_Por::GetRule(rec.Model);
+  const Text rule = Conj_por::GetRule(rec.Model);
   Substitution s;
   Text form;
   if (s.Read("4a", rule)) {
@@ -433,11 +433,11 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - 3);
     rec.Reflexive = 1;
   }
-  int model = common::AnalyseListedVerb(rec, &Conj_Por::LookUpVerb, languageId, rec.Stem);
-  rec.VerbClass = static_cast<uint8_t>(Conj_Por::EndingClass(rec.Stem));
+  int model = common::AnalyseListedVerb(rec, &Conj_por::LookUpVerb, languageId, rec.Stem);
+  rec.VerbClass = static_cast<uint8_t>(Conj_por::EndingClass(rec.Stem));
   if (model == 0) model = rec.VerbClass == 1 ? kFalar : rec.VerbClass == 2 ? kComer : rec.VerbClass == 3 ? kPartir : 0;
   rec.Model = static_cast<uint8_t>(model);
-  rec.SubClass = Conj_Por::AccentedModel(model) ? 1 : 0;
+  rec.SubClass = Conj_por::AccentedModel(model) ? 1 : 0;
   if (rec.Model != 0) {
     Substitution s;
     const int brazil = Brazil();
@@ -484,7 +484,7 @@ Text Past(TVerbRecord rec) {
 }
 
 Text PreteriteStemTenses(TVerbRecord rec) {
-  const Text rule = Conj_Por::GetRule(rec.Model);
+  const Text rule = Conj_por::GetRule(rec.Model);
   const int model = rec.Model;
   Text stem = rec.Stem;
   if (model == kSer && stem == "sobress") stem = "sobres";
@@ -549,14 +549,14 @@ Text FutureAndConditional(TVerbRecord rec) {
   Text stem;
   if (IsOneOf(model, {kDizer, kFazer, kTrazer})) stem = "*" + LeftStr(rec.Stem, Length(rec.Stem) - 1) + "r";
   else if (model == kPor) stem = rec.Stem + "or";
-  else stem = rec.Stem + Conj_Por::ClassEnding(rec.VerbClass);
+  else stem = rec.Stem + Conj_por::ClassEnding(rec.VerbClass);
   Persons p;
   if (rec.Reflexive != 0) {
     if (model == kDizer) stem = ReplaceLast(stem, "ir", "izer");
     if (model == kFazer || model == kTrazer) stem = ReplaceLast(stem, "ar", "azer");
   }
   for (int n = 1; n <= 6; ++n) {
-    p[n] = rec.Reflexive != 0 ? stem + Conj_Por::GetPronoun(rec.Reflexive, n) + "-" : stem;
+    p[n] = rec.Reflexive != 0 ? stem + Conj_por::GetPronoun(rec.Reflexive, n) + "-" : stem;
     if (n == 5 && Archaic()) p[n] = "\xBD" + p[n];
     p[n] += GetEnding((rec.TenseVariant != 0 ? 126 : 36) + n);
   }
@@ -564,7 +564,7 @@ Text FutureAndConditional(TVerbRecord rec) {
 }
 
 Text Infinitive(TVerbRecord rec) {
-  Text ending = Conj_Por::ClassEnding(rec.VerbClass);
+  Text ending = Conj_por::ClassEnding(rec.VerbClass);
   if (rec.Model == kPor) ending = rec.Stem == "p" ? "ôr"_cp : "or";
   if (rec.Reflexive != 0) ending += "-se";
   Text form = rec.Stem + ending;
@@ -588,11 +588,11 @@ Text InflectedInfinitive(TVerbRecord rec) {
   Persons p;
   for (int n = 1; n <= 6; ++n) {
     if (rec.Model == kPor) p[n] = rec.Stem == "p" && (n == 1 || n == 3) ? "+" + rec.Stem + "ôr"_cp : rec.Stem + "or";
-    else p[n] = rec.Stem + Conj_Por::ClassEnding(rec.VerbClass);
+    else p[n] = rec.Stem + Conj_por::ClassEnding(rec.VerbClass);
     p[n] += GetEnding(132 + n);
     if (rec.Reflexive != 0) {
       if (n == 4) p[n] = LeftStr(p[n], Length(p[n]) - 1);
-      p[n] += Conj_Por::GetPronoun(rec.Reflexive, n);
+      p[n] += Conj_por::GetPronoun(rec.Reflexive, n);
     }
   }
   if (Archaic()) p[5] = "\xBD" + p[5];
@@ -603,8 +603,8 @@ Text Gerund(TVerbRecord rec) {
   Text form;
   if (rec.Model == kPor) form = "*" + rec.Stem + "ondo";
   else if (rec.VerbClass == 1) form = rec.Stem + "ando";
-  else if (rec.VerbClass == 2) form = Conj_Por::JoinStem(rec.Stem, "endo", 2, rec.Rule);
-  else if (rec.VerbClass == 3) form = Conj_Por::JoinStem(rec.Stem, "indo", 3, rec.Rule);
+  else if (rec.VerbClass == 2) form = Conj_por::JoinStem(rec.Stem, "endo", 2, rec.Rule);
+  else if (rec.VerbClass == 3) form = Conj_por::JoinStem(rec.Stem, "indo", 3, rec.Rule);
   else form = rec.Stem;
   if (rec.Reflexive != 0) form += "-se";
   return form + "/";
@@ -651,4 +651,4 @@ Text Imperative(TVerbRecord rec) {
 
 void Register() { RegisterLanguage(Descriptor()); }
 
-}  // namespace tamlor::Taiv_Por
+}  // namespace tamlor::Taiv_por

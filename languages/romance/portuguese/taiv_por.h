@@ -9,7 +9,7 @@
 #include "kernel/taivuta.h"
 #include "kernel/verb_record.h"
 
-namespace tamlor::Taiv_Por {
+namespace tamlor::Taiv_por {
 
 // Fills Stem, Model, VerbClass, SubClass, Reflexive, Rule and FoundInDatabase.
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec);
@@ -36,4 +36,4 @@ const LanguageDescriptor& Descriptor();
 // Registers the descriptor, and with it the module, for language 2.
 void Register();
 
-}  // namespace tamlor::Taiv_Por
+}  // namespace tamlor::Taiv_por

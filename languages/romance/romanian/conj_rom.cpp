@@ -8,7 +8,7 @@
 #include "languages/common/code_page.h"
 #include "languages/common/verb_lookup.h"
 
-namespace tamlor::Conj_Rom {
+namespace tamlor::Conj_rom {
 
 namespace {
 
@@ -44,4 +44,4 @@ int VerbClass(std::string_view infinitive) {
   return verbClass;
 }
 
-}  // namespace tamlor::Conj_Rom
+}  // namespace tamlor::Conj_rom

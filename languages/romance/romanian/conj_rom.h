@@ -9,7 +9,7 @@
 #include "kernel/pstring.h"
 #include "languages/common/module_tables.h"
 
-namespace tamlor::Conj_Rom {
+namespace tamlor::Conj_rom {
 
 inline constexpr int kLanguage = 5;
 
@@ -34,4 +34,4 @@ int LookUpVerb(int languageId, std::string_view word, Text& rule, bool& found);
 // 0 other. The longest matching ending wins (vedea is 2).
 int VerbClass(std::string_view infinitive);
 
-}  // namespace tamlor::Conj_Rom
+}  // namespace tamlor::Conj_rom

@@ -15,7 +15,7 @@ namespace tamlor::C_rom {
 Text GetRule(int Model);
 }  // namespace tamlor::C_rom
 
-namespace tamlor::Taiv_Rom {
+namespace tamlor::Taiv_rom {
 namespace {
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
@@ -67,7 +67,7 @@ Text Subjunctive(TVerbRecord rec, int, const CodeEntry&) {
   if (present.empty()) return {};
   if (rec.Reflexive != 1) return PerPerson("o så "_cp, present, "");
   Text out;  // o s\xE5 m\xE5 sp\xE5l
-  for (int k = 1; k <= 6; ++k) out += "o så "_cp + Conj_Rom::GetPronoun(1, k) + " " + GetSlashItem(present, k) + "/";
+  for (int k = 1; k <= 6; ++k) out += "o så "_cp + Conj_rom::GetPronoun(1, k) + " " + GetSlashItem(present, k) + "/";
   return out;
 }
 
@@ -80,7 +80,7 @@ Text PerfectSubjunctive(TVerbRecord rec, int, const CodeEntry&) {
   if (rec.Reflexive != 1) return PerPerson("", "am/ai/are/avem/aveTi/au/", " så fi "_cp + participle);
   Text out;  // am s\xE5 m\xE5 fi sp\xE5lat
   for (int k = 1; k <= 6; ++k)
-    out += GetSlashItem("am/ai/are/avem/aveTi/au/", k) + " så "_cp + Conj_Rom::GetPronoun(1, k) + " fi " + participle + "/";
+    out += GetSlashItem("am/ai/are/avem/aveTi/au/", k) + " så "_cp + Conj_rom::GetPronoun(1, k) + " fi " + participle + "/";
   return out;
 }
 
@@ -112,7 +112,7 @@ const LanguageDescriptor& Descriptor() {
   static const LanguageDescriptor kDescriptor{
       .ids = {5},
       .folder = "romance/romanian",
-      .unit = "Taiv_Rom",
+      .unit = "Taiv_rom",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), R(TAMLOR_ROUTINE(Preterite), sm), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive)), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
@@ -129,10 +129,10 @@ const LanguageDescriptor& Descriptor() {
   return kDescriptor;
 }
 
-}  // namespace tamlor::Taiv_Rom
+}  // namespace tamlor::Taiv_rom
 
 namespace tamlor::languages {
 
-void RegisterRomanian() { Taiv_Rom::Register(); }
+void RegisterRomanian() { Taiv_rom::Register(); }
 
 }  // namespace tamlor::languages

@@ -9,7 +9,7 @@
 
 #include "languages/common/code_page.h"
 
-namespace tamlor::Models_Rom {
+namespace tamlor::Models_rom {
 
 // Defaults of the classes, for a verb the list does not place.
 inline constexpr int kLucra = 7;      // class 1 (-a): -ez
@@ -56,4 +56,4 @@ inline constexpr Exemplar kExemplars[] = {
     {kSti, "Sti"},
 };
 
-}  // namespace tamlor::Models_Rom
+}  // namespace tamlor::Models_rom

@@ -39,13 +39,13 @@
 // subjunctive 1a 1b 1d 1e persons 1 2 4 5, 1g persons 3 and 6), 2b (person 2
 // replaced), 1i imperfect, 1n pluperfect, 1j 1k 1o preterite, 1l gerund,
 // 1h imperative.
-namespace tamlor::Taiv_Rom {
+namespace tamlor::Taiv_rom {
 
 namespace {
 
-using Conj_Rom::GetEnding;
-using Conj_Rom::JoinStem;
-using namespace Models_Rom;
+using Conj_rom::GetEnding;
+using Conj_rom::JoinStem;
+using namespace Models_rom;
 using namespace common;
 
 constexpr int kMaxSuffix = 10;  // letters item 1w may keep out of the stem
@@ -148,7 +148,7 @@ void AddOwnVariants(Persons& p, const Text& ownRule, std::initializer_list<OwnVa
 }
 
 Text SimplePresent(const TVerbRecord& rec) {
-  const Text rule = Conj_Rom::GetRule(rec.Model);
+  const Text rule = Conj_rom::GetRule(rec.Model);
   const int model = rec.Model;
   const int verbClass = rec.VerbClass;
   const bool subjunctive = rec.Mood == 1;
@@ -243,7 +243,7 @@ Text SimplePresent(const TVerbRecord& rec) {
 Text JoinReflexive(int person, const Text& form) {
   const std::string_view plain = std::string_view(form).substr(form.find_first_not_of("*+_\xBD"));
   if (plain.empty() || !IsVowel(plain.front()) || person < 1 || person > 6) {
-    return Conj_Rom::GetPronoun(1, person) + " " + form;
+    return Conj_rom::GetPronoun(1, person) + " " + form;
   }
   // Before a vowel the pronoun loses its vowel and is joined by a hyphen
   // (m-am, s-a, v-aTi); te and ne keep theirs (te-ai, ne-am), te before \xEEi
@@ -264,10 +264,10 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     rec.Stem = CopyFrom(rec.Stem, 4);
     rec.Reflexive = 1;
   }
-  int model = common::AnalyseListedVerb(rec, &Conj_Rom::LookUpVerb, languageId, rec.Stem);
+  int model = common::AnalyseListedVerb(rec, &Conj_rom::LookUpVerb, languageId, rec.Stem);
   Substitution s;
   if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
-  rec.VerbClass = static_cast<uint8_t>(Conj_Rom::VerbClass(rec.Stem));
+  rec.VerbClass = static_cast<uint8_t>(Conj_rom::VerbClass(rec.Stem));
   if (model == 0) {
     switch (rec.VerbClass) {
       case 1: model = EndsWith(rec.Stem, "ica") ? kExplica : kLucra; break;
@@ -296,7 +296,7 @@ Text Present(TVerbRecord rec) {
 }
 
 Text Past(TVerbRecord rec) {
-  const Text rule = Conj_Rom::GetRule(rec.Model);
+  const Text rule = Conj_rom::GetRule(rec.Model);
   const int verbClass = rec.VerbClass;
   Substitution s;
   Persons p;
@@ -345,7 +345,7 @@ Text Past(TVerbRecord rec) {
 }
 
 Text Preterite(TVerbRecord rec) {
-  const Text rule = Conj_Rom::GetRule(rec.Model);
+  const Text rule = Conj_rom::GetRule(rec.Model);
   const Text w = ParticipleStem(rec, rule);
   Persons p;
   for (int n = 1; n <= 6; ++n) p[n] = w + GetEnding(54 + n);
@@ -408,7 +408,7 @@ Text Infinitive(TVerbRecord rec) {
 }
 
 Text Gerund(TVerbRecord rec) {
-  const Text rule = Conj_Rom::GetRule(rec.Model);
+  const Text rule = Conj_rom::GetRule(rec.Model);
   Substitution s;
   Text w = rec.Stem;
   if (s.Read("5a", rule)) w = s.Apply(w);
@@ -427,7 +427,7 @@ Text Gerund(TVerbRecord rec) {
 }
 
 Text Participle(TVerbRecord rec) {
-  const Text rule = Conj_Rom::GetRule(rec.Model);
+  const Text rule = Conj_rom::GetRule(rec.Model);
   Substitution s;
   Text t = rec.Stem;
   if (s.Read("4c", rule)) {
@@ -446,7 +446,7 @@ Text Participle(TVerbRecord rec) {
 }
 
 Text Imperative(TVerbRecord rec) {
-  const Text rule = Conj_Rom::GetRule(rec.Model);
+  const Text rule = Conj_rom::GetRule(rec.Model);
   TVerbRecord indicative = rec;
   indicative.Mood = 0;
   indicative.Compound = 0;
@@ -465,7 +465,7 @@ Text Imperative(TVerbRecord rec) {
   if (rec.Stem == "fac") p[2] = "få"_cp;
   if (rec.Reflexive == 1)
     for (int n : {2, 5}) {
-      const Text pronoun = "-" + Conj_Rom::GetPronoun(1, n);
+      const Text pronoun = "-" + Conj_rom::GetPronoun(1, n);
       p[n] = MapAlternatives(p[n], [&pronoun](std::string_view alt) { return Text(alt) + pronoun; });
     }
   if (s.Read("1h", rec.Rule)) AddVariant(p, {2}, s);
@@ -474,4 +474,4 @@ Text Imperative(TVerbRecord rec) {
 
 void Register() { RegisterLanguage(Descriptor()); }
 
-}  // namespace tamlor::Taiv_Rom
+}  // namespace tamlor::Taiv_rom

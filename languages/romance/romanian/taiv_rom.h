@@ -10,7 +10,7 @@
 #include "kernel/taivuta.h"
 #include "kernel/verb_record.h"
 
-namespace tamlor::Taiv_Rom {
+namespace tamlor::Taiv_rom {
 
 // Fills Stem, Model, VerbClass, Reflexive, Rule and FoundInDatabase.
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec);
@@ -39,4 +39,4 @@ const LanguageDescriptor& Descriptor();
 // Registers the descriptor, and with it the module, for language 5.
 void Register();
 
-}  // namespace tamlor::Taiv_Rom
+}  // namespace tamlor::Taiv_rom

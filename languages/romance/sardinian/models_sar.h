@@ -3,7 +3,7 @@
 // without a row conjugate by the class of the infinitive alone).
 #pragma once
 
-namespace tamlor::Models_Sar {
+namespace tamlor::Models_sar {
 
 inline constexpr int kCantare = 1;   // -are: two gerunds, -ande and -ende
 inline constexpr int kTimere = 2;    // -ere
@@ -12,4 +12,4 @@ inline constexpr int kAere = 10;     // the auxiliary aere
 inline constexpr int kEssere = 11;   // the auxiliary essere
 inline constexpr int kDare = 12;     // dare: subjunctive dia
 
-}  // namespace tamlor::Models_Sar
+}  // namespace tamlor::Models_sar

@@ -131,7 +131,7 @@ Text Past(TVerbRecord rec) {
     if (s.Read("3s", rule)) FullForms(rec.Stem, s, p);
     else AppendEndings(p, verbClass, verbClass == 1 ? 36 : 42);
   }
-  if (rec.Model == Models_Sar::kAere && rec.Compound == 0) {
+  if (rec.Model == Models_sar::kAere && rec.Compound == 0) {
     if (rec.Mood == 0) {
       p[1] = p[1] + ";" + p[1] + "-o";
       p[4] = p[4] + ";" + ReplaceLast(p[4], "ia", "*i");

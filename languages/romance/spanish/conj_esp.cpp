@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace tamlor::Conj_Esp {
+namespace tamlor::Conj_esp {
 
 namespace {
 
@@ -292,4 +292,4 @@ Text VoseoImperative(std::string_view form, int verbClass) {
   });
 }
 
-}  // namespace tamlor::Conj_Esp
+}  // namespace tamlor::Conj_esp

@@ -9,7 +9,7 @@
 
 #include "kernel/pstring.h"
 
-namespace tamlor::Conj_Esp {
+namespace tamlor::Conj_esp {
 
 inline constexpr int kLanguage = 1;
 
@@ -97,4 +97,4 @@ Text VoseoForm(std::string_view form, int verbClass);
 // "ed" -> "\xE9", "id" -> "\xED" at the last occurrence, per alternative.
 Text VoseoImperative(std::string_view form, int verbClass);
 
-}  // namespace tamlor::Conj_Esp
+}  // namespace tamlor::Conj_esp

@@ -10,7 +10,7 @@
 
 #include "languages/common/code_page.h"
 
-namespace tamlor::Models_Esp {
+namespace tamlor::Models_esp {
 
 inline constexpr int kSer = 1;
 inline constexpr int kEstar = 2;
@@ -93,4 +93,4 @@ inline constexpr ModelExemplar kExemplars[] = {
     {98, "aterrar"},    {100, "adecuar"},  {102, "balbucir"},   {104, "rehuir"},
 };
 
-}  // namespace tamlor::Models_Esp
+}  // namespace tamlor::Models_esp

@@ -38,10 +38,10 @@ namespace tamlor::Taiv_esp {
 
 namespace {
 
-using Conj_Esp::GetEnding;
-using Conj_Esp::JoinStem;
-using Conj_Esp::JoinStemInPlace;
-using namespace Models_Esp;
+using Conj_esp::GetEnding;
+using Conj_esp::JoinStem;
+using Conj_esp::JoinStemInPlace;
+using namespace Models_esp;
 
 using common::JoinPersons;
 using common::Persons;
@@ -131,7 +131,7 @@ const ModelItems& ItemsOf(int model) {
   }
   const size_t row = static_cast<uint8_t>(model);
   if (!read.made[row]) {
-    read.items[row] = ReadModelItems(Conj_Esp::GetRule(static_cast<uint8_t>(model)));
+    read.items[row] = ReadModelItems(Conj_esp::GetRule(static_cast<uint8_t>(model)));
     read.made[row] = true;
   }
   return read.items[row];
@@ -143,7 +143,7 @@ Text ReplaceLastOf(std::string_view text, std::string_view from, std::string_vie
 
 // The six persons stem + ending (slots first + 1 ... first + 6) joined into
 // one forms string made at its full length.
-Text JoinStemAndEndings(std::string_view stem, const Conj_Esp::EndingList& endings, int first) {
+Text JoinStemAndEndings(std::string_view stem, const Conj_esp::EndingList& endings, int first) {
   size_t size = 6 * (stem.size() + 1);
   for (int person = 1; person <= 6; ++person) size += endings[first + person].size();
   Text joined(size, '/');
@@ -277,7 +277,7 @@ void AddPresentEndings(int verbClass, const ModelItems& items, PresentForms& pre
       break;
     default: return;
   }
-  const Conj_Esp::EndingList endings = Conj_Esp::Endings();
+  const Conj_esp::EndingList endings = Conj_esp::Endings();
   for (int person = 1; person <= 6; ++person) {
     const Text& indicativeEnding = endings[indicativeSlot + person];
     const Text& subjunctiveEnding = endings[subjunctiveSlot + person];
@@ -525,7 +525,7 @@ int WeakPreteriteSlot(const ModelItems& items, int verbClass, int person) {
 // The weak preterite: the endings of the class.
 void WeakPreterite(const ModelItems& items, int verbClass, Persons& persons) {
   if (verbClass < 1 || verbClass > 3) return;
-  const Conj_Esp::EndingList endings = Conj_Esp::Endings();
+  const Conj_esp::EndingList endings = Conj_esp::Endings();
   for (int person = 1; person <= 6; ++person)
     JoinStemInPlace(persons[person], endings[WeakPreteriteSlot(items, verbClass, person)], verbClass);
 }
@@ -622,7 +622,7 @@ constexpr int kRaSlot = 66, kSeSlot = 72, kReSlot = 78;
 // The subjunctives of every person as person forms: the future's -re form,
 // or the imperfect's -ra form, ";" and the -se form.
 void SubjunctiveFromPreterite(const TVerbRecord& rec, const SubjunctiveStems& stems, Persons& persons) {
-  const Conj_Esp::EndingList endings = Conj_Esp::Endings();
+  const Conj_esp::EndingList endings = Conj_esp::Endings();
   for (int person = 1; person <= 6; ++person) {
     const Text& stem = stems[person];
     if (rec.TenseVariant != 0)
@@ -785,7 +785,7 @@ Text JoinImperfectSubjunctive(const Persons& persons) {
 
 // The imperfect subjunctive straight from its stems and endings, when no
 // ending holds alternatives of its own.
-Text JoinImperfectSubjunctive(const SubjunctiveStems& stems, const Conj_Esp::EndingList& endings) {
+Text JoinImperfectSubjunctive(const SubjunctiveStems& stems, const Conj_esp::EndingList& endings) {
   size_t size = 6;
   for (int person = 1; person <= 6; ++person)
     size += 2 * stems[person].size() + endings[kRaSlot + person].size() + endings[kSeSlot + person].size() + 1;
@@ -892,7 +892,7 @@ void ModelImperative(const TVerbRecord& rec, bool reflexive, Persons& persons) {
 // last letter before it (lavemos -> lav\xE9monos, lavad -> lavaos).
 void AttachReflexivePronouns(const TVerbRecord& rec, Persons& persons) {
   for (int person = 2; person <= 6; ++person) {
-    const Text pronoun = Conj_Esp::GetPronoun(1, person);
+    const Text pronoun = Conj_esp::GetPronoun(1, person);
     persons[person] = MapAlternatives(persons[person], [&](std::string_view alternative) {
       Text form(alternative);
       if (person == 4 || person == 5) form = LeftStr(form, Length(form) - 1);
@@ -971,7 +971,7 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   bool found = false;
   int model = 0;
   if (EndsWith(rec.Stem, "se")) {
-    model = Conj_Esp::LookUpVerb(languageId, rec.Stem, rule, found);
+    model = Conj_esp::LookUpVerb(languageId, rec.Stem, rule, found);
     rec.SetRule(rule);
     rec.FoundInDatabase = found ? 1 : 0;
     rec.Stem.resize(rec.Stem.size() - 2);  // without its "se"
@@ -980,14 +980,14 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     rec.Reflexive = 0;
   }
   if (model == 0) {
-    model = Conj_Esp::LookUpVerb(languageId, rec.Stem, rule, found);
+    model = Conj_esp::LookUpVerb(languageId, rec.Stem, rule, found);
     rec.SetRule(rule);
     rec.FoundInDatabase = found ? 1 : 0;
   }
-  rec.VerbClass = static_cast<uint8_t>(Conj_Esp::EndingClass(rec.Stem));
+  rec.VerbClass = static_cast<uint8_t>(Conj_esp::EndingClass(rec.Stem));
   if (model == 0 && rec.VerbClass != 0) model = rec.VerbClass + 4;
   rec.Model = static_cast<uint8_t>(model);
-  rec.SubClass = static_cast<uint8_t>(Conj_Esp::AccentedEnding(rec.Stem));
+  rec.SubClass = static_cast<uint8_t>(Conj_esp::AccentedEnding(rec.Stem));
   rec.Stem.resize(rec.Stem.size() < 2 ? 0 : rec.Stem.size() - 2);
   if (rec.Model == kPudrir) rec.Stem = ReplaceLastOf(rec.Stem, "podr", "pudr");
 }
@@ -1007,7 +1007,7 @@ bool PlainPresent(const TVerbRecord& rec, const ModelItems& items) {
 // The ending of person p of a plain present: the indicative's or the
 // subjunctive's of the class (as AddPresentEndings takes them), the
 // subjunctive's person 1 that of person 3.
-const Text& PlainPresentEnding(const Conj_Esp::EndingList& endings, int verbClass, bool subjunctive, int person) {
+const Text& PlainPresentEnding(const Conj_esp::EndingList& endings, int verbClass, bool subjunctive, int person) {
   const int slot = subjunctive ? (verbClass == 1 ? 6 : 0) : 6 * verbClass - 6;
   return endings[slot + (subjunctive && person == 1 ? 3 : person)];
 }
@@ -1073,16 +1073,16 @@ Text Present(const TVerbRecord& rec) {
   if (!voseo && PlainPresent(rec, ItemsOf(rec.Model))) {
     // Stem and endings joined straight into the forms string.
     const int verbClass = EffectiveClass(rec);
-    const Conj_Esp::EndingList endings = Conj_Esp::Endings();
+    const Conj_esp::EndingList endings = Conj_esp::Endings();
     std::array<std::string_view, 7> persons{};
     for (int person = 1; person <= 6; ++person)
       persons[person] = PlainPresentEnding(endings, verbClass, rec.Mood == 1, person);
-    return Conj_Esp::StemJoins(rec.Stem, verbClass).JoinPersons(persons);
+    return Conj_esp::StemJoins(rec.Stem, verbClass).JoinPersons(persons);
   }
   const BuiltPresent& built = PresentOf(rec);
   if (voseo) {
     Persons indicative = built.forms->indicative;
-    indicative[2] = Conj_Esp::VoseoForm(indicative[5], built.verbClass);
+    indicative[2] = Conj_esp::VoseoForm(indicative[5], built.verbClass);
     if (GlobalOptions().SpanishVoseo == 2) indicative[6] = indicative[5];
     return JoinPersons(indicative);
   }
@@ -1099,7 +1099,7 @@ Text Past(const TVerbRecord& rec) {
     stem = longStem;
   }
   const int item2c = items.n2c;
-  const Conj_Esp::EndingList endings = Conj_Esp::Endings();
+  const Conj_esp::EndingList endings = Conj_esp::Endings();
   const bool voseo = GlobalOptions().SpanishVoseo != 0 && rec.Mood == 0;
   const bool regular = item2c != 2 && item2c != 3 && verbClass >= 1 && verbClass <= 3;
   if (regular && !voseo) return JoinStemAndEndings(stem, endings, 6 * verbClass + 12);
@@ -1119,7 +1119,7 @@ Text Past(const TVerbRecord& rec) {
   }
   Persons persons;
   for (int person = 1; person <= 6; ++person) appendForm(persons[person], person);
-  const Text vos = Conj_Esp::VoseoForm(persons[5], verbClass);
+  const Text vos = Conj_esp::VoseoForm(persons[5], verbClass);
   if (StripFormMarkers(persons[2]) != StripFormMarkers(vos)) persons[2] += ";" + vos;
   if (GlobalOptions().SpanishVoseo == 2) persons[6] += ";" + persons[5];
   return JoinPersons(persons);
@@ -1150,7 +1150,7 @@ const Persons& PreteriteOf(const TVerbRecord& rec, const ModelItems& items, int 
 Text PreteriteStemTenses(const TVerbRecord& rec) {
   const ModelItems& items = ItemsOf(rec.Model);
   const int verbClass = EffectiveClass(rec);
-  const Conj_Esp::EndingList endings = Conj_Esp::Endings();
+  const Conj_esp::EndingList endings = Conj_esp::Endings();
   const bool alternatives = HasPreteriteAlternatives(rec.Model);
   // A plain preterite is joined from stem and endings; any other is built
   // once per request (PreteriteOf).
@@ -1162,7 +1162,7 @@ Text PreteriteStemTenses(const TVerbRecord& rec) {
     if (plain) {
       std::array<std::string_view, 7> weak{};
       for (int person = 1; person <= 6; ++person) weak[person] = endings[WeakPreteriteSlot(items, verbClass, person)];
-      Conj_Esp::StemJoins joins(rec.Stem, verbClass);
+      Conj_esp::StemJoins joins(rec.Stem, verbClass);
       if (asBuilt) return joins.JoinPersons(weak);
       for (int person = 1; person <= 6; ++person) joins.Join(persons[person], weak[person]);
     } else {
@@ -1174,7 +1174,7 @@ Text PreteriteStemTenses(const TVerbRecord& rec) {
     // The subjunctives are made from the preterite's person 6 alone.
     Text plainSixth;
     if (plain)
-      Conj_Esp::StemJoins(rec.Stem, verbClass).Join(plainSixth, endings[WeakPreteriteSlot(items, verbClass, 6)]);
+      Conj_esp::StemJoins(rec.Stem, verbClass).Join(plainSixth, endings[WeakPreteriteSlot(items, verbClass, 6)]);
     const SubjunctiveStems stems(rec, plain ? plainSixth : PreteriteOf(rec, items, verbClass)[6]);
     // Each person's two alternatives written straight from stem and ending.
     if (rec.TenseVariant == 0 && !alternatives && !endings.HasAlternatives() && !stems.HasSeparator())
@@ -1187,7 +1187,7 @@ Text PreteriteStemTenses(const TVerbRecord& rec) {
   if (rec.Mood == 1 && rec.TenseVariant != 0 && GlobalOptions().SpanishSubjFuturo != 0)
     for (int person = 1; person <= 6; ++person) persons[person] = ReplaceInAlternatives(persons[person], "", "\xBD");
   if (rec.Mood == 0 && GlobalOptions().SpanishVoseo != 0) {
-    persons[2] = Conj_Esp::VoseoForm(persons[5], verbClass);
+    persons[2] = Conj_esp::VoseoForm(persons[5], verbClass);
     if (GlobalOptions().SpanishVoseo == 2) persons[6] = persons[5];
   }
   return JoinPersons(persons);
@@ -1199,7 +1199,7 @@ Text FutureAndConditional(const TVerbRecord& rec) {
   // The future stem: the infinitive, or by items 3a (cabr-), 3b (har-, dir-) and 3c (tendr-).
   Text futureStem;
   if (!items.has3) {
-    futureStem.append(rec.Stem).append(Conj_Esp::ClassEnding(verbClass, false));
+    futureStem.append(rec.Stem).append(Conj_esp::ClassEnding(verbClass, false));
   } else if (items.has3a) {
     futureStem.append(1, '*').append(rec.Stem).push_back('r');
   } else if (items.has3b) {
@@ -1212,7 +1212,7 @@ Text FutureAndConditional(const TVerbRecord& rec) {
   if (Length(futureStem) > kShortLen) futureStem.resize(kShortLen);
   if (rec.Model == kSoler) futureStem.insert(futureStem.begin(), '_');
   // Stem and ending joined straight into the forms string.
-  const Conj_Esp::EndingList endings = Conj_Esp::Endings();
+  const Conj_esp::EndingList endings = Conj_esp::Endings();
   const int first = rec.TenseVariant == 0 ? 24 : 84;
   if (rec.Model != kPudrir) return JoinStemAndEndings(futureStem, endings, first);
   // pudrir: the first person also with o (podrir\xE9).
@@ -1231,7 +1231,7 @@ Text FutureAndConditional(const TVerbRecord& rec) {
 
 Text Infinitive(const TVerbRecord& rec) {
   Text form = rec.Stem;
-  form.append(Conj_Esp::ClassEnding(rec.VerbClass, rec.SubClass == 1));
+  form.append(Conj_esp::ClassEnding(rec.VerbClass, rec.SubClass == 1));
   if (rec.Reflexive == 1) form += "se";
   if (rec.Model == kPudrir) form += ";" + ReplaceLastOf(form, "u", "o");
   Text from, to;
@@ -1302,8 +1302,8 @@ Text Imperative(const TVerbRecord& rec) {
   const Text* third = &plainThird;
   if (PlainPresent(rec, items)) {
     const int verbClass = EffectiveClass(rec);
-    const Conj_Esp::EndingList endings = Conj_Esp::Endings();
-    Conj_Esp::StemJoins joins(stem, verbClass);
+    const Conj_esp::EndingList endings = Conj_esp::Endings();
+    Conj_esp::StemJoins joins(stem, verbClass);
     for (int person : {3, 4, 6}) joins.Join(persons[person], PlainPresentEnding(endings, verbClass, true, person));
     joins.Join(plainThird, PlainPresentEnding(endings, verbClass, false, 3));
   } else {
@@ -1311,7 +1311,7 @@ Text Imperative(const TVerbRecord& rec) {
     for (int person : {3, 4, 6}) persons[person] = present.subjunctive[person];
     third = &present.indicative[3];
   }
-  persons[5].append(stem).append(Conj_Esp::ClassEnding(rec.VerbClass, rec.SubClass == 1).substr(0, 1)).push_back('d');
+  persons[5].append(stem).append(Conj_esp::ClassEnding(rec.VerbClass, rec.SubClass == 1).substr(0, 1)).push_back('d');
   if (Length(persons[5]) > kShortLen) persons[5].resize(kShortLen);
   const Text& thirdPerson = *third;
   persons[2] = thirdPerson;
@@ -1328,7 +1328,7 @@ Text Imperative(const TVerbRecord& rec) {
     persons[2] += ";" + (reflexive ? ReplaceLastOf(persons[2], "í"_cp, "ice") : ReplaceLastOf(persons[2], "i", "ice"));
 
   if (!reflexive && GlobalOptions().SpanishVoseo != 0) {
-    persons[2] = Conj_Esp::VoseoImperative(persons[5], rec.VerbClass);
+    persons[2] = Conj_esp::VoseoImperative(persons[5], rec.VerbClass);
     if (GlobalOptions().SpanishVoseo == 2) persons[6] += ";" + persons[5];
   }
   persons[1].clear();
