@@ -102,6 +102,21 @@ struct LanguageDescriptor {
   std::vector<int> ids{};        // the language ids the descriptor serves (19 and 21 share one)
   const char* folder = "";     // "romance/spanish"
   const char* unit = "";       // the module's unit: "Taiv_esp"; empty for a language without one
+  // Who the language is, as the language list shows it (Windows-1252): its
+  // name, its SIL code (upper case, the code clients select it by), its unit
+  // code (lower case; a language is offered exactly when it has one) and its
+  // family lineage, from the widest group to the narrowest, separated by ", ".
+  const char* name = "";
+  const char* silCode = "";
+  const char* unitCode = "";
+  const char* family = "";
+  int nlsId = 0;               // the Windows language id of its list entry; 0: none
+  bool sortedVerbList = true;  // its verb list is in alphabetical order
+  bool reverseLookup = false;  // it offers the verb form analyser (deconjugation rules)
+  bool rightToLeft = false;    // its script runs from right to left
+  // The tense layout of its conjugation page (objectmodel/tamlor_tensenames.h);
+  // empty: none.
+  const char* layout = "";
   AnalyseRoutine analyse = nullptr;
   TenseFormsRoutine tenseForms = nullptr;  // a module answering whole tense requests itself
   bool hasRow = false;         // whether the dispatch table has the language's row

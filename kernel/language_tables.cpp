@@ -2,12 +2,14 @@
 
 #include <cctype>
 
+#include "kernel/language_registry.h"
+
 namespace tamlor {
 namespace {
 
-Text Entry(const LanguageTable& table, int id) {
-  if (id < 1 || id > kMaxLanguageId) return {};
-  return Text(table[static_cast<size_t>(id)]);
+Text Entry(int id, const char* LanguageDescriptor::*field) {
+  const LanguageDescriptor* d = FindLanguageDescriptor(id);
+  return d ? Text(d->*field) : Text();
 }
 
 bool AllDigits(std::string_view s) {
@@ -20,10 +22,10 @@ bool AllDigits(std::string_view s) {
 
 }  // namespace
 
-Text LanguageName(int id) { return Entry(LanguageNames, id); }
-Text LanguageCode(int id) { return Entry(LanguageCodes, id); }
-Text LanguageUnitCode(int id) { return Entry(LanguageUnitCodes, id); }
-Text LanguageFamily(int id) { return Entry(LanguageFamilies, id); }
+Text LanguageName(int id) { return Entry(id, &LanguageDescriptor::name); }
+Text LanguageCode(int id) { return Entry(id, &LanguageDescriptor::silCode); }
+Text LanguageUnitCode(int id) { return Entry(id, &LanguageDescriptor::unitCode); }
+Text LanguageFamily(int id) { return Entry(id, &LanguageDescriptor::family); }
 
 bool IsOfferedLanguage(int id) { return !LanguageUnitCode(id).empty(); }
 
@@ -38,10 +40,7 @@ int FindLanguageId(std::string_view text) {
   }
   for (int id = 1; id <= kMaxLanguageId; ++id) {
     if (!IsOfferedLanguage(id)) continue;
-    if (SameTextAscii(code, LanguageCodes[static_cast<size_t>(id)]) ||
-        SameTextAscii(code, LanguageUnitCodes[static_cast<size_t>(id)])) {
-      return id;
-    }
+    if (SameTextAscii(code, LanguageCode(id)) || SameTextAscii(code, LanguageUnitCode(id))) return id;
   }
   return 0;
 }

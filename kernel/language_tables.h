@@ -1,11 +1,13 @@
-// Per-language constant tables, indexed by language id 1..120: display name,
-// SIL code (upper case, the code clients select a language by), unit code
-// (lower case, the suffix of the language's units) and family lineage (from
-// the widest group to the narrowest, separated by ", "). A language is offered
-// exactly when its unit code is not empty. Texts are Windows-1252.
+// The language list, read from the registered language descriptors (each
+// language folder's descriptor.cpp): per language id 1..120 the display name,
+// the SIL code (upper case, the code clients select a language by), the unit
+// code (lower case, the suffix of the language's units) and the family
+// lineage (from the widest group to the narrowest, separated by ", "). A
+// language is offered exactly when its unit code is not empty. Texts are
+// Windows-1252. A client registers its languages (RegisterBuiltInLanguages of
+// languages/registry.h) before it asks.
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "kernel/pstring.h"
@@ -17,15 +19,8 @@ inline constexpr int kNameCapacity = 25;
 inline constexpr int kCodeCapacity = 5;
 inline constexpr int kUnitCodeCapacity = 3;
 
-// The tables themselves; entry 0 is unused and empty. Reading them directly
-// needs an id in 0..kMaxLanguageId: prefer the accessors below.
-using LanguageTable = std::array<std::string_view, kMaxLanguageId + 1>;
-extern const LanguageTable LanguageNames;
-extern const LanguageTable LanguageCodes;
-extern const LanguageTable LanguageUnitCodes;
-extern const LanguageTable LanguageFamilies;
-
-// Entries by id; empty for an id outside 1..120 or an id without an entry.
+// Entries by id; empty for an id outside 1..120 or an id without a
+// registered descriptor.
 Text LanguageName(int id);
 Text LanguageCode(int id);      // SIL code
 Text LanguageUnitCode(int id);

@@ -1,8 +1,9 @@
 // Tense layouts: for each language, which tenses make up its conjugation page
-// and how they are grouped and labelled. A layout is a text of items, each
-// followed by "/": leading "+" signs (one level deeper) and "-" signs (one
-// level up), then a label, then optionally "(" tense codes separated by "|"
-// ")". An item with codes is a group of tenses, one without is a heading.
+// and how they are grouped and labelled (each language's descriptor holds its
+// own). A layout is a text of items, each followed by "/": leading "+" signs
+// (one level deeper) and "-" signs (one level up), then a label, then
+// optionally "(" tense codes separated by "|" ")". An item with codes is a
+// group of tenses, one without is a heading.
 #pragma once
 
 #include <functional>
@@ -22,7 +23,8 @@ using TenseFormsSource =
 
 class TTenseNames {
  public:
-  // The layout of a language as Windows-1252 text; empty for an id without one.
+  // The layout of a language as Windows-1252 text, from its registered
+  // descriptor; empty for an id without one.
   Text GetLayout(int languageId) const;
 };
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "kernel/language_registry.h"
 #include "kernel/language_tables.h"
 #include "kernel/tamlor_unicode.h"
 #include "kernel/verb_tamlor4.h"
@@ -20,10 +21,11 @@ namespace tamlor {
 
 namespace {
 
-// The languages whose summary names the verb form analyzer.
-bool HasAnalyser(int id) {
-  return (id >= 1 && id <= 10) || id == 14 || id == 15 || id == 17 || (id >= 20 && id <= 28) ||
-         id == 31;
+// The descriptor of the current language; an empty one when there is none.
+const LanguageDescriptor& DescriptorOf(int id) {
+  static const LanguageDescriptor kNone{};
+  const LanguageDescriptor* d = FindLanguageDescriptor(id);
+  return d ? *d : kNone;
 }
 
 }  // namespace
@@ -63,30 +65,15 @@ Text TConjugator::GetFamily() { return LanguageFamily(currentId_); }
 
 WideText TConjugator::GetSummary() {
   WideText name = AnsiToUnicodeCP(kAnsiCodePage, LanguageName(currentId_));
-  return name + (HasAnalyser(currentId_) ? u" verb conjugations and verb form analyzer."
-                                         : u" verb conjugations.");
+  return name + (DescriptorOf(currentId_).reverseLookup ? u" verb conjugations and verb form analyzer."
+                                                       : u" verb conjugations.");
 }
 
-int TConjugator::GetNlsLangId() {
-  switch (currentId_) {
-    case 1: return 10;
-    case 2: return 22;
-    case 3: return 12;
-    case 5: return 24;
-    case 7: return 3;
-    case 28: return 15;
-    case 31: return 31;
-    case 103: return 28;
-    default: return 0;
-  }
-}
+int TConjugator::GetNlsLangId() { return DescriptorOf(currentId_).nlsId; }
 
-bool TConjugator::IsSorted() {
-  switch (currentId_) {
-    case 3: case 5: case 7: case 8: case 28: case 30: case 31: case 103: return false;
-    default: return true;
-  }
-}
+bool TConjugator::IsSorted() { return DescriptorOf(currentId_).sortedVerbList; }
+
+bool TConjugator::IsRightToLeft() { return DescriptorOf(currentId_).rightToLeft; }
 
 // The book list is kept as UTF-8 text; its lines are handed out as 8-bit text.
 Text TConjugator::GetReferences() {

@@ -42,6 +42,7 @@ class TConjugator : public TBaseConjugator, public TEngineFront {
   WideText GetSummary() override;
   int GetNlsLangId() override;
   bool IsSorted() override;
+  bool IsRightToLeft() override;
   Text GetReferences() override;
   WideText GetLanguageHtml() override;
 

@@ -2,12 +2,16 @@
 
 #include <vector>
 
+#include "kernel/language_registry.h"
+#include "languages/registry.h"
 #include "selvan8/deconjugator.h"
 
 namespace tamlor {
 
 bool HasDeconjugationRules(int id) {
-  return (id >= 1 && id <= 10) || id == 14 || id == 15 || id == 17 || (id >= 20 && id <= 28) || id == 31;
+  RegisterBuiltInLanguages();
+  const LanguageDescriptor* d = FindLanguageDescriptor(id);
+  return d && d->reverseLookup;
 }
 
 TMorpho::TMorpho() : TMorpho(TEvalResource::BuiltIn()) {}

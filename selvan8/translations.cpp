@@ -6,6 +6,7 @@
 
 #include "kernel/language_tables.h"
 #include "kernel/unidefs.h"
+#include "languages/registry.h"
 
 namespace tamlor {
 
@@ -80,7 +81,9 @@ HRESULT TTranslation::get_Translation(int32_t id, std::u16string* v) {
 Ttranslations::Ttranslations(std::string dataFolder)
     : folder_(std::move(dataFolder)),
       location_(DefaultConfigurationLocation(folder_)),
-      reader_(folder_) {}
+      reader_(folder_) {
+  RegisterBuiltInLanguages();  // the language codes come from the descriptors
+}
 
 Text Ttranslations::Entry(int32_t index) {
   if (sourceId_ <= 0 || index < 0 || index >= count_) return {};

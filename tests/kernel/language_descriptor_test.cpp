@@ -142,9 +142,10 @@ TEST(LanguageDescriptor, EveryRegisteredDescriptorAgreesWithItsModule) {
       for (const DispatchCell& cell : d->cells) EXPECT_EQ(cell.routine.routine, nullptr);
     }
   }
-  // The built-in languages: 65 folders, Swedish's with two descriptors (19 and 21).
-  EXPECT_EQ(folders, 66);
-  EXPECT_EQ(ids.size(), 66u);
+  // The built-in languages: 66 folders, Swedish's with two descriptors (19 and 21);
+  // Esperanto's names the language only.
+  EXPECT_EQ(folders, 67);
+  EXPECT_EQ(ids.size(), 67u);
   EXPECT_GE(withModule, 1);
 }
 

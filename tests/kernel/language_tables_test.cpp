@@ -99,7 +99,6 @@ TEST(LanguageTables, EveryIdHoldsItsEntriesAndOnlyThose) {
     EXPECT_EQ(LanguageCode(id), row.code) << id;
     EXPECT_EQ(LanguageUnitCode(id), row.unit) << id;
     EXPECT_EQ(LanguageFamily(id), row.family) << id;
-    EXPECT_EQ(LanguageNames[static_cast<size_t>(id)], LanguageName(id));
   }
 }
 

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_registry.h"
 #include "kernel/taivuta.h"
 #include "kernel/verb_tamlor4.h"
 #include "languages/registry.h"
@@ -36,8 +37,6 @@ namespace {
 
 constexpr int kStartItems = 124;
 constexpr int kRulesPerString = 10;
-// The language ids whose analysers offer deconjugation.
-constexpr int kRuleLanguages[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 15, 17, 20, 21, 22, 23, 24, 25, 26, 27, 28, 31};
 
 // The tense codes of a layout: every code inside "(...)" of its items.
 std::vector<int> LayoutCodes(std::string_view layout) {
@@ -176,7 +175,11 @@ int Run(int argc, char** argv) {
   std::vector<std::string> all;
   std::string startTable;
   std::vector<std::vector<std::string>> blocks(kStartItems + 1);
-  for (int id : kRuleLanguages) blocks[id] = LanguageRules(id);
+  // The languages whose descriptors offer reverse lookup.
+  for (const LanguageDescriptor* d : RegisteredDescriptors())
+    if (d->reverseLookup)
+      for (int id : d->ids)
+        if (id >= 1 && id <= kStartItems) blocks[static_cast<size_t>(id)] = LanguageRules(id);
   for (int id = 1; id <= kStartItems; ++id) {
     startTable += std::to_string(all.size()) + "/";
     all.insert(all.end(), blocks[id].begin(), blocks[id].end());

@@ -103,6 +103,14 @@ void RegisterIrish() {
       .ids = {30},
       .folder = "celtic/irish",
       .unit = "Taiv_ire",
+      .name = "Irish",
+      .silCode = "GLE",
+      .unitCode = "ire",
+      .family = "Indo-European, Celtic, Insular, Goidelic",
+      .sortedVerbList = false,
+      .layout =
+          "Dictionary lookup(20)/Nominal forms/+Verbal adjective(22)/Verbal noun(21)/-Indicative/"
+          "+Present(0)/Past(4)/Imperfect(2)/Future(5)/-Conditional(7)/Imperative(8)/",
       .analyse = &Taiv_ire::AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), R(TAMLOR_ROUTINE(Preterite), s), R(TAMLOR_ROUTINE(FutureAndConditional), n), R(TAMLOR_ROUTINE(FutureAndConditional), n), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), R(TAMLOR_ROUTINE(VerbalNoun)), R(TAMLOR_ROUTINE(VerbalAdjective)), _, _},

@@ -106,6 +106,14 @@ void RegisterAfrikaans() {
       .ids = {67},
       .folder = "germanic/afrikaans",
       .unit = "Taiv_afr",
+      .name = "Afrikaans",
+      .silCode = "AFR",
+      .unitCode = "afr",
+      .family = "Indo-European, Germanic, West, Low Saxon-Low Franconian, Low Franconian",
+      .layout =
+          "Nominal forms/+Infinitive(20)/Present participle(23)/Past participle(22)/-Indicative/"
+          "+Present(0|10)/Past(2|12)/Future(5|15)/-Subjunctive/+Present(1|11)/Imperfect(3|13)/"
+          "-Conditional(7|17)/Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), 0, P::A), R(TAMLOR_ROUTINE(Past), c), _, R(TAMLOR_ROUTINE(FutureAndConditional), m),

@@ -66,6 +66,14 @@ void RegisterDanish() {
       .ids = {26},
       .folder = "germanic/danish",
       .unit = "Taiv_dan",
+      .name = "Danish",
+      .silCode = "DAN",
+      .unitCode = "dan",
+      .family = "Indo-European, Germanic, North, East Scandinavian, Danish-Swedish, Danish-Riksmal, Danish",
+      .reverseLookup = true,
+      .layout =
+          "Nominal forms/+Infinitive(20)/Past Participle(22)/Present participle(21)/-Indicative/"
+          "+Present(0|10)/Past(2|12)/Future(5|15)/-Conditional(7|17)/Imperative(8)/",
       .analyse = &Taiv_dan::AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), m | c), _, R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), cx), _, R(TAMLOR_ROUTINE(Participle)), _, _},

@@ -106,6 +106,16 @@ void RegisterDutch() {
       .ids = {24},
       .folder = "germanic/dutch",
       .unit = "Taiv_ned",
+      .name = "Dutch",
+      .silCode = "NLD",
+      .unitCode = "ned",
+      .family = "Indo-European, Germanic, West, Low Saxon-Low Franconian, Low Franconian",
+      .reverseLookup = true,
+      .layout =
+          "Nominal forms/+Infinitive(20|30)/Present participle(23)/Past participle(22)/-Indicative/"
+          "+Present [o.t.t. + v.t.t.](0|10)/Past [o.v.t. + v.v.t.](2|12)/"
+          "Future [o.t.t.t. + v.t.t.t.](5|15)/-Conditional [o.v.t.t. + v.v.t.t.](7|17)/"
+          "Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), m | c), _, R(TAMLOR_ROUTINE(FutureAndConditional), m),

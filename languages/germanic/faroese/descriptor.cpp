@@ -65,6 +65,13 @@ void RegisterFaroese() {
       .ids = {75},
       .folder = "germanic/faroese",
       .unit = "Taiv_far",
+      .name = "Faroese",
+      .silCode = "FAO",
+      .unitCode = "far",
+      .family = "Indo-European, Germanic, North, West Scandinavian",
+      .layout =
+          "Nominal forms/+Infinitive(20)/Past Participle(22)/Present participle(21)/-Indicative/"
+          "+Present(0)/Past(2)/-Imperative(8)/",
       .analyse = &Taiv_far::AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, _, _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive)), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},

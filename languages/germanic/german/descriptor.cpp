@@ -133,6 +133,15 @@ void RegisterGerman() {
       .ids = {22},
       .folder = "germanic/german",
       .unit = "Taiv_ger",
+      .name = "German",
+      .silCode = "DEU",
+      .unitCode = "ger",
+      .family = "Indo-European, Germanic, West, High German, German, Middle German, East Middle German",
+      .reverseLookup = true,
+      .layout =
+          "Nominal forms/+Infinitive(20)/Past Participle(22)/Present participle(21)/-Indicative/"
+          "+Present(0|10)/Past(2|12)/Future(5|15)/-Subjunctive/+Present(1|11)/Past(3|13)/"
+          "-Conditional(7|17)/Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), c), _, R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), 0, P::X), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},

@@ -95,6 +95,15 @@ void RegisterGothic() {
       .ids = {15},
       .folder = "germanic/gothic",
       .unit = "Taiv_got",
+      .name = "Gothic",
+      .silCode = "GOT",
+      .unitCode = "got",
+      .family = "Indo-European, Germanic, East",
+      .reverseLookup = true,
+      .layout =
+          "Nominal forms/+Infinitive(20|30)/Participle(22|33)/Gerund(23|32)/-Active/+Indicative/"
+          "+Present(0|10)/Past(2|12)/-Subjunctive/+Present(1|11)/Past(3|13)/-Imperative(8|18)/"
+          "-Passive/+Indicative/+Present(5|15)/-Subjunctive/+Present(6|16)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past), s), _, R(TAMLOR_ROUTINE(Passive)), _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},

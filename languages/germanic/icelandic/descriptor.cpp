@@ -101,6 +101,17 @@ void RegisterIcelandic() {
       .ids = {28},
       .folder = "germanic/icelandic",
       .unit = "Taiv_ice",
+      .name = "Icelandic",
+      .silCode = "ISL",
+      .unitCode = "ice",
+      .family = "Indo-European, Germanic, North, West Scandinavian",
+      .nlsId = 15,
+      .sortedVerbList = false,
+      .reverseLookup = true,
+      .layout =
+          "Nominal forms/+Infinitive(20)/Past Participle(22)/Present participle(21)/-Indicative/"
+          "+Present(0|10)/Past(2|12)/Future(5|15)/-Subjunctive/+Present(1|11)/Past(3|13)/"
+          "-Conditional(7|17)/Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), c), _, R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},

@@ -93,6 +93,14 @@ void RegisterMiddleHighGerman() {
       .ids = {27},
       .folder = "germanic/middle_high_german",
       .unit = "Taiv_mge",
+      .name = "Middle High-German",
+      .silCode = "XDEUM",
+      .unitCode = "mge",
+      .family = "Indo-European, Germanic, West, High German, German",
+      .reverseLookup = true,
+      .layout =
+          "Nominal forms/+Infinitive(20)/Past participle(22)/Present participle(23)/-Indicative/"
+          "+Present(0)/Past(2)/-Subjunctive/+Present(1)/Past(3)/-Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), _, _, _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},

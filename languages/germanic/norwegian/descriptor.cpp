@@ -61,6 +61,14 @@ void RegisterNorwegian() {
       .ids = {25},
       .folder = "germanic/norwegian",
       .unit = "Taiv_nor",
+      .name = "Norwegian (bokm\xE5" "l)",
+      .silCode = "NOB",
+      .unitCode = "nor",
+      .family = "Indo-European, Germanic, North, East Scandinavian, Danish-Swedish, Danish-Bokmal",
+      .reverseLookup = true,
+      .layout =
+          "Nominal forms/+Infinitive(20)/Past Participle(22)/Present participle(21)/-Indicative/"
+          "+Present(0|10)/Past(2|12)/Future(5|15)/-Conditional(7|17)/Imperative(8)/",
       .analyse = &Taiv_nor::AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), m | c), _, R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), cx), _, R(TAMLOR_ROUTINE(Participle)), _, _},

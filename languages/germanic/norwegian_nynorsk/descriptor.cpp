@@ -49,6 +49,13 @@ void RegisterNorwegianNynorsk() {
       .ids = {77},
       .folder = "germanic/norwegian_nynorsk",
       .unit = "Taiv_nyn",
+      .name = "Norwegian (Nynorsk)",
+      .silCode = "NNO",
+      .unitCode = "nyn",
+      .family = "Indo-European, Germanic, North, West Scandinavian",
+      .layout =
+          "Nominal forms/+Infinitive(20)/Past Participle(22)/-Indicative/+Present(0|10)/"
+          "Past(2|12)/Future(5|15)/-Conditional(7|17)/Imperative(8)/",
       .analyse = &Taiv_nyn::AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, R(TAMLOR_ROUTINE(FutureAndConditional)), R(TAMLOR_ROUTINE(FutureAndConditional)), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive)), _, R(TAMLOR_ROUTINE(Participle)), _, _},

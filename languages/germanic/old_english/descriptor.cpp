@@ -71,6 +71,16 @@ void RegisterOldEnglish() {
       .ids = {23},
       .folder = "germanic/old_english",
       .unit = "Taiv_oen",
+      .name = "Old English",
+      .silCode = "XENGO",
+      .unitCode = "oen",
+      .family = "Indo-European, Germanic, West, English",
+      .reverseLookup = true,
+      // The layout's codes 22 and 23 are the past and the present participle
+      // its module builds.
+      .layout =
+          "Nominal forms/+Infinitive(20)/Gerund(21)/Past participle(22)/Present participle(23)/-Indicative/+Present(0)/"
+          "Past(2)/-Subjunctive/+Present(1)/Past(3)/-Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), _, _, _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},

@@ -62,6 +62,14 @@ void RegisterOldNorse() {
       .ids = {17},
       .folder = "germanic/old_norse",
       .unit = "Taiv_ono",
+      .name = "Old Norse",
+      .silCode = "XNNO",
+      .unitCode = "ono",
+      .family = "Indo-European, Germanic, North, West Scandinavian",
+      .reverseLookup = true,
+      .layout =
+          "Nominal forms/+Infinitive(20)/Past Participle(22)/Present participle(21)/-Indicative/"
+          "+Present(0)/Past(2)/-Subjunctive/+Present(1)/Past(3)/-Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), _, _, _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},

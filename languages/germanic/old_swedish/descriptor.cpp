@@ -104,6 +104,13 @@ void RegisterOldSwedish() {
       .ids = {18},
       .folder = "germanic/old_swedish",
       .unit = "Taiv_osw",
+      .name = "Old Swedish",
+      .silCode = "XSWE",
+      .unitCode = "osw",
+      .family = "Indo-European, Germanic, North, East Scandinavian, Danish-Swedish, Swedish",
+      .layout =
+          "Nominal forms/+Infinitive(20)/Past Participle(22)/Present participle(23)/-Indicative/"
+          "+Present(0)/Past(2)/-Subjunctive/+Present(1)/Past(3)/-Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), _, _, _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},

@@ -96,6 +96,14 @@ void RegisterProtoNorse() {
       .ids = {83},
       .folder = "germanic/proto_norse",
       .unit = "Taiv_osc",
+      .name = "Proto-Norse",
+      .silCode = "XOSC",
+      .unitCode = "osc",
+      .family = "Indo-European, Germanic, North",
+      .layout =
+          "Nominal forms/+Infinitive(20|30)/Participle(22|32)/Gerund(23|33)/-Indicative/"
+          "+Present(0|10)/Past(2|12)/-Optative/+Present(1|11)/-Subjunctive/+Past(3|13)/"
+          "-Imperative(8|18)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, _, _, _, R(TAMLOR_ROUTINE(Imperative), m),

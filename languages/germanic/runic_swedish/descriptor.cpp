@@ -59,6 +59,13 @@ void RegisterRunicSwedish() {
       .ids = {87},
       .folder = "germanic/runic_swedish",
       .unit = "Taiv_rsw",
+      .name = "Runic Swedish",
+      .silCode = "XSWER",
+      .unitCode = "rsw",
+      .family = "Indo-European, Germanic, North, East Scandinavian, Danish-Swedish",
+      .layout =
+          "Nominal forms/+Infinitive(20|30)/Participle(22|32)/-Indicative/+Present(0|10)/"
+          "Past(2|12)/-Imperative(8|18)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, _, _, _, R(TAMLOR_ROUTINE(Imperative), m),

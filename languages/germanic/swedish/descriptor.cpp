@@ -50,6 +50,10 @@ void Register() {
       .ids = {19},
       .folder = "germanic/swedish",
       .unit = "Taiv_sve",
+      .name = "Swedish (modern)",
+      .silCode = "SWE2",
+      .unitCode = "sv2",
+      .family = "Indo-European, Germanic, North, East Scandinavian, Danish-Swedish, Swedish",
       .analyse = &AnalyseVerb,
       .tenseForms = &Taiv_sv2::GetTenseForms,
       .auxiliaryMode = AuxiliaryMode::None,
@@ -59,6 +63,15 @@ void Register() {
       .ids = {21},
       .folder = "germanic/swedish",
       .unit = "Taiv_sve",
+      .name = "Swedish",
+      .silCode = "SWE",
+      .unitCode = "sve",
+      .family = "Indo-European, Germanic, North, East Scandinavian, Danish-Swedish, Swedish",
+      .reverseLookup = true,
+      .layout =
+          "Nominal forms/+Infinitive(20)/Supine(22)/Present participle(21)/Past participle(23)/"
+          "-Indicative/+Present(0|10)/Past(2|12)/Future(5|15)/-Subjunctive/+Present(1|11)/"
+          "Past(3|13)/-Conditional(7|17)/Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), c, P::K), R(TAMLOR_ROUTINE(Past), c, P::Q), _,

@@ -83,6 +83,13 @@ void RegisterYiddish() {
       .ids = {96},
       .folder = "germanic/yiddish",
       .unit = "Taiv_yid",
+      .name = "Yiddish",
+      .silCode = "YIH",
+      .unitCode = "yid",
+      .family = "Indo-European, Germanic, West, High German, Yiddish",
+      .layout =
+          "Nominal forms/+Infinitive(20|30)/Participle(22|32)/-Indicative/+Present(0|10)/"
+          "Past(2|12)/Future(5|15)/Conditional(7|17)/-Imperative(8|18)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _,

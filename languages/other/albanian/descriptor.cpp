@@ -97,6 +97,17 @@ const LanguageDescriptor& Descriptor() {
       .ids = {103},
       .folder = "other/albanian",
       .unit = "Taiv_alb",
+      .name = "Albanian",
+      .silCode = "ALS",
+      .unitCode = "alb",
+      .family = "Indo-European, Albanian",
+      .nlsId = 28,
+      .sortedVerbList = false,
+      .layout =
+          "Glossary lookups(100)/Nominal forms/+Participle(112)/Gerund(113)/Infinitive(114)/"
+          "-Indicative/+Present & Imperfect(101|102)/Past & Future(103|104)/-Conjunctive/"
+          "+Present & Imperfect(105|106)/-Conditional Present(107)/Admirative/"
+          "+Present & Imperfect(108|109)/-Optative Present (110)/Imperative(111)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {_, _, _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive)), _, _, _, _},

@@ -64,6 +64,13 @@ const LanguageDescriptor& Descriptor() {
       .ids = {91},
       .folder = "other/etruscan",
       .unit = "Taiv_etr",
+      .name = "Etruscan",
+      .silCode = "XETR",
+      .unitCode = "etr",
+      .family = "Isolate",
+      .layout =
+          "Root(20)/Nominal forms/+Participles(2)/-Finite forms/+Active(0)/Passive(1)/"
+          "Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R2(TAMLOR_ROUTINE(Active), TAMLOR_ROUTINE(Passive)), R(TAMLOR_ROUTINE(Participles)), _, _, _, _, R(TAMLOR_ROUTINE(RootAndImperative), m), R(TAMLOR_ROUTINE(RootAndImperative), 0, P::E), _, _, _, _},

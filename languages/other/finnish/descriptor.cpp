@@ -120,6 +120,16 @@ void RegisterFinnish() {
       .ids = {10},
       .folder = "other/finnish",
       .unit = "Taiv_suo",
+      .name = "Finnish",
+      .silCode = "FIN",
+      .unitCode = "suo",
+      .family = "Uralic, Finno-Ugric, Finno-Permic, Finno-Cheremisic, Finno-Mordvinic, Finno-Lappic, Baltic-Finnic, Finnic",
+      .reverseLookup = true,
+      .layout =
+          "Nominal forms/+Infinitives(20|26|28|27|29)/Participles(22)/-Active/+Indicative/"
+          "+Present(0|10)/Imperfect(2|12)/-Potential(5|15)/Conditional(7|17)/Imperative(8|24)/"
+          "-Passive/+Indicative/+Present(1|11)/Imperfect(3|13)/-Potential(6|16)/Conditional(4|14)/"
+          "Imperative(9|25)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), 0, P::F), R(TAMLOR_ROUTINE(Past), 0, P::F), _, R(TAMLOR_ROUTINE(Potential)),

@@ -45,6 +45,13 @@ void Register() {
       .ids = {99},
       .folder = "other/hausa",
       .unit = "Taiv_hau",
+      .name = "Hausa",
+      .silCode = "HAU",
+      .unitCode = "hau",
+      .family = "Afro-Asiatic, Chadic, West, A, A.1",
+      .layout =
+          "Root & verbal noun(20|22)/Finite forms/+Completive(0|1|10)/Continuative(2|3|12)/"
+          "Future & Indefinite future(5|6)/Subjunctive(7)/Habitual(4)/Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Completive)), R(TAMLOR_ROUTINE(Continuative)), R(TAMLOR_ROUTINE(Habitual)),

@@ -44,6 +44,14 @@ const LanguageDescriptor& Descriptor() {
       .ids = {110},
       .folder = "other/hittite",
       .unit = "Taiv_hit",
+      .name = "Hittite",
+      .silCode = "XHIT",
+      .unitCode = "hit",
+      .family = "Indo-European, Hittite",
+      .layout =
+          "Glossary lookup(100)/Infinitive(107|108)/Supine(109|110)/Participle(111)/Active/"
+          "+Indicative Present & Past(101|102)/Imperative(103)/-MedioPassive/"
+          "+Indicative Present & Past(104|105)/Imperative(106)/",
       .analyse = &AnalyseVerb,
       .auxiliaryMode = AuxiliaryMode::None,
       .numberedTense = &ByNumber,

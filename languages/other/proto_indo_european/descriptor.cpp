@@ -58,6 +58,14 @@ const LanguageDescriptor& Descriptor() {
       .ids = {97},
       .folder = "other/proto_indo_european",
       .unit = "Taiv_pie",
+      .name = "Proto-Indo-European",
+      .silCode = "XPIE",
+      .unitCode = "pie",
+      .family = "Indo-European",
+      .layout =
+          "Root(20)/Subjective/+Imperfective(101)/Perfective(102)/Transitive Middle(103)/"
+          "Optative(104)/-Objective/+Imperfective(111)/Perfective(112)/Transitive Middle(113)/"
+          "Optative(114)/-Stative/+Intransitive Middle(121)/Perfect(122)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {_, _, _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive)), _, _, _, _},

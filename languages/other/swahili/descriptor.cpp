@@ -29,6 +29,14 @@ const LanguageDescriptor& Descriptor() {
       .ids = {45},
       .folder = "other/swahili",
       .unit = "Taiv_swa",
+      .name = "Swahili",
+      .silCode = "SWH",
+      .unitCode = "swa",
+      .family = "Niger-Congo, Atlantic-Congo, Volta-Congo, Benue-Congo, Bantoid, Southern, Narrow Bantu, Central, G, Swahili (G.40)",
+      .layout =
+          "Nominal forms(20)/Indicative/+Present(0)/Perfect(10)/Past(2)/Pluperfect(12)/"
+          "Past continuous(3|13)/Future(5)/Future perfect(15)/Future continuous(6|16)/"
+          "-Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, R(TAMLOR_ROUTINE(Future)), _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},

@@ -29,6 +29,13 @@ const LanguageDescriptor& Descriptor() {
       .ids = {76},
       .folder = "other/tagalog",
       .unit = "Taiv_tag",
+      .name = "Tagalog",
+      .silCode = "TGL",
+      .unitCode = "tag",
+      .family = "Austronesian, Malayo-Polynesian, Western Malayo-Polynesian, Meso Philippine, Central Philippine, Tagalog",
+      .layout =
+          "Nominal forms/+Infinitive(20)/Verbal noun(121)/-Indicative/+Present(100)/Past(102)/"
+          "Future(105)/-Imperative(108)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {_, _, _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive)), _, _, _, _},

@@ -39,6 +39,13 @@ void RegisterTamil() {
       .ids = {50},
       .folder = "other/tamil",
       .unit = "Taiv_tam",
+      .name = "Tamil",
+      .silCode = "TAM",
+      .unitCode = "tam",
+      .family = "Dravidian, Southern, Tamil-Kannada, Tamil-Kodagu, Tamil-Malayalam, Tamil",
+      .layout =
+          "Nominal forms(21|31|20|30)/Present(41|141)/Past(42|142)/Future(43|143)/"
+          "Imperative(44|144)/",
       .analyse = &Taiv_tam::AnalyseVerb,
       .hasRow = true,
       .cells = {_, _, _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive), s), R(TAMLOR_ROUTINE(Gerund)), _, _, _},

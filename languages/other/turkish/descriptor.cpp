@@ -268,6 +268,28 @@ void RegisterTurkish() {
       .ids = {31},
       .folder = "other/turkish",
       .unit = "Taiv_tur",
+      .name = "Turkish",
+      .silCode = "TUR",
+      .unitCode = "tur",
+      .family = "Altaic, Turkic, Southern, Turkish",
+      .nlsId = 31,
+      .sortedVerbList = false,
+      .reverseLookup = true,
+      .layout =
+          "Nominal forms(20)/Indicative mood/+Present/+Simple Continuous(35|36|37|38)/"
+          "Simple Aorist(31|32|33|34)/-Past/+Past Definite(39|40|41|42)/"
+          "Progressive, dubitative(67|68|69|70)/Indefinite Aorist(75|76|77|78)/"
+          "Progressive, narrative(83|84|85|86)/Perfect, narrative(91|92|93|94)/"
+          "Doubtful, distant(95|96|97|98)/Past in the future(103|104|105|106)/"
+          "Conditional, narrative(131|132|133|134)/Conditional, dubitative(135|136|137|138)/"
+          "-Future/+Simple(43|44|45|46)/Future in the past(107|108|109|110)/"
+          "Dubitative(111|112|113|114)/Conditional(115|116|117|118)/--Necessitative mood/"
+          "+Simple(59|60|61|62)/Past, narrative(119|120|121|122)/Past, dubitative(123|124|125|126)/"
+          "-Imperative mood/+Simple(51|52|53|54)/-Conditional mood/+Simple(47|48|49|50)/"
+          "Present progressive(71|72|73|74)/Aorist, present(79|80|81|82)/"
+          "Past Definite(87|88|89|90)/Indefinite Past(99|100|101|102)/-Subjunctive mood/"
+          "+Simple(63|64|65|66)/Past, narrative(139|140|141|142)/"
+          "Past, reportative(143|144|145|146)/",
       .analyse = &Taiv_tur::AnalyseVerb,
       .hasRow = true,
       .cells = {_, _, _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive)), _, _, _, _},

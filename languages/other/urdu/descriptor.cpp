@@ -35,6 +35,18 @@ void Register() {
       .ids = {49},
       .folder = "other/urdu",
       .unit = "Taiv_urd",
+      .name = "Urdu",
+      .silCode = "URD",
+      .unitCode = "urd",
+      .family = "Indo-European, Indo-Iranian, Indo-Aryan, Central zone, Western Hindi, Hindustani",
+      .layout =
+          "Nominal forms(20|30)/Indicative/+Present(41|141|42|142)/Past(43|143|44|144)/"
+          "Preterite(45|145)/Perfect(46|146)/Pluperfect(47|147)/Future(48|148)/"
+          "Immediate future(49|149)/Immediate past future(50|150)/-Imperative/+Single(51|151)/"
+          "Polite(52|152)/Future polite(53|153)/-Subjunctive/+Present(54|154)/Habitual(55|155)/"
+          "Continuous(56|156)/Perfect(57|157)/Immediate future(58|158)/-Conditional/"
+          "+Present(59|159)/Habitual(60|160)/Continuous(61|161)/Preterite(62|162)/-Presumptive/"
+          "+Present(63|163)/Imperfective(64|164)/Continuous(65|165)/Future Perfect(66|166)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {_, _, _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},

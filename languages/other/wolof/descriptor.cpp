@@ -34,6 +34,13 @@ const LanguageDescriptor& Descriptor() {
       .ids = {69},
       .folder = "other/wolof",
       .unit = "Taiv_wol",
+      .name = "Wolof",
+      .silCode = "WOL",
+      .unitCode = "wol",
+      .family = "Niger-Congo, Atlantic-Congo, Atlantic, Northern, Senegambian, Fula-Wolof, Wolof",
+      .layout =
+          "Dictionary lookup(20)/Indicative/+Present(0)/Past & Past perfect(2|12)/Future(5)/"
+          "-Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, R(TAMLOR_ROUTINE(Future)), _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},

@@ -39,6 +39,14 @@ void RegisterBatticaloaPortuguese() {
       .ids = {37},
       .folder = "romance/batticaloa_portuguese",
       .unit = "Taiv_pcb",
+      .name = "Batticaloan Portuguese",
+      .silCode = "IDB",
+      .unitCode = "pcb",
+      .family = "Creole, Portuguese based",
+      .layout =
+          "Nominal forms(20|22)/Indicative/+Present(0)/Present continuous(10)/Perfect(2)/"
+          "Imperfect(4)/Future(5)/-Subjunctive/+Present(1)/Perfect(3)/-Conditional(7)/"
+          "Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Perfect)), R(TAMLOR_ROUTINE(Imperfect)), R(TAMLOR_ROUTINE(FutureAndConditional), n), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, R(TAMLOR_ROUTINE(Participle)), _, _},

@@ -95,6 +95,15 @@ const LanguageDescriptor& Descriptor() {
       .ids = {6},
       .folder = "romance/galician",
       .unit = "Taiv_gal",
+      .name = "Galician",
+      .silCode = "GLG",
+      .unitCode = "gal",
+      .family = "Indo-European, Italic, Romance, Italo-Western, Western, Gallo-Iberian, Ibero-Romance, West Iberian, Portuguese-Galician",
+      .reverseLookup = true,
+      .layout =
+          "Nominal forms(20||21||22)/Indicative/+Present(0)/Past(2)/Preterite(4)/Future(5)/"
+          "Pluperfect(9)/-Subjunctive/+Present(1)/Past(3)/Future(6)/-Conditional(7)/Imperative(8)/"
+          "Inflected infinitive(18)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), s),

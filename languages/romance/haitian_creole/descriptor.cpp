@@ -57,6 +57,13 @@ void RegisterHaitianCreole() {
       .ids = {33},
       .folder = "romance/haitian_creole",
       .unit = "Taiv_hai",
+      .name = "Kreyol",
+      .silCode = "HAT",
+      .unitCode = "hai",
+      .family = "Creole, French based",
+      .layout =
+          "Nominal forms(20)/Indicative/+Present(0)/Present progressive(1)/Imperfect(2)/Past(4)/"
+          "Future(5)/Future with al\xE9(15)/Perfect(10)/-Conditional(7)/Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), b), R(TAMLOR_ROUTINE(Past), s), R(TAMLOR_ROUTINE(Preterite), sm), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},

@@ -74,6 +74,14 @@ const LanguageDescriptor& Descriptor() {
       .ids = {4},
       .folder = "romance/italian",
       .unit = "Taiv_ita",
+      .name = "Italian",
+      .silCode = "ITN",
+      .unitCode = "ita",
+      .family = "Indo-European, Italic, Romance, Italo-Western, Italo-Dalmatian",
+      .reverseLookup = true,
+      .layout =
+          "Nominal forms(20|30|21|31|23|32|22)/Indicative/+Present(0|10)/Past(2|12)/Preterite(4|14)/"
+          "Future(5|15)/-Subjunctive/+Present(1|11)/Past(3|13)/-Conditional(7|17)/Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), c), R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c), R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m | c), R(TAMLOR_ROUTINE(FutureAndConditional), m | c), R(TAMLOR_ROUTINE(FutureAndConditional), m | c), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund), c), R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple), c), _},

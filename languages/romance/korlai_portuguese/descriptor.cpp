@@ -39,6 +39,13 @@ void RegisterKorlaiPortuguese() {
       .ids = {39},
       .folder = "romance/korlai_portuguese",
       .unit = "Taiv_pcc",
+      .name = "Portugu\xEA" "s de Corlai",
+      .silCode = "VKP",
+      .unitCode = "pcc",
+      .family = "Creole, Portuguese based",
+      .layout =
+          "Nominal forms/+Infinitive(20)/Gerund(21)/-Indicative/+Present(0)/Perfect(2)/"
+          "Imperfect(4)/Future(5)/-Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), m), R(TAMLOR_ROUTINE(Perfect), m), R(TAMLOR_ROUTINE(Imperfect), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), R(TAMLOR_ROUTINE(Gerund)), _, _, _},

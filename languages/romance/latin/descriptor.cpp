@@ -124,6 +124,17 @@ const LanguageDescriptor& Descriptor() {
       .ids = {9},
       .folder = "romance/latin",
       .unit = "Taiv_lat",
+      .name = "Latin",
+      .silCode = "LAT",
+      .unitCode = "lat",
+      .family = "Indo-European, Italic, Latino-Faliscan",
+      .reverseLookup = true,
+      .layout =
+          "Dictionary lookup(20)/Nominal forms(40|30|22|32|21||23)/Active/+Indicative/+Present(0)/"
+          "Imperfect(2)/Future(5)/Perfect(4)/Pluperfect(9)/Future II(6)/-Subjunctive/+Present(1)/"
+          "Imperfect(3)/Perfect(24)/Pluperfect(25)/-Imperative/+Present(8)/Future(28)/--Passive/"
+          "+Indicative/+Present(10)/Imperfect(12)/Future(15)/Perfect(14)/Pluperfect(19)/"
+          "Future II(16)/-Subjunctive/+Present(11)/Imperfect(13)/Perfect(26)/Pluperfect(27)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), R(TAMLOR_ROUTINE(Preterite)), R(TAMLOR_ROUTINE(Future)), _, R(TAMLOR_ROUTINE(Pluperfect)), R(TAMLOR_ROUTINE(Imperative), 0, P::T), R(TAMLOR_ROUTINE(Infinitive)), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},

@@ -52,6 +52,13 @@ void RegisterLouisianaCreole() {
       .ids = {40},
       .folder = "romance/louisiana_creole",
       .unit = "Taiv_fcj",
+      .name = "Kreyol Louisienne",
+      .silCode = "LOU",
+      .unitCode = "fcj",
+      .family = "Creole, French based",
+      .layout =
+          "Nominal forms(20)/Indicative/+Present(0)/Present continuous(10)/Imperfect(2)/Past(4)/"
+          "Perfect(14)/Future(5)/Future with ale(15)/-Conditional(7)/Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), m), R(TAMLOR_ROUTINE(Past), m), R(TAMLOR_ROUTINE(Preterite), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},

@@ -47,6 +47,13 @@ void RegisterMartiniquais() {
       .ids = {35},
       .folder = "romance/martiniquais",
       .unit = "Taiv_mrt",
+      .name = "Martiniquais",
+      .silCode = "DACFM",
+      .unitCode = "mrt",
+      .family = "Creole, French based",
+      .layout =
+          "Nominal forms(20)/Indicative/+Present(0)/Past(2)/Future(5)/Perfect(10)/"
+          "Plu-perfect(12)/-Conditional(7)/Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), m), R(TAMLOR_ROUTINE(Past), m), _, R(TAMLOR_ROUTINE(FutureAndConditional), n), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},

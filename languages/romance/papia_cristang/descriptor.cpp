@@ -39,6 +39,13 @@ void RegisterPapiaCristang() {
       .ids = {38},
       .folder = "romance/papia_cristang",
       .unit = "Taiv_pcp",
+      .name = "Papi\xE1" " Cristang",
+      .silCode = "MCM",
+      .unitCode = "pcp",
+      .family = "Creole, Portuguese based",
+      .layout =
+          "Nominal forms(20)/Affirmative/+Gerund(21)/Present(0)/Past(2)/Future(5)/Imperative(8)/"
+          "-Negative/+Gerund(31)/Present(10)/Past(12)/Future(15)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), m), R(TAMLOR_ROUTINE(Past), m), _, R(TAMLOR_ROUTINE(FutureAndConditional), n), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), R(TAMLOR_ROUTINE(Gerund)), _, _, _},

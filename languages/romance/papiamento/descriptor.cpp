@@ -47,6 +47,13 @@ void RegisterPapiamento() {
       .ids = {36},
       .folder = "romance/papiamento",
       .unit = "Taiv_pap",
+      .name = "Papiamento",
+      .silCode = "PAP",
+      .unitCode = "pap",
+      .family = "Creole, Portuguese based",
+      .layout =
+          "Nominal forms(20)/Indicative/+Present continuous(10)/Past(2)/Past continuous(12)/"
+          "Future(5)/-Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), k), R(TAMLOR_ROUTINE(Past), m), _, R(TAMLOR_ROUTINE(Future), n), _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},

@@ -94,6 +94,16 @@ const LanguageDescriptor& Descriptor() {
       .ids = {2},
       .folder = "romance/portuguese",
       .unit = "Taiv_por",
+      .name = "Portuguese",
+      .silCode = "POR",
+      .unitCode = "por",
+      .family = "Indo-European, Italic, Romance, Italo-Western, Western, Gallo-Iberian, Ibero-Romance, West Iberian, Portuguese-Galician",
+      .nlsId = 22,
+      .reverseLookup = true,
+      .layout =
+          "Nominal forms(20|30|21|31|22|32)/Indicative/+Present(0|10)/Past(2|12)/Preterite(4)/"
+          "Future(5|15)/Pluperfect(9|19)/-Subjunctive/+Present(1|11)/Past(3|13)/Future(6|16)/"
+          "-Conditional(7|17)/Imperative(8)/Inflected infinitive(18|28)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), s), R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c), R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m, P::G), R2(TAMLOR_ROUTINE(FutureAndConditional), TAMLOR_ROUTINE(PreteriteStemTenses)), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(PreteriteStemTenses), V0 | m, P::L), R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, R(TAMLOR_ROUTINE(InflectedInfinitive), m, P::P)},

@@ -80,6 +80,14 @@ const LanguageDescriptor& Descriptor() {
       .ids = {56},
       .folder = "romance/rhaeto_romanic",
       .unit = "Taiv_rha",
+      .name = "Rhaeto-Romanic",
+      .silCode = "ROH",
+      .unitCode = "rha",
+      .family = "Indo-European, Italic, Romance, Italo-Western, Western, Gallo-Iberian, Gallo-Romance, Gallo-Rhaetian, Rhaetian",
+      .layout =
+          "Nominal forms(20|30|21|31|22|32)/Indicative/+Present(0|10)/Imperfect(2|12)/"
+          "Future(5|15)/-Subjunctive/+Present(1|11)/Imperfect(3|13)/Future(6|16)/-Conditional/"
+          "+Present(41|42|43|44)/Future(45|46|47|48)/-Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, R(TAMLOR_ROUTINE(Future)), _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive)), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},

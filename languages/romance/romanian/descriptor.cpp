@@ -113,6 +113,16 @@ const LanguageDescriptor& Descriptor() {
       .ids = {5},
       .folder = "romance/romanian",
       .unit = "Taiv_rom",
+      .name = "Romanian",
+      .silCode = "RON",
+      .unitCode = "rom",
+      .family = "Indo-European, Italic, Romance, Eastern",
+      .nlsId = 24,
+      .sortedVerbList = false,
+      .reverseLookup = true,
+      .layout =
+          "Nominal forms(20|30|22||21)/Indicative/+Present(0|10)/Past(2|12)/Preterite(4)/"
+          "Future(5|15|25|26)/-Subjunctive/+Present(1|11)/Past(3)/-Conditional(7|17)/Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), R(TAMLOR_ROUTINE(Preterite), sm), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive)), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},

@@ -49,6 +49,13 @@ void RegisterSaintLucianCreole() {
       .ids = {34},
       .folder = "romance/saint_lucian_creole",
       .unit = "Taiv_stl",
+      .name = "St.Lucien",
+      .silCode = "ACF",
+      .unitCode = "stl",
+      .family = "Creole, French based",
+      .layout =
+          "Nominal forms(20)/Indicative/+Present(0)/Past(2)/Future(5)/-Conditional(7)/"
+          "Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), _, R(TAMLOR_ROUTINE(FutureAndConditional), n), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},

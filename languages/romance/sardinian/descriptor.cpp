@@ -55,6 +55,14 @@ const LanguageDescriptor& Descriptor() {
       .ids = {12},
       .folder = "romance/sardinian",
       .unit = "Taiv_sar",
+      .name = "Sardinian (Logudorese)",
+      .silCode = "SRC",
+      .unitCode = "sar",
+      .family = "Indo-European, Italic, Romance, Southern, Sardinian",
+      // The layout has the gerund and its compound, no present participle.
+      .layout =
+          "Nominal forms(20|30|21|31|22)/Indicative/+Present(0|10)/Past(2|12)/Preterite(4|14)/"
+          "Future(5|15)/-Subjunctive/+Present(1|11)/Past(3|13)/-Conditional(7|17)/Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), c), R(TAMLOR_ROUTINE(Preterite), s), R(TAMLOR_ROUTINE(FutureAndConditional)), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},

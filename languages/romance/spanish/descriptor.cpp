@@ -117,6 +117,16 @@ const LanguageDescriptor& Descriptor() {
       .ids = {1},
       .folder = "romance/spanish",
       .unit = "Taiv_esp",
+      .name = "Spanish",
+      .silCode = "SPA",
+      .unitCode = "esp",
+      .family = "Indo-European, Italic, Romance, Italo-Western, Western, Gallo-Iberian, Ibero-Romance, West Iberian, Castilian",
+      .nlsId = 10,
+      .reverseLookup = true,
+      .layout =
+          "Nominal forms(20|30|21|31|22|32)/Indicative/+Present(0|10)/Past(2|12)/Preterite(4|14)/"
+          "Future(5|15)/-Subjunctive/+Present(1|11)/Past(3|13)/Future(6|16)/-Conditional(7|17)/"
+          "Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), c), R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c), R(TAMLOR_ROUTINE(PreteriteStemTenses), m, P::P), R2(TAMLOR_ROUTINE(FutureAndConditional), TAMLOR_ROUTINE(PreteriteStemTenses)), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), s), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},

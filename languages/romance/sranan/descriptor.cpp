@@ -38,6 +38,13 @@ void RegisterSranan() {
       .ids = {41},
       .folder = "romance/sranan",
       .unit = "Taiv_dcs",
+      .name = "Sranantongo",
+      .silCode = "SRN",
+      .unitCode = "dcs",
+      .family = "Creole, English based, Atlantic, Suriname",
+      .layout =
+          "Nominal forms(20)/Indicative/+Present(0)/Past(2)/Past perfect(12)/Future(5|6)/"
+          "Future with ale(15)/-Conditional(7)/Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), m), R(TAMLOR_ROUTINE(Past), m), _, R(TAMLOR_ROUTINE(FutureAndConditional)), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},

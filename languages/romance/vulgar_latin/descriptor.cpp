@@ -78,6 +78,14 @@ const LanguageDescriptor& Descriptor() {
       .ids = {44},
       .folder = "romance/vulgar_latin",
       .unit = "Taiv_vla",
+      .name = "Vulgar Latin",
+      .silCode = "DLAT",
+      .unitCode = "vla",
+      .family = "Indo-European, Italic, Latino-Faliscan",
+      .layout =
+          "Nominal forms(20||21||22)/Indicative/+Present(0)/Imperfect(2)/Perfect(4)/"
+          "Future Perfect(5)/Pluperfect(9)/-Subjunctive/+Present(1)/Imperfect(3)/Pluperfect(6)/"
+          "Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), R(TAMLOR_ROUTINE(Preterite), s), R2(TAMLOR_ROUTINE(FuturePerfect), TAMLOR_ROUTINE(Pluperfect), s), _, R(TAMLOR_ROUTINE(Pluperfect), 0, P::N), R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
