@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_options.h"
 #include "kernel/unidefs.h"
 #include "kernel/verb_tamlor4.h"
 #include "languages/registry.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kernel/verb_tamlor4.h"
+#include "languages/registry.h"
 #include "objectmodel/configuration.h"
 #include "platform/automation/automation.h"
 #include "selvan8/verb_object.h"
@@ -95,6 +96,7 @@ BENCHMARK(BM_Selvan8PageHablar)->Unit(benchmark::kMillisecond);
 // shown), rows and then every tense's table.
 void BM_KernelPageHablarWithLibraryOptions(benchmark::State& state) {
   const std::string folder = TAMLOR_OUT_DIR "/selvan8/";
+  RegisterBuiltInLanguages();  // their options are the keys read
   LoadConfiguration(DefaultConfigurationLocation(folder));
   if (OpenVerbDatabase(folder + "verb.db") != 0) {
     state.SkipWithError("verb.db is missing; build the project first");

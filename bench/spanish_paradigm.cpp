@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_options.h"
 #include "kernel/taivuta.h"
 #include "kernel/verb_tamlor4.h"
 #include "languages/registry.h"

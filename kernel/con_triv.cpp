@@ -1,11 +1,11 @@
 #include "kernel/con_triv.h"
 
+#include "kernel/language_options.h"
 #include "kernel/language_registry.h"
 #include "kernel/tense_codes.h"
 
 #include <algorithm>
 #include <array>
-#include <climits>
 
 namespace tamlor {
 
@@ -17,12 +17,6 @@ Text RuleTo;
 namespace {
 
 constexpr char kArchaic = '\xBD';
-
-Options g_options;
-
-int StoreInfinitivII(int read) { return read != 0 ? 7 : 2; }
-int StoreInfinitivIII(int read) { return (read & 0xFF) + 2; }  // kept modulo 256
-int StoreInfinitivIV(int read) { return read != 0 ? 8 : 1; }
 
 bool HasArchaicMarker(std::string_view alternative) {
   return alternative.find(kArchaic) != std::string_view::npos;
@@ -117,68 +111,6 @@ Text MaskPersons(std::string_view forms, std::string_view mask, int persons) {
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// Options
-
-Options& GlobalOptions() { return g_options; }
-
-const std::vector<OptionKey>& OptionKeys() {
-  using K = OptionKind;
-  static const std::vector<OptionKey> keys = {
-      {"all languages", "alltenses.showarcaic", K::Boolean, 1, &Options::ShowArchaic, nullptr},
-      {"spanish", "subj.imperfecto", K::Integer, 1, &Options::SpanishSubjImperfecto, nullptr},
-      {"spanish", "voseo", K::Integer, 0, &Options::SpanishVoseo, nullptr},
-      {"spanish", "subj.futuro", K::Boolean, 1, &Options::SpanishSubjFuturo, nullptr},
-      {"spanish", "show_pronoun", K::Boolean, 1, &Options::SpanishShowPronoun, nullptr},
-      {"portugues", "brazil", K::Integer, 1, &Options::PortugueseBrazil, nullptr},
-      {"portugues", "arcaico", K::Boolean, 1, &Options::PortugueseArcaico, nullptr},
-      {"portugues", "auxiliar.ter", K::Boolean, 1, &Options::PortugueseAuxiliarTer, nullptr},
-      {"portugues", "show_pronoun", K::Boolean, 1, &Options::PortugueseShowPronoun, nullptr},
-      {"latin", "show_pronoun", K::Boolean, 0, &Options::LatinShowPronoun, nullptr},
-      {"finnish", "Infinitiv.II", K::Integer, 2, &Options::FinnishInfinitivII, &StoreInfinitivII},
-      {"finnish", "Infinitiv.III", K::Integer, 2, &Options::FinnishInfinitivIII, &StoreInfinitivIII},
-      {"finnish", "Infinitiv.IV", K::Integer, 1, &Options::FinnishInfinitivIV, &StoreInfinitivIV},
-      {"finnish", "Imperativ.4", K::Integer, 2, &Options::FinnishImperativ4, nullptr},
-      {"finnish", "Imperativ.5", K::Boolean, 0, &Options::FinnishImperativ5, nullptr},
-      {"finnish", "show_pronoun", K::Boolean, 1, &Options::FinnishShowPronoun, nullptr},
-      {"english", "Norm", K::Integer, 1, &Options::EnglishNorm, nullptr},
-      {"swedish", "Gamla former", K::Integer, 1, &Options::SwedishGamlaFormer, nullptr},
-      {"swedish", "Konjunktiv", K::Boolean, 1, &Options::SwedishKonjunktiv, nullptr},
-      {"occitan", "Dialects", K::Boolean, 0, &Options::OccitanDialects, nullptr},
-      {"Galego", "2.Sg1", K::Boolean, 0, &Options::Galego2Sg1, nullptr},
-      {"Galego", "2.Sg2", K::Boolean, 0, &Options::Galego2Sg2, nullptr},
-      {"Galego", "2.Sg3", K::Boolean, 0, &Options::Galego2Sg3, nullptr},
-      {"Galego", "2.Sg4", K::Boolean, 0, &Options::Galego2Sg4, nullptr},
-      {"Galego", "3.Sg1", K::Boolean, 0, &Options::Galego3Sg1, nullptr},
-      {"Galego", "2.Pl1", K::Boolean, 0, &Options::Galego2Pl1, nullptr},
-      {"Galego", "2.Pl2", K::Boolean, 0, &Options::Galego2Pl2, nullptr},
-      {"jiwarli", "Suffix", K::Integer, 0, &Options::JiwarliSuffix, nullptr},
-      {"jiwarli", "Hyphen", K::Boolean, 0, &Options::JiwarliHyphen, nullptr},
-  };
-  return keys;
-}
-
-void LoadOptions(const OptionLookup& lookup) {
-  Options& options = GlobalOptions();
-  for (const OptionKey& k : OptionKeys()) {
-    int read = k.defaultValue;
-    if (lookup) {
-      if (std::optional<std::string> raw = lookup(k.section, k.key)) {
-        long long v = StrToIntDef(Trim(*raw), k.defaultValue);
-        if (v >= INT_MIN && v <= INT_MAX) read = static_cast<int>(v);
-      }
-    }
-    if (k.kind == OptionKind::Boolean) read = read != 0 ? 1 : 0;
-    if (k.store) read = k.store(read);
-    // Every flag holds 8 bits: integers are kept modulo 256.
-    options.*k.field = static_cast<uint8_t>(static_cast<unsigned>(read) & 0xFFu);
-  }
-}
-
-void ResetOptionsToDefaults() { LoadOptions(nullptr); }
-
-void ClearOptions() { GlobalOptions() = Options{}; }
-
-// ---------------------------------------------------------------------------
 // Text helpers
 
 Text LeftChars(std::string_view text, int n) { return LeftStr(text, n); }
@@ -256,7 +188,7 @@ Text DropArchaicAlternatives(std::string_view form) {
 }
 
 Text FilterArchaicForms(std::string_view forms) {
-  const bool showArchaic = GlobalOptions().ShowArchaic != 0;
+  const bool showArchaic = AllLanguagesOptions().showArchaic != 0;
   // Keeping every alternative rebuilds the persons as they were: only a
   // trailing text without "/" (no person) goes.
   if (showArchaic || forms.find(kArchaic) == std::string_view::npos) {
@@ -295,7 +227,7 @@ Text BuildCompoundTense(std::string_view auxForms, std::string_view extraIn, std
 
   switch (d->compoundJoin) {
     case CompoundJoin::Plain: {
-      const bool archaic5 = d->archaicCompoundPerson5 && GlobalOptions().*d->archaicCompoundPerson5 != 0;
+      const bool archaic5 = d->archaicCompoundPerson5 && *d->archaicCompoundPerson5 != 0;
       for (int i = 1; i <= n; ++i) {
         const std::vector<Text> alternatives =
             auxAt(i).find(';') == std::string_view::npos ? std::vector<Text>() : SplitAlternatives(auxAt(i));
@@ -434,7 +366,7 @@ void ApplyDefectiveMaskInPlace(std::string_view verbRule, int tense, Text& forms
 }
 
 void FilterArchaicFormsInPlace(Text& forms) {
-  if (GlobalOptions().ShowArchaic != 0 || forms.find(kArchaic) == Text::npos) {
+  if (AllLanguagesOptions().showArchaic != 0 || forms.find(kArchaic) == Text::npos) {
     const size_t last = forms.rfind('/');
     if (last == Text::npos) forms.clear();
     else forms.resize(last + 1);

@@ -1,7 +1,7 @@
 // The toolkit every language module and the tense dispatch share: the
-// process-wide work texts and person slots, the option flags read from
-// "configuration.ini", small text helpers, the form-marker handling, the
-// compound-tense builder and the person masks.
+// process-wide work texts and person slots, small text helpers, the
+// form-marker handling, the compound-tense builder and the person masks. The
+// options read from "configuration.ini" are in kernel/language_options.h.
 //
 // The rule-string primitives (ReplaceLast, GetAlternative, CountAlternatives,
 // GetRuleTagNumber, GetRuleTagSubstitution, ParseRuleTagSubstitution,
@@ -18,14 +18,10 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
-#include <functional>
-#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "kernel/letters.h"
@@ -42,80 +38,6 @@ extern uint8_t CurrentLanguage;  // language being analysed or conjugated
 extern Text WorkText;            // shared scratch text of the tense routines
 extern Text RuleFrom;            // old part of the last substitution read
 extern Text RuleTo;              // new part of the last substitution read
-
-// ---------------------------------------------------------------------------
-// Option flags. Every flag is 0 until the configuration is first read; each
-// holds 8 bits. The configuration reader fills them with LoadOptions; tests
-// and callers may also set the fields directly.
-struct Options {
-  uint8_t ShowArchaic = 0;
-  uint8_t SpanishSubjImperfecto = 0;
-  uint8_t SpanishVoseo = 0;
-  uint8_t SpanishSubjFuturo = 0;
-  uint8_t SpanishShowPronoun = 0;
-  uint8_t PortugueseBrazil = 0;
-  uint8_t PortugueseArcaico = 0;
-  uint8_t PortugueseAuxiliarTer = 0;
-  uint8_t PortugueseShowPronoun = 0;
-  uint8_t LatinShowPronoun = 0;
-  uint8_t FinnishInfinitivII = 0;
-  uint8_t FinnishInfinitivIII = 0;
-  uint8_t FinnishInfinitivIV = 0;
-  uint8_t FinnishImperativ4 = 0;
-  uint8_t FinnishImperativ5 = 0;
-  uint8_t FinnishShowPronoun = 0;
-  uint8_t EnglishNorm = 0;
-  uint8_t SwedishGamlaFormer = 0;
-  uint8_t SwedishKonjunktiv = 0;
-  uint8_t OccitanDialects = 0;
-  uint8_t Galego2Sg1 = 0;
-  uint8_t Galego2Sg2 = 0;
-  uint8_t Galego2Sg3 = 0;
-  uint8_t Galego2Sg4 = 0;
-  uint8_t Galego3Sg1 = 0;
-  uint8_t Galego2Pl1 = 0;
-  uint8_t Galego2Pl2 = 0;
-  uint8_t JiwarliSuffix = 0;
-  uint8_t JiwarliHyphen = 0;
-
-  // Every field is one byte, so the flags compare as one block of bytes.
-  bool operator==(const Options& other) const { return std::memcmp(this, &other, sizeof(Options)) == 0; }
-};
-static_assert(std::has_unique_object_representations_v<Options>, "Options compares its bytes: no padding");
-
-// The one set of option flags of the process.
-Options& GlobalOptions();
-
-// One flag's place in "configuration.ini" and how its value is read.
-enum class OptionKind { Integer, Boolean };
-struct OptionKey {
-  const char* section;
-  const char* key;
-  OptionKind kind;
-  int defaultValue;          // the value read when the key is missing
-  uint8_t Options::*field;
-  int (*store)(int read);    // what is kept of the value read; null: the value itself
-};
-// Every flag with its section and key, in the order they are read.
-const std::vector<OptionKey>& OptionKeys();
-
-// Looks a key up in the configuration: the raw value text, or nothing when
-// the section or key is missing.
-using OptionLookup =
-    std::function<std::optional<std::string>(std::string_view section, std::string_view key)>;
-
-// Reads every flag through the lookup. An integer key gives its value (the
-// default when missing or not a number), a Boolean key 1 for a non-zero
-// number and 0 for zero (the default when missing or not a number); integers
-// are kept modulo 256. The Finnish infinitive flags are stored transformed:
-// FinnishInfinitivII 7 when the value read is not 0 (else 2),
-// FinnishInfinitivIII the value plus 2, FinnishInfinitivIV 8 when not 0
-// (else 1).
-void LoadOptions(const OptionLookup& lookup);
-// The flags as an empty configuration gives them (every key at its default).
-void ResetOptionsToDefaults();
-// Every flag back to 0, the state before the configuration is first read.
-void ClearOptions();
 
 // ---------------------------------------------------------------------------
 // Text helpers (the vowel table, accents and the alternatives of a person
@@ -143,7 +65,8 @@ Text ReplaceFirst(std::string_view text, std::string_view oldPart, std::string_v
 // One person form with its "/", without its archaic alternatives; a person
 // whose alternatives are all archaic keeps them all.
 Text DropArchaicAlternatives(std::string_view form);
-// The forms string without archaic alternatives unless ShowArchaic is set; a
+// The forms string without archaic alternatives unless the option
+// AllLanguagesOptions().showArchaic is set; a
 // person left without alternatives becomes empty.
 Text FilterArchaicForms(std::string_view forms);
 // Every alternative of every person marked archaic.

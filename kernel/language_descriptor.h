@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "kernel/dispatch_cell.h"
+#include "kernel/language_options.h"
 #include "kernel/pstring.h"
 #include "kernel/routine_types.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor {
 
-struct Options;
 struct PronounColumn;
 
 // How the compound machinery treats a language; a descriptor combines them.
@@ -126,8 +126,6 @@ struct LanguageDescriptor {
   AuxiliaryMode auxiliaryMode = AuxiliaryMode::Whole;
   const char* (*auxiliaryVerb)() = nullptr;  // AuxiliaryMode::Own
   uint32_t traits = 0;
-  // An option that marks the compound future subjunctive archaic.
-  uint8_t Options::*archaicCompoundFutureSubjunctive = nullptr;
   // Tense codes 0-32 the language answers in its own way.
   std::vector<CodeEntry> codes{};
   // Tense codes 33-244.
@@ -148,8 +146,6 @@ struct LanguageDescriptor {
   // auxiliaries, the second one's ending first ({"sein", "haben"}).
   CompoundJoin compoundJoin = CompoundJoin::None;
   const char* trailingAuxiliaries[2] = {"", ""};
-  // An option that marks person 5 of every compound form archaic.
-  uint8_t Options::*archaicCompoundPerson5 = nullptr;
   // A participle with alternatives joins with its first one only, except these.
   std::vector<const char*> participlesKeepingAlternatives{};
   bool firstParticipleAlternative = false;
@@ -160,6 +156,16 @@ struct LanguageDescriptor {
   // elided "s'" + infinitive (else "###", which no list has).
   ReflexiveSpelling reflexiveSpelling = ReflexiveSpelling::None;
   bool elidedReflexive = false;
+  // The language's section of configuration.ini (options.h of its folder);
+  // null: none. The options below point into the folder's options struct.
+  const OptionSection* options = nullptr;
+  // An option that marks the compound future subjunctive archaic.
+  const uint8_t* archaicCompoundFutureSubjunctive = nullptr;
+  // An option that marks person 5 of every compound form archaic.
+  const uint8_t* archaicCompoundPerson5 = nullptr;
+  // An option that marks the compound subjunctive of a K cell archaic (a Q
+  // cell's always is).
+  const uint8_t* archaicCompoundSubjunctive = nullptr;
   // The display converters of the language's transcription: its Latin
   // orthography and its own script (languages/transcriptions.h); null:
   // Windows-1252.

@@ -64,18 +64,4 @@ constexpr CodeEntry CodeOwn(uint8_t code, CodeRoutine routine, uint8_t value = 0
   return {code, CodeAction::Own, Slot::Present, compound, mood, value, routine};
 }
 
-
-// Puts an option flag to a value for the length of one scope.
-class ScopedOption {
- public:
-  ScopedOption(uint8_t& flag, uint8_t value) : flag_(flag), saved_(flag) { flag_ = value; }
-  ~ScopedOption() { flag_ = saved_; }
-  ScopedOption(const ScopedOption&) = delete;
-  ScopedOption& operator=(const ScopedOption&) = delete;
-
- private:
-  uint8_t& flag_;
-  uint8_t saved_;
-};
-
 }  // namespace tamlor

@@ -39,7 +39,12 @@ bool Has(int languageId, Trait trait) {
 // Language ids are kept in 8 bits; an id that does not fit names no language.
 uint8_t KeepId(int id) { return (id >= 0 && id <= 255) ? static_cast<uint8_t>(id) : 0; }
 
-Options& Opt() { return GlobalOptions(); }
+// The option that marks the compound subjunctive of the language's K cells
+// archaic, or nullptr.
+const uint8_t* ArchaicCompoundSubjunctive(int languageId) {
+  const LanguageDescriptor* d = DescriptorOf(languageId);
+  return d ? d->archaicCompoundSubjunctive : nullptr;
+}
 
 
 Text Call(TenseRoutine routine, const TVerbRecord& rec, int arg = 0) { return routine ? routine(rec, arg) : Text(); }
@@ -210,7 +215,8 @@ Text RunCellWith(Slot slot, const DispatchCell* cell, const TVerbRecord& rec, co
     }
   }
   if (rec.Compound != 0 && rec.Mood != 0) {
-    if ((cell->path == CellPath::K && Opt().SwedishKonjunktiv != 0) || cell->path == CellPath::Q)
+    const uint8_t* subjunctiveArchaic = cell->path == CellPath::K ? ArchaicCompoundSubjunctive(lang) : nullptr;
+    if ((subjunctiveArchaic && *subjunctiveArchaic != 0) || cell->path == CellPath::Q)
       forms = MarkFormsArchaic(forms);
   }
   return forms;
@@ -279,7 +285,7 @@ struct RequestCache {
   uint64_t serial = 0;  // changes with every fresh analysis
   int languageId = 0;
   Text word;
-  Options options;
+  OptionValues options;
   uint64_t dbGeneration = 0;
   uint64_t registryGeneration = 0;
   TVerbRecord rec;
@@ -300,7 +306,7 @@ int g_requestScopes = 0;
 // Whether c holds the analysis of word as it stands: the same language,
 // options, database and registered modules.
 bool Remembers(const RequestCache& c, int languageId, const Text& word) {
-  return c.valid && c.languageId == languageId && c.word == word && c.options == Opt() &&
+  return c.valid && c.languageId == languageId && c.word == word && c.options.AreCurrent() &&
          c.dbGeneration == VerbDbGeneration() && c.registryGeneration == RegistryGeneration();
 }
 
@@ -321,7 +327,7 @@ RequestCache& AnalysedRequest(int languageId, const Text& word) {
   const int extra = AnalyseVerbForLanguage(rec.Stem, rec);
   c.languageId = languageId;
   c.word = word;
-  c.options = Opt();
+  c.options = OptionValues::Current();
   c.dbGeneration = VerbDbGeneration();
   c.registryGeneration = RegistryGeneration();
   c.rec = std::move(rec);
@@ -565,7 +571,7 @@ Text BuildFuture(TVerbRecord rec) {
       forms = BuildCompoundTense(forms, "", participle, lang, verbAuxiliary, rec.Mood);
     }
     const LanguageDescriptor* d = DescriptorOf(lang);
-    if (d && d->archaicCompoundFutureSubjunctive && rec.Mood != 0 && Opt().*d->archaicCompoundFutureSubjunctive != 0)
+    if (d && d->archaicCompoundFutureSubjunctive && rec.Mood != 0 && *d->archaicCompoundFutureSubjunctive != 0)
       forms = MarkFormsArchaic(forms);
   }
   return PersonFilters(std::move(forms), rules, MaskBy(rec, 6), true);

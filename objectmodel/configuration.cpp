@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_options.h"
 #include "kernel/unidefs.h"
 #include "objectmodel/readini.h"
 
@@ -68,13 +69,11 @@ bool LoadConfiguration(const ConfigurationLocation& where) {
   // The reader's own rules decide each value (a Boolean is 0 or 1, anything
   // else the default); the flags then take the values as given.
   LoadOptions([&ini](std::string_view section, std::string_view key) -> std::optional<std::string> {
-    for (const OptionKey& k : OptionKeys()) {
-      if (section != k.section || key != k.key) continue;
-      if (k.kind == OptionKind::Boolean)
-        return ini.ReadBool(section, key, k.defaultValue != 0) ? "1" : "0";
-      return IntToStr(ini.ReadInteger(section, key, k.defaultValue));
-    }
-    return std::nullopt;
+    const OptionDefinition* option = FindOption(section, key);
+    if (!option) return std::nullopt;
+    if (option->kind == OptionKind::Boolean)
+      return ini.ReadBool(section, key, option->defaultValue != 0) ? "1" : "0";
+    return IntToStr(ini.ReadInteger(section, key, option->defaultValue));
   });
   return true;
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_options.h"
 #include "kernel/taivuta.h"
 #include "kernel/unidefs.h"
 #include "kernel/verb_tamlor4.h"

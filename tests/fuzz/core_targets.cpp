@@ -8,7 +8,9 @@
 #include <stdexcept>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_options.h"
 #include "kernel/verb_tamlor4.h"
+#include "languages/registry.h"
 #include "objectmodel/configuration.h"
 #include "objectmodel/readini.h"
 #include "platform/automation/registry.h"
@@ -137,6 +139,7 @@ void ExtraInfo(std::string_view bytes) {
 }
 
 void Configuration(std::string_view bytes) {
+  RegisterBuiltInLanguages();  // their options are the keys read
   WriteScratch("configuration.ini", bytes);
   const ConfigurationLocation where{ScratchFolder(), ""};
   LoadConfiguration(where);

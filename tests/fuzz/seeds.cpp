@@ -69,7 +69,7 @@ std::map<std::string, std::vector<std::string>> SeedInputs(const std::string& so
       {"accent_db", {Read(lib + "accent.db")}},
       {"translations", {JoinParts({Read(lib + "trans.key"), Read(lib + "trans.txt")})}},
       {"extra_info", {JoinParts({Read(lib + "extra.key"), Read(lib + "extra.txt")})}},
-      {"configuration", {Read(sourceDir + "/data/configuration/configuration.ini")}},
+      {"configuration", {Read(lib + "configuration.ini")}},
       {"page_template", {Read(sourceDir + "/data/templates/webpage_1.html")}},
       {"class_registry", {Read(outDir + "/class-registry")}},
       {"language_xml", {LanguageListSeed()}},

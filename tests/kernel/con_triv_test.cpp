@@ -1,8 +1,9 @@
 #include "kernel/con_triv.h"
+#include "kernel/language_options.h"
+#include "languages/romance/portuguese/options.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -10,7 +11,7 @@
 namespace tamlor {
 namespace {
 
-// Option flags are process-wide: every test that reads them starts from the
+// Options are process-wide: every test that reads them starts from the
 // defaults and leaves the defaults behind.
 class ConTriv : public ::testing::Test {
  protected:
@@ -83,14 +84,14 @@ TEST_F(ConTriv, DropArchaicAlternatives) {
 
 TEST_F(ConTriv, FilterAndMarkArchaicForms) {
   const std::string forms = std::string("a/") + kArch + "b/c;" + kArch + "d/";
-  GlobalOptions().ShowArchaic = 0;
+  AllLanguagesOptions().showArchaic = 0;
   EXPECT_EQ(FilterArchaicForms(forms), "a//c/");
-  GlobalOptions().ShowArchaic = 1;
+  AllLanguagesOptions().showArchaic = 1;
   EXPECT_EQ(FilterArchaicForms(forms), forms);
   EXPECT_EQ(FilterArchaicForms("a//b/"), "a//b/");
   // A trailing text without "/" is no person, with or without archaic forms.
   for (const uint8_t show : {0, 1}) {
-    GlobalOptions().ShowArchaic = show;
+    AllLanguagesOptions().showArchaic = show;
     EXPECT_EQ(FilterArchaicForms("a;;b/c"), "a;;b/") << int(show);
     EXPECT_EQ(FilterArchaicForms(std::string("a/") + kArch + "c"), "a/") << int(show);
     EXPECT_EQ(FilterArchaicForms("abc"), "") << int(show);
@@ -143,21 +144,21 @@ TEST_F(ConTriv, CompoundTenseItalianAndOccitanPlurals) {
 
 TEST_F(ConTriv, CompoundTensePortugueseArchaicSecondPlural) {
   const std::string aux = "tenho/tens/tem/temos/tendes/t\xEAm/";
-  GlobalOptions().PortugueseArcaico = 1;
+  PortugueseOptions().archaicVos = 1;
   EXPECT_EQ(BuildCompoundTense(aux, "", "falado/", 2, 1, 0),
             "tenho falado/tens falado/tem falado/temos falado/\xBDtendes falado/t\xEAm falado/");
-  GlobalOptions().PortugueseArcaico = 0;
+  PortugueseOptions().archaicVos = 0;
   EXPECT_EQ(BuildCompoundTense(aux, "", "falado/", 2, 1, 0).find('\xBD'), std::string::npos);
 }
 
 // An auxiliary person with alternatives: each one gets the participle and the
 // archaic mark, none is left bare.
 TEST_F(ConTriv, CompoundTenseJoinsEveryAlternativeOfTheAuxiliary) {
-  GlobalOptions().PortugueseArcaico = 1;
+  PortugueseOptions().archaicVos = 1;
   EXPECT_EQ(BuildCompoundTense("hei/h\xE1s/h\xE1/hemos;havemos/heis;haveis/h\xE3o/", "", "falado/", 2, 1, 0),
             "hei falado/h\xE1s falado/h\xE1 falado/hemos falado;havemos falado/"
             "\xBDheis falado;\xBDhaveis falado/h\xE3o falado/");
-  GlobalOptions().PortugueseArcaico = 0;
+  PortugueseOptions().archaicVos = 0;
 }
 
 TEST_F(ConTriv, CompoundTenseGermanicMovesTheAuxiliaryBehindTheParticiple) {
@@ -222,52 +223,6 @@ TEST(ConTrivMasks, ApplyDefectiveMask) {
   // The rule may be the text the mask is read into.
   RuleTo = "z03{>011111}";
   EXPECT_EQ(ApplyDefectiveMask(RuleTo, 3, forms), "_a/b/c/d;d2/e/f/");
-}
-
-TEST(ConTrivOptions, AllZeroBeforeReadingThenDefaultsThenWhatTheFileSays) {
-  ClearOptions();
-  EXPECT_EQ(GlobalOptions().ShowArchaic, 0);
-  EXPECT_EQ(GlobalOptions().FinnishInfinitivIV, 0);
-
-  ResetOptionsToDefaults();
-  const Options& o = GlobalOptions();
-  EXPECT_EQ(o.ShowArchaic, 1);
-  EXPECT_EQ(o.SpanishVoseo, 0);
-  EXPECT_EQ(o.PortugueseArcaico, 1);
-  EXPECT_EQ(o.EnglishNorm, 1);
-  EXPECT_EQ(o.FinnishImperativ4, 2);
-  // The Finnish infinitive flags keep a transformed value, also for defaults.
-  EXPECT_EQ(o.FinnishInfinitivII, 7);
-  EXPECT_EQ(o.FinnishInfinitivIII, 4);
-  EXPECT_EQ(o.FinnishInfinitivIV, 8);
-
-  const std::map<std::pair<std::string, std::string>, std::string> ini = {
-      {{"all languages", "alltenses.showarcaic"}, "0"},
-      {{"spanish", "voseo"}, "258"},          // kept modulo 256
-      {{"spanish", "subj.imperfecto"}, "-1"},
-      {{"swedish", "Konjunktiv"}, "5"},       // a Boolean is 0 or 1
-      {{"english", "Norm"}, "abc"},           // not a number: the default
-      {{"finnish", "Infinitiv.II"}, "0"},
-      {{"finnish", "Infinitiv.III"}, "255"},
-      {{"finnish", "Infinitiv.IV"}, " 3 "},
-      {{"jiwarli", "Suffix"}, "$10"},
-  };
-  LoadOptions([&](std::string_view section, std::string_view key) -> std::optional<std::string> {
-    auto it = ini.find({std::string(section), std::string(key)});
-    if (it == ini.end()) return std::nullopt;
-    return it->second;
-  });
-  EXPECT_EQ(o.ShowArchaic, 0);
-  EXPECT_EQ(o.SpanishVoseo, 2);
-  EXPECT_EQ(o.SpanishSubjImperfecto, 255);
-  EXPECT_EQ(o.SwedishKonjunktiv, 1);
-  EXPECT_EQ(o.EnglishNorm, 1);
-  EXPECT_EQ(o.FinnishInfinitivII, 2);
-  EXPECT_EQ(o.FinnishInfinitivIII, 1);
-  EXPECT_EQ(o.FinnishInfinitivIV, 8);
-  EXPECT_EQ(o.JiwarliSuffix, 16);
-  EXPECT_EQ(o.SpanishSubjFuturo, 1);  // missing: default
-  ResetOptionsToDefaults();
 }
 
 }  // namespace

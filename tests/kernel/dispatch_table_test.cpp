@@ -10,7 +10,10 @@
 
 #include "fake_language_module.h"
 #include "kernel/con_triv.h"
+#include "kernel/language_options.h"
 #include "kernel/taivuta.h"
+#include "languages/germanic/swedish/options.h"
+#include "languages/romance/portuguese/options.h"
 
 namespace tamlor {
 namespace {
@@ -111,7 +114,7 @@ TEST_F(DispatchTable, CompoundCellsConjugateTheAuxiliary) {
   FakeModules fake({1, 2, 7, 20, 22, 24, 67});
   State().verbs["haber"] = Verb("hab");
   State().verbs["haver"] = Verb("hav");
-  GlobalOptions().PortugueseAuxiliarTer = 0;
+  PortugueseOptions().auxiliaryTer = 0;
   struct Case {
     const char* what;
     SlotFn slot;
@@ -165,17 +168,17 @@ TEST_F(DispatchTable, SwedishArchaicSubjunctiveAndItemPaths) {
   FakeModules fake({9, 11, 21, 44, 91});
   State().verbs["ha"] = Verb("h");
   const Text arch = "\xBD";
-  GlobalOptions().ShowArchaic = 1;
-  GlobalOptions().SwedishKonjunktiv = 0;
+  AllLanguagesOptions().showArchaic = 1;
+  SwedishOptions().subjunctive = 0;
   SlotRun q = RunSlot(kPast, 21, 1, 1);
   EXPECT_EQ(GetSlashItem(q.forms, 1), arch + "h1 verb-pp");
   SlotRun k = RunSlot(kPresent, 21, 1, 1);
   EXPECT_EQ(GetSlashItem(k.forms, 1), "h1 verb-pp");
-  GlobalOptions().SwedishKonjunktiv = 1;
+  SwedishOptions().subjunctive = 1;
   k = RunSlot(kPresent, 21, 1, 1);
   EXPECT_EQ(GetSlashItem(k.forms, 1), arch + "h1 verb-pp");
   // Archaic alternatives are dropped unless shown.
-  GlobalOptions().ShowArchaic = 0;
+  AllLanguagesOptions().showArchaic = 0;
   EXPECT_EQ(RunSlot(kPast, 21, 1, 1).forms, "//////");
 
   // E: the first item; Item3: the third item without "/".

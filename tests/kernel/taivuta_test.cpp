@@ -9,10 +9,13 @@
 #include "fake_language_module.h"
 #include "kernel/con_triv.h"
 #include "kernel/endings.h"
+#include "kernel/language_options.h"
 #include "kernel/request_memo.h"
 #include "languages/germanic/afrikaans/taiv_afr.h"
 #include "languages/other/albanian/taiv_alb.h"
 #include "languages/other/hindi/taiv_hin.h"
+#include "languages/romance/portuguese/options.h"
+#include "languages/romance/spanish/options.h"
 
 namespace tamlor {
 namespace {
@@ -99,23 +102,23 @@ TEST_F(Taivuta, FinnishParticiplesAndTemporaryOptionsOfTheCodeMap) {
 
   // Spanish 25 to 28 put the imperfect-subjunctive option for the call only,
   // even when the routine throws.
-  GlobalOptions().SpanishSubjImperfecto = 1;
+  SpanishOptions().imperfectSubjunctive = 1;
   static uint8_t seen = 99;
   LanguageModule m = *FindLanguageModule(1);
   m.routines.emplace_back("Past", nullptr);
   for (auto& [name, r] : m.routines)
     if (name == "PreteriteStemTenses")
       r = [](const TVerbRecord&, int) -> Text {
-        seen = GlobalOptions().SpanishSubjImperfecto;
+        seen = SpanishOptions().imperfectSubjunctive;
         throw std::runtime_error("routine failed");
       };
   RegisterLanguageModule(1, m);
   EXPECT_EQ(GetTenseFormsSafe(1, 26, "verb", false), "");
   EXPECT_EQ(seen, 3);
-  EXPECT_EQ(GlobalOptions().SpanishSubjImperfecto, 1);
+  EXPECT_EQ(SpanishOptions().imperfectSubjunctive, 1);
   EXPECT_THROW(GetTenseForms(1, 25, "verb", false, found), std::runtime_error);
   EXPECT_EQ(seen, 0);
-  EXPECT_EQ(GlobalOptions().SpanishSubjImperfecto, 1);
+  EXPECT_EQ(SpanishOptions().imperfectSubjunctive, 1);
 }
 
 // Several codes of one verb at once give what GetTenseForms gives code by
@@ -171,7 +174,7 @@ TEST_F(Taivuta, ForEachTenseFormsGivesWhatGetTenseFormsGivesCodeByCode) {
   for (auto& [name, r] : m.routines)
     if (name == "PreteriteStemTenses")
       r = [](const TVerbRecord&, int) -> Text {
-        GlobalOptions().ShowArchaic = 0;
+        AllLanguagesOptions().showArchaic = 0;
         return "p/";
       };
   {
@@ -222,7 +225,7 @@ TEST_F(Taivuta, RequestScopeRemembersUntilWhatTheFormsDependOnChanges) {
     EXPECT_EQ(RoutineCalls(), (std::vector<std::string>{"Present M0 C0 V0 a0 verb", "Present M1 C0 V0 a0 verb"}));
 
     // An option set between two calls gives the new forms.
-    GlobalOptions().ShowArchaic = 0;
+    AllLanguagesOptions().showArchaic = 0;
     EXPECT_EQ(GetTenseForms(3, 0, "verb", false, found), "a/c/d/e/f/g/");
     // So does a module registered: the new one answers.
     LanguageModule other = *FindLanguageModule(3);
@@ -275,7 +278,7 @@ TEST_F(Taivuta, RequestMemoKeepsWorkForOneRequestOnly) {
   }
   GetTenseForms(3, 1, "verb", false, found);  // the same verb: still kept
   EXPECT_NE(memo.Find(rec), nullptr);
-  GlobalOptions().ShowArchaic = 0;
+  AllLanguagesOptions().showArchaic = 0;
   GetTenseForms(3, 0, "verb", false, found);
   EXPECT_EQ(memo.Find(rec), nullptr);
   memo.Keep(rec, "kept");
@@ -432,7 +435,7 @@ TEST_F(Taivuta, LoadAuxiliaryPicksTheLanguagesAuxiliary) {
       {9, 0, 0, "verb", 5},
   };
   for (const Case& c : cases) {
-    GlobalOptions().PortugueseAuxiliarTer = c.ter;
+    PortugueseOptions().auxiliaryTer = c.ter;
     TVerbRecord rec;
     rec.LanguageId = static_cast<uint8_t>(c.lang);
     rec.SetStem("verb");
@@ -472,13 +475,13 @@ TEST_F(Taivuta, PronounColumns) {
                                            GetPronoun(1, false, 4) + ")/(" + GetPronoun(1, false, 5) + ")/(" +
                                            GetPronoun(1, false, 6) + ")/");
   EXPECT_EQ(BuildPronouns(es, 18, six), "/no /no /no /no /no /");
-  GlobalOptions().SpanishShowPronoun = 1;
-  GlobalOptions().SpanishVoseo = 1;
+  SpanishOptions().showPronoun = 1;
+  SpanishOptions().voseo = 1;
   EXPECT_EQ(GetSlashItem(BuildPronouns(es, 0, six), 2), "vos");
   es.Reflexive = 1;
   EXPECT_EQ(GetSlashItem(BuildPronouns(es, 0, six), 2), GetPronoun(1, true, 2));
   EXPECT_EQ(GetSlashItem(BuildPronouns(es, 18, six), 2), "no " + GetPronoun(1, true, 2));
-  GlobalOptions().SpanishShowPronoun = 0;
+  SpanishOptions().showPronoun = 0;
   EXPECT_EQ(BuildPronouns(es, 0, six), "//////");
 
   TVerbRecord fr;

@@ -10,6 +10,7 @@
 #include "kernel/con_triv.h"
 #include "kernel/verb_tamlor4.h"
 #include "languages/germanic/english/conj_eng.h"
+#include "languages/germanic/english/options.h"
 #include "languages/germanic/english/taiv_eng.h"
 #include "tests/common/language_forms_test.h"
 
@@ -45,7 +46,7 @@ TEST_F(EnglishTest, NormOrdersOrDropsTheVariants) {
       {9, "thrived (U)/dived (U)/x;y/"},
   };
   for (const auto& c : cases) {
-    GlobalOptions().EnglishNorm = static_cast<uint8_t>(c.norm);
+    EnglishOptions().norm = static_cast<uint8_t>(c.norm);
     EXPECT_EQ(Conj_eng::ApplyNormOption("thrived(U);thr*ove(E)/d*ove (E);dived(U)/;x;;y;/"),
               c.filtered)
         << "Norm " << c.norm;

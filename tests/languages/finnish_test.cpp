@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_options.h"
 #include "kernel/taivuta.h"
+#include "languages/other/finnish/options.h"
 #include "languages/other/finnish/taiv_suo.h"
 #include "tests/common/language_forms_test.h"
 
@@ -157,25 +159,25 @@ TEST_F(FinnishTest, EveryPassiveHasTwoItems) {
 }
 
 TEST_F(FinnishTest, ImperativeOptions) {
-  GlobalOptions().FinnishImperativ4 = 1;
+  FinnishOptions().imperativeFirstPlural = 1;
   EXPECT_EQ(Forms("puhua", 8), "/puhu/puhukoon/puhukaamme;puhutaan/puhukaa/puhukoot/");
-  GlobalOptions().FinnishImperativ4 = 3;
+  FinnishOptions().imperativeFirstPlural = 3;
   EXPECT_EQ(Forms("puhua", 8), "/puhu/puhukoon/puhutaan/puhukaa/puhukoot/");
-  GlobalOptions().FinnishImperativ4 = 0;
+  FinnishOptions().imperativeFirstPlural = 0;
   EXPECT_EQ(Forms("puhua", 8), "/puhu/puhukoon/puhukaamme/puhukaa/puhukoot/");
-  GlobalOptions().FinnishImperativ5 = 1;
+  FinnishOptions().archaicImperativeSecondPlural = 1;
   EXPECT_EQ(Forms("puhua", 8), "/puhu/puhukoon/puhukaamme/puhukaa;½puhuote/puhukoot/");
   EXPECT_EQ(Forms("tulla", 8), "/tule/tulkoon/tulkaamme/tulkaa;½tullos/tulkoot/");
   EXPECT_EQ(Forms("kysyä", 8), "/kysy/kysyköön/kysykäämme/kysykää;½kysyöte/kysykööt/");
   // Without archaic forms the old alternatives go.
-  GlobalOptions().ShowArchaic = 0;
+  AllLanguagesOptions().showArchaic = 0;
   EXPECT_EQ(Forms("tulla", 8), "/tule/tulkoon/tulkaamme/tulkaa/tulkoot/");
 }
 
 TEST_F(FinnishTest, InfinitiveCodesForceTheirOptionAndRestoreIt) {
-  GlobalOptions().FinnishInfinitivIII = 6;  // configured: the adessive
+  FinnishOptions().thirdInfinitive = 6;  // configured: the adessive
   EXPECT_EQ(Forms("tehdä", 27), "*tekemässä/*tekemästä/*tekemään/*tekemällä/*tekemättä/*tekemän/tehtämän/");
-  EXPECT_EQ(GlobalOptions().FinnishInfinitivIII, 6);
+  EXPECT_EQ(FinnishOptions().thirdInfinitive, 6);
   EXPECT_EQ(Forms("tehdä", 26), "tehdessä/tehden/tehtäessä/");
   EXPECT_EQ(Forms("tehdä", 28), "*tekeminen/*tekemistä/");
   EXPECT_EQ(Forms("tehdä", 29), "*tekemäisilläni/");
@@ -190,8 +192,8 @@ TEST_F(FinnishTest, FormsOfOneRequestAreThoseOfSingleCalls) {
   for (int code = 0; code <= 29; ++code) codes.push_back(code);
   for (const char* verb : {"puhua", "tehdä", "seistä", "tavata", "aueta", "iljetä", "lohkoa", "olla", "vingaista"}) {
     for (const uint8_t third : {2, 6}) {
-      GlobalOptions().FinnishInfinitivIII = third;
-      GlobalOptions().FinnishImperativ4 = third == 6 ? 2 : 0;
+      FinnishOptions().thirdInfinitive = third;
+      FinnishOptions().imperativeFirstPlural = third == 6 ? 2 : 0;
       std::vector<std::string> single;
       for (const int code : codes) single.push_back(Forms(verb, code));
       uint8_t found = 0;
@@ -208,8 +210,8 @@ TEST_F(FinnishTest, FormsOfOneRequestAreThoseOfSingleCalls) {
   RequestScope scope;
   EXPECT_EQ(Forms("puhua", 18), "puhua/puhuen/puhumaan/puhumista/puhumaisillani//");
   EXPECT_EQ(Forms("puhua", 27), "puhumassa/puhumasta/puhumaan/puhumalla/puhumatta/puhuman/puhuttaman/");
-  GlobalOptions().FinnishInfinitivIII = 5;
-  GlobalOptions().FinnishImperativ4 = 3;
+  FinnishOptions().thirdInfinitive = 5;
+  FinnishOptions().imperativeFirstPlural = 3;
   EXPECT_EQ(Forms("puhua", 18), "puhua/puhuen/puhumalla/puhumista/puhumaisillani//");
   EXPECT_EQ(Forms("puhua", 8), "/puhu/puhukoon/puhutaan/puhukaa/puhukoot/");
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_options.h"
 #include "kernel/rule_tables.h"
 #include "kernel/taivuta.h"
 #include "kernel/unidefs.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_options.h"
 #include "languages/germanic/german/conj_ger.h"
 #include "languages/germanic/german/taiv_ger.h"
 #include "tests/common/language_forms_test.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "kernel/con_triv.h"
+#include "languages/other/jiwarli/options.h"
 #include "languages/other/jiwarli/taiv_jiw.h"
 #include "tests/common/language_forms_test.h"
 
@@ -38,7 +39,7 @@ TEST_F(JiwarliTest, EveryClassAndClauseType) {
     EXPECT_EQ(Taiv_jiw::ClauseInflections(Record("kar", c.cls, c.cls, c.mood)), c.forms) << c.cls << "/" << c.mood;
   // A descriptive model has no class: the inflections are the base alone.
   EXPECT_EQ(Taiv_jiw::ClauseInflections(Record("kar", 19, 0, 0)), "kar/kar/kar/kar/kar/kar/");
-  GlobalOptions().JiwarliHyphen = 1;
+  JiwarliOptions().hyphen = 1;
   EXPECT_EQ(Taiv_jiw::ClauseInflections(Record("kar", 19, 0, 1)), "kar-/kar-/kar-/kar-/kar-/kar-/kar-/kar-/");
 }
 
@@ -50,7 +51,7 @@ TEST_F(JiwarliTest, AnalyseVerb) {
   EXPECT_EQ(t.FoundInDatabase, 0);
   EXPECT_EQ(Analyse("kulparri").VerbClass, 4);
   EXPECT_EQ(Analyse("wanka").Model, 0);
-  GlobalOptions().JiwarliHyphen = 1;
+  JiwarliOptions().hyphen = 1;
   EXPECT_EQ(Analyse("yatharri").Stem, "ya-tharri");
   EXPECT_EQ(Analyse("wirni").Stem, "wi-rni");
 }

@@ -13,6 +13,7 @@
 #include "kernel/verb_tamlor4.h"
 #include "languages/romance/portuguese/conj_por.h"
 #include "languages/romance/portuguese/models_por.h"
+#include "languages/romance/portuguese/options.h"
 #include "languages/romance/portuguese/taiv_por.h"
 #include "tests/common/language_forms_test.h"
 
@@ -50,7 +51,7 @@ TEST_F(PortugueseTest, JoinStem) {
       {"x", "o", 0, "", 1, "xo"},
   };
   for (const auto& c : cases) {
-    GlobalOptions().PortugueseBrazil = static_cast<uint8_t>(c.brazil);
+    PortugueseOptions().orthography = static_cast<uint8_t>(c.brazil);
     EXPECT_EQ(U(Conj_por::JoinStem(W(c.stem), W(c.ending), c.cls, W(c.ownRule))), c.joined)
         << c.stem << " + " << c.ending << " (" << c.brazil << ")";
   }
@@ -111,7 +112,7 @@ TEST_F(PortugueseTest, AnalyseVerb) {
 
   // A listed verb with a P item: the stem turns Brazilian under 2 and 3 only.
   for (int brazil : {0, 1, 2, 3}) {
-    GlobalOptions().PortugueseBrazil = static_cast<uint8_t>(brazil);
+    PortugueseOptions().orthography = static_cast<uint8_t>(brazil);
     EXPECT_EQ(Analyse("actuar").Stem, brazil >= 2 ? "atu" : "actu") << brazil;
   }
 }

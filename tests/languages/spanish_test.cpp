@@ -10,6 +10,7 @@
 #include "kernel/unidefs.h"
 #include "kernel/verb_tamlor4.h"
 #include "languages/romance/spanish/models_esp.h"
+#include "languages/romance/spanish/options.h"
 #include "tests/common/language_forms_test.h"
 
 namespace tamlor {
@@ -21,12 +22,12 @@ class SpanishTest : public LanguageFormsTest<1> {};
 // romance/spanish/golden.txt (golden_tables_test.cpp).
 
 TEST_F(SpanishTest, SingleSeriesCodesLeaveTheOptionAlone) {
-  GlobalOptions().SpanishSubjImperfecto = 0;
+  SpanishOptions().imperfectSubjunctive = 0;
   EXPECT_EQ(Forms("hablar", 26), "hablase/hablases/hablase/hablásemos/hablaseis/hablasen/");
-  EXPECT_EQ(GlobalOptions().SpanishSubjImperfecto, 0);
-  GlobalOptions().SpanishSubjImperfecto = 3;
+  EXPECT_EQ(SpanishOptions().imperfectSubjunctive, 0);
+  SpanishOptions().imperfectSubjunctive = 3;
   EXPECT_EQ(Forms("hablar", 25), "hablara/hablaras/hablara/habláramos/hablarais/hablaran/");
-  EXPECT_EQ(GlobalOptions().SpanishSubjImperfecto, 3);
+  EXPECT_EQ(SpanishOptions().imperfectSubjunctive, 3);
 }
 
 // The imperfect subjunctive (code 3) under the SpanishSubjImperfecto
@@ -50,7 +51,7 @@ TEST_F(SpanishTest, ImperfectSubjunctiveSeries) {
                      "placiéramos;placiésemos/placierais;placieseis/placieran;placiesen/"},
   };
   for (const Case& c : cases) {
-    GlobalOptions().SpanishSubjImperfecto = c.option;
+    SpanishOptions().imperfectSubjunctive = c.option;
     EXPECT_EQ(Forms(c.verb, 3), c.forms) << c.verb << " option " << c.option;
   }
 }
@@ -65,9 +66,9 @@ TEST_F(SpanishTest, WhatARequestKeepsIsInvisible) {
   };
   constexpr Setting kSettings[] = {{0, 1, 0}, {1, 0, 1}, {2, 3, 0}, {0, 2, 1}};
   auto put = [](const Setting& s) {
-    GlobalOptions().SpanishVoseo = s.voseo;
-    GlobalOptions().SpanishSubjImperfecto = s.imperfecto;
-    GlobalOptions().SpanishSubjFuturo = s.futuro;
+    SpanishOptions().voseo = s.voseo;
+    SpanishOptions().imperfectSubjunctive = s.imperfecto;
+    SpanishOptions().archaicFutureSubjunctive = s.futuro;
   };
   auto everyCode = [](const Text& verb) {
     Text all;

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_options.h"
 #include "kernel/rule_tables.h"
 #include "kernel/taivuta.h"
 #include "kernel/verb_tamlor4.h"
 #include "languages/germanic/swedish/conj_sve.h"
+#include "languages/germanic/swedish/options.h"
 #include "languages/germanic/swedish/taiv_sve.h"
 #include "tests/common/language_forms_test.h"
 
@@ -78,29 +80,29 @@ TEST_F(SwedishTest, AnalyseVerb) {
 // The old plural and the synthetic subjunctive of a strong verb under both
 // options; the periphrastic subjunctive without "Konjunktiv".
 TEST_F(SwedishTest, OldFormsAndSubjunctive) {
-  GlobalOptions().SwedishGamlaFormer = 0;
+  SwedishOptions().oldForms = 0;
   EXPECT_EQ(Forms("skriva", 2), "skr*ev/skr*ev/skr*ev/skr*ev/skr*ev/skr*ev/");
   EXPECT_EQ(Forms("bära", 8), "/bär//Låt oss bära/bär//");
-  GlobalOptions().SwedishGamlaFormer = 1;
+  SwedishOptions().oldForms = 1;
   EXPECT_EQ(Forms("skriva", 2), "skr*ev/skr*ev/skr*ev/skr*evo/skr*evo/skr*evo/");
   EXPECT_EQ(Forms("bära", 3), "b*ure/b*ure/b*ure/b*ure/b*ure/b*ure/");
   EXPECT_EQ(Forms("vara", 0), "*är/*är/*är/äro*/vara/äro*/");
-  GlobalOptions().SwedishGamlaFormer = 2;
+  SwedishOptions().oldForms = 2;
   EXPECT_EQ(Forms("bära", 2), "b*ar/b*ar/b*ar/b*uro/b*uren/b*uro/");
   EXPECT_EQ(Forms("giva", 8), "/giv//givom/given//");
   EXPECT_EQ(Forms("vara", 0), "*är/*är/*är/äro*/ären*/äro*/");
 
-  GlobalOptions().SwedishKonjunktiv = 0;
-  GlobalOptions().SwedishGamlaFormer = 0;
+  SwedishOptions().subjunctive = 0;
+  SwedishOptions().oldForms = 0;
   EXPECT_EQ(Forms("vara", 3), "*vore/*vore/*vore/*vore/*vore/*vore/");
   EXPECT_EQ(Forms("kalla", 1), "må kalla/må kalla/må kalla/må kalla/må kalla/må kalla/");
-  GlobalOptions().SwedishGamlaFormer = 1;
+  SwedishOptions().oldForms = 1;
   EXPECT_EQ(Forms("vara", 3), "skulle vara/skulle vara/skulle vara/skulle vara/skulle vara/skulle vara/");
 }
 
 // Deponent verbs: "s" in the present in place of "r", behind every other form.
 TEST_F(SwedishTest, DeponentForms) {
-  GlobalOptions().SwedishGamlaFormer = 0;
+  SwedishOptions().oldForms = 0;
   const FormsCase cases[] = {
       {"hoppas", 0, "hoppas/hoppas/hoppas/hoppas/hoppas/hoppas/"},
       {"hoppas", 2, "hoppades/hoppades/hoppades/hoppades/hoppades/hoppades/"},
@@ -117,12 +119,12 @@ TEST_F(SwedishTest, DeponentForms) {
 // whatever the options; nothing for a verb the list lacks.
 TEST_F(SwedishTest, PrincipalPartsOfTheSecondEntry) {
   uint8_t found = 0;
-  GlobalOptions().SwedishGamlaFormer = 2;
-  GlobalOptions().ShowArchaic = 1;
+  SwedishOptions().oldForms = 2;
+  AllLanguagesOptions().showArchaic = 1;
   EXPECT_EQ(U(GetTenseForms(19, 1, W("skriva"), false, found)), "skriver/skr*ev/skriv/skrivit/");
   EXPECT_EQ(found, 1);
-  EXPECT_EQ(GlobalOptions().SwedishGamlaFormer, 2);
-  EXPECT_EQ(GlobalOptions().ShowArchaic, 1);
+  EXPECT_EQ(SwedishOptions().oldForms, 2);
+  EXPECT_EQ(AllLanguagesOptions().showArchaic, 1);
   EXPECT_EQ(U(GetTenseForms(19, 1, W("skriva"), true, found)), "Present/Past/Imperative/Supine/");
   EXPECT_EQ(U(GetTenseForms(19, 20, W("ha"), false, found)), "ha/");
   EXPECT_EQ(U(GetTenseForms(19, 20, W("ha"), true, found)), "");

@@ -9,6 +9,13 @@
 #include <vector>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_options.h"
+#include "languages/other/finnish/options.h"
+#include "languages/other/jiwarli/options.h"
+#include "languages/romance/galician/options.h"
+#include "languages/romance/latin/options.h"
+#include "languages/romance/portuguese/options.h"
+#include "languages/romance/spanish/options.h"
 #include "objectmodel/readini.h"
 #include "tests/common/test_files.h"
 
@@ -25,11 +32,10 @@ class Configuration : public ::testing::Test {
   void TearDown() override { ResetOptionsToDefaults(); }
 
   ConfigurationLocation Where() const { return {data_.str(), user_.str() + "selvan8/"}; }
-  // Loads the flags from a shipped file with this text.
-  const Options& Load(const std::string& text) {
+  // Loads the options from a shipped file with this text.
+  void Load(const std::string& text) {
     WriteFile(data_.file("configuration.ini"), text);
     LoadConfiguration(Where());
-    return GlobalOptions();
   }
 
   TempDir data_;
@@ -38,21 +44,20 @@ class Configuration : public ::testing::Test {
 
 TEST_F(Configuration, WithoutAFileEveryFlagHasItsDefault) {
   ASSERT_TRUE(LoadConfiguration(Where()));
-  const Options& o = GlobalOptions();
-  EXPECT_EQ(o.ShowArchaic, 1);
-  EXPECT_EQ(o.SpanishSubjImperfecto, 1);
-  EXPECT_EQ(o.SpanishVoseo, 0);
-  EXPECT_EQ(o.SpanishSubjFuturo, 1);
-  EXPECT_EQ(o.PortugueseAuxiliarTer, 1);
-  EXPECT_EQ(o.PortugueseBrazil, 1);
-  EXPECT_EQ(o.LatinShowPronoun, 0);
-  EXPECT_EQ(o.FinnishShowPronoun, 1);
-  EXPECT_EQ(o.FinnishInfinitivII, 7);
-  EXPECT_EQ(o.FinnishInfinitivIII, 4);
-  EXPECT_EQ(o.FinnishInfinitivIV, 8);
-  EXPECT_EQ(o.FinnishImperativ4, 2);
-  EXPECT_EQ(o.Galego2Sg4, 0);
-  EXPECT_EQ(o.JiwarliSuffix, 0);
+  EXPECT_EQ(AllLanguagesOptions().showArchaic, 1);
+  EXPECT_EQ(SpanishOptions().imperfectSubjunctive, 1);
+  EXPECT_EQ(SpanishOptions().voseo, 0);
+  EXPECT_EQ(SpanishOptions().archaicFutureSubjunctive, 1);
+  EXPECT_EQ(PortugueseOptions().auxiliaryTer, 1);
+  EXPECT_EQ(PortugueseOptions().orthography, 1);
+  EXPECT_EQ(LatinOptions().showPronoun, 0);
+  EXPECT_EQ(FinnishOptions().showPronoun, 1);
+  EXPECT_EQ(FinnishOptions().secondInfinitive, 7);
+  EXPECT_EQ(FinnishOptions().thirdInfinitive, 4);
+  EXPECT_EQ(FinnishOptions().fourthInfinitive, 8);
+  EXPECT_EQ(FinnishOptions().imperativeFirstPlural, 2);
+  EXPECT_EQ(GalicianOptions().archaicPreteriteSecondSingular, 0);
+  EXPECT_EQ(JiwarliOptions().suffix, 0);
   EXPECT_EQ(GetConfiguration(Where()), u"");
 }
 
@@ -77,30 +82,31 @@ TEST_F(Configuration, VoseoLinesAsTheReaderSeesThem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(Load(c.text).SpanishVoseo, c.voseo);
+    Load(c.text);
+    EXPECT_EQ(SpanishOptions().voseo, c.voseo);
   }
 }
 
 TEST_F(Configuration, BooleansAndTheFinnishConversions) {
-  const Options& o = Load(
+  Load(
       "[finnish]\r\nshow_pronoun=2\r\nInfinitiv.II=5\r\nInfinitiv.III=3\r\nImperativ.5=1\r\n"
       "[latin]\r\nshow_pronoun=2\r\n"
       "[Galego]\r\n2.Sg4=1\r\n3.Sg1=0\r\n"
       "[all languages]\r\nalltenses.showarcaic=0\r\n");
-  EXPECT_EQ(o.FinnishShowPronoun, 1);  // 2 is no Boolean: the default
-  EXPECT_EQ(o.LatinShowPronoun, 0);
-  EXPECT_EQ(o.FinnishInfinitivII, 7);
-  EXPECT_EQ(o.FinnishInfinitivIII, 5);
-  EXPECT_EQ(o.FinnishInfinitivIV, 8);  // missing: the default 1, stored as 8
-  EXPECT_EQ(o.FinnishImperativ5, 1);
-  EXPECT_EQ(o.Galego2Sg4, 1);
-  EXPECT_EQ(o.Galego3Sg1, 0);
-  EXPECT_EQ(o.ShowArchaic, 0);
+  EXPECT_EQ(FinnishOptions().showPronoun, 1);  // 2 is no Boolean: the default
+  EXPECT_EQ(LatinOptions().showPronoun, 0);
+  EXPECT_EQ(FinnishOptions().secondInfinitive, 7);
+  EXPECT_EQ(FinnishOptions().thirdInfinitive, 5);
+  EXPECT_EQ(FinnishOptions().fourthInfinitive, 8);  // missing: the default 1, stored as 8
+  EXPECT_EQ(FinnishOptions().archaicImperativeSecondPlural, 1);
+  EXPECT_EQ(GalicianOptions().archaicPreteriteSecondSingular, 1);
+  EXPECT_EQ(GalicianOptions().archaicPreteriteThirdSingular, 0);
+  EXPECT_EQ(AllLanguagesOptions().showArchaic, 0);
 
-  const Options& zero = Load("[finnish]\r\nInfinitiv.II=0\r\nInfinitiv.III=0\r\nInfinitiv.IV=0\r\n");
-  EXPECT_EQ(zero.FinnishInfinitivII, 2);
-  EXPECT_EQ(zero.FinnishInfinitivIII, 2);
-  EXPECT_EQ(zero.FinnishInfinitivIV, 1);
+  Load("[finnish]\r\nInfinitiv.II=0\r\nInfinitiv.III=0\r\nInfinitiv.IV=0\r\n");
+  EXPECT_EQ(FinnishOptions().secondInfinitive, 2);
+  EXPECT_EQ(FinnishOptions().thirdInfinitive, 2);
+  EXPECT_EQ(FinnishOptions().fourthInfinitive, 1);
 }
 
 TEST_F(Configuration, SetThenGetKeepsEveryLineAndTakesEffect) {
@@ -117,8 +123,8 @@ TEST_F(Configuration, SetThenGetKeepsEveryLineAndTakesEffect) {
       u"[finnish]\n"
       u"Infinitiv.III=1";
   SetConfiguration(Where(), text);
-  EXPECT_EQ(GlobalOptions().SpanishVoseo, 2);
-  EXPECT_EQ(GlobalOptions().FinnishInfinitivIII, 3);
+  EXPECT_EQ(SpanishOptions().voseo, 2);
+  EXPECT_EQ(FinnishOptions().thirdInfinitive, 3);
   const std::u16string expected =
       u"[items]\r\n"
       u"Voseo\tSpanish\toff/vos/vos and vosotros\tspanish/voseo\r\n"
@@ -140,12 +146,12 @@ TEST_F(Configuration, SetThenGetKeepsEveryLineAndTakesEffect) {
   // Reloading reads the per-user copy.
   ClearOptions();
   LoadConfiguration(Where());
-  EXPECT_EQ(GlobalOptions().SpanishVoseo, 2);
+  EXPECT_EQ(SpanishOptions().voseo, 2);
 
   // A character Windows-1252 cannot hold becomes "?".
   SetConfiguration(Where(), u"[x]\r\nname=\u0161\u03A9\r\n");
   EXPECT_EQ(GetConfiguration(Where()), u"[x]\r\nname=\u0161?\r\n");
-  EXPECT_EQ(GlobalOptions().SpanishVoseo, 0);
+  EXPECT_EQ(SpanishOptions().voseo, 0);
 }
 
 TEST_F(Configuration, AFailedSetKeepsTheFlagsAndTheFile) {
@@ -154,7 +160,7 @@ TEST_F(Configuration, AFailedSetKeepsTheFlagsAndTheFile) {
   WriteFile(user_.file("blocked"), "x");
   const ConfigurationLocation where{data_.str(), user_.file("blocked") + "/selvan8/"};
   EXPECT_THROW(SetConfiguration(where, u"[spanish]\r\nvoseo=2\r\n"), std::runtime_error);
-  EXPECT_EQ(GlobalOptions().SpanishVoseo, 1);
+  EXPECT_EQ(SpanishOptions().voseo, 1);
   EXPECT_EQ(GetConfiguration(where), u"[spanish]\r\nvoseo=1\r\n");
 }
 
@@ -208,7 +214,7 @@ TEST_F(Configuration, NoUserFolderRefusesToSave) {
   LoadConfiguration(where);
   EXPECT_THROW(SetConfiguration(where, u"[spanish]\r\nvoseo=2\r\n"), std::runtime_error);
   EXPECT_EQ(ReadFile(data_.file("configuration.ini")), "[spanish]\r\nvoseo=1\r\n");
-  EXPECT_EQ(GlobalOptions().SpanishVoseo, 1);
+  EXPECT_EQ(SpanishOptions().voseo, 1);
 
   const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
   const char* oldHome = std::getenv("HOME");

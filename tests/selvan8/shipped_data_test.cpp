@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_options.h"
 #include "kernel/pstring.h"
 #include "kernel/tamlor_strings.h"
 #include "kernel/unidefs.h"
@@ -123,40 +124,45 @@ TEST(ShippedData, ExtraInformation) {
   EXPECT_EQ(ReadExtraInfo(kDataFolder, 9999), "");
 }
 
-TEST(ShippedData, TheOptionsFileGivesTheDefaultsAndDescribesEveryOption) {
+TEST(ShippedData, TheOptionsFileGivesTheDefaultsAndDescribesEveryOptionTheDialogShows) {
   const ConfigurationLocation where{kDataFolder, ""};
   LoadConfiguration(where);
-  const Options shipped = GlobalOptions();
+  std::vector<uint8_t> shipped;
+  for (const OptionSection* section : OptionSections())
+    for (const OptionDefinition& option : section->options) shipped.push_back(*option.value);
   ResetOptionsToDefaults();
-  const Options& defaults = GlobalOptions();
-  for (const OptionKey& k : OptionKeys())
-    EXPECT_EQ(shipped.*k.field, defaults.*k.field) << k.section << "/" << k.key;
+  size_t n = 0;
+  for (const OptionSection* section : OptionSections())
+    for (const OptionDefinition& option : section->options)
+      EXPECT_EQ(shipped[n++], *option.value) << section->name << "/" << option.key;
 
-  // [items]: caption, category, choices, section/key; every key it names is
-  // in the file, with a value inside its choices.
+  // [items]: caption, category, choices, section/key of each option with a
+  // caption, in the order of the sections; every key it names is in the
+  // file, with a value inside its choices.
+  std::vector<Text> expected;
+  for (const OptionSection* section : OptionSections())
+    for (const OptionDefinition& option : section->options)
+      if (option.caption)
+        expected.push_back(Text(option.caption) + "\t" + section->category + "\t" + option.choices + "\t" +
+                           section->name + "/" + option.key);
   const TReadIniFile ini(ConfigurationFileName(where), "");
   const std::vector<Text>& lines = ini.Lines();
   auto it = std::find(lines.begin(), lines.end(), "[items]");
   ASSERT_NE(it, lines.end());
-  std::set<Text> described;
+  std::vector<Text> items;
   for (++it; it != lines.end() && !it->empty() && (*it)[0] != '['; ++it) {
+    items.push_back(*it);
     std::vector<Text> f;
-    for (int n = 0; n < 4; ++n) f.push_back(FieldOf(n, "\t", *it));
+    for (int k = 0; k < 4; ++k) f.push_back(FieldOf(k, "\t", *it));
     ASSERT_FALSE(f[3].empty()) << *it;
     const Text section = FieldOf(0, "/", f[3]), key = FieldOf(1, "/", f[3]);
     const int choices = static_cast<int>(std::count(f[2].begin(), f[2].end(), '/')) + 1;
     const int value = ini.ReadInteger(section, key, -1);
     EXPECT_GE(value, 0) << f[3];
     EXPECT_LT(value, choices) << f[3];
-    described.insert(f[3]);
   }
-  // Every option the library reads is described, except those no routine uses.
-  for (const OptionKey& k : OptionKeys()) {
-    const Text name = Text(k.section) + "/" + k.key;
-    const bool unused = Text(k.section) == "occitan" ||
-                        (Text(k.section) == "Galego" && name != "Galego/2.Sg4" && name != "Galego/3.Sg1");
-    EXPECT_EQ(described.count(name), unused ? 0u : 1u) << name;
-  }
+  EXPECT_EQ(items, expected);
+  EXPECT_EQ(items.size(), 23u);
 }
 
 // Runs the tool on a data folder; its exit status and error output.
@@ -171,16 +177,18 @@ int RunTool(const TempDir& data, const TempDir& out, std::string& errors) {
 
 TEST(LookupBuild, LongMeaningsAreSplitAndReadBackWhole) {
   TempDir data, out;
-  std::filesystem::create_directories(data.path() / "configuration");
   std::filesystem::create_directories(data.path() / "translations");
-  WriteFile(data.file("configuration/configuration.ini"), "# comment\n[spanish]\nvoseo=1\n");
   Text meanings;
   for (int i = 0; i < 30; ++i) meanings += "sentido " + IntToStr(i) + "\\+sin\xC3\xB3nimo" + IntToStr(i) + "/";
   WriteFile(data.file("translations/t.txt"),
             "@source 1\n@target 20\nzeta\tz/\t" + meanings + "\nalfa\ta/b/\n");
   std::string errors;
   ASSERT_EQ(RunTool(data, out, errors), 0) << errors;
-  EXPECT_EQ(ReadFile(out.file("configuration.ini")), "[spanish]\r\nvoseo=1\r\n");
+  // The options file comes from the languages' option sections, not from the
+  // data folder.
+  const std::string options = ReadFile(out.file("configuration.ini"));
+  EXPECT_EQ(options.rfind("[items]\r\nShow archaic forms\tAll languages\tNo/Yes\t", 0), 0u) << options;
+  EXPECT_NE(options.find("\r\n\r\n[spanish]\r\nsubj.imperfecto=1\r\nvoseo=0\r\n"), std::string::npos) << options;
   TTranslationReader reader(out.str());
   std::vector<Text> list;
   reader.ListMeaningItems(1, "zeta", true, list);
@@ -208,8 +216,6 @@ TEST(LookupBuild, BadSourcesAreReportedWithTheirLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     TempDir data, out;
-    std::filesystem::create_directories(data.path() / "configuration");
-    WriteFile(data.file("configuration/configuration.ini"), "");
     std::filesystem::create_directories((data.path() / c.file).parent_path());
     WriteFile(data.file(c.file), c.text);
     std::string errors;

@@ -10,6 +10,7 @@
 #include "fixtures.h"
 #include "kernel/baseconjugator.h"
 #include "kernel/con_triv.h"
+#include "kernel/language_options.h"
 #include "kernel/verb_tamlor4.h"
 #include "objectmodel/configuration.h"
 #include "selvan8/deconjugation_table.h"
@@ -166,20 +167,20 @@ TEST_F(Deconjugation, OnlyKnownVerbsWhenAskedAndWithoutInformation) {
 class SpanishGuesses : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedOptions_ = GlobalOptions();
+    savedOptions_ = OptionValues::Current();
     LoadConfiguration(ConfigurationLocation{dir_.Folder(), ""});
     ASSERT_EQ(OpenVerbDatabase(std::string(TAMLOR_OUT_DIR) + "/selvan8/verb.db"), 0);
   }
   void TearDown() override {
     ClearVerbDbIndex();
-    GlobalOptions() = savedOptions_;
+    savedOptions_.Restore();
   }
   std::vector<Text> Guess(const std::string& form) {
     std::vector<Text> list;
     GuessLemmas(TEvalResource::BuiltIn(), 1, form, list, true, false);
     return list;
   }
-  Options savedOptions_;
+  OptionValues savedOptions_;
   testing_vo::TempDir dir_;
 };
 

@@ -9,6 +9,7 @@
 #include "fixtures.h"
 #include "kernel/baseconjugator.h"
 #include "kernel/con_triv.h"
+#include "kernel/language_options.h"
 #include "kernel/verb_tamlor4.h"
 #include "objectmodel/configuration.h"
 #include "selvan8/verb_object.h"
@@ -21,8 +22,8 @@ constexpr int kSpanish = 1;
 class SpanishVerb : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The option flags as the engine starts with them when no options file exists.
-    savedOptions_ = GlobalOptions();
+    // The options as the engine starts with them when no options file exists.
+    savedOptions_ = OptionValues::Current();
     LoadConfiguration(ConfigurationLocation{dir_.Folder(), ""});
     testing_vo::WriteVerbDb(dir_.File("verb.db"),
                             {{kSpanish, {{"estar", 2}, {"haber", 3}, {"hablar", 5}}}});
@@ -30,10 +31,10 @@ class SpanishVerb : public ::testing::Test {
   }
   void TearDown() override {
     ClearVerbDbIndex();
-    GlobalOptions() = savedOptions_;
+    savedOptions_.Restore();
   }
 
-  Options savedOptions_;
+  OptionValues savedOptions_;
   testing_vo::TempDir dir_;
   TMyVerb verb_{dir_.Folder()};
 };

@@ -2,8 +2,9 @@
 //
 //   lookupbuild DATA_DIR OUT_DIR
 //
-// reads (UTF-8 text, "#" starts a comment line):
-//   DATA_DIR/configuration/configuration.ini  the shipped options file
+// writes the shipped options file from the option sections of the built-in
+// languages (kernel/language_options.h), and reads (UTF-8 text, "#" starts a
+// comment line):
 //   DATA_DIR/accents/*.txt       language id TAB word as typed TAB accented lemma
 //   DATA_DIR/translations/*.txt  "@source N" and "@target N" lines, then
 //                                word TAB translations TAB meanings, where the
@@ -25,8 +26,10 @@
 #include <string>
 #include <vector>
 
+#include "kernel/language_options.h"
 #include "kernel/language_tables.h"
 #include "kernel/unidefs.h"
+#include "languages/registry.h"
 #include "tools/cli/options.h"
 
 namespace fs = std::filesystem;
@@ -61,8 +64,8 @@ void WriteAll(const fs::path& p, const std::string& bytes) {
 }
 
 // The lines of a UTF-8 source, converted; without comment ("#") and blank
-// lines unless keepAll.
-std::vector<Line> ReadSource(const fs::path& p, bool keepAll = false) {
+// lines.
+std::vector<Line> ReadSource(const fs::path& p) {
   std::vector<Line> lines;
   std::string text = ReadAll(p);
   int number = 0;
@@ -79,7 +82,7 @@ std::vector<Line> ReadSource(const fs::path& p, bool keepAll = false) {
     } catch (const tamlor::EncodingError& e) {
       line.Fail(e.what());
     }
-    bool skip = !keepAll && (line.text.empty() || line.text[0] == '#');
+    const bool skip = line.text.empty() || line.text[0] == '#';
     if (!skip && !(end == text.size() && raw.empty())) lines.push_back(line);
     start = end + 1;
   }
@@ -134,12 +137,27 @@ std::string Le32(uint32_t v) {
 }
 
 // ---------------------------------------------------------------------------
-// configuration.ini: the text as it stands, CR LF line ends.
+// configuration.ini: CR LF line ends. "[items]" describes every option the
+// language-options dialog shows, one a line: caption TAB category TAB choices
+// ("/"-separated; the value kept is the index of the choice) TAB section/key;
+// it ends at the first empty line. Then each section with the default value
+// of each of those options, the sections apart by an empty line.
 
-void BuildConfiguration(const fs::path& data, const fs::path& out) {
-  Text text;
-  for (const Line& l : ReadSource(data / "configuration" / "configuration.ini", true))
-    if (l.text.empty() || l.text[0] != '#') text += l.text + "\r\n";
+void BuildConfiguration(const fs::path& out) {
+  tamlor::RegisterBuiltInLanguages();
+  const std::vector<const tamlor::OptionSection*>& sections = tamlor::OptionSections();
+  Text text = "[items]\r\n";
+  for (const tamlor::OptionSection* section : sections)
+    for (const tamlor::OptionDefinition& option : section->options)
+      if (option.caption)
+        text += Text(option.caption) + "\t" + section->category + "\t" + option.choices + "\t" + section->name +
+                "/" + option.key + "\r\n";
+  for (const tamlor::OptionSection* section : sections) {
+    Text values;
+    for (const tamlor::OptionDefinition& option : section->options)
+      if (option.caption) values += Text(option.key) + "=" + std::to_string(option.defaultValue) + "\r\n";
+    if (!values.empty()) text += "\r\n[" + Text(section->name) + "]\r\n" + values;
+  }
   WriteAll(out / "configuration.ini", text);
 }
 
@@ -293,7 +311,7 @@ int main(int argc, char** argv) {
   try {
     const fs::path data = args[0], out = args[1];
     fs::create_directories(out);
-    BuildConfiguration(data, out);
+    BuildConfiguration(out);
     BuildAccents(data, out);
     BuildTranslations(data, out);
     BuildExtra(data, out);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_options.h"
 #include "kernel/language_registry.h"
 #include "kernel/language_tables.h"
 #include "kernel/verb_tamlor4.h"

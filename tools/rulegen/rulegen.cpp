@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_options.h"
 #include "kernel/language_registry.h"
 #include "kernel/taivuta.h"
 #include "kernel/verb_tamlor4.h"

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "kernel/con_triv.h"
+#include "kernel/language_options.h"
 #include "kernel/language_tables.h"
 #include "kernel/pstring.h"
 #include "kernel/taivuta.h"

@@ -6,6 +6,7 @@
 #include "kernel/letters.h"
 #include "kernel/rule_tables.h"
 #include "languages/common/verb_lookup.h"
+#include "languages/germanic/english/options.h"
 
 namespace tamlor::Conj_eng {
 
@@ -95,7 +96,7 @@ Text FilterPerson(const Text& person, int norm) {
 }  // namespace
 
 Text ApplyNormOption(std::string_view forms) {
-  const int norm = GlobalOptions().EnglishNorm;
+  const int norm = EnglishOptions().norm;
   Text result;
   size_t start = 0;
   while (start < forms.size()) {

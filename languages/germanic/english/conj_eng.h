@@ -33,7 +33,7 @@ bool NeedsDoubling(std::string_view word);
 Text DoubleFinal(std::string_view text);
 
 // A forms string with its "(U)" and "(E)" alternatives ordered or dropped as
-// the option EnglishNorm says (0: British only, 1: British first, 2: American
+// the option EnglishOptions().norm says (0: British only, 1: British first, 2: American
 // first, 3 and more: American only); every marker gets a blank before it.
 Text ApplyNormOption(std::string_view forms);
 

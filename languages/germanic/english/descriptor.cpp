@@ -5,6 +5,7 @@
 #include "kernel/prefix.h"
 #include "kernel/pronoun_column.h"
 #include "languages/germanic/english/conj_eng.h"
+#include "languages/germanic/english/options.h"
 #include "languages/germanic/english/taiv_eng.h"
 #include "languages/germanic/germanic_rules.h"
 
@@ -81,6 +82,7 @@ const LanguageDescriptor& Descriptor() {
       .ruleTable = &C_eng::GetRule,
       .compoundJoin = CompoundJoin::Plain,
       .reflexiveSpelling = ReflexiveSpelling::Appended,
+      .options = &kEnglishOptionSection,
   };
   return kDescriptor;
 }

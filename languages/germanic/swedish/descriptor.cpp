@@ -7,6 +7,7 @@
 #include "kernel/pronoun_column.h"
 #include "kernel/taivuta.h"
 #include "languages/germanic/swedish/conj_sve.h"
+#include "languages/germanic/swedish/options.h"
 #include "languages/germanic/swedish/taiv_sve.h"
 
 namespace tamlor::C_sve {
@@ -34,8 +35,7 @@ constexpr const char* kEndings21[] = {
 
 // The language's changes to the pronoun column.
 void AdjustPronouns21(PronounColumn& P) {
-  const Options& opt = GlobalOptions();
-  if (opt.SwedishGamlaFormer == 2) P[5].assign(1, 'I');
+  if (SwedishOptions().oldForms == 2) P[5].assign(1, 'I');
 }
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
@@ -58,6 +58,7 @@ void Register() {
       .tenseForms = &Taiv_sv2::GetTenseForms,
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kOwnTenseForms,
+      .options = &kSwedishOptionSection,
   };
   static const LanguageDescriptor kDescriptor21{
       .ids = {21},
@@ -87,6 +88,8 @@ void Register() {
       .ruleTable = &C_sve::GetRule,
       .compoundJoin = CompoundJoin::Plain,
       .reflexiveSpelling = ReflexiveSpelling::Appended,
+      .options = &kSwedishOptionSection,
+      .archaicCompoundSubjunctive = &SwedishOptions().subjunctive,
   };
   RegisterLanguage(kDescriptor19);
   RegisterLanguage(kDescriptor21);

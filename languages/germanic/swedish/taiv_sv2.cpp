@@ -4,6 +4,7 @@
 #include "kernel/tamlor_strings.h"
 #include "kernel/tense_codes.h"
 #include "languages/germanic/swedish/conj_sve.h"
+#include "languages/germanic/swedish/options.h"
 #include "languages/germanic/swedish/taiv_sve.h"
 
 namespace tamlor::Taiv_sv2 {
@@ -13,20 +14,9 @@ namespace {
 // Holds "Gamla former" at 0 and the archaic forms hidden for one call and
 // restores both on every way out.
 class ModernFormsOnly {
- public:
-  ModernFormsOnly() : saved_(GlobalOptions()) {
-    GlobalOptions().SwedishGamlaFormer = 0;
-    GlobalOptions().ShowArchaic = 0;
-  }
-  ~ModernFormsOnly() {
-    GlobalOptions().SwedishGamlaFormer = saved_.SwedishGamlaFormer;
-    GlobalOptions().ShowArchaic = saved_.ShowArchaic;
-  }
-  ModernFormsOnly(const ModernFormsOnly&) = delete;
-  ModernFormsOnly& operator=(const ModernFormsOnly&) = delete;
-
  private:
-  Options saved_;
+  ScopedOption oldForms_{SwedishOptions().oldForms, 0};
+  ScopedOption showArchaic_{AllLanguagesOptions().showArchaic, 0};
 };
 
 Text PrincipalParts(const TVerbRecord& rec) {

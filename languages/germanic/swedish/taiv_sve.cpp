@@ -7,6 +7,7 @@
 #include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/germanic/swedish/conj_sve.h"
+#include "languages/germanic/swedish/options.h"
 
 // The rule items the routines read ({a>b}: the last a of the stem or form
 // becomes b; an empty a appends b; a list gives one value per person or per
@@ -42,8 +43,8 @@ struct Sub {
 
 bool Has(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, rule) >= 0; }
 
-int GamlaFormer() { return GlobalOptions().SwedishGamlaFormer; }
-bool Konjunktiv() { return GlobalOptions().SwedishKonjunktiv != 0; }
+int GamlaFormer() { return SwedishOptions().oldForms; }
+bool Konjunktiv() { return SwedishOptions().subjunctive != 0; }
 
 Text Join(const Persons& p) {
   Text joined;

@@ -7,6 +7,7 @@
 #include "kernel/taivuta.h"
 #include "kernel/tense_codes.h"
 #include "languages/common/code_page.h"
+#include "languages/other/finnish/options.h"
 #include "languages/other/finnish/taiv_suo.h"
 
 #include <iterator>
@@ -65,11 +66,11 @@ Text InfinitiveSeries(TVerbRecord rec, int code, const CodeEntry&) {
   static constexpr SeriesStep k28[] = {{1, 0}, {8, 0}};
   const SeriesStep* first = nullptr;
   size_t count = 0;
-  Options& opt = GlobalOptions();
+  FinnishOptionValues& opt = FinnishOptions();
   switch (code) {
-    case 26: option = &opt.FinnishInfinitivII, item = 2, first = k26, count = std::size(k26); break;
-    case 27: option = &opt.FinnishInfinitivIII, item = 3, first = k27, count = std::size(k27); break;
-    case 28: option = &opt.FinnishInfinitivIV, item = 4, first = k28, count = std::size(k28); break;
+    case 26: option = &opt.secondInfinitive, item = 2, first = k26, count = std::size(k26); break;
+    case 27: option = &opt.thirdInfinitive, item = 3, first = k27, count = std::size(k27); break;
+    case 28: option = &opt.fourthInfinitive, item = 4, first = k28, count = std::size(k28); break;
     default: return {};
   }
   Text out;
@@ -88,7 +89,6 @@ Text InfinitiveSeries(TVerbRecord rec, int code, const CodeEntry&) {
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
   const bool refl = P.rec.Reflexive != 0;
-  const Options& opt = GlobalOptions();
   auto pronoun = [&P](bool set, int i) { return P.Pronoun(set, i); };
   switch (c) {
     case 1: case 3: case 4: case 6: case 9: case 11: case 13: case 14: case 16:
@@ -104,7 +104,7 @@ void AdjustPronouns(PronounColumn& P) {
       P[6] = "(" + pronoun(refl, 6) + ")";
       break;
     default:
-      if (opt.FinnishShowPronoun == 0) P.Clear();
+      if (FinnishOptions().showPronoun == 0) P.Clear();
       break;
   }
   if (c >= tense::kFirstNominal && c != kCompoundImperative) P.Clear();
@@ -145,6 +145,7 @@ void RegisterFinnish() {
       .ruleTable = &C_suo::GetRule,
       .compoundJoin = CompoundJoin::PluralParticiple,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
+      .options = &kFinnishOptionSection,
   };
   RegisterLanguage(kDescriptor);
 }

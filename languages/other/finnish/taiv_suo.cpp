@@ -13,6 +13,7 @@
 #include "kernel/tamlor_strings.h"
 #include "languages/common/code_page.h"
 #include "languages/common/verb_lookup.h"
+#include "languages/other/finnish/options.h"
 
 // The rule items the routines read ({a>b}: the last a becomes b). Of the
 // model's rule (c_suo.cpp): 1c{a>b} an alternative form in the present, the
@@ -848,14 +849,14 @@ Text Imperative(const TVerbRecord& rec) {
   if (model == kTavata) At(p, 2) += ";" + ReplaceLast(StripFormMarkers(At(p, 2)), "p", "v");
   if (model == kAueta) At(p, 2) += ";" + ReplaceLast(StripFormMarkers(At(p, 2)), "ne", "*a");
   if (model == kSeista) At(p, 2) = ReplaceLast(At(p, 2), "o", "");
-  const Options& opt = GlobalOptions();
-  switch (opt.FinnishImperativ4) {
+  const FinnishOptionValues& opt = FinnishOptions();
+  switch (opt.imperativeFirstPlural) {
     case 1: At(p, 4) += ";" + passivePresent; break;
     case 2: At(p, 4) = passivePresent + ";\xBD" + At(p, 4); break;
     case 3: At(p, 4) = passivePresent; break;
     default: break;
   }
-  if (opt.FinnishImperativ5 != 0) {
+  if (opt.archaicImperativeSecondPlural != 0) {
     const Text& stem = rec.Stem;
     if (rec.VerbClass == 1) {
       const char o = front ? kOe : 'o';
@@ -935,7 +936,7 @@ Text Infinitives(const TVerbRecord& rec) {
   const Basics& b = BasicsOf(rec);
   if (rec.Mood == 1) return b.passiveInfinitives;
   const int model = rec.Model;
-  const Options& opt = GlobalOptions();
+  const FinnishOptionValues& opt = FinnishOptions();
   // The case ending an option picks: kept for the slots of the table.
   auto ending = [&b](bool front, int option) -> Text {
     const int slot = 24 + option;
@@ -947,9 +948,9 @@ Text Infinitives(const TVerbRecord& rec) {
   };
   Persons p;
   At(p, 1) = b.word;
-  At(p, 2) = b.second + ending(rec.SubClass != 0, opt.FinnishInfinitivII);
-  At(p, 3) = b.third + ending(b.thirdFront, opt.FinnishInfinitivIII);
-  At(p, 4) = DropLast(b.third, 1) + "i" + ending(b.thirdFront, opt.FinnishInfinitivIV);
+  At(p, 2) = b.second + ending(rec.SubClass != 0, opt.secondInfinitive);
+  At(p, 3) = b.third + ending(b.thirdFront, opt.thirdInfinitive);
+  At(p, 4) = DropLast(b.third, 1) + "i" + ending(b.thirdFront, opt.fourthInfinitive);
   At(p, 5) = b.fifth;
   if (model == kTavata || model == kAueta || model == kIljeta) {
     for (int i : {3, 4}) {

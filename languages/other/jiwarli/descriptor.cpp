@@ -3,6 +3,7 @@
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
 #include "kernel/pronoun_column.h"
+#include "languages/other/jiwarli/options.h"
 #include "languages/other/jiwarli/taiv_jiw.h"
 
 namespace tamlor::C_jiw {
@@ -84,6 +85,7 @@ void RegisterJiwarli() {
       .pronounBase = 6,
       .ruleTable = &C_jiw::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
+      .options = &kJiwarliOptionSection,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -8,6 +8,7 @@
 #include "kernel/tamlor_strings.h"
 #include "languages/common/module_tables.h"
 #include "languages/common/verb_lookup.h"
+#include "languages/other/jiwarli/options.h"
 
 namespace tamlor::Taiv_jiw {
 namespace {
@@ -22,7 +23,7 @@ constexpr struct {
 constexpr auto& ModelRule = common::RuleOf<kLanguage>;
 
 // The separator of the Hyphen option.
-Text Separator() { return GlobalOptions().JiwarliHyphen != 0 ? Text("-") : Text(); }
+Text Separator() { return JiwarliOptions().hyphen != 0 ? Text("-") : Text(); }
 
 }  // namespace
 
@@ -40,7 +41,7 @@ void AnalyseVerb(int, const Text& word, TVerbRecord& rec) {
         rec.Model = static_cast<uint8_t>(e.model);
         break;
       }
-  if (GlobalOptions().JiwarliHyphen != 0)
+  if (JiwarliOptions().hyphen != 0)
     for (const auto& e : kEndings)
       if (EndsWith(rec.Stem, e.ending)) {
         rec.Stem = Cut(ReplaceLast(rec.Stem, e.ending, "-" + Text(e.ending)), kShortLen);
@@ -68,7 +69,7 @@ Text ClauseInflections(TVerbRecord rec) {
   if (GetRuleTagSubstitution("1a", ModelRule(rec.Model), from, to)) base = ReplaceLast(base, from, to);
   const Text s = Separator();
   static constexpr const char* kSuffixes[] = {"", "rni", "rru", "manta"};
-  const int option = GlobalOptions().JiwarliSuffix;
+  const int option = JiwarliOptions().suffix;
   const Text suffix = option >= 1 && option <= 3 ? s + kSuffixes[option] : Text();
   const int rows = rec.Mood != 0 ? 8 : 6;
   const int first = rec.Mood != 0 ? 36 : 0;

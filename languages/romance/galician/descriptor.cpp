@@ -9,6 +9,7 @@
 #include "kernel/taivuta.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/common/code_page.h"
+#include "languages/romance/galician/options.h"
 #include "languages/romance/galician/taiv_gal.h"
 
 namespace tamlor::C_gal {
@@ -123,6 +124,7 @@ const LanguageDescriptor& Descriptor() {
       .guessModel = &GuessModel,
       .ruleTable = &C_gal::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Appended,
+      .options = &kGalicianOptionSection,
   };
   return kDescriptor;
 }

@@ -9,6 +9,7 @@
 #include "languages/common/code_page.h"
 #include "languages/romance/galician/conj_gal.h"
 #include "languages/romance/galician/models_gal.h"
+#include "languages/romance/galician/options.h"
 
 // The rule items of a model (the row of c_gal.cpp) that the routines read;
 // {x>y} replaces the last x of the stem or form by y (an empty x appends y),
@@ -343,9 +344,9 @@ Text PreteriteStemTenses(TVerbRecord rec) {
   Persons p = PlainPreterite(rec, rule);
   if (rec.Mood == 0 && rec.TenseVariant == 1) {
     Reflect(p, rec.Reflexive);
-    const Options& options = GlobalOptions();
-    if (options.Galego2Sg4 != 0 && rec.VerbClass == 2) p[2] = WithArchaicE(p[2]);
-    if (options.Galego3Sg1 != 0 && rec.VerbClass == 3) p[3] = WithArchaicE(p[3]);
+    const GalicianOptionValues& options = GalicianOptions();
+    if (options.archaicPreteriteSecondSingular != 0 && rec.VerbClass == 2) p[2] = WithArchaicE(p[2]);
+    if (options.archaicPreteriteThirdSingular != 0 && rec.VerbClass == 3) p[3] = WithArchaicE(p[3]);
     return JoinPersons(p);
   }
   // The tenses on the stem of the third person plural (cantaron -> canta):

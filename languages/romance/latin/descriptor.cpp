@@ -7,6 +7,7 @@
 #include "kernel/pronoun_column.h"
 #include "kernel/taivuta.h"
 #include "languages/common/code_page.h"
+#include "languages/romance/latin/options.h"
 #include "languages/romance/latin/taiv_lat.h"
 #include "languages/transcriptions.h"
 
@@ -105,8 +106,7 @@ Text NumberedTense(TVerbRecord rec, int) {
 
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
-  const Options& opt = GlobalOptions();
-  if (opt.LatinShowPronoun == 0) P.Clear();
+  if (LatinOptions().showPronoun == 0) P.Clear();
 }
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
@@ -147,6 +147,7 @@ const LanguageDescriptor& Descriptor() {
       .pronounBase = 240,
       .guessModel = &GuessModel,
       .ruleTable = &C_lat::GetRule,
+      .options = &kLatinOptionSection,
       .transcribe = &transcription::ClassicalLatin,
   };
   return kDescriptor;

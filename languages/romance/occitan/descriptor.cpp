@@ -4,6 +4,7 @@
 #include "kernel/prefix.h"
 #include "kernel/taivuta.h"
 #include "languages/common/code_page.h"
+#include "languages/romance/occitan/options.h"
 #include "languages/romance/occitan/taiv_occ.h"
 
 namespace tamlor::C_occ {
@@ -93,6 +94,7 @@ const LanguageDescriptor& Descriptor() {
       .compoundJoin = CompoundJoin::PluralAppendsS,
       .reflexiveSpelling = ReflexiveSpelling::Prefixed,
       .elidedReflexive = true,
+      .options = &kOccitanOptionSection,
   };
   return kDescriptor;
 }

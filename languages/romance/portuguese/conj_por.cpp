@@ -7,6 +7,7 @@
 #include "kernel/verb_tamlor4.h"
 #include "languages/common/code_page.h"
 #include "languages/common/verb_lookup.h"
+#include "languages/romance/portuguese/options.h"
 
 namespace tamlor::Conj_por {
 
@@ -77,7 +78,7 @@ Text JoinStem(std::string_view stemIn, std::string_view ending, int verbClass, s
   if (LastChar(stem) == 'o' && ending == "o") {
     const Text plain = stem + "o";
     const Text circumflex = ReplaceLast(stem, "o", "ô"_cp) + "o";
-    switch (GlobalOptions().PortugueseBrazil) {
+    switch (PortugueseOptions().orthography) {
       case 0: return plain;
       case 1: return plain + ";" + circumflex + " (B)";
       case 2: return circumflex + ";" + plain + " (P)";

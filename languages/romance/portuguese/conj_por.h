@@ -31,7 +31,7 @@ Text AttachPronoun(std::string_view form, int reflexive, int person);
 // before any other vowel, c -> c-cedilla, g -> j, gu -> g and qu -> c (unless
 // the own rule's P item keeps the u); a changed stem gets "+" in front. A stem
 // in -o before the ending "o" (abenco-o) gives the European and the Brazilian
-// spelling by the option PortugueseBrazil.
+// spelling by the option PortugueseOptions().orthography.
 Text JoinStem(std::string_view stem, std::string_view ending, int verbClass, std::string_view ownRule);
 
 // Verb-database lookup with the reflexive particle "-se": the model number;

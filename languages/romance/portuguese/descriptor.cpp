@@ -6,6 +6,7 @@
 #include "kernel/pronoun_column.h"
 #include "kernel/taivuta.h"
 #include "languages/common/code_page.h"
+#include "languages/romance/portuguese/options.h"
 #include "languages/romance/portuguese/taiv_por.h"
 
 namespace tamlor::C_por {
@@ -65,13 +66,12 @@ constexpr const char* kEndings[] = {
 // clang-format on
 
 // The perfect auxiliary follows the option.
-const char* AuxiliaryVerb() { return GlobalOptions().PortugueseAuxiliarTer != 0 ? "ter" : "haver"; }
+const char* AuxiliaryVerb() { return PortugueseOptions().auxiliaryTer != 0 ? "ter" : "haver"; }
 
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
   const bool refl = P.rec.Reflexive != 0;
-  const Options& opt = GlobalOptions();
-  if (opt.PortugueseShowPronoun == 0 || refl) P.Clear();
+  if (PortugueseOptions().showPronoun == 0 || refl) P.Clear();
 }
 
 // The model guessed from the infinitive's ending; 0 when there is no guess
@@ -117,9 +117,10 @@ const LanguageDescriptor& Descriptor() {
       .guessModel = &GuessModel,
       .ruleTable = &C_por::GetRule,
       .compoundJoin = CompoundJoin::Plain,
-      .archaicCompoundPerson5 = &Options::PortugueseArcaico,
       .firstParticipleAlternative = true,
       .reflexiveSpelling = ReflexiveSpelling::Appended,
+      .options = &kPortugueseOptionSection,
+      .archaicCompoundPerson5 = &PortugueseOptions().archaicVos,
   };
   return kDescriptor;
 }

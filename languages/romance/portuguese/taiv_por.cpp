@@ -11,6 +11,7 @@
 #include "languages/common/rule_items.h"
 #include "languages/romance/portuguese/conj_por.h"
 #include "languages/romance/portuguese/models_por.h"
+#include "languages/romance/portuguese/options.h"
 
 // The rule items of a model (the row of c_por.cpp) that the routines read;
 // {x>y} replaces the last x of the stem or form by y, a list f1,...,f6, gives
@@ -47,8 +48,8 @@ bool IsOneOf(int model, std::initializer_list<int> models) {
   return false;
 }
 
-int Brazil() { return GlobalOptions().PortugueseBrazil; }
-bool Archaic() { return GlobalOptions().PortugueseArcaico != 0; }
+int Brazil() { return PortugueseOptions().orthography; }
+bool Archaic() { return PortugueseOptions().archaicVos != 0; }
 
 // "+" when the substitution only puts an accent on one vowel (a spelling
 // change), "*" for any other change of the stem.

@@ -7,6 +7,7 @@
 #include "kernel/taivuta.h"
 #include "kernel/tense_codes.h"
 #include "languages/common/code_page.h"
+#include "languages/romance/spanish/options.h"
 #include "languages/romance/spanish/taiv_esp.h"
 
 namespace tamlor::C_esp {
@@ -63,7 +64,7 @@ constexpr const char* kEndings[] = {
 // Codes 25 to 28: the past subjunctive with the imperfect-subjunctive option
 // put to the entry's value for the call.
 Text PastSubjunctive(TVerbRecord rec, int, const CodeEntry& entry) {
-  ScopedOption put(GlobalOptions().SpanishSubjImperfecto, entry.value);
+  ScopedOption put(SpanishOptions().imperfectSubjunctive, entry.value);
   rec.Compound = entry.compound;
   rec.Mood = entry.mood;
   return BuildPast(rec);
@@ -73,15 +74,15 @@ Text PastSubjunctive(TVerbRecord rec, int, const CodeEntry& entry) {
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
   const bool refl = P.rec.Reflexive != 0;
-  const Options& opt = GlobalOptions();
+  const SpanishOptionValues& opt = SpanishOptions();
   auto pronoun = [&P](bool set, int i) { return P.Pronoun(set, i); };
   auto fill = [&P](bool set, int to = 6) { P.Fill(set, to); };
-  if (opt.SpanishVoseo > 0 && c < tense::kFirstNominal && !refl) P[2] = "vos";
+  if (opt.voseo > 0 && c < tense::kFirstNominal && !refl) P[2] = "vos";
   if (c >= kFirstOptionPastSubjunctive && c <= kLastOptionPastSubjunctive) {
     fill(refl);
-    if (opt.SpanishVoseo > 0 && !refl) P[2] = "vos";
+    if (opt.voseo > 0 && !refl) P[2] = "vos";
   }
-  if (opt.SpanishShowPronoun == 0) P.Clear();
+  if (opt.showPronoun == 0) P.Clear();
   if (c == kNegativeImperative) {
     P.Clear();
     if (refl)
@@ -131,7 +132,6 @@ const LanguageDescriptor& Descriptor() {
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), c), R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c), R(TAMLOR_ROUTINE(PreteriteStemTenses), m, P::P), R2(TAMLOR_ROUTINE(FutureAndConditional), TAMLOR_ROUTINE(PreteriteStemTenses)), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), s), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliary = "haber",
-      .archaicCompoundFutureSubjunctive = &Options::SpanishSubjFuturo,
       .codes = {CodeSlot(kNegativeImperative, Slot::Imperative, 0, 1), CodeOwn(kFirstOptionPastSubjunctive, &PastSubjunctive, 0, 0, 1), CodeOwn(kFirstOptionPastSubjunctive + 1, &PastSubjunctive, 3, 0, 1), CodeOwn(kFirstOptionPastSubjunctive + 2, &PastSubjunctive, 0, 1, 1), CodeOwn(kLastOptionPastSubjunctive, &PastSubjunctive, 3, 1, 1)},
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
@@ -142,6 +142,8 @@ const LanguageDescriptor& Descriptor() {
       .participlesKeepingAlternatives = {"freído"_cp, "imprimido", "prendido", "proveído"_cp},
       .firstParticipleAlternative = true,
       .reflexiveSpelling = ReflexiveSpelling::Appended,
+      .options = &kSpanishOptionSection,
+      .archaicCompoundFutureSubjunctive = &SpanishOptions().archaicFutureSubjunctive,
   };
   return kDescriptor;
 }

@@ -19,6 +19,7 @@
 #include "languages/common/rule_items.h"
 #include "languages/romance/spanish/conj_esp.h"
 #include "languages/romance/spanish/models_esp.h"
+#include "languages/romance/spanish/options.h"
 
 // The rule items of a model (the row of c_esp.cpp) that the routines read:
 //   c0{x>y}  the stressed persons of the present take y for x (accent)
@@ -728,12 +729,12 @@ bool InRaSeries(const TwoPieces& alternative, int person) {
 }
 
 // The imperfect subjunctive joined into one forms string, each person with
-// the -ra and -se series the SpanishSubjImperfecto option asks for, in its
+// the -ra and -se series the imperfectSubjunctive option asks for, in its
 // order. forEach(person, visit) calls visit with each alternative of the
 // person in turn; size bounds the persons joined as they are.
 template <class ForEach>
 Text JoinImperfectSubjunctive(size_t size, ForEach forEach) {
-  const int option = GlobalOptions().SpanishSubjImperfecto;
+  const int option = SpanishOptions().imperfectSubjunctive;
   // The series taken first and whether the other one follows; with any
   // other option every alternative in its place.
   const bool series = option >= 0 && option <= 3;
@@ -1069,7 +1070,7 @@ const BuiltPresent& PresentOf(const TVerbRecord& rec) {
 }  // namespace
 
 Text Present(const TVerbRecord& rec) {
-  const bool voseo = GlobalOptions().SpanishVoseo != 0 && rec.Mood == 0;
+  const bool voseo = SpanishOptions().voseo != 0 && rec.Mood == 0;
   if (!voseo && PlainPresent(rec, ItemsOf(rec.Model))) {
     // Stem and endings joined straight into the forms string.
     const int verbClass = EffectiveClass(rec);
@@ -1083,7 +1084,7 @@ Text Present(const TVerbRecord& rec) {
   if (voseo) {
     Persons indicative = built.forms->indicative;
     indicative[2] = Conj_esp::VoseoForm(indicative[5], built.verbClass);
-    if (GlobalOptions().SpanishVoseo == 2) indicative[6] = indicative[5];
+    if (SpanishOptions().voseo == 2) indicative[6] = indicative[5];
     return JoinPersons(indicative);
   }
   return JoinPersons(rec.Mood == 1 ? built.forms->subjunctive : built.forms->indicative);
@@ -1100,7 +1101,7 @@ Text Past(const TVerbRecord& rec) {
   }
   const int item2c = items.n2c;
   const Conj_esp::EndingList endings = Conj_esp::Endings();
-  const bool voseo = GlobalOptions().SpanishVoseo != 0 && rec.Mood == 0;
+  const bool voseo = SpanishOptions().voseo != 0 && rec.Mood == 0;
   const bool regular = item2c != 2 && item2c != 3 && verbClass >= 1 && verbClass <= 3;
   if (regular && !voseo) return JoinStemAndEndings(stem, endings, 6 * verbClass + 12);
   auto appendForm = [&](Text& out, int person) {
@@ -1121,7 +1122,7 @@ Text Past(const TVerbRecord& rec) {
   for (int person = 1; person <= 6; ++person) appendForm(persons[person], person);
   const Text vos = Conj_esp::VoseoForm(persons[5], verbClass);
   if (StripFormMarkers(persons[2]) != StripFormMarkers(vos)) persons[2] += ";" + vos;
-  if (GlobalOptions().SpanishVoseo == 2) persons[6] += ";" + persons[5];
+  if (SpanishOptions().voseo == 2) persons[6] += ";" + persons[5];
   return JoinPersons(persons);
 }
 
@@ -1158,7 +1159,7 @@ Text PreteriteStemTenses(const TVerbRecord& rec) {
   // The forms are built in buffers kept from call to call.
   thread_local Persons persons;
   if (rec.Mood == 0) {
-    const bool asBuilt = GlobalOptions().SpanishVoseo == 0 && !alternatives;
+    const bool asBuilt = SpanishOptions().voseo == 0 && !alternatives;
     if (plain) {
       std::array<std::string_view, 7> weak{};
       for (int person = 1; person <= 6; ++person) weak[person] = endings[WeakPreteriteSlot(items, verbClass, person)];
@@ -1184,11 +1185,11 @@ Text PreteriteStemTenses(const TVerbRecord& rec) {
   ModelPreteriteAlternatives(rec, persons);
 
   if (rec.Mood == 1 && rec.TenseVariant == 0) return JoinImperfectSubjunctive(persons);
-  if (rec.Mood == 1 && rec.TenseVariant != 0 && GlobalOptions().SpanishSubjFuturo != 0)
+  if (rec.Mood == 1 && rec.TenseVariant != 0 && SpanishOptions().archaicFutureSubjunctive != 0)
     for (int person = 1; person <= 6; ++person) persons[person] = ReplaceInAlternatives(persons[person], "", "\xBD");
-  if (rec.Mood == 0 && GlobalOptions().SpanishVoseo != 0) {
+  if (rec.Mood == 0 && SpanishOptions().voseo != 0) {
     persons[2] = Conj_esp::VoseoForm(persons[5], verbClass);
-    if (GlobalOptions().SpanishVoseo == 2) persons[6] = persons[5];
+    if (SpanishOptions().voseo == 2) persons[6] = persons[5];
   }
   return JoinPersons(persons);
 }
@@ -1327,9 +1328,9 @@ Text Imperative(const TVerbRecord& rec) {
   if (rec.Model == kDecir && stem != "dec")
     persons[2] += ";" + (reflexive ? ReplaceLastOf(persons[2], "í"_cp, "ice") : ReplaceLastOf(persons[2], "i", "ice"));
 
-  if (!reflexive && GlobalOptions().SpanishVoseo != 0) {
+  if (!reflexive && SpanishOptions().voseo != 0) {
     persons[2] = Conj_esp::VoseoImperative(persons[5], rec.VerbClass);
-    if (GlobalOptions().SpanishVoseo == 2) persons[6] += ";" + persons[5];
+    if (SpanishOptions().voseo == 2) persons[6] += ";" + persons[5];
   }
   persons[1].clear();
   return JoinPersons(persons);

@@ -1,0 +1,42 @@
+#include "languages/romance/portuguese/options.h"
+
+namespace tamlor {
+namespace {
+
+PortugueseOptionValues g_values;
+
+constexpr OptionDefinition kOptions[] = {
+    {.key = "brazil",
+     .kind = OptionKind::Integer,
+     .defaultValue = 1,
+     .value = &g_values.orthography,
+     .caption = "Orthography",
+     .choices = "European only/European, Brazilian added/Brazilian, European added/Brazilian only"},
+    {.key = "arcaico",
+     .kind = OptionKind::Boolean,
+     .defaultValue = 1,
+     .value = &g_values.archaicVos,
+     .caption = "Mark the v\xF3s forms as archaic",
+     .choices = "No/Yes"},
+    {.key = "auxiliar.ter",
+     .kind = OptionKind::Boolean,
+     .defaultValue = 1,
+     .value = &g_values.auxiliaryTer,
+     .caption = "Auxiliary of the compound tenses",
+     .choices = "haver/ter"},
+    {.key = "show_pronoun",
+     .kind = OptionKind::Boolean,
+     .defaultValue = 1,
+     .value = &g_values.showPronoun,
+     .caption = "Show pronouns",
+     .choices = "No/Yes"},
+};
+
+}  // namespace
+
+PortugueseOptionValues& PortugueseOptions() { return g_values; }
+
+constexpr OptionSection kPortugueseOptionSection{
+    .name = "portugues", .category = "Portuguese", .order = 20, .options = kOptions};
+
+}  // namespace tamlor

@@ -1,0 +1,42 @@
+#include "languages/romance/spanish/options.h"
+
+namespace tamlor {
+namespace {
+
+SpanishOptionValues g_values;
+
+constexpr OptionDefinition kOptions[] = {
+    {.key = "subj.imperfecto",
+     .kind = OptionKind::Integer,
+     .defaultValue = 1,
+     .value = &g_values.imperfectSubjunctive,
+     .caption = "Imperfect subjunctive",
+     .choices = "-ra forms only/-ra forms, then -se forms/-se forms, then -ra forms/-se forms only"},
+    {.key = "voseo",
+     .kind = OptionKind::Integer,
+     .defaultValue = 0,
+     .value = &g_values.voseo,
+     .caption = "Voseo",
+     .choices = "Off/Vos forms in the second person singular/Vos forms, and the vosotros forms for ustedes too"},
+    {.key = "subj.futuro",
+     .kind = OptionKind::Boolean,
+     .defaultValue = 1,
+     .value = &g_values.archaicFutureSubjunctive,
+     .caption = "Mark the future subjunctive as archaic",
+     .choices = "No/Yes"},
+    {.key = "show_pronoun",
+     .kind = OptionKind::Boolean,
+     .defaultValue = 1,
+     .value = &g_values.showPronoun,
+     .caption = "Show pronouns",
+     .choices = "No/Yes"},
+};
+
+}  // namespace
+
+SpanishOptionValues& SpanishOptions() { return g_values; }
+
+constexpr OptionSection kSpanishOptionSection{
+    .name = "spanish", .category = "Spanish", .order = 10, .options = kOptions};
+
+}  // namespace tamlor
