@@ -143,6 +143,7 @@ class BrowserFrameTest : public ::testing::Test {
     return links;
   }
 
+  ScopedEnv env_;
   QTemporaryDir dir_;
   TProgramState state_;
   std::vector<std::string> log_;
@@ -410,15 +411,16 @@ TEST_F(BrowserFrameTest, PrintRefreshAndPreview) {
 }
 
 TEST_F(BrowserFrameTest, ShowsTenerFromTheCoreLibrary) {
-  AutoObject root = CoreLibraryRoot();
-  if (!root) GTEST_SKIP() << "the core library is not built and registered";
+  AutoObject root;
+  OpenCoreLibrary(env_, &root);
+  if (!root) return;
   root.Put("htmldir", state_.folders.html.toStdU16String());
   const AutoObject spanish = root.Obj("Item", int32_t(0));
   AutoObject word;
   try {
     word = spanish.Obj("ActiveWord");
   } catch (const AutomationError& e) {
-    GTEST_SKIP() << "the core library has no active word yet: " << e.what();
+    FAIL() << "the core library gives no active word: " << e.what();
   }
   word.Put("Name", std::u16string(u"tener"));
   InstallHtmlFiles(state_.folders.html);
@@ -456,8 +458,9 @@ TEST_F(BrowserFrameTest, ShowsTenerFromTheCoreLibrary) {
 
 
 TEST_F(BrowserFrameTest, ShowsTheSpanishDescriptionPageWithItsPictures) {
-  AutoObject root = CoreLibraryRoot();
-  if (!root) GTEST_SKIP() << "the core library is not built and registered";
+  AutoObject root;
+  OpenCoreLibrary(env_, &root);
+  if (!root) return;
   root.Put("htmldir", state_.folders.html.toStdU16String());
   const QString page = QString::fromStdU16String(root.Obj("Item", int32_t(0)).Get("HTML").AsString());
   ASSERT_TRUE(page.startsWith("<h3>Description</h3>"));

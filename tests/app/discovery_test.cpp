@@ -7,12 +7,14 @@
 
 #include "app/library_finder.h"
 #include "app/library_languages.h"
-#include "ui/languagexml.h"
 #include "app/settings.h"
-#include "ui/shellopen.h"
 #include "app/technicalinfo.h"
 #include "platform/automation/server.h"
 #include "platform/versioninfo/versioninfo.h"
+#include "tests/common/built_library.h"
+#include "tests/common/scoped_env.h"
+#include "ui/languagexml.h"
+#include "ui/shellopen.h"
 
 namespace tamlor {
 namespace {
@@ -23,7 +25,7 @@ class DiscoveryTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     registry_ = dir_.path() + "/class-registry";
-    qputenv("TAMLOR_CLASS_REGISTRY", registry_.toUtf8());
+    env_.Set("TAMLOR_CLASS_REGISTRY", registry_.toStdString());
     state_.folders.data = dir_.path() + "/data/";
     state_.folders.html = state_.folders.data + "html/";
     QDir().mkpath(state_.folders.html);
@@ -37,6 +39,7 @@ class DiscoveryTest : public ::testing::Test {
     EXPECT_TRUE(d.load_buffer(xml.data(), xml.size()));
     return d;
   }
+  ScopedEnv env_;
   QTemporaryDir dir_;
   TProgramState state_;
   QString registry_;
@@ -205,7 +208,7 @@ namespace {
 // only: the cache lists the 65 languages of the first and nothing of the second.
 TEST_F(DiscoveryTest, BuiltCoreLibraryIsCachedAndFilteredLibraryLeftOut) {
   const std::string selvan8 = TAMLOR_OUT_DIR "/selvan8.so";
-  if (!QFile::exists(QString::fromStdString(selvan8))) GTEST_SKIP() << "selvan8 is not built";
+  if (!LibraryBuilt("selvan8.so")) GTEST_SKIP() << "selvan8 is not built";
   ASSERT_EQ(ServerLibrary::Load(selvan8).Register(), S_OK);
   ASSERT_EQ(ServerLibrary::Load(TAMLOR_FAKELIB_FILTERED).Register(), S_OK);
   TComAnalyzer a(state_.folders);

@@ -44,10 +44,12 @@ TEST(ProgramRegistry, ShipsBesideTheProgramOrInItsInstalledLibraryFolder) {
   EXPECT_TRUE(ClassRegistry::ProgramRegistries({}).empty());
 
   // Without the variable the program's own registries come first.
-  const QByteArray saved = qgetenv("TAMLOR_CLASS_REGISTRY");
-  qunsetenv("TAMLOR_CLASS_REGISTRY");
-  const auto path = ClassRegistry::SearchPath();
-  qputenv("TAMLOR_CLASS_REGISTRY", saved);
+  std::vector<fs::path> path;
+  {
+    ScopedEnv env;
+    env.Unset("TAMLOR_CLASS_REGISTRY");
+    path = ClassRegistry::SearchPath();
+  }
   const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
   ASSERT_GE(path.size(), 2u);
   EXPECT_EQ(path[0], program / "class-registry");
@@ -70,7 +72,7 @@ TEST(ProgramRegistry, RelativeServerFilesLieBesideTheRegistry) {
 // Started with no registry variable, as build/out/tamlor is: the test program
 // lives in the same folder and finds the libraries built there.
 TEST_F(MainWindowOnSelvan8, StartsWithoutTheRegistryVariable) {
-  qunsetenv("TAMLOR_CLASS_REGISTRY");
+  env_.Unset("TAMLOR_CLASS_REGISTRY");
   TTamlor8MainForm form(state_);
   EXPECT_TRUE(form.lblNoLanguages->isHidden());
   EXPECT_TRUE(form.languagesFrame->SelectLanguageBySil("spa"));

@@ -9,11 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "app/languageoptionsform.h"
-#include "ui/prompter.h"
 #include "app/propertygrid.h"
 #include "app/settings.h"
 #include "platform/automation/server.h"
 #include "tests/app/test_application.h"
+#include "tests/common/scoped_env.h"
+#include "ui/prompter.h"
 
 namespace tamlor {
 namespace {
@@ -66,7 +67,7 @@ class LanguageOptionsDialog : public ::testing::Test {
   void SetUp() override {
     EnsureApplication();
     ASSERT_TRUE(dir_.isValid());
-    qputenv("TAMLOR_CLASS_REGISTRY", (dir_.path() + "/class-registry").toUtf8());
+    env_.Set("TAMLOR_CLASS_REGISTRY", (dir_.path() + "/class-registry").toStdString());
     ASSERT_EQ(ServerLibrary::Load(TAMLOR_FAKELIB_SYSTEM).Register(), S_OK);
     ASSERT_EQ(ServerLibrary::Load(TAMLOR_FAKELIB_FILTERED).Register(), S_OK);
     state_.folders.data = dir_.path() + "/data/";
@@ -96,6 +97,7 @@ class LanguageOptionsDialog : public ::testing::Test {
     return rows;
   }
 
+  ScopedEnv env_;
   QTemporaryDir dir_;
   TProgramState state_;
   QString original_;

@@ -21,12 +21,14 @@
 
 #include "app/languagesframe.h"
 #include "app/mainwindow.h"
-#include "ui/prompter.h"
 #include "app/settings.h"
-#include "ui/shellopen.h"
 #include "app/wordframe.h"
 #include "platform/automation/client.h"
 #include "platform/automation/registry.h"
+#include "tests/common/built_library.h"
+#include "tests/common/scoped_env.h"
+#include "ui/prompter.h"
+#include "ui/shellopen.h"
 
 // Test failures print texts as text.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -39,12 +41,13 @@ class MainWindowFixture : public ::testing::Test {
     EnsureApplication();
     ASSERT_TRUE(dir_.isValid());
     const QString home = dir_.path();
-    qputenv("HOME", home.toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home + "/config").toUtf8());
-    qputenv("XDG_DATA_HOME", (home + "/data").toUtf8());
-    qputenv("XDG_DATA_DIRS", (home + "/shared").toUtf8());
-    qputenv("XDG_DOCUMENTS_DIR", (home + "/Documents").toUtf8());
-    qputenv("TAMLOR_CLASS_REGISTRY", (home + "/class-registry").toUtf8());
+    const std::string h = home.toStdString();
+    env_.Set("HOME", h);
+    env_.Set("XDG_CONFIG_HOME", h + "/config");
+    env_.Set("XDG_DATA_HOME", h + "/data");
+    env_.Set("XDG_DATA_DIRS", h + "/shared");
+    env_.Set("XDG_DOCUMENTS_DIR", h + "/Documents");
+    env_.Set("TAMLOR_CLASS_REGISTRY", h + "/class-registry");
     SetPrompter([this](QWidget*, const Prompt& p) {
       prompts_.push_back(p);
       if (answers_.empty())
@@ -113,6 +116,7 @@ class MainWindowFixture : public ::testing::Test {
     data.write(text);
   }
 
+  ScopedEnv env_;  // the environment above, restored when the test ends
   QTemporaryDir dir_;
   TProgramState state_;
   std::vector<Prompt> prompts_;
@@ -121,19 +125,19 @@ class MainWindowFixture : public ::testing::Test {
 };
 
 // The same on the build's own core library and shipped data; skipped when the
-// library is not built.
+// build made no core library, failed when it is there but conjugates nothing.
 class MainWindowOnSelvan8 : public MainWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
-    const QString registry = QStringLiteral(TAMLOR_OUT_DIR "/class-registry");
-    qputenv("TAMLOR_CLASS_REGISTRY", registry.toUtf8());
-    if (!ClassRegistry::Load().FindProgId("Selvan8.Languages"))
-      GTEST_SKIP() << "the core library is not built";
+    if (!LibraryBuilt("selvan8.so")) GTEST_SKIP() << "the core library is not built";
+    env_.Set("TAMLOR_CLASS_REGISTRY", TAMLOR_OUT_DIR "/class-registry");
+    ASSERT_TRUE(ClassRegistry::Load().FindProgId("Selvan8.Languages"))
+        << "the core library is built but not in " TAMLOR_OUT_DIR "/class-registry";
     try {
       AutoObject::Create("Selvan8.Languages").Obj("Item", int32_t(0)).Obj("ActiveWord");
     } catch (const std::exception& e) {
-      GTEST_SKIP() << "the core library conjugates no verb yet: " << e.what();
+      FAIL() << "the core library is built but gives no active word: " << e.what();
     }
   }
 };

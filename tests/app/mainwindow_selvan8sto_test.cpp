@@ -21,10 +21,10 @@ class MainWindowOnSelvan8sto : public MainWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
-    const QString registry = QStringLiteral(TAMLOR_OUT_DIR "/class-registry");
-    qputenv("TAMLOR_CLASS_REGISTRY", registry.toUtf8());
-    if (!ClassRegistry::Load().FindProgId("Selvan8sto.Languages"))
-      GTEST_SKIP() << "the paradigm-class library is not built";
+    if (!LibraryBuilt("selvan8sto.so")) GTEST_SKIP() << "the paradigm-class library is not built";
+    env_.Set("TAMLOR_CLASS_REGISTRY", TAMLOR_OUT_DIR "/class-registry");
+    ASSERT_TRUE(ClassRegistry::Load().FindProgId("Selvan8sto.Languages"))
+        << "the paradigm-class library is built but not in " TAMLOR_OUT_DIR "/class-registry";
   }
 };
 

@@ -13,6 +13,7 @@
 #include "app/propertygrid.h"
 #include "app/settings.h"
 #include "tests/app/test_application.h"
+#include "tests/common/scoped_env.h"
 
 namespace tamlor {
 namespace {
@@ -22,7 +23,7 @@ class OptionsFormTest : public ::testing::Test {
   void SetUp() override {
     EnsureApplication();
     ASSERT_TRUE(dir_.isValid());
-    qputenv("XDG_CONFIG_HOME", (dir_.path() + "/config").toUtf8());
+    env_.Set("XDG_CONFIG_HOME", (dir_.path() + "/config").toStdString());
     state_.settings.windowLeft = 11;
     state_.settings.windowTop = 22;
     state_.settings.windowWidth = 640;
@@ -32,6 +33,7 @@ class OptionsFormTest : public ::testing::Test {
   }
   void TearDown() override { TVirtualPropertyTree::SetColorChooser({}); }
 
+  ScopedEnv env_;
   QTemporaryDir dir_;
   TProgramState state_;
   std::unique_ptr<QWidget> owner_;

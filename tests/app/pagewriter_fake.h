@@ -11,10 +11,14 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/automation/client.h"
 #include "platform/automation/errorinfo.h"
 #include "platform/automation/unknown.h"
 #include "platform/automation/variant.h"
+#include "tests/common/built_library.h"
+#include "tests/common/scoped_env.h"
 
 namespace tamlor::fakes {
 
@@ -229,13 +233,17 @@ inline FakeLanguage TableLanguage() {
 
 // The core library as the program meets it: created by ProgID through the
 // build's class registry (where the build registers it), called late-bound.
-inline AutoObject CoreLibraryRoot() {
-  if (qEnvironmentVariableIsEmpty("TAMLOR_CLASS_REGISTRY"))
-    qputenv("TAMLOR_CLASS_REGISTRY", TAMLOR_OUT_DIR "/class-registry");
+// `env` points TAMLOR_CLASS_REGISTRY at that registry for its scope. Skips the
+// test when the build made no core library; a library that is there but cannot
+// be created fails it. Either way `root` stays empty and the caller returns.
+inline void OpenCoreLibrary(ScopedEnv& env, AutoObject* root) {
+  if (!LibraryBuilt("selvan8.so")) GTEST_SKIP() << "the core library is not built";
+  env.Set("TAMLOR_CLASS_REGISTRY", TAMLOR_OUT_DIR "/class-registry");
   try {
-    return AutoObject::Create("Selvan8.Languages");
-  } catch (const AutomationError&) {
-    return AutoObject();
+    *root = AutoObject::Create("Selvan8.Languages");
+  } catch (const AutomationError& e) {
+    FAIL() << "the core library is built but Selvan8.Languages cannot be created through "
+           << TAMLOR_OUT_DIR "/class-registry: " << e.what();
   }
 }
 

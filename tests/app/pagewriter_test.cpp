@@ -76,6 +76,7 @@ class PageWriterTest : public ::testing::Test {
     return QString::fromStdU16String(AutoObject(o).Get(member).AsString());
   }
 
+  ScopedEnv env_;
   QTemporaryDir dir_;
   TProgramState state_;
   QString file_;
@@ -395,8 +396,9 @@ TEST_F(PageWriterTest, AddOnDataOfTheVerb) {
 }
 
 TEST_F(PageWriterTest, SpanishTenerThroughTheCoreLibrary) {
-  AutoObject root = CoreLibraryRoot();
-  if (!root) GTEST_SKIP() << "the core library is not built and registered";
+  AutoObject root;
+  OpenCoreLibrary(env_, &root);
+  if (!root) return;
   const QString html = dir_.path() + "/";
   root.Put("htmldir", html.toStdU16String());
   const AutoObject spanish = root.Obj("Item", int32_t(0));
@@ -405,7 +407,7 @@ TEST_F(PageWriterTest, SpanishTenerThroughTheCoreLibrary) {
   try {
     word = spanish.Obj("ActiveWord");
   } catch (const AutomationError& e) {
-    GTEST_SKIP() << "the core library has no active word yet: " << e.what();
+    FAIL() << "the core library gives no active word: " << e.what();
   }
   word.Put("Name", std::u16string(u"tener"));
 

@@ -1,9 +1,10 @@
 #include "app/settings.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include "tests/common/scoped_env.h"
 
 namespace tamlor {
 namespace {
@@ -12,7 +13,7 @@ class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
+    env_.Set("XDG_CONFIG_HOME", dir_.path().toStdString());
     state_.folders.html = dir_.path() + "/";
   }
   void WriteRaw(const QString& key, const QVariant& v) {
@@ -24,6 +25,7 @@ class SettingsTest : public ::testing::Test {
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     return f.readAll();
   }
+  ScopedEnv env_;
   QTemporaryDir dir_;
   TProgramState state_;
 };

@@ -47,7 +47,7 @@ class TabHostTest : public ::testing::Test {
   void SetUp() override {
     EnsureApplication();
     ASSERT_TRUE(dir_.isValid());
-    qputenv("TAMLOR_CLASS_REGISTRY", dir_.filePath("class-registry").toUtf8());
+    env_.Set("TAMLOR_CLASS_REGISTRY", dir_.filePath("class-registry").toStdString());
     RegisterTestPlugin(kTestTab);  // the second one stays unregistered
     tabsOwner_ = std::make_unique<QTabWidget>();
     tabs_ = tabsOwner_.get();
@@ -58,6 +58,7 @@ class TabHostTest : public ::testing::Test {
     TakeLog();
   }
 
+  ScopedEnv env_;
   QTemporaryDir dir_;
   std::unique_ptr<QTabWidget> tabsOwner_;
   QTabWidget* tabs_ = nullptr;
@@ -235,12 +236,8 @@ class PluginMainWindowTest : public MainWindowFixture {
     ASSERT_EQ(ServerLibrary::Load(TAMLOR_FAKECONJ).Register(), S_OK);
     RegisterTestPlugin(kTestTab);
     RegisterTestPlugin(kTestTab2);
-    qputenv("TAMLOR_PLUGIN_PATH", TestPluginFolder().toUtf8());
+    env_.Set("TAMLOR_PLUGIN_PATH", TestPluginFolder().toStdString());
     TakeLog();
-  }
-  void TearDown() override {
-    qunsetenv("TAMLOR_PLUGIN_PATH");
-    MainWindowFixture::TearDown();
   }
 };
 

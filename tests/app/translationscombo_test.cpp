@@ -69,10 +69,14 @@ class TranslationsOnSelvan8 : public MainWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
-    qputenv("TAMLOR_CLASS_REGISTRY", TAMLOR_OUT_DIR "/class-registry");
-    if (!ClassRegistry::Load().FindProgId("Selvan8.Languages") ||
-        !ClassRegistry::Load().FindProgId("TamlorExtraInfo.MediaForm"))
+    if (!LibraryBuilt("selvan8.so") || !LibraryBuilt("plugins/TamlorExtraInfo.so"))
       GTEST_SKIP() << "the core library or the translations tab is not built";
+    env_.Set("TAMLOR_CLASS_REGISTRY", TAMLOR_OUT_DIR "/class-registry");
+    const ClassRegistry registry = ClassRegistry::Load();
+    ASSERT_TRUE(registry.FindProgId("Selvan8.Languages") &&
+                registry.FindProgId("TamlorExtraInfo.MediaForm"))
+        << "the core library and the translations tab are built but not both in " TAMLOR_OUT_DIR
+           "/class-registry";
   }
 };
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -14,6 +15,7 @@
 
 #include "kernel/unidefs.h"
 #include "platform/automation/automation.h"
+#include "tests/common/scoped_env.h"
 
 namespace tamlor {
 namespace {
@@ -28,10 +30,14 @@ class Selvan8stoTest : public ::testing::Test {
     root_ = fs::temp_directory_path() / ("selvan8sto_test_" + std::to_string(::getpid()));
     fs::remove_all(root_);
     fs::create_directories(root_ / "html");
-    ::setenv("TAMLOR_CLASS_REGISTRY", (root_ / "classes").c_str(), 1);
+    env_.emplace();
+    env_->Set("TAMLOR_CLASS_REGISTRY", (root_ / "classes").c_str());
     ASSERT_TRUE(Succeeded(ServerLibrary::Load(SELVAN8STO_SERVER_FILE).Register()));
   }
-  static void TearDownTestSuite() { fs::remove_all(root_); }
+  static void TearDownTestSuite() {
+    env_.reset();
+    fs::remove_all(root_);
+  }
 
   static AutoObject NewRoot() { return AutoObject::Create("Selvan8sto.Languages"); }
   static AutoObject Language(const AutoObject& root, const char16_t* code) {
@@ -39,6 +45,7 @@ class Selvan8stoTest : public ::testing::Test {
   }
 
   static inline fs::path root_;
+  static inline std::optional<ScopedEnv> env_;
 };
 
 TEST_F(Selvan8stoTest, RootListsItsLanguages) {

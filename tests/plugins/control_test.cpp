@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/automation/automation.h"
 #include "messages/control_widget.h"
 #include "messages/host_messages.h"
+#include "platform/automation/automation.h"
 #include "tests/app/test_application.h"
+#include "tests/common/scoped_env.h"
 #include "tests/common/test_plugins.h"
 
 #include "tests/common/fontconfig_leaks.h"
@@ -25,7 +26,7 @@ class ControlTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     EnsureApplication();
-    qputenv("TAMLOR_CLASS_REGISTRY", dir_.filePath("class-registry").toUtf8());
+    env_.Set("TAMLOR_CLASS_REGISTRY", dir_.filePath("class-registry").toStdString());
     RegisterTestPlugin(kTestTab);
     channel_ = HostChannel::Open([this](std::string_view b) { received_.emplace_back(b); },
                                  [](std::function<void()>) {});
@@ -46,6 +47,7 @@ class ControlTest : public ::testing::Test {
     form->findChild<QPushButton*>("btnSend")->click();
   }
 
+  ScopedEnv env_;
   QTemporaryDir dir_;
   HostHandle channel_ = 0;
   std::vector<std::string> received_;

@@ -10,14 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "messages/control_widget.h"
+#include "messages/host_messages.h"
+#include "platform/automation/automation.h"
+#include "plugins/extrainfo/translationlist.h"
+#include "tests/app/test_application.h"
+#include "tests/common/scoped_env.h"
 #include "ui/browserframe.h"
 #include "ui/databasereader.h"
 #include "ui/languagexml.h"
-#include "platform/automation/automation.h"
-#include "plugins/extrainfo/translationlist.h"
-#include "messages/control_widget.h"
-#include "messages/host_messages.h"
-#include "tests/app/test_application.h"
 
 namespace tamlor {
 namespace {
@@ -151,9 +152,9 @@ class InfoTabTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     EnsureApplication();
-    qputenv("TAMLOR_CLASS_REGISTRY", dir_.filePath("class-registry").toUtf8());
-    qputenv("XDG_DATA_HOME", dir_.filePath("data").toUtf8());
-    qputenv("XDG_DOCUMENTS_DIR", dir_.filePath("Documents").toUtf8());
+    env_.Set("TAMLOR_CLASS_REGISTRY", dir_.filePath("class-registry").toStdString());
+    env_.Set("XDG_DATA_HOME", dir_.filePath("data").toStdString());
+    env_.Set("XDG_DOCUMENTS_DIR", dir_.filePath("Documents").toStdString());
     dataFolder_ = dir_.filePath("data/tamlor2008/");
     channel_ = HostChannel::Open([this](std::string_view b) { received_.emplace_back(b); },
                                  [](std::function<void()>) {});
@@ -181,6 +182,7 @@ class InfoTabTest : public ::testing::Test {
     return static_cast<Tbrowserframe*>(frame);
   }
 
+  ScopedEnv env_;
   QTemporaryDir dir_;
   QString dataFolder_;
   HostHandle channel_ = 0;

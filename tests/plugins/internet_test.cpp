@@ -17,8 +17,9 @@
 #include <vector>
 
 #include "plugins/framework/downloads.h"
-#include "tests/common/run_until.h"
 #include "tests/app/test_application.h"
+#include "tests/common/run_until.h"
+#include "tests/common/scoped_env.h"
 
 namespace tamlor {
 namespace {
@@ -76,9 +77,10 @@ class InternetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     EnsureApplication();
-    qunsetenv("http_proxy");
-    qunsetenv("HTTP_PROXY");
+    env_.Unset("http_proxy");
+    env_.Unset("HTTP_PROXY");
   }
+  ScopedEnv env_;
 };
 
 TEST(ProbeAddress, PrependsHttpOnlyWithoutAScheme) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "platform/automation/automation.h"
 #include "selvan8/verb_object.h"
 #include "selvan8/verb_page.h"
+#include "tests/common/scoped_env.h"
 
 namespace tamlor {
 namespace {
@@ -51,15 +53,17 @@ class ActiveWordTest : public ::testing::Test {
     root_ = fs::temp_directory_path() / ("activeword_test_" + std::to_string(::getpid()));
     fs::remove_all(root_);
     fs::create_directories(root_ / "config");
-    ::setenv("TAMLOR_CLASS_REGISTRY", (root_ / "classes").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-    ::unsetenv("TAMLOR_SELVAN8_DATA");
+    env_.emplace();
+    env_->Set("TAMLOR_CLASS_REGISTRY", (root_ / "classes").c_str());
+    env_->Set("XDG_CONFIG_HOME", (root_ / "config").c_str());
+    env_->Unset("TAMLOR_SELVAN8_DATA");
     ASSERT_TRUE(Succeeded(ServerLibrary::Load(SELVAN8_SERVER_FILE).Register()));
     // The kernel of this process reads the same files with the same options.
     LoadConfiguration(DefaultConfigurationLocation(ShippedFolder()));
     ASSERT_EQ(OpenVerbDatabase(ShippedFolder() + "verb.db"), 0) << "build verb.db first";
   }
   static void TearDownTestSuite() {
+    env_.reset();
     ClearVerbDbIndex();
     fs::remove_all(root_);
   }
@@ -79,6 +83,7 @@ class ActiveWordTest : public ::testing::Test {
   void Put(const char16_t* name) { word_.Put("Name", std::u16string(name)); }
 
   static inline fs::path root_;
+  static inline std::optional<ScopedEnv> env_;
   AutoObject languages_;
   AutoObject word_;
 };

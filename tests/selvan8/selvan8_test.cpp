@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "objectmodel/selvan8_tlb.h"
 #include "platform/automation/automation.h"
 #include "platform/versioninfo/versioninfo.h"
+#include "tests/common/scoped_env.h"
 
 namespace tamlor {
 namespace {
@@ -33,11 +35,16 @@ class Selvan8Test : public ::testing::Test {
     fs::remove_all(root_);
     fs::create_directories(root_ / "config");
     fs::create_directories(root_ / "empty");
-    ::setenv("TAMLOR_CLASS_REGISTRY", (root_ / "classes").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+    env_.emplace();
+    env_->Set("TAMLOR_CLASS_REGISTRY", (root_ / "classes").c_str());
+    env_->Set("XDG_CONFIG_HOME", (root_ / "config").c_str());
+    env_->Unset("TAMLOR_SELVAN8_DATA");  // set by each test
     ASSERT_TRUE(Succeeded(ServerLibrary::Load(SELVAN8_SERVER_FILE).Register()));
   }
-  static void TearDownTestSuite() { fs::remove_all(root_); }
+  static void TearDownTestSuite() {
+    env_.reset();
+    fs::remove_all(root_);
+  }
 
   void SetUp() override { UseDataFolder(SELVAN8_TEST_DATA_FOLDER); }
 
@@ -47,6 +54,7 @@ class Selvan8Test : public ::testing::Test {
   static AutoObject NewRoot() { return AutoObject::Create("Selvan8.Languages"); }
 
   static inline fs::path root_;
+  static inline std::optional<ScopedEnv> env_;
 };
 
 std::u16string U(const char* utf8) { return Utf8ToUtf16(utf8); }

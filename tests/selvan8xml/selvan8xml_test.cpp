@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <dlfcn.h>
@@ -14,6 +15,7 @@
 
 #include "kernel/unidefs.h"
 #include "platform/automation/automation.h"
+#include "tests/common/scoped_env.h"
 
 namespace tamlor {
 namespace {
@@ -26,10 +28,14 @@ class Selvan8xmlTest : public ::testing::Test {
     root_ = fs::temp_directory_path() / ("selvan8xml_test_" + std::to_string(::getpid()));
     fs::remove_all(root_);
     fs::create_directories(root_ / "html");
-    ::setenv("TAMLOR_CLASS_REGISTRY", (root_ / "classes").c_str(), 1);
+    env_.emplace();
+    env_->Set("TAMLOR_CLASS_REGISTRY", (root_ / "classes").c_str());
     ASSERT_TRUE(Succeeded(ServerLibrary::Load(SELVAN8XML_SERVER_FILE).Register()));
   }
-  static void TearDownTestSuite() { fs::remove_all(root_); }
+  static void TearDownTestSuite() {
+    env_.reset();
+    fs::remove_all(root_);
+  }
 
   // The language list document of a root.
   static std::string LanguageList(const AutoObject& languages) {
@@ -48,6 +54,7 @@ class Selvan8xmlTest : public ::testing::Test {
   static std::string Fixture(const char* name) { return std::string(TAMLOR_XML_FIXTURES) + "/" + name; }
 
   static inline fs::path root_;
+  static inline std::optional<ScopedEnv> env_;
 };
 
 TEST_F(Selvan8xmlTest, AFreshRootHasNoLanguages) {
