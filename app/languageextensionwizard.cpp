@@ -25,7 +25,7 @@
 #include "app/lcs.h"
 #include "ui/prompter.h"
 #include "ui/texthelpers.h"
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 
 namespace tamlor {
 namespace {

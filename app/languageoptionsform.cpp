@@ -19,7 +19,7 @@
 #include "app/propertygrid.h"
 #include "app/settings.h"
 #include "ui/sysenv.h"
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 
 namespace tamlor {
 

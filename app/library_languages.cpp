@@ -11,7 +11,7 @@
 #include "app/library_finder.h"
 #include "ui/languagexml.h"
 #include "app/settings.h"
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 #include "platform/automation/client.h"
 
 namespace tamlor {

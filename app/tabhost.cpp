@@ -12,7 +12,7 @@
 #include "app/applethost.h"
 #include "app/images16x16.h"
 #include "ui/sysenv.h"
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 #include "platform/automation/automation.h"
 #include "messages/host_messages.h"
 

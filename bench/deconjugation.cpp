@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_options.h"
-#include "kernel/unidefs.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/code_pages.h"
+#include "kernel/verb_db.h"
 #include "languages/registry.h"
 #include "platform/automation/automation.h"
 #include "selvan8/morpho.h"

@@ -26,8 +26,8 @@
 #include <string>
 #include <vector>
 
-#include "kernel/unidefs.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/code_pages.h"
+#include "kernel/verb_db.h"
 
 namespace tamlor {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/verb_tamlor4.h"
+#include "kernel/verb_db.h"
 #include "languages/registry.h"
 #include "objectmodel/configuration.h"
 #include "platform/automation/automation.h"

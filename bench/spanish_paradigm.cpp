@@ -8,10 +8,10 @@
 #include <optional>
 #include <vector>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_options.h"
-#include "kernel/taivuta.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/engine.h"
+#include "kernel/verb_db.h"
 #include "languages/registry.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "kernel/verb_tamlor4.h"
+#include "kernel/verb_db.h"
 #include "languages/registry.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "kernel/baseverb.h"
-#include "kernel/pstring.h"
-#include "kernel/unidefs.h"
+#include "kernel/text.h"
+#include "kernel/code_pages.h"
 
 namespace tamlor {
 

@@ -28,8 +28,8 @@
 #include <string>
 #include <vector>
 
-#include "kernel/pstring.h"
-#include "kernel/unidefs.h"
+#include "kernel/text.h"
+#include "kernel/code_pages.h"
 
 namespace tamlor {
 

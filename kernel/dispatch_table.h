@@ -1,7 +1,7 @@
 // The dispatch table: for every language with a module and every tense slot,
 // the module routine the slot calls and the marks that steer the call by the
 // record's Compound and Mood flags. Each language keeps its row in its own
-// descriptor (language_descriptor.h); the slot dispatchers in taivuta.cpp
+// descriptor (language_descriptor.h); the slot dispatchers in engine.cpp
 // call the routines bound to the row when the module was registered, so a
 // language whose module is not registered yields the empty text.
 #pragma once

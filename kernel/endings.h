@@ -5,7 +5,7 @@
 // internal notation, alternatives (";") and marks included.
 #pragma once
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 
 namespace tamlor {
 

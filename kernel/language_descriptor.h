@@ -15,7 +15,7 @@
 
 #include "kernel/dispatch_cell.h"
 #include "kernel/language_options.h"
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/routine_types.h"
 #include "kernel/verb_record.h"
 

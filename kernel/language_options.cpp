@@ -7,7 +7,7 @@
 #include "kernel/language_descriptor.h"
 #include "kernel/language_module.h"
 #include "kernel/language_registry.h"
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 
 namespace tamlor {
 namespace {

@@ -10,7 +10,7 @@
 
 #include <string_view>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 
 namespace tamlor {
 

@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "kernel/letters.h"
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 
 namespace tamlor {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/tamlor_strings.h"
 #include "kernel/verb_record.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor {

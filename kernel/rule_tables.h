@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/routine_types.h"
 
 namespace tamlor {

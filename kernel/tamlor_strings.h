@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 
 namespace tamlor {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "kernel/pstring.h"
-#include "kernel/unidefs.h"
+#include "kernel/text.h"
+#include "kernel/code_pages.h"
 
 namespace tamlor {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "kernel/routine_types.h"
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 
 namespace tamlor {
 

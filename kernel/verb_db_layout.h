@@ -1,5 +1,5 @@
 // The byte layout of the verb database "verb.db", shared by its reader
-// (kernel/verb_tamlor4.cpp) and its builder (tools/verbdb).
+// (kernel/verb_db.cpp) and its builder (tools/verbdb).
 //
 // The file is a sequence of fixed-length records of L + 13 bytes (L, the text
 // width, is the byte at file offset 6 minus 50); all numbers little-endian:

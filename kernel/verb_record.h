@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 
 namespace tamlor {
 

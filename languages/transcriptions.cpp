@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/common/code_page.h"
 

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 
 namespace tamlor {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "kernel/pstring.h"
-#include "kernel/unidefs.h"
+#include "kernel/text.h"
+#include "kernel/code_pages.h"
 
 namespace tamlor {
 namespace {

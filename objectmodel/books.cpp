@@ -1,6 +1,6 @@
 #include "objectmodel/books.h"
 
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 
 #include <charconv>
 

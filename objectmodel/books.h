@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "objectmodel/selvan8_tlb.h"
 
 namespace tamlor {

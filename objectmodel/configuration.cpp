@@ -10,9 +10,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_options.h"
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 #include "objectmodel/readini.h"
 
 namespace tamlor {

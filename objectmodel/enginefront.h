@@ -18,8 +18,8 @@
 #include <string>
 
 #include "kernel/baseverb.h"
-#include "kernel/pstring.h"
-#include "kernel/unidefs.h"
+#include "kernel/text.h"
+#include "kernel/code_pages.h"
 #include "objectmodel/basemorpho.h"
 
 namespace tamlor {

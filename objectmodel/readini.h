@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 
 namespace tamlor {
 

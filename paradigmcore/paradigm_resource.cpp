@@ -2,7 +2,7 @@
 
 #include <zlib.h>
 
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 
 namespace tamlor {
 

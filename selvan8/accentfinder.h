@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "selvan8/record_file.h"
 
 namespace tamlor {

@@ -9,7 +9,7 @@
 #include "kernel/language_registry.h"
 #include "kernel/language_tables.h"
 #include "kernel/tamlor_unicode.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/verb_db.h"
 #include "languages/registry.h"
 #include "objectmodel/resources.h"
 #include "platform/versioninfo/version.h"

@@ -14,7 +14,7 @@
 #include <span>
 #include <string_view>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 
 namespace tamlor {
 

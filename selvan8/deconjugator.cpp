@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <charconv>
 
-#include "kernel/con_triv.h"
-#include "kernel/taivuta.h"
+#include "kernel/module_toolkit.h"
+#include "kernel/engine.h"
 #include "kernel/tamlor_unicode.h"
-#include "kernel/unidefs.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/code_pages.h"
+#include "kernel/verb_db.h"
 
 namespace tamlor {
 namespace {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "selvan8/deconjugation_table.h"
 
 namespace tamlor {

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 
 namespace tamlor {
 

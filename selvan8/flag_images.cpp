@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "objectmodel/resources.h"
 
 namespace tamlor {

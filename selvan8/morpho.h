@@ -6,7 +6,7 @@
 // count, the nearest verb and each guess runs the deconjugation once.
 #pragma once
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "objectmodel/basemorpho.h"
 #include "selvan8/deconjugation_table.h"
 

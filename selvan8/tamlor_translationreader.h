@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 
 namespace tamlor {
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "kernel/language_tables.h"
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 #include "languages/registry.h"
 
 namespace tamlor {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "objectmodel/configuration.h"
 #include "objectmodel/selvan8_tlb.h"
 #include "selvan8/tamlor_translationreader.h"

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "kernel/language_tables.h"
-#include "kernel/taivuta.h"
+#include "kernel/engine.h"
 #include "kernel/tamlor_strings.h"
 #include "kernel/tamlor_unicode.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/verb_db.h"
 #include "languages/registry.h"
 #include "objectmodel/tamlor_tensenames.h"
 #include "selvan8/extra_info.h"

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "kernel/tamlor_unicode.h"
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 #include "objectmodel/readini.h"
 #include "selvan8/page_templates.h"
 

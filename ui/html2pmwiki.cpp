@@ -1,7 +1,7 @@
 #include "ui/html2pmwiki.h"
 
 #include "ui/simplehtmlparser.h"
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 
 namespace tamlor {
 

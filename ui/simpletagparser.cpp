@@ -1,6 +1,6 @@
 #include "ui/simpletagparser.h"
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 
 namespace tamlor {
 namespace {

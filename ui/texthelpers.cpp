@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QStringDecoder>
 
-#include "kernel/pstring.h"
-#include "kernel/unidefs.h"
+#include "kernel/text.h"
+#include "kernel/code_pages.h"
 
 namespace tamlor {
 namespace {

@@ -9,7 +9,7 @@
 #include "objectmodel/languages.h"
 #include "objectmodel/selvan8_tlb.h"
 #include "platform/versioninfo/versioninfo.h"
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 #include "xmlcore/conjugator.h"
 #include "xmlcore/tamlor_xmlverb.h"
 

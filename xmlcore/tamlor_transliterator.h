@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "kernel/pstring.h"
-#include "kernel/unidefs.h"
+#include "kernel/text.h"
+#include "kernel/code_pages.h"
 
 namespace tamlor {
 

@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/transducer.h"
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 #include "xmlcore/tamlor_transliterator.h"
 #include "xmlcore/xml_reading.h"
 

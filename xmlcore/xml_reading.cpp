@@ -5,7 +5,7 @@
 #include <iterator>
 #include <regex>
 
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 
 namespace tamlor {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor::common {

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "kernel/endings.h"
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/rule_tables.h"
 
 namespace tamlor::common {

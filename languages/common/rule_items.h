@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 
 namespace tamlor::common {
 

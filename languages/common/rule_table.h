@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/rule_tables.h"
 
 namespace tamlor::common {

@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/verb_record.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/verb_db.h"
 #include "languages/common/listed_verb.h"
 
 namespace tamlor::common {

@@ -35,7 +35,7 @@
 //   other row.
 #pragma once
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "languages/common/rule_table.h"
 
 namespace tamlor {

@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "kernel/con_triv.h"
-#include "kernel/pstring.h"
+#include "kernel/module_toolkit.h"
+#include "kernel/text.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_record.h"
 #include "languages/common/rule_items.h"

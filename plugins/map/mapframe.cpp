@@ -13,7 +13,7 @@
 #include <cmath>
 #include <exception>
 
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 #include "platform/automation/client.h"
 
 namespace tamlor::langmap {

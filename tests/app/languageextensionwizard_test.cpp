@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "ui/prompter.h"
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 #include "tests/app/test_application.h"
 
 

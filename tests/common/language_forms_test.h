@@ -9,11 +9,11 @@
 #include <span>
 #include <string>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_options.h"
-#include "kernel/taivuta.h"
-#include "kernel/unidefs.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/engine.h"
+#include "kernel/code_pages.h"
+#include "kernel/verb_db.h"
 
 namespace tamlor {
 

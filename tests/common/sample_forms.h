@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "kernel/con_triv.h"
-#include "kernel/taivuta.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/module_toolkit.h"
+#include "kernel/engine.h"
+#include "kernel/verb_db.h"
 
 namespace tamlor {
 

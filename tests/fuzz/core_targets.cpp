@@ -7,9 +7,9 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_options.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/verb_db.h"
 #include "languages/registry.h"
 #include "objectmodel/configuration.h"
 #include "objectmodel/readini.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "fake_language_module.h"
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_options.h"
-#include "kernel/taivuta.h"
+#include "kernel/engine.h"
 #include "languages/germanic/swedish/options.h"
 #include "languages/romance/portuguese/options.h"
 

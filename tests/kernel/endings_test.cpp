@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 
 namespace tamlor {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 
 namespace tamlor::testing_fake {
 

@@ -11,7 +11,7 @@
 
 #include "kernel/endings.h"
 #include "kernel/prefix.h"
-#include "kernel/taivuta.h"
+#include "kernel/engine.h"
 #include "tests/common/scoped_language.h"
 #include "tests/kernel/fake_language/fakish.h"
 

@@ -38,7 +38,7 @@ TEST(KernelLayering, TheCheckSeesAnInclude) {
   const fs::path dir = fs::path(testing::TempDir()) / "layering_probe";
   fs::remove_all(dir);
   fs::create_directories(dir / "sub");
-  std::ofstream(dir / "sub" / "engine.cpp") << "#include \"kernel/pstring.h\"\n"
+  std::ofstream(dir / "sub" / "engine.cpp") << "#include \"kernel/text.h\"\n"
                                                "  #  include \"languages/romance/spanish/taiv_esp.h\"\n"
                                                "// #include in a comment: \"languages/x.h\"\n";
   const auto hits = IncludesOfLanguages(dir);

@@ -1,5 +1,5 @@
-// The shared letter helpers beyond the vowel-table ones tested with
-// con_triv: front and acute vowels and the ";"-alternatives of a person form.
+// The shared letter helpers beyond the vowel-table ones tested with the
+// module toolkit: front and acute vowels and the ";"-alternatives of a person form.
 #include <gtest/gtest.h>
 
 #include "kernel/letters.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kernel/transcribers.h"
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 
 namespace tamlor {
 namespace {

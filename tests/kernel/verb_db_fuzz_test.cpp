@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "kernel/verb_tamlor4.h"
+#include "kernel/verb_db.h"
 #include "tests/kernel/verb_db_test_util.h"
 
 namespace tamlor {

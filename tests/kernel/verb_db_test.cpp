@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_registry.h"
 #include "kernel/prefix.h"
 #include "kernel/rule_tables.h"
-#include "kernel/taivuta.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/engine.h"
+#include "kernel/verb_db.h"
 #include "tests/common/scoped_language.h"
 #include "tests/kernel/verb_db_test_util.h"
 

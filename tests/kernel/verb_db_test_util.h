@@ -11,7 +11,7 @@
 
 #include <sys/wait.h>
 
-#include "kernel/verb_tamlor4.h"
+#include "kernel/verb_db.h"
 
 namespace tamlor::testing_verbdb {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "languages/germanic/afrikaans/taiv_afr.h"
 #include "tests/common/language_forms_test.h"
 

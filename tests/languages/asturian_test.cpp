@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "kernel/con_triv.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/module_toolkit.h"
+#include "kernel/verb_db.h"
 #include "languages/romance/asturian/conj_ast.h"
 #include "languages/romance/asturian/taiv_ast.h"
 #include "tests/common/language_folder.h"

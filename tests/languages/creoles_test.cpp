@@ -9,9 +9,9 @@
 #include <set>
 #include <string>
 
-#include "kernel/con_triv.h"
-#include "kernel/taivuta.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/module_toolkit.h"
+#include "kernel/engine.h"
+#include "kernel/verb_db.h"
 #include "languages/romance/cape_verdean/taiv_cab.h"
 #include "languages/romance/haitian_creole/taiv_hai.h"
 #include "languages/romance/jamaican/taiv_jam.h"

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "kernel/con_triv.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/module_toolkit.h"
+#include "kernel/verb_db.h"
 #include "languages/germanic/dutch/taiv_ned.h"
 #include "tests/common/language_forms_test.h"
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "kernel/con_triv.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/module_toolkit.h"
+#include "kernel/verb_db.h"
 #include "languages/germanic/english/conj_eng.h"
 #include "languages/germanic/english/options.h"
 #include "languages/germanic/english/taiv_eng.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_options.h"
-#include "kernel/taivuta.h"
+#include "kernel/engine.h"
 #include "languages/other/finnish/options.h"
 #include "languages/other/finnish/taiv_suo.h"
 #include "tests/common/language_forms_test.h"

@@ -7,12 +7,12 @@
 #include <set>
 #include <string>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/pronoun_column.h"
 #include "kernel/rule_tables.h"
-#include "kernel/taivuta.h"
-#include "kernel/unidefs.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/engine.h"
+#include "kernel/code_pages.h"
+#include "kernel/verb_db.h"
 #include "languages/romance/french/conj_fra.h"
 #include "languages/romance/french/models_fra.h"
 #include "languages/romance/french/taiv_fra.h"

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_options.h"
 #include "kernel/rule_tables.h"
-#include "kernel/taivuta.h"
-#include "kernel/unidefs.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/engine.h"
+#include "kernel/code_pages.h"
+#include "kernel/verb_db.h"
 #include "languages/romance/galician/conj_gal.h"
 #include "languages/romance/galician/models_gal.h"
 #include "languages/romance/galician/taiv_gal.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_options.h"
 #include "languages/germanic/german/conj_ger.h"
 #include "languages/germanic/german/taiv_ger.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "languages/germanic/gothic/conj_got.h"
 #include "languages/germanic/gothic/taiv_got.h"
 #include "languages/germanic/germanic_rules.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "kernel/taivuta.h"
+#include "kernel/engine.h"
 #include "languages/other/hausa/taiv_hau.h"
 #include "tests/common/language_forms_test.h"
 

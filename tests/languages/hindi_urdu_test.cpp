@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "kernel/taivuta.h"
+#include "kernel/engine.h"
 #include "languages/other/hindi/taiv_hin.h"
 #include "languages/other/urdu/taiv_urd.h"
 #include "tests/common/language_forms_test.h"

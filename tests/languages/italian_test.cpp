@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
-#include "kernel/taivuta.h"
-#include "kernel/unidefs.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/engine.h"
+#include "kernel/code_pages.h"
+#include "kernel/verb_db.h"
 #include "languages/romance/italian/conj_ita.h"
 #include "languages/romance/italian/models_ita.h"
 #include "languages/romance/italian/taiv_ita.h"

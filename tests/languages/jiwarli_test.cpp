@@ -3,7 +3,7 @@
 // record as a listed verb would give it.
 #include <gtest/gtest.h>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "languages/other/jiwarli/options.h"
 #include "languages/other/jiwarli/taiv_jiw.h"
 #include "tests/common/language_forms_test.h"

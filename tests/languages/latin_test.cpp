@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "kernel/con_triv.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/module_toolkit.h"
+#include "kernel/verb_db.h"
 #include "languages/romance/latin/conj_lat.h"
 #include "languages/romance/latin/models_lat.h"
 #include "languages/romance/latin/taiv_lat.h"

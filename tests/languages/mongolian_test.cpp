@@ -3,9 +3,9 @@
 // model and no forms in any tense of its layout.
 #include <gtest/gtest.h>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
-#include "kernel/taivuta.h"
+#include "kernel/engine.h"
 #include "tests/common/language_forms_test.h"
 
 namespace tamlor {

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/old_english/conj_oen.h"
 #include "languages/germanic/old_english/taiv_oen.h"

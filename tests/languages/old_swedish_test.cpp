@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/old_swedish/conj_osw.h"
 #include "languages/germanic/old_swedish/taiv_osw.h"

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
-#include "kernel/taivuta.h"
-#include "kernel/unidefs.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/engine.h"
+#include "kernel/code_pages.h"
+#include "kernel/verb_db.h"
 #include "languages/romance/portuguese/conj_por.h"
 #include "languages/romance/portuguese/models_por.h"
 #include "languages/romance/portuguese/options.h"

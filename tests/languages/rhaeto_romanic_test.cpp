@@ -3,7 +3,7 @@
 // reference paradigms of the grammars and the verb list.
 #include <gtest/gtest.h>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
 #include "languages/romance/rhaeto_romanic/conj_rha.h"

@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
-#include "kernel/taivuta.h"
-#include "kernel/unidefs.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/engine.h"
+#include "kernel/code_pages.h"
+#include "kernel/verb_db.h"
 #include "languages/romance/romanian/conj_rom.h"
 #include "languages/romance/romanian/models_rom.h"
 #include "languages/romance/romanian/taiv_rom.h"

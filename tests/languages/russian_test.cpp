@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/cyrillic_transliteration.h"
-#include "kernel/taivuta.h"
+#include "kernel/engine.h"
 #include "kernel/tamlor_unicode.h"
-#include "kernel/unidefs.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/code_pages.h"
+#include "kernel/verb_db.h"
 #include "languages/other/russian/conj_rus.h"
 #include "languages/other/russian/taiv_rus.h"
 #include "tests/common/language_folder.h"

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/verb_db.h"
 #include "languages/romance/sardinian/conj_sar.h"
 #include "languages/romance/sardinian/models_sar.h"
 #include "languages/romance/sardinian/taiv_sar.h"

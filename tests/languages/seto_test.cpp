@@ -3,7 +3,7 @@
 // on a record as the analysis would give it, and the verb's own rule items.
 #include <gtest/gtest.h>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "languages/other/seto/taiv_set.h"
 #include "tests/common/language_forms_test.h"
 

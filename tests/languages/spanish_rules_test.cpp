@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "kernel/rule_tables.h"
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 #include "languages/romance/spanish/conj_esp.h"
 #include "languages/romance/spanish/taiv_esp.h"
 #include "tests/common/language_forms_test.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "kernel/con_triv.h"
-#include "kernel/taivuta.h"
-#include "kernel/unidefs.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/module_toolkit.h"
+#include "kernel/engine.h"
+#include "kernel/code_pages.h"
+#include "kernel/verb_db.h"
 #include "languages/romance/spanish/models_esp.h"
 #include "languages/romance/spanish/options.h"
 #include "tests/common/language_forms_test.h"

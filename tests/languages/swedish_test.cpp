@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_options.h"
 #include "kernel/rule_tables.h"
-#include "kernel/taivuta.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/engine.h"
+#include "kernel/verb_db.h"
 #include "languages/germanic/swedish/conj_sve.h"
 #include "languages/germanic/swedish/options.h"
 #include "languages/germanic/swedish/taiv_sve.h"

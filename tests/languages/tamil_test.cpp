@@ -3,7 +3,7 @@
 // script mark, and the polite imperative of each kind of stem.
 #include <gtest/gtest.h>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "languages/other/tamil/taiv_tam.h"
 #include "tests/common/language_forms_test.h"
 

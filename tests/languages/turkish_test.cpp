@@ -5,7 +5,7 @@
 // vowel in the imperative, codes without templates).
 #include <gtest/gtest.h>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
 #include "languages/other/turkish/taiv_tur.h"
 #include "tests/common/language_forms_test.h"

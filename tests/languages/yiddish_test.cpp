@@ -3,7 +3,7 @@
 // column against its Latin twin for every listed model.
 #include <gtest/gtest.h>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "languages/germanic/yiddish/taiv_yid.h"
 #include "tests/common/language_forms_test.h"
 

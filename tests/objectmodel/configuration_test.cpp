@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_options.h"
 #include "languages/other/finnish/options.h"
 #include "languages/other/jiwarli/options.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kernel/language_tables.h"
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 
 namespace tamlor {
 namespace {

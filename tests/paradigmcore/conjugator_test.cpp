@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 #include "paradigmcore/conjugator.h"
 #include "tests/paradigmcore/fake_resources.h"
 

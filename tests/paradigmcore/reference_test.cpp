@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 #include "paradigmcore/conjugator.h"
 
 namespace tamlor::sto {

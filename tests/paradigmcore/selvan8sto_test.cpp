@@ -13,7 +13,7 @@
 
 #include <pugixml.hpp>
 
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 #include "platform/automation/automation.h"
 #include "tests/common/scoped_env.h"
 

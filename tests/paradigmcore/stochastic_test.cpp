@@ -7,7 +7,7 @@
 
 #include <zlib.h>
 
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 #include "paradigmcore/paradigm_resource.h"
 #include "paradigmcore/stochastic.h"
 #include "tests/paradigmcore/fake_resources.h"

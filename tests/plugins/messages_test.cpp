@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 #include "messages/host_messages.h"
 
 namespace tamlor {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_options.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/verb_db.h"
 #include "selvan8/deconjugator.h"
 #include "selvan8/morpho.h"
 #include "tests/common/sample_forms.h"

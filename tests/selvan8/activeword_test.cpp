@@ -16,13 +16,13 @@
 
 #include <unistd.h>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_tables.h"
-#include "kernel/taivuta.h"
+#include "kernel/engine.h"
 #include "kernel/tamlor_strings.h"
 #include "kernel/tamlor_unicode.h"
-#include "kernel/unidefs.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/code_pages.h"
+#include "kernel/verb_db.h"
 #include "objectmodel/configuration.h"
 #include "objectmodel/selvan8_tlb.h"
 #include "objectmodel/tamlor_tensenames.h"

@@ -17,7 +17,7 @@
 
 #include <pugixml.hpp>
 
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 #include "objectmodel/selvan8_tlb.h"
 #include "platform/automation/automation.h"
 #include "platform/versioninfo/versioninfo.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_options.h"
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/tamlor_strings.h"
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 #include "objectmodel/configuration.h"
 #include "objectmodel/readini.h"
 #include "selvan8/accentfinder.h"

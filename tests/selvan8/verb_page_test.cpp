@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "kernel/language_tables.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/verb_db.h"
 #include "objectmodel/tamlor_tensenames.h"
 #include "selvan8/page_templates.h"
 #include "tools/pagegen/verbpage_templates.h"

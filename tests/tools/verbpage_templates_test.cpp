@@ -9,7 +9,7 @@
 
 #include "kernel/language_tables.h"
 #include "kernel/tamlor_strings.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/verb_db.h"
 #include "objectmodel/tamlor_tensenames.h"
 #include "tests/common/test_files.h"
 

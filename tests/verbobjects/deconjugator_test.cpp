@@ -9,9 +9,9 @@
 
 #include "fixtures.h"
 #include "kernel/baseconjugator.h"
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_options.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/verb_db.h"
 #include "objectmodel/configuration.h"
 #include "selvan8/deconjugation_table.h"
 #include "selvan8/deconjugator.h"

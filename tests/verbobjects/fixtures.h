@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "kernel/language_module.h"
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "tests/common/scoped_module.h"
 
 namespace tamlor::testing_vo {

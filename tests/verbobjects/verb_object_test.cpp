@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "fixtures.h"
-#include "kernel/taivuta.h"
+#include "kernel/engine.h"
 #include "kernel/tamlor_strings.h"
 #include "kernel/tamlor_unicode.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/verb_db.h"
 
 namespace tamlor {
 namespace {

@@ -28,7 +28,7 @@
 
 #include "kernel/language_options.h"
 #include "kernel/language_tables.h"
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 #include "languages/registry.h"
 #include "tools/cli/options.h"
 

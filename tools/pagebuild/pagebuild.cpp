@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 #include "tools/cli/options.h"
 
 namespace fs = std::filesystem;

@@ -5,10 +5,10 @@
 #include <set>
 #include <stdexcept>
 
-#include "kernel/taivuta.h"
+#include "kernel/engine.h"
 #include "kernel/tamlor_unicode.h"
-#include "kernel/unidefs.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/code_pages.h"
+#include "kernel/verb_db.h"
 #include "objectmodel/tamlor_tensenames.h"
 
 namespace tamlor {

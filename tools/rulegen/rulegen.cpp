@@ -24,11 +24,11 @@
 #include <string>
 #include <vector>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_options.h"
 #include "kernel/language_registry.h"
-#include "kernel/taivuta.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/engine.h"
+#include "kernel/verb_db.h"
 #include "languages/registry.h"
 #include "objectmodel/tamlor_tensenames.h"
 #include "tools/cli/options.h"

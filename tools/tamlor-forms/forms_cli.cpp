@@ -7,13 +7,13 @@
 #include <string>
 #include <ostream>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_options.h"
 #include "kernel/language_tables.h"
-#include "kernel/pstring.h"
-#include "kernel/taivuta.h"
+#include "kernel/text.h"
+#include "kernel/engine.h"
 #include "kernel/tamlor_unicode.h"
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 #include "languages/registry.h"
 #include "open_database.h"
 #include "selvan8/morpho.h"

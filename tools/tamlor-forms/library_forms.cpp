@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 #include "platform/automation/automation.h"
 #include "tools/cli/options.h"
 

@@ -2,7 +2,7 @@
 // tables header both define kMaxLanguageId and cannot share a source file.
 #include "open_database.h"
 
-#include "kernel/verb_tamlor4.h"
+#include "kernel/verb_db.h"
 
 namespace tamlor {
 

@@ -1,7 +1,7 @@
 #include "tools/verbdb/verbdb_builder.h"
 
 #include "kernel/language_tables.h"
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 #include "kernel/verb_db_layout.h"
 
 #include <algorithm>

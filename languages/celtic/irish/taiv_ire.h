@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/verb_record.h"
 #include "languages/common/module_tables.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
 #include "languages/germanic/west_germanic_forms.h"
 #include "languages/common/rule_items.h"

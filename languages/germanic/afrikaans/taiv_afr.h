@@ -3,7 +3,7 @@
 // with their row labels. Each routine returns a forms string.
 #pragma once
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor::Taiv_afr {

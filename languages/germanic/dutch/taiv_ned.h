@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor::Taiv_ned {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/letters.h"
 #include "kernel/rule_tables.h"
 #include "languages/common/verb_lookup.h"

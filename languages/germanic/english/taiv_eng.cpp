@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/tense_codes.h"
 #include "languages/germanic/english/conj_eng.h"
 #include "languages/common/rule_items.h"

@@ -1,6 +1,6 @@
 #include "languages/germanic/faroese/taiv_far.h"
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/common/code_page.h"

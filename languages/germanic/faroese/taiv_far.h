@@ -22,7 +22,7 @@
 // dropped letter "+" (kenn: ken+).
 #pragma once
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor::Taiv_far {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/letters.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/common/code_page.h"

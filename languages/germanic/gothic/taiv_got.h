@@ -3,7 +3,7 @@
 // eight persons: singular 1-3, dual 1-2, plural 1-3.
 #pragma once
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor::Taiv_got {

@@ -4,7 +4,7 @@
 // voice on every finite form and on the participle.
 #pragma once
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor::Taiv_ice {

@@ -3,7 +3,7 @@
 // returns a forms string of six persons or one form.
 #pragma once
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor::Taiv_mge {

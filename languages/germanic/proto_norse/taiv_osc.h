@@ -4,7 +4,7 @@
 // item starts with "\\", the mark of the runic rendering.
 #pragma once
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor::Taiv_osc {

@@ -18,7 +18,7 @@
 #include <array>
 #include <string_view>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor::runic {

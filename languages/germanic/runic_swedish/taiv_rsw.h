@@ -4,7 +4,7 @@
 // mark of the runic rendering.
 #pragma once
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor::Taiv_rsw {

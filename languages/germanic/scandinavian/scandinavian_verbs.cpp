@@ -1,6 +1,6 @@
 #include "languages/germanic/scandinavian/scandinavian_verbs.h"
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
 #include "kernel/letters.h"
 #include "kernel/rule_tables.h"

@@ -1,11 +1,11 @@
 // Swedish (language id 19 and 21): the language's descriptors.
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
 #include "kernel/prefix.h"
 #include "kernel/pronoun_column.h"
-#include "kernel/taivuta.h"
+#include "kernel/engine.h"
 #include "languages/germanic/swedish/conj_sve.h"
 #include "languages/germanic/swedish/options.h"
 #include "languages/germanic/swedish/taiv_sve.h"

@@ -1,6 +1,6 @@
 // The second Swedish entry (language 19): the principal parts of a listed
 // verb, built by the routines of language 21 with modern forms only.
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/tamlor_strings.h"
 #include "kernel/tense_codes.h"
 #include "languages/germanic/swedish/conj_sve.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"

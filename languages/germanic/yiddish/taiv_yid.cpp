@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
 #include "kernel/pronoun_column.h"
 #include "languages/common/rule_items.h"

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "languages/common/code_page.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"

@@ -1,6 +1,6 @@
 #include "languages/other/etruscan/taiv_etr.h"
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
 

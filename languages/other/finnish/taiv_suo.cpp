@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
 #include "kernel/letters.h"
 #include "kernel/request_memo.h"

@@ -2,8 +2,8 @@
 
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
-#include "kernel/unidefs.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/code_pages.h"
+#include "kernel/verb_db.h"
 #include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 

@@ -4,7 +4,7 @@
 
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/verb_db.h"
 
 // Rule items of a model (c_hin.cpp); {x>y} replaces the last x of the stem
 // by y, an empty x appends y:

@@ -4,7 +4,7 @@
 // are read) and in its script converter.
 #pragma once
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor::Hindustani {

@@ -1,5 +1,5 @@
 // Hittite (language id 110): the language's descriptor.
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"

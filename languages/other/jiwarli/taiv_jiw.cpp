@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"

@@ -1,6 +1,6 @@
 #include "languages/other/lingala/taiv_lin.h"
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
 #include "languages/common/code_page.h"
 #include "languages/common/rule_items.h"

@@ -1,7 +1,7 @@
 // The Romany module's access to the kernel, fixed to language id 65.
 #pragma once
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "languages/common/module_tables.h"
 
 namespace tamlor::Conj_rmy {

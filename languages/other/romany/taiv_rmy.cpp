@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "languages/other/romany/conj_rmy.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"

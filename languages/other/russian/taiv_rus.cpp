@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/constinit.h"
 #include "kernel/cyrillic_transliteration.h"
 #include "kernel/request_memo.h"
 #include "kernel/tamlor_strings.h"
 #include "kernel/tense_codes.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/verb_db.h"
 #include "languages/other/russian/conj_rus.h"
 
 namespace tamlor::Taiv_rus {

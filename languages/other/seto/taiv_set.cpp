@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
 #include "languages/common/code_page.h"
 #include "languages/common/rule_items.h"

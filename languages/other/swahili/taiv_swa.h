@@ -4,7 +4,7 @@
 #pragma once
 
 #include "kernel/language_descriptor.h"
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor::C_swa {

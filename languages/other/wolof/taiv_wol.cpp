@@ -1,6 +1,6 @@
 #include "languages/other/wolof/taiv_wol.h"
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"

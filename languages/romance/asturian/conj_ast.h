@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "languages/common/module_tables.h"
 
 namespace tamlor::Conj_ast {

@@ -1,7 +1,7 @@
 // Asturian (language id 16): the language's descriptor.
 #include "kernel/language_descriptor.h"
 #include "kernel/language_rows.h"
-#include "kernel/taivuta.h"
+#include "kernel/engine.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/asturian/taiv_ast.h"
 

@@ -1,6 +1,6 @@
 #include "languages/romance/asturian/taiv_ast.h"
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_registry.h"
 #include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"

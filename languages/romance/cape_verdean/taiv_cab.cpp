@@ -1,6 +1,6 @@
 #include "languages/romance/cape_verdean/taiv_cab.h"
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/romance/creole_verbs.h"

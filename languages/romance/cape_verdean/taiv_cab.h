@@ -3,7 +3,7 @@
 // infinitive, and the present and past of each voice.
 #pragma once
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor::Taiv_cab {

@@ -2,7 +2,7 @@
 #include "kernel/language_descriptor.h"
 #include "kernel/language_rows.h"
 #include "kernel/prefix.h"
-#include "kernel/taivuta.h"
+#include "kernel/engine.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/catalan/taiv_cat.h"
 

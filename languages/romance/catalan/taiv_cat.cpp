@@ -5,7 +5,7 @@
 #include <iterator>
 #include <vector>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
 #include "kernel/tamlor_strings.h"

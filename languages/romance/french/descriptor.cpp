@@ -1,10 +1,10 @@
 // French (language id 3): the language's descriptor.
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_rows.h"
 #include "kernel/prefix.h"
 #include "kernel/pronoun_column.h"
-#include "kernel/taivuta.h"
+#include "kernel/engine.h"
 #include "kernel/tense_codes.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/french/taiv_fra.h"

@@ -1,12 +1,12 @@
 // Galician (language id 6): the language's descriptor.
 #include <algorithm>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_rows.h"
 #include "kernel/prefix.h"
 #include "kernel/pronoun_column.h"
-#include "kernel/taivuta.h"
+#include "kernel/engine.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/galician/options.h"

@@ -2,7 +2,7 @@
 // tenses, each a particle in front of the unchanged verb, person 5 empty.
 #pragma once
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor::Taiv_hai {

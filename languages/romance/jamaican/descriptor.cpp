@@ -2,7 +2,7 @@
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
-#include "kernel/taivuta.h"
+#include "kernel/engine.h"
 #include "languages/romance/jamaican/taiv_jam.h"
 
 namespace tamlor::C_jam {

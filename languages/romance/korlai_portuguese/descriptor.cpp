@@ -2,7 +2,7 @@
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
-#include "kernel/taivuta.h"
+#include "kernel/engine.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/korlai_portuguese/taiv_pcc.h"
 

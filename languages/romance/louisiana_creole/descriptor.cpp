@@ -3,7 +3,7 @@
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
 #include "kernel/pronoun_column.h"
-#include "kernel/taivuta.h"
+#include "kernel/engine.h"
 #include "kernel/tense_codes.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/louisiana_creole/taiv_fcj.h"

@@ -1,10 +1,10 @@
 #include "languages/romance/occitan/conj_occ.h"
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
 #include "kernel/letters.h"
 #include "kernel/rule_tables.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/verb_db.h"
 #include "languages/common/code_page.h"
 #include "languages/common/verb_lookup.h"
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "kernel/language_descriptor.h"
-#include "kernel/pstring.h"
-#include "kernel/taivuta.h"
+#include "kernel/text.h"
+#include "kernel/engine.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor::Taiv_occ {

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_registry.h"
 #include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"

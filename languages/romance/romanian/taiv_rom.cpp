@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
 #include "languages/common/code_page.h"

@@ -3,7 +3,7 @@
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
 #include "kernel/pronoun_column.h"
-#include "kernel/taivuta.h"
+#include "kernel/engine.h"
 #include "kernel/tense_codes.h"
 #include "languages/romance/saint_lucian_creole/taiv_stl.h"
 

@@ -1,6 +1,6 @@
 #include "languages/romance/sardinian/conj_sar.h"
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
 #include "kernel/rule_tables.h"
 #include "languages/common/code_page.h"

@@ -1,7 +1,7 @@
 // Sardinian (language id 12): the language's descriptor.
 #include "kernel/language_descriptor.h"
 #include "kernel/language_rows.h"
-#include "kernel/taivuta.h"
+#include "kernel/engine.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/sardinian/taiv_sar.h"
 

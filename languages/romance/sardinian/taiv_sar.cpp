@@ -1,6 +1,6 @@
 #include "languages/romance/sardinian/taiv_sar.h"
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_registry.h"
 #include "languages/common/rule_items.h"
 #include "languages/romance/sardinian/conj_sar.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "languages/common/code_page.h"
 
 namespace tamlor::C_esp {

@@ -1,6 +1,6 @@
 #include "languages/romance/spanish/conj_esp.h"
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_module.h"
@@ -8,7 +8,7 @@
 #include "kernel/letters.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/verb_db.h"
 #include "languages/common/code_page.h"
 #include "languages/common/verb_lookup.h"
 

@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_module.h"
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
 #include "kernel/request_memo.h"
-#include "kernel/taivuta.h"
+#include "kernel/engine.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/common/code_page.h"
 #include "languages/common/rule_items.h"

@@ -2,7 +2,7 @@
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
-#include "kernel/taivuta.h"
+#include "kernel/engine.h"
 #include "languages/romance/sranan/taiv_dcs.h"
 
 namespace tamlor::C_dcs {

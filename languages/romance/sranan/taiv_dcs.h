@@ -2,7 +2,7 @@
 // tenses, each a particle in front of the unchanged verb.
 #pragma once
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor::Taiv_dcs {

@@ -1,7 +1,7 @@
 // Vulgar latin (language id 44): the language's descriptor.
 #include "kernel/language_descriptor.h"
 #include "kernel/language_rows.h"
-#include "kernel/taivuta.h"
+#include "kernel/engine.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/vulgar_latin/taiv_vla.h"
 

@@ -1,6 +1,6 @@
 #include "languages/romance/vulgar_latin/taiv_vla.h"
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_registry.h"
 #include "languages/common/rule_items.h"
 #include "languages/romance/vulgar_latin/conj_vla.h"

@@ -1,4 +1,4 @@
-#include "kernel/verb_tamlor4.h"
+#include "kernel/verb_db.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/constinit.h"
 #include "kernel/language_registry.h"
 #include "kernel/prefix.h"

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "kernel/letters.h"
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/tamlor_strings.h"
 
 namespace tamlor {

@@ -30,7 +30,7 @@
 #include <span>
 
 #include "kernel/language_module.h"
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor {

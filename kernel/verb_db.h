@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "kernel/language_tables.h"
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_db_layout.h"
 

@@ -1,6 +1,6 @@
-#include "kernel/taivuta.h"
+#include "kernel/engine.h"
 
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/constinit.h"
 #include "kernel/dispatch_table.h"
 #include "kernel/language_registry.h"
@@ -10,7 +10,7 @@
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
 #include "kernel/tense_codes.h"
-#include "kernel/verb_tamlor4.h"
+#include "kernel/verb_db.h"
 
 #include <array>
 #include <stdexcept>

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 
 namespace tamlor {
 

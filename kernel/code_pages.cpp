@@ -1,4 +1,4 @@
-#include "kernel/unidefs.h"
+#include "kernel/code_pages.h"
 
 #include "kernel/utf8.h"
 

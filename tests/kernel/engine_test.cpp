@@ -1,4 +1,4 @@
-#include "kernel/taivuta.h"
+#include "kernel/engine.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fake_language_module.h"
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
 #include "kernel/language_options.h"
 #include "kernel/request_memo.h"

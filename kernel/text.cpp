@@ -1,4 +1,4 @@
-#include "kernel/pstring.h"
+#include "kernel/text.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "kernel/con_triv.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/language_options.h"
 #include "languages/romance/portuguese/options.h"
 
