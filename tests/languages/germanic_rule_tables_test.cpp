@@ -47,8 +47,8 @@ const Unit kUnits[] = {
     {"C_ned", 24, &C_ned::GetRule, 129, "", "6", "1-89 100-102 110-129", "0d:4 1b:23 1c:23 1g:1 1p:104 1s:8 1u:48 3a:86 3b:11 3c:25 3f:19 3p:112 3u:24 4a:112 4b:8 4c:48 4u:16 5b:1 6a:1 E:1", "29=50 46=55 82=85 117=125"},
     // Old English holds more rows with 1f, 1g, 1j, 1o, 1v and 5g than its first
     // layout (3, 42, 18, 5, 3, 9): with those counts the short-stem imperatives
-    // (sete, freme, bide, hefe ...), nere, nerest, fö, föh, seoh and sagast would
-    // come out wrong (sett, fremm, bidd, hebb, nerie, nerst;ners, föe, fö, sëoh,
+    // (sete, freme, bide, hefe ...), nere, nerest, fÃ¶, fÃ¶h, seoh and sagast would
+    // come out wrong (sett, fremm, bidd, hebb, nerie, nerst;ners, fÃ¶e, fÃ¶, sÃ«oh,
     // sagas).
     {"C_oen", 23, &C_oen::GetRule, 104, "", "6", "1-104", "0x:29 1c:33 1d:1 1f:4 1g:43 1h:3 1i:4 1j:21 1l:7 1m:2 1n:6 1q:3 1v:4 2c:79 2d:78 2e:12 2f:3 2g:4 2h:3 2v:9 4a:90 4b:4 4c:26 5a:4 5c:1 5g:26 5h:2 5i:2 0z:1 1k:7 2k:2 1o:6 1p:104 3p:104 5p:104", "1=2"},
     {"C_nor", 25, &C_nor::GetRule, 103, "", "6", "1-103", "0a:84 1a:9 3a:81 3f:5 4a:69 4r:6 4x:42 1p:103 3p:103", "35=66"},
@@ -68,7 +68,7 @@ const Unit kUnits[] = {
     // imperfect's "3b" (gadewit); no verbs of ours take "1f", "2e", "2a" or "2m".
     {"C_wel", 29, &C_wel::GetRule, 76, "", "6 7", "1-14 20-25 30-33 40-48 50-53 60-64 70-76", "0a:28 1a:1 1c:33 1d:23 1e:7 1g:4 1p:45 1q:48 1s:4 2E:7 2n:2 2p:44 2s:5 3a:3 3b:3 3f:4 3p:49 3q:48 3s:1 3t:1 4a:3 4n:2 4p:47 4s:2 6a:11 6p:49 6s:4 7a:48", "12=60"},
     // Old Swedish: the tag counts are those of our rows, one per model, each on its
-    // exemplar verb's stem; 186 (the preterite-present þora or dugha) has no row yet:
+    // exemplar verb's stem; 186 (the preterite-present Ã¾ora or dugha) has no row yet:
     // the grammars leave its present and participle open.
     {"C_osw", 18, &C_osw::GetRule, 188, "", "3 6", "10 20-22 30-36 40-45 50-72 75-84 100-107 110-121 130-154 160-178 180-185 187-188", "0a:28 0x:41 0z:9 1b:10 1f:1 1g:1 1p:121 1q:122 1s:1 1t:1 1v:1 2a:98 2b:42 3f:2 3g:1 3i:1 3p:122 3q:122 4a:122 4b:1 4c:59 5a:29 5g:103 5h:7 5i:7", "104=106 143=165 150=151 150=152"},
     {"C_ire", 30, &C_ire::GetRule, 42, "", "6 7", "1-6 11-20 30 40-42", "1a:8 1b:2 1m:1 1n:2 1p:20 2a:10 2b:3 2c:1 2l:16 2n:6 2o:6 2p:20 3a:10 3b:1 3l:19 3n:3 3p:20 4a:13 4b:1 4n:3 4p:20 5a:13 5b:1 5c:1 5l:18 5n:3 5p:20 6a:20 7a:3 7p:10 8a:4 8p:3", "41=42"},
@@ -172,7 +172,7 @@ const Quoted kQuoted[] = {
     {"C_dan", 2, "0a{e>}/1p4/1a{v>*}/3p7/4x{v>*f}/4a{>+t}"},
     {"C_dan", 29, "0a{e>}/1a{i>*e}/1p3/3p8/3a{>*s}/4x{>*s}/4a{>t}/5b{i>*e}"},
     // Icelandic 1 (vekja) reads the present endings 21 and 12: after k and g the
-    // j falls before i (vekið, veki); the past plural takes the u-umlaut (vöktum, not
+    // j falls before i (vekiÃ°, veki); the past plural takes the u-umlaut (vÃ¶ktum, not
     // "vaktum"); the other stem changes and the participle are as quoted.
     {"C_ice", 1, "0x{ja>}/1p21/1q12/3a{>t}/3b{e>*a}/3c{*a>*\xF6}/3p11/3q11/4a{e>*a}/4p{>i\xF0}"},
     {"C_ice", 35, "0x{a>}/1p7/1q10/3p11/3q11"},
@@ -190,10 +190,10 @@ const Quoted kQuoted[] = {
     {"C_afr", 11, "1a{wees>*is}/3a{ees>*as}/3b{ees>*are}/4a{\xEA>*ad}/5a{wees>*synde}/E"},
     {"C_yid", 35, "0a{n>}/1s{sei>*bin/*bist/*is/*\xB4\xB4" "enen/*\xB4\xB4" "ent/*\xB4\xB4" "enen/}/4c{sei>we*}/4a{>n}"},
     {"C_yid", 36, "0a{n>}/1s{b>b/*st/*t/bn/*t/bn/}/4c{ob>*a}/4a{>t}"},
-    // The weak verbs' past subjunctive keeps its dental: group 10 (-ðiâ ...).
+    // The weak verbs' past subjunctive keeps its dental: group 10 (-Ã°iÃ¢ ...).
     {"C_osc", 1, "1p1/1q2/3b{j>i}/3c{j>i}/3p6/3q10/6b{j>+\xEE}/6p3/4c{j>+\xEE}/4a{>\xF0" "aR}"},
     {"C_osc", 10, "1p1/1q2/3b{\xEE>+i}/3c{\xEE>*ai}/3p4/3q5/6p3/4c{\xEE>+i}"},
-    // wesan: third plural eRun, the past plural with R (wâRum).
+    // wesan: third plural eRun, the past plural with R (wÃ¢Rum).
     {"C_osc", 51, "1s{wes>*em/*es/*est///*eRum/*eRe\xF0/*eRun/}/1q2/3b{es>*\xE2R}/3c{e>*a}/3p4/3q5/6p3/4c{e>e}"},
     {"C_osc", 60, "1p1/1q2/3b{a>*\xF4}/3c{a>*\xF4}/3p4/3q5/6p3/4c{a>a}"},
     // kalla's imperative second singular is kalla.

@@ -48,7 +48,7 @@ using namespace prefix;  // the guesser's word helpers
 // pronouns. 1 present, 2 present after s/z, 3 present after a dental, 4
 // present of -eln/-ern and tun, 5 weak past after "te", 6 strong past, 7
 // strong past after a dental, 8 subjunctive, 11 present of wissen and
-// müssen, 12 strong past after s, 13 present of halten, 14 present of laden,
+// mÃ¼ssen, 12 strong past after s, 13 present of halten, 14 present of laden,
 // 15 present of the modals, 16 subjunctive of -eln and
 // -ern, 17 present of werden (after its stem wir-), 18 and 19 strong past
 // (backen, sein), 20 and 21 weak past whole.

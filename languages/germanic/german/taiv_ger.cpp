@@ -276,7 +276,7 @@ Text Imperative(TVerbRecord rec) {
   p[2] = s.Read("5b", modelRule) ? s.Apply(rec.Stem) : work;
   if (s.Read("5c", modelRule)) {
     // Each alternative gets its own shortened form; a prefix behind the verb
-    // stays behind it (stehe auf;steh auf, übersetze;setze über;übersetz;setz über).
+    // stays behind it (stehe auf;steh auf, Ã¼bersetze;setze Ã¼ber;Ã¼bersetz;setz Ã¼ber).
     Sub prefix;
     const bool moved = prefix.Read("0c", rec.Rule) || prefix.Read("0e", rec.Rule);
     const Text tail = moved ? " " + prefix.to : Text();

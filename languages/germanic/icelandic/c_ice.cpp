@@ -165,7 +165,7 @@ constexpr RuleRow kRows[] = {
     {158, "0x{a>}/1s{er*>/t//um/uð/u/}/1t{sé*>/rt//um/uð/u/}/3a{er>*ar}/3c{a>o}/3f{a>æ}/3p17/3q11/4p{>ið}"_cp},  // vera
     {159, "0x{a>}/1b{a>+ö}/1e{a>*e}/1p14/1q10/1m{af>*efi//////}/3a{>ð}/3c{a>+ö}/3f{a>*e}/3p11/3q11/4p{>t}"_cp},  // hafa
     {160, "0x{ja>}/1p21/1q12/3a{>t}/3b{e>*a}/3c{*a>*ö}/3p11/3q11/4a{e>*a}/4p{>ið}"_cp},  // rekja
-    {161, "1p15/1q10/3a{>ð}/3p11/3q11/4p{>ð}/5a{>a}/6b{>/ðu/////}"_cp},  // sp�
+    {161, "1p15/1q10/3a{>ð}/3p11/3q11/4p{>ð}/5a{>a}/6b{>/ðu/////}"_cp},  // spá
 };
 // clang-format on
 

@@ -54,11 +54,11 @@ bool EndsInStemR(std::string_view form) {
   return (stem.empty() || !IsIcelandicVowel(stem.back())) && Syllables(form) == 1;
 }
 
-// A final "ğ" after a vowel closes a stressed syllable and stays before the
-// attached ending in a one-syllable form (bağ, kvağ, bauğ, stóğ: bağst, bauğst)
-// and after a long vowel (náğ, innskráğ: náğst). After the short vowel of an
-// ending it gives way (kallağ, taliğ, spáiğ: kallast, talist, spáist), and after
-// "é" too, since séğ gives sést.
+// A final "Ã°" after a vowel closes a stressed syllable and stays before the
+// attached ending in a one-syllable form (baÃ°, kvaÃ°, bauÃ°, stÃ³Ã°: baÃ°st, bauÃ°st)
+// and after a long vowel (nÃ¡Ã°, innskrÃ¡Ã°: nÃ¡Ã°st). After the short vowel of an
+// ending it gives way (kallaÃ°, taliÃ°, spÃ¡iÃ°: kallast, talist, spÃ¡ist), and after
+// "Ã©" too, since sÃ©Ã° gives sÃ©st.
 bool KeepsFinalEth(std::string_view form) {
   if (form.size() < 2 || form.back() != U'Ã°'_cp) return false;
   form.remove_suffix(1);

@@ -17,7 +17,7 @@ using namespace prefix;  // the guesser's word helpers
 // Icelandic (28): 144 fields; group n of endings holds slots 6(n-1)+1 to 6(n-1)+6,
 // persons 1 to 6, and slots 7-18 hold the pronouns (twice).
 // Group 15 is the present of the weak verbs in a long vowel: the third plural
-// is the bare stem (sp·i, sp·ir, sp·).
+// is the bare stem (sp√°i, sp√°ir, sp√°).
 // clang-format off
 constexpr const char* kEndings[] = {
     ",,,,",  // 1

@@ -250,7 +250,7 @@ Text Imperative(TVerbRecord rec) {
       if (!value.empty()) p[n] = ReplaceLast(rec.Stem, s.from, value);
     }
   }
-  // The alternatives of 6b are active forms ("kallaðu"): a middle-voice verb
+  // The alternatives of 6b are active forms ("kallaÃ°u"): a middle-voice verb
   // has none.
   if (rec.Reflexive == 0 && s.Read("6b", modelRule)) {
     for (int n = 1; n <= 6; ++n) {

@@ -61,7 +61,7 @@ void RegisterNorwegian() {
       .ids = {25},
       .folder = "germanic/norwegian",
       .unit = "Taiv_nor",
-      .name = "Norwegian (bokm\xE5" "l)",
+      .name = "Norwegian (bokmål)"_cp,
       .silCode = "NOB",
       .unitCode = "nor",
       .family = "Indo-European, Germanic, North, East Scandinavian, Danish-Swedish, Danish-Bokmal",

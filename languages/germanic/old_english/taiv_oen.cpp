@@ -121,8 +121,8 @@ Text Present(TVerbRecord rec) {
     const int row = GetRuleTagNumber("1p", modelRule);
     for (int n = 1; n <= 6; ++n) p[n] += RowEnding(row, n);
   } else {
-    // A contracted stem ending in a or o (slëa-) takes the subjunctive
-    // ending without its e: slëa, slëan. The weak verbs in "on" have
+    // A contracted stem ending in a or o (slÃ«a-) takes the subjunctive
+    // ending without its e: slÃ«a, slÃ«an. The weak verbs in "on" have
     // their class vowel instead and are left to it.
     const bool contracted = !rec.Stem.empty() && (rec.Stem.back() == 'a' || rec.Stem.back() == 'o') &&
                             ClassVowel(modelRule).empty();

@@ -15,12 +15,12 @@ namespace {
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
 // Old Swedish (18): 240 fields, rows of six (row n is slots 6n-5 to 6n).
-// Present indicative: 1 -er/-om (strong verbs, weak verbs in -de, -þe, -te),
-// 2 -er/-um, 3 -ar (weak verbs in -aþe), 4 -er/-iom (verbs in -ia), 23 verbs
+// Present indicative: 1 -er/-om (strong verbs, weak verbs in -de, -Ã¾e, -te),
+// 2 -er/-um, 3 -ar (weak verbs in -aÃ¾e), 4 -er/-iom (verbs in -ia), 23 verbs
 // in a vowel, 25 vilia, 26 and 27 the preterite-presents. Present
 // subjunctive: 5, 6 -e, 7 -ie, 30 the contracted verbs (no ending but
 // -m, -n). Past indicative: 8 strong -om, 9 strong -um,
-// 10 -aþe, 11 -þe, 13 and 33 -de, 14 -te, 20 -e after a double consonant, 22
+// 10 -aÃ¾e, 11 -Ã¾e, 13 and 33 -de, 14 -te, 20 -e after a double consonant, 22
 // vara, 28 -se. Past subjunctive: 12, 15, 16 and 34, 17, 21, 24 (vara), 29,
 // each the row of its indicative. 18 and 19 the pronouns; 31-32 and 35-40
 // are free.

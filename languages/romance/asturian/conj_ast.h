@@ -27,8 +27,8 @@ int InfinitiveClass(std::string_view infinitive);
 
 // Stem + ending with the spelling that keeps the stem's last sound: in class
 // 1 before e or √©, c -> qu, g -> gu, z -> c, gu -> g√º; in classes 2 and 3
-// before a, · or o, c -> z, gu -> g, qu -> c; in classes 2 and 3 after y, x,
-// ll or Ò the i of an ending in ie, iÈ, iÛ drops. A changed form gets "+" in
+// before a, √° or o, c -> z, gu -> g, qu -> c; in classes 2 and 3 after y, x,
+// ll or √± the i of an ending in ie, i√©, i√≥ drops. A changed form gets "+" in
 // front.
 Text JoinStem(std::string_view stem, std::string_view ending, int verbClass);
 

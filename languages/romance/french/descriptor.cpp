@@ -77,7 +77,7 @@ const LanguageDescriptor& Descriptor() {
       .name = "French",
       .silCode = "FRA",
       .unitCode = "fra",
-      .family = "Indo-European, Italic, Romance, Italo-Western, Western, Gallo-Iberian, Gallo-Romance, Gallo-Rhaetian, O\xEF" "l, French",
+      .family = "Indo-European, Italic, Romance, Italo-Western, Western, Gallo-Iberian, Gallo-Romance, Gallo-Rhaetian, Oïl, French"_cp,
       .nlsId = 12,
       .sortedVerbList = false,
       .reverseLookup = true,

@@ -5,6 +5,7 @@
 #include "kernel/pronoun_column.h"
 #include "kernel/engine.h"
 #include "kernel/tense_codes.h"
+#include "languages/common/code_page.h"
 #include "languages/romance/haitian_creole/taiv_hai.h"
 
 namespace tamlor::C_hai {
@@ -63,7 +64,7 @@ void RegisterHaitianCreole() {
       .family = "Creole, French based",
       .layout =
           "Nominal forms(20)/Indicative/+Present(0)/Present progressive(1)/Imperfect(2)/Past(4)/"
-          "Future(5)/Future with al\xE9(15)/Perfect(10)/-Conditional(7)/Imperative(8)/",
+          "Future(5)/Future with alé(15)/Perfect(10)/-Conditional(7)/Imperative(8)/"_cp,
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), b), R(TAMLOR_ROUTINE(Past), s), R(TAMLOR_ROUTINE(Preterite), sm), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},

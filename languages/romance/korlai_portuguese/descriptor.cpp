@@ -39,7 +39,7 @@ void RegisterKorlaiPortuguese() {
       .ids = {39},
       .folder = "romance/korlai_portuguese",
       .unit = "Taiv_pcc",
-      .name = "Portugu\xEA" "s de Corlai",
+      .name = "Português de Corlai"_cp,
       .silCode = "VKP",
       .unitCode = "pcc",
       .family = "Creole, Portuguese based",

@@ -39,7 +39,7 @@ void RegisterPapiaCristang() {
       .ids = {38},
       .folder = "romance/papia_cristang",
       .unit = "Taiv_pcp",
-      .name = "Papi\xE1" " Cristang",
+      .name = "Papiá Cristang"_cp,
       .silCode = "MCM",
       .unitCode = "pcp",
       .family = "Creole, Portuguese based",

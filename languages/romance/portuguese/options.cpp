@@ -1,3 +1,4 @@
+#include "languages/common/code_page.h"
 #include "languages/romance/portuguese/options.h"
 
 namespace tamlor {
@@ -16,7 +17,7 @@ constexpr OptionDefinition kOptions[] = {
      .kind = OptionKind::Boolean,
      .defaultValue = 1,
      .value = &g_values.archaicVos,
-     .caption = "Mark the v\xF3s forms as archaic",
+     .caption = "Mark the vós forms as archaic"_cp,
      .choices = "No/Yes"},
     {.key = "auxiliar.ter",
      .kind = OptionKind::Boolean,
