@@ -2,21 +2,20 @@
 
 #include <QFrame>
 #include <QGuiApplication>
-#include <QScreen>
-#include <QStyle>
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/logo.h"
 #include "app/settings.h"
 #include "app/technicalinfo.h"
 
 namespace tamlor {
-
 
 Taboutbox::Taboutbox(const TProgramState& state, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("About Tamlor"));
@@ -72,7 +71,8 @@ void Taboutbox::FitToContent(const QString& info) {
   const QFontMetrics metrics(reportMemo->font());
   const QStringList lines = info.split(QLatin1Char('\n'));
   int textWidth = 0;
-  for (const QString& line : lines) textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
+  for (const QString& line : lines)
+    textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
   const int chrome = 2 * reportMemo->frameWidth() +
                      2 * static_cast<int>(reportMemo->document()->documentMargin()) + 8;
   int width = textWidth + chrome + style()->pixelMetric(QStyle::PM_ScrollBarExtent);

@@ -70,10 +70,12 @@ void TpsvAppletHost::RegisterFile(const QString& path) {
     hr = ServerLibrary::Load(path.toStdString()).Register();
   } catch (const AutomationError& e) {
     if (e.code() == CO_E_ERRORINDLL)
-      throw Error(QStringLiteral("%1 procedure not found in \"%2\"").arg(QLatin1String(entry), path));
+      throw Error(
+          QStringLiteral("%1 procedure not found in \"%2\"").arg(QLatin1String(entry), path));
     throw Error(QStringLiteral("Failed to load \"%1\"").arg(path));
   }
-  if (hr != S_OK) throw Error(QStringLiteral("Call to %1 failed in \"%2\"").arg(QLatin1String(entry), path));
+  if (hr != S_OK)
+    throw Error(QStringLiteral("Call to %1 failed in \"%2\"").arg(QLatin1String(entry), path));
 }
 
 void TpsvAppletHost::SetActive(bool value) {

@@ -19,8 +19,8 @@ bool InstallHtmlFiles(const QString& htmlFolder) {
       continue;
     }
     // Resource copies are read-only; the user owns the copy.
-    QFile::setPermissions(dst, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                   QFile::ReadOther);
+    QFile::setPermissions(
+        dst, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
   }
   return ok;
 }

@@ -21,11 +21,11 @@
 #include <utility>
 #include <vector>
 
-#include "ui/helptopics.h"
 #include "app/lcs.h"
+#include "kernel/code_pages.h"
+#include "ui/helptopics.h"
 #include "ui/prompter.h"
 #include "ui/texthelpers.h"
-#include "kernel/code_pages.h"
 
 namespace tamlor {
 namespace {
@@ -146,7 +146,8 @@ TLanguageExtensionWizardForm::TLanguageExtensionWizardForm(QWidget* parent) : QW
     if (which == QWizard::CustomButton1) ToStartPage();
     if (which == QWizard::CustomButton2) ToLastPage();
   });
-  connect(this, &QWizard::helpRequested, this, [this] { ShowHelpContext(kHelpContents, helpFolder_); });
+  connect(this, &QWizard::helpRequested, this,
+          [this] { ShowHelpContext(kHelpContents, helpFolder_); });
   connect(this, &QWizard::currentIdChanged, this, &TLanguageExtensionWizardForm::ArrangeButtons);
   ChooseFileName = [](QWidget* parent) {
     QFileDialog dialog(parent, QString(), QString(),
@@ -195,7 +196,8 @@ void TLanguageExtensionWizardForm::CreatePages() {
     for (QLineEdit* e : {edtLanguageName, edtSIL, edtFamily, edtFirstname, edtLastName, edtEmail})
       connect(e, &QLineEdit::textChanged, this, &TLanguageExtensionWizardForm::Page1EditChange);
     basics->complete = [this] {
-      for (const QLineEdit* e : {edtLanguageName, edtSIL, edtFamily, edtEmail, edtFirstname, edtLastName})
+      for (const QLineEdit* e :
+           {edtLanguageName, edtSIL, edtFamily, edtEmail, edtFirstname, edtLastName})
         if (e->text().isEmpty()) return false;
       return true;
     };
@@ -225,14 +227,16 @@ void TLanguageExtensionWizardForm::CreatePages() {
                           "If you specify an ending here, you later only need to specify endings "
                           "for the inflected forms. Otherwise you need to specify the entire word "
                           "here.");
-    chkHeuristic = new QCheckBox(QStringLiteral("All verbs ending like this are conjugated in the same way."));
+    chkHeuristic =
+        new QCheckBox(QStringLiteral("All verbs ending like this are conjugated in the same way."));
     chkHeuristic->setObjectName(QStringLiteral("chkHeuristic"));
     chkHeuristic->setEnabled(false);
     layout->addWidget(group);
     layout->addWidget(chkHeuristic);
     layout->addStretch();
     connect(edtRoot, &QLineEdit::textChanged, this, &TLanguageExtensionWizardForm::Page2EditChange);
-    connect(edtSuffix, &QLineEdit::textChanged, this, &TLanguageExtensionWizardForm::edtSuffixChange);
+    connect(edtSuffix, &QLineEdit::textChanged, this,
+            &TLanguageExtensionWizardForm::edtSuffixChange);
     sample->complete = [this] { return !edtRoot->text().isEmpty(); };
   }
 
@@ -275,17 +279,22 @@ void TLanguageExtensionWizardForm::CreatePages() {
     buttons->addStretch();
     layout->addLayout(left, 1);
     layout->addLayout(buttons);
-    connect(btnAddTense, &QPushButton::clicked, this, &TLanguageExtensionWizardForm::btnAddTenseClick);
-    connect(btnRemoveTense, &QPushButton::clicked, this, &TLanguageExtensionWizardForm::btnRemoveTenseClick);
+    connect(btnAddTense, &QPushButton::clicked, this,
+            &TLanguageExtensionWizardForm::btnAddTenseClick);
+    connect(btnRemoveTense, &QPushButton::clicked, this,
+            &TLanguageExtensionWizardForm::btnRemoveTenseClick);
     connect(btnMoveUp, &QPushButton::clicked, this, &TLanguageExtensionWizardForm::btnMoveUpClick);
-    connect(btnMoveDown, &QPushButton::clicked, this, &TLanguageExtensionWizardForm::btnMoveDownClick);
-    connect(lstTenses, &QTreeWidget::itemSelectionChanged, this, &TLanguageExtensionWizardForm::lstTensesClick);
-    connect(edtNumberOfForms, &QLineEdit::textChanged, this, &TLanguageExtensionWizardForm::UpdateTenseButtons);
+    connect(btnMoveDown, &QPushButton::clicked, this,
+            &TLanguageExtensionWizardForm::btnMoveDownClick);
+    connect(lstTenses, &QTreeWidget::itemSelectionChanged, this,
+            &TLanguageExtensionWizardForm::lstTensesClick);
+    connect(edtNumberOfForms, &QLineEdit::textChanged, this,
+            &TLanguageExtensionWizardForm::UpdateTenseButtons);
     tenses->complete = [this] { return lstTenses->topLevelItemCount() > 0; };
   }
 
-  WizardPage* forms =
-      page(FormsPage, "Enter inflected forms", "Specify the full inflected forms of the sample verb.");
+  WizardPage* forms = page(FormsPage, "Enter inflected forms",
+                           "Specify the full inflected forms of the sample verb.");
   {
     auto* layout = new QVBoxLayout(forms);
     formPages = new QTabWidget;
@@ -304,7 +313,8 @@ void TLanguageExtensionWizardForm::ArrangeButtons(int id) {
   if (id == WelcomePage)
     setButtonLayout({QWizard::Stretch, QWizard::NextButton, QWizard::CancelButton});
   else if (id == ReadyPage)
-    setButtonLayout({QWizard::Stretch, QWizard::BackButton, QWizard::FinishButton, QWizard::CancelButton});
+    setButtonLayout(
+        {QWizard::Stretch, QWizard::BackButton, QWizard::FinishButton, QWizard::CancelButton});
   else
     setButtonLayout({QWizard::CustomButton1, QWizard::CustomButton2, QWizard::Stretch,
                      QWizard::BackButton, QWizard::NextButton, QWizard::CancelButton,
@@ -366,7 +376,8 @@ void TLanguageExtensionWizardForm::btnRemoveTenseClick() {
 }
 
 void TLanguageExtensionWizardForm::SwapTenses(int a, int b) {
-  if (a < 0 || b < 0 || a >= lstTenses->topLevelItemCount() || b >= lstTenses->topLevelItemCount()) return;
+  if (a < 0 || b < 0 || a >= lstTenses->topLevelItemCount() || b >= lstTenses->topLevelItemCount())
+    return;
   QTreeWidgetItem* item = lstTenses->takeTopLevelItem(a);
   lstTenses->insertTopLevelItem(b, item);
   lstTenses->setCurrentItem(item);
@@ -395,7 +406,8 @@ void TLanguageExtensionWizardForm::JvWizardInteriorPage4EnterPage() {
     const QTableWidget* grid = FormGrid(t);
     const QString name = grid->property("tense").toString();
     auto& rows = typed[{name, seen[name]++}];
-    for (int r = 0; r < grid->rowCount(); ++r) rows.emplace_back(Cell(grid, r, 0), Cell(grid, r, 1));
+    for (int r = 0; r < grid->rowCount(); ++r)
+      rows.emplace_back(Cell(grid, r, 0), Cell(grid, r, 1));
   }
   while (formPages->count() > 0) {
     QWidget* w = formPages->widget(0);
@@ -409,7 +421,8 @@ void TLanguageExtensionWizardForm::JvWizardInteriorPage4EnterPage() {
     const int n = entry->data(1, Qt::UserRole).toInt();
     auto* grid = new QTableWidget(n, 2);
     grid->setProperty("tense", name);
-    grid->setHorizontalHeaderLabels({QStringLiteral("(Pronoun)"), QStringLiteral("Inflected form")});
+    grid->setHorizontalHeaderLabels(
+        {QStringLiteral("(Pronoun)"), QStringLiteral("Inflected form")});
     grid->verticalHeader()->setMinimumWidth(32);
     grid->setColumnWidth(0, 150);
     grid->setColumnWidth(1, 300);
@@ -443,15 +456,16 @@ QString TLanguageExtensionWizardForm::RulesXml() const {
     return QStringLiteral("<rule id=\"1\" resulttype=\"1\" replace=\"1\">*{%1:}</rule>")
         .arg(HtmlEscape(edtSuffix->text()));
   const QString root = HtmlEscape(edtRoot->text());
-  return QStringLiteral("<rule id=\"1\" resulttype=\"1\" replace=\"0\">{%1:%2}</rule>").arg(root, root);
+  return QStringLiteral("<rule id=\"1\" resulttype=\"1\" replace=\"0\">{%1:%2}</rule>")
+      .arg(root, root);
 }
 
 // Two commands per form: the pronoun and a column break, then the form as a
 // rewrite of the root. The pattern is taken from the raw root and form, with
 // braces for its groups, and only then escaped for XML.
 QString TLanguageExtensionWizardForm::CodeXml() const {
-  const QString command = edtSuffix->text().isEmpty() ? QStringLiteral("transducer")
-                                                      : QStringLiteral("roottransducer");
+  const QString command =
+      edtSuffix->text().isEmpty() ? QStringLiteral("transducer") : QStringLiteral("roottransducer");
   QString xml;
   for (int t = 0; t < formPages->count(); ++t) {
     const QTableWidget* grid = FormGrid(t);
@@ -459,11 +473,15 @@ QString TLanguageExtensionWizardForm::CodeXml() const {
     for (int r = 1; r <= n; ++r) {
       const QString mask = FormMask(r, n);
       xml += kFiveTabs +
-             QStringLiteral("<item type=\"1\" tense=\"%1\" mask=\"%2\" command=\"add\">%3%tab%</item>\r\n")
+             QStringLiteral(
+                 "<item type=\"1\" tense=\"%1\" mask=\"%2\" command=\"add\">%3%tab%</item>\r\n")
                  .arg(QString::number(t), mask, HtmlEscape(Cell(grid, r - 1, 0)));
-      const QString pattern = TaaStringLCS(edtRoot->text(), Cell(grid, r - 1, 1)).Pattern(U'{', U'}');
-      xml += kFiveTabs + QStringLiteral("<item type=\"1\" tense=\"%1\" mask=\"%2\" command=\"%3\">%4</item>\r\n")
-                             .arg(QString::number(t), mask, command, HtmlEscape(pattern));
+      const QString pattern =
+          TaaStringLCS(edtRoot->text(), Cell(grid, r - 1, 1)).Pattern(U'{', U'}');
+      xml +=
+          kFiveTabs +
+          QStringLiteral("<item type=\"1\" tense=\"%1\" mask=\"%2\" command=\"%3\">%4</item>\r\n")
+              .arg(QString::number(t), mask, command, HtmlEscape(pattern));
     }
   }
   return xml;
@@ -514,8 +532,8 @@ void TLanguageExtensionWizardForm::JvWizardInteriorPage5FinishButtonClick() {
   if (!fileName.isEmpty()) {
     QFile file(fileName);
     const QByteArray bytes = ToWindows1252(LanguageExtensionText(QDate::currentDate()));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
-        !file.flush()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size() || !file.flush()) {
       Ask(this, {PromptKind::Error, PromptButtons::Ok, windowTitle(),
                  QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString())});
       return;

@@ -15,11 +15,11 @@
 
 #include "app/apperror.h"
 #include "app/library_finder.h"
-#include "ui/prompter.h"
 #include "app/propertygrid.h"
 #include "app/settings.h"
-#include "ui/sysenv.h"
 #include "kernel/text.h"
+#include "ui/prompter.h"
+#include "ui/sysenv.h"
 
 namespace tamlor {
 
@@ -48,7 +48,8 @@ int FindKey(const QStringList& lines, const QString& section, const QString& key
       const QString& l = lines[j];
       if (found >= 0 || l.trimmed().startsWith(QLatin1Char(';'))) continue;
       const int eq = l.indexOf(QLatin1Char('='));
-      if (eq >= 0 && l.left(eq).trimmed().compare(key.trimmed(), Qt::CaseInsensitive) == 0) found = j;
+      if (eq >= 0 && l.left(eq).trimmed().compare(key.trimmed(), Qt::CaseInsensitive) == 0)
+        found = j;
     }
     *end = j;
     return found;
@@ -57,7 +58,8 @@ int FindKey(const QStringList& lines, const QString& section, const QString& key
 }
 
 void Warn(QWidget* owner, const QString& text) {
-  Ask(owner, Prompt{PromptKind::Warning, PromptButtons::Ok, QStringLiteral("Language Options"), text});
+  Ask(owner,
+      Prompt{PromptKind::Warning, PromptButtons::Ok, QStringLiteral("Language Options"), text});
 }
 
 }  // namespace
@@ -73,7 +75,8 @@ QStringList ReadItemsSection(const QStringList& lines) {
   return items;
 }
 
-std::optional<int> ReadIniInteger(const QStringList& lines, const QString& section, const QString& key) {
+std::optional<int> ReadIniInteger(const QStringList& lines, const QString& section,
+                                  const QString& key) {
   int sectionAt = -1, end = -1;
   const int at = FindKey(lines, section, key, &sectionAt, &end);
   if (at < 0) return std::nullopt;
@@ -84,13 +87,15 @@ std::optional<int> ReadIniInteger(const QStringList& lines, const QString& secti
   return v;
 }
 
-void WriteIniValue(QStringList& lines, const QString& section, const QString& key, const QString& value) {
+void WriteIniValue(QStringList& lines, const QString& section, const QString& key,
+                   const QString& value) {
   int sectionAt = -1, end = -1;
   const int at = FindKey(lines, section, key, &sectionAt, &end);
   if (at >= 0) {
     QString& l = lines[at];
     int start = l.indexOf(QLatin1Char('=')) + 1;
-    while (start < l.size() && (l[start] == QLatin1Char(' ') || l[start] == QLatin1Char('\t'))) ++start;
+    while (start < l.size() && (l[start] == QLatin1Char(' ') || l[start] == QLatin1Char('\t')))
+      ++start;
     l = l.left(start) + value;
     return;
   }
@@ -107,14 +112,16 @@ void WriteIniValue(QStringList& lines, const QString& section, const QString& ke
 
 QStringList TextLines(const QString& text) {
   QStringList lines;
-  for (const std::u16string& l : SplitLines(text.toStdU16String())) lines << QString::fromStdU16String(l);
+  for (const std::u16string& l : SplitLines(text.toStdU16String()))
+    lines << QString::fromStdU16String(l);
   return lines;
 }
 
 QString OptionsFileName(const QString& dataFolder, const QString& progId) {
   QString name = progId;
   for (QChar& c : name)
-    if (!(c.isLetterOrNumber() || c == QLatin1Char('.') || c == QLatin1Char('_') || c == QLatin1Char('-')))
+    if (!(c.isLetterOrNumber() || c == QLatin1Char('.') || c == QLatin1Char('_') ||
+          c == QLatin1Char('-')))
       c = QLatin1Char('_');
   if (name.isEmpty() || name.startsWith(QLatin1Char('.'))) name.prepend(QLatin1Char('_'));
   QString folder = dataFolder.isEmpty() ? GetDataFolder() : dataFolder;
@@ -252,11 +259,12 @@ TLanguageOptionsForm::TLanguageOptionsForm(TProgramState& state, QWidget* parent
   auto* generalLayout = new QVBoxLayout(tabGeneral);
   auto* group = new QGroupBox(QStringLiteral("General"), tabGeneral);
   auto* groupLayout = new QVBoxLayout(group);
-  chkWarnNonexistent = new QCheckBox(QStringLiteral("Warn when conjugating a word not known by Tamlor."), group);
+  chkWarnNonexistent =
+      new QCheckBox(QStringLiteral("Warn when conjugating a word not known by Tamlor."), group);
   groupLayout->addWidget(chkWarnNonexistent);
   auto* countRow = new QHBoxLayout;
-  countRow->addWidget(
-      new QLabel(QStringLiteral("Maximum number of equally conjugated words (0  will show all)"), group));
+  countRow->addWidget(new QLabel(
+      QStringLiteral("Maximum number of equally conjugated words (0  will show all)"), group));
   edtSameCount = new QLineEdit(group);
   edtSameCount->setFixedWidth(60);
   countRow->addWidget(edtSameCount);
@@ -265,7 +273,7 @@ TLanguageOptionsForm::TLanguageOptionsForm(TProgramState& state, QWidget* parent
   generalLayout->addWidget(group);
   generalLayout->addStretch(1);
   libraryTabs->addTab(tabGeneral, style()->standardIcon(QStyle::SP_ComputerIcon),
-                       QStringLiteral("General Options"));
+                      QStringLiteral("General Options"));
   Body->addWidget(libraryTabs, 1);
 
   auto* buttons = new QHBoxLayout;
@@ -316,7 +324,8 @@ void TLanguageOptionsForm::LoadLibraries() {
     if (text.isEmpty()) continue;
     const QString file = OptionsFileName(state_.folders.data, progId);
     if (!WriteOptionsFile(file, TextLines(text))) {
-      Warn(this, QStringLiteral("The options of %1 cannot be shown: cannot write %2").arg(progId, file));
+      Warn(this,
+           QStringLiteral("The options of %1 cannot be shown: cannot write %2").arg(progId, file));
       continue;
     }
     AddOptionsTab(file, progId);
@@ -336,7 +345,8 @@ void TLanguageOptionsForm::AddOptionsTab(const QString& optionsFile, const QStri
 }
 
 void TLanguageOptionsForm::ToolButton1Click() {
-  for (int i = FrameCount() - 1; i >= 0; --i) SaveLanguageOptions(Frames[static_cast<size_t>(i)], state_.language, this);
+  for (int i = FrameCount() - 1; i >= 0; --i)
+    SaveLanguageOptions(Frames[static_cast<size_t>(i)], state_.language, this);
   state_.settings.warnnonexistent = chkWarnNonexistent->isChecked();
   bool ok = false;
   const int count = edtSameCount->text().trimmed().toInt(&ok, 10);

@@ -34,11 +34,13 @@ QStringList ReadItemsSection(const QStringList& lines);
 // regard to case, blanks around them and around the value ignored, lines
 // beginning with ";" ignored. The integer under the key; nothing when the
 // section or key is missing or the value is not a decimal integer.
-std::optional<int> ReadIniInteger(const QStringList& lines, const QString& section, const QString& key);
+std::optional<int> ReadIniInteger(const QStringList& lines, const QString& section,
+                                  const QString& key);
 // Sets the key's value and leaves every other line as it was: the key's line
 // keeps what stands before its value; a missing key is added at the end of its
 // section, a missing section at the end of the text.
-void WriteIniValue(QStringList& lines, const QString& section, const QString& key, const QString& value);
+void WriteIniValue(QStringList& lines, const QString& section, const QString& key,
+                   const QString& value);
 
 // The text's lines (CR LF, CR or LF end a line; a final line break makes no
 // empty last line).
@@ -79,8 +81,8 @@ class Toptionsframe : public QWidget {
   int32_t ReadValue(int item) const { return read_[static_cast<size_t>(item)]; }
 
  private:
-  QStringList lines_;            // the options file while it is read
-  std::deque<int32_t> values_;   // the grid's storage, one per option
+  QStringList lines_;           // the options file while it is read
+  std::deque<int32_t> values_;  // the grid's storage, one per option
   std::vector<int32_t> read_;
 };
 
@@ -107,7 +109,7 @@ class TLanguageOptionsForm : public TbaseModalForm {
   QWidget* tabGeneral = nullptr;
   QCheckBox* chkWarnNonexistent = nullptr;
   QLineEdit* edtSameCount = nullptr;
-  QPushButton* btnOk = nullptr;  // OK
+  QPushButton* btnOk = nullptr;      // OK
   QPushButton* btnCancel = nullptr;  // Cancel
 
   std::vector<QWidget*> Tabs;

@@ -2,7 +2,6 @@
 #include "app/multipleverb.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFileInfo>
@@ -15,6 +14,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <pugixml.hpp>
 
 #include "app/apperror.h"
@@ -34,8 +34,7 @@ const char* const kFilterItems[] = {"All languages", "Languages that contain inf
 // nothing to offer.
 bool HasLanguages(const std::string& document) {
   pugi::xml_document doc;
-  if (!doc.load_buffer(document.data(), document.size(), pugi::parse_default,
-                       pugi::encoding_utf8))
+  if (!doc.load_buffer(document.data(), document.size(), pugi::parse_default, pugi::encoding_utf8))
     return false;
   for (pugi::xml_node c : doc.document_element().children())
     if (c.type() == pugi::node_element) return true;
@@ -161,8 +160,7 @@ void TLanguagesFrame::FillLanguageList(const std::string& document) {
   ClearLanguageList();
   if (document.empty()) return;
   pugi::xml_document doc;
-  if (!doc.load_buffer(document.data(), document.size(), pugi::parse_default,
-                       pugi::encoding_utf8))
+  if (!doc.load_buffer(document.data(), document.size(), pugi::parse_default, pugi::encoding_utf8))
     throw std::runtime_error("The language list is not XML");
   const int filter = FilterIndex();
   for (pugi::xml_node c : doc.document_element().children()) {
@@ -275,8 +273,7 @@ void TLanguagesFrame::LanguageComboChange() {
 
 void TLanguagesFrame::LanguageChanged() {
   if (!extensionFile_.isEmpty()) {
-    grpLanguages->setTitle(
-        QStringLiteral("Languages of file: %1").arg(extensionFile_));
+    grpLanguages->setTitle(QStringLiteral("Languages of file: %1").arg(extensionFile_));
     btnOpenClose->setText(QStringLiteral("Close"));
   } else {
     btnOpenClose->setText(QStringLiteral("Open..."));

@@ -2,8 +2,8 @@
 // filter by what a language offers, and the opening and closing of
 // language-extension files. It owns the choice of the current language: it
 // fills the language in use of the program state it is given and holds the
-// one root object of the chosen core library. It drives no widget outside itself: what its owner (the main
-// window) should follow it tells through its signals.
+// one root object of the chosen core library. It drives no widget outside itself: what its owner
+// (the main window) should follow it tells through its signals.
 #pragma once
 
 #include <QString>

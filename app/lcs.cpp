@@ -76,8 +76,9 @@ int TaaStringLCS::LCSLength(int i, int j) {
     const bool haveLeft = known(a, b - 1, left);
     if (haveAbove && haveLeft) {
       // A tie goes to the left.
-      matrix_.SetItem(a, b, left < above ? TaaLCSCell{above, TaaLCSCell::FromAbove}
-                                         : TaaLCSCell{left, TaaLCSCell::FromLeft});
+      matrix_.SetItem(a, b,
+                      left < above ? TaaLCSCell{above, TaaLCSCell::FromAbove}
+                                   : TaaLCSCell{left, TaaLCSCell::FromLeft});
       pending.pop_back();
     } else {
       if (!haveAbove) pending.emplace_back(a - 1, b);

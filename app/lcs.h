@@ -5,8 +5,8 @@
 
 #include <QString>
 #include <cstdint>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace tamlor {

@@ -59,8 +59,9 @@ QString TCOMFinder::GetReport() const {
   QString report;
   for (const QString& id : progIds_) {
     const QString path = GetServerPath(id);
-    report += QStringLiteral("\t%1; %2\r\n\t\t%3\r\n")
-                  .arg(id, CanCreate(id) ? QStringLiteral("OK.") : QStringLiteral("Failure."), path);
+    report +=
+        QStringLiteral("\t%1; %2\r\n\t\t%3\r\n")
+            .arg(id, CanCreate(id) ? QStringLiteral("OK.") : QStringLiteral("Failure."), path);
     report += QStringLiteral("\t\t%1\r\n").arg(GetFileVersionText(path));
   }
   return report;

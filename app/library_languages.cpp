@@ -9,10 +9,10 @@
 #include <stdexcept>
 
 #include "app/library_finder.h"
-#include "ui/languagexml.h"
 #include "app/settings.h"
 #include "kernel/code_pages.h"
 #include "platform/automation/client.h"
+#include "ui/languagexml.h"
 
 namespace tamlor {
 namespace {
@@ -91,8 +91,8 @@ bool TComAnalyzer::AddLibrary(const QString& progId, const QString& stringdata,
   const std::string xml = ToWin1252(QString::fromStdU16String(list.AsString()));
   pugi::xml_document answer;
   // Parsed as UTF-8 without decoding: the 8-bit names stay the bytes they are.
-  pugi::xml_parse_result r = answer.load_buffer(xml.data(), xml.size(), pugi::parse_default,
-                                                pugi::encoding_utf8);
+  pugi::xml_parse_result r =
+      answer.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!r) throw std::runtime_error(std::string("The language list is not XML: ") + r.description());
   pugi::xml_node theirs = answer.document_element();
   if (!theirs) return false;
@@ -164,7 +164,8 @@ std::string TComAnalyzer::GetExtensionLanguagesXml(const QString& progId, const 
 
 std::string TComAnalyzer::GetSystemLanguagesXml() {
   const QByteArray path = QFile::encodeName(d_->cacheFile);
-  bool rebuild = !QFile::exists(d_->cacheFile) || LibrariesNewerThan(QFileInfo(d_->cacheFile).lastModified());
+  bool rebuild =
+      !QFile::exists(d_->cacheFile) || LibrariesNewerThan(QFileInfo(d_->cacheFile).lastModified());
   if (!rebuild) {
     pugi::xml_document cached;
     // A cache saved without any language (no library was registered then) is
@@ -193,8 +194,6 @@ QString LanguageAttribute(const pugi::xml_node& language, const char* name) {
   return FromWin1252(language.attribute(name).value());
 }
 
-QString LanguageName(const pugi::xml_node& language) {
-  return FromWin1252(language.text().get());
-}
+QString LanguageName(const pugi::xml_node& language) { return FromWin1252(language.text().get()); }
 
 }  // namespace tamlor

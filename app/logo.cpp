@@ -30,7 +30,8 @@ QImage TamlorLogo(int width, int height) {
   f.setPixelSize(height * 11 / 20);
   p.setFont(f);
   p.setPen(Qt::white);
-  p.drawText(img.rect().adjusted(12, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("tamlor"));
+  p.drawText(img.rect().adjusted(12, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+             QStringLiteral("tamlor"));
   f.setBold(false);
   f.setPixelSize(height / 5);
   p.setFont(f);

@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -16,23 +16,23 @@
 
 #include "app/aboutbox.h"
 #include "app/apperror.h"
-#include "ui/browserframe.h"
-#include "ui/helptopics.h"
 #include "app/installfiles.h"
 #include "app/languageextensionwizard.h"
 #include "app/languageoptionsform.h"
 #include "app/languagesframe.h"
-#include "ui/languagexml.h"
 #include "app/logo.h"
 #include "app/optionsform.h"
 #include "app/settings.h"
 #include "app/statuswindow.h"
-#include "ui/sysenv.h"
 #include "app/tabhost.h"
 #include "app/technicalinfo.h"
 #include "app/viewtabsdialog.h"
 #include "app/wordframe.h"
 #include "platform/automation/registry.h"
+#include "ui/browserframe.h"
+#include "ui/helptopics.h"
+#include "ui/languagexml.h"
+#include "ui/sysenv.h"
 
 namespace tamlor {
 
@@ -45,7 +45,8 @@ TTamlor8MainForm::TTamlor8MainForm(TProgramState& state, QWidget* parent)
   setObjectName(QStringLiteral("Tamlor8MainForm"));
   resize(783, 540);
   // The page writer reads the add-on catalogue when the verb frame is made.
-  if (state_.folders.addOn.isEmpty()) state_.folders.addOn = GetDataFolder() + QStringLiteral("addon/");
+  if (state_.folders.addOn.isEmpty())
+    state_.folders.addOn = GetDataFolder() + QStringLiteral("addon/");
 
   CreateActions();
 
@@ -131,7 +132,8 @@ void TTamlor8MainForm::CreateActions() {
     return a;
   };
   auto guarded = [this](QAction* a, void (TTamlor8MainForm::*handler)()) {
-    connect(a, &QAction::triggered, this, [this, handler] { RunGuarded(this, [=, this] { (this->*handler)(); }); });
+    connect(a, &QAction::triggered, this,
+            [this, handler] { RunGuarded(this, [=, this] { (this->*handler)(); }); });
   };
 
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -140,7 +142,8 @@ void TTamlor8MainForm::CreateActions() {
   guarded(actFileNew, &TTamlor8MainForm::Action1Execute);
   actFileOpen = action("&Open...", "FileOpen1");
   actFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  connect(actFileOpen, &QAction::triggered, this, [this] { RunGuarded(this, [this] { FileOpen1Execute(); }); });
+  connect(actFileOpen, &QAction::triggered, this,
+          [this] { RunGuarded(this, [this] { FileOpen1Execute(); }); });
   actFileExit = action("E&xit", "FileExit1");
   connect(actFileExit, &QAction::triggered, this, &QWidget::close);
   file->addAction(actFileNew);
@@ -175,7 +178,8 @@ void TTamlor8MainForm::CreateActions() {
   HelpIndex = action("&Index", "HelpIndex");
   HelpSearch = action("&Search", "HelpSearch");
   for (QAction* a : {HelpContents, HelpIndex, HelpSearch})
-    connect(a, &QAction::triggered, this, [this] { ShowHelp(this, kHelpContents, HelpFolder(state_.folders.html)); });
+    connect(a, &QAction::triggered, this,
+            [this] { ShowHelp(this, kHelpContents, HelpFolder(state_.folders.html)); });
   HelpSendErrorReport = action("S&end Error Report", "HelpSendErrorReport");
   guarded(HelpSendErrorReport, &TTamlor8MainForm::HelpSendErrorReportExecute);
   HelpAbout = action("&About...", "HelpAbout");
@@ -312,7 +316,7 @@ void TTamlor8MainForm::StartUp() {
     WordConjugated(verb, typeId);
   };
   wordFrame->OnLanguageAndWordChosen = [this](TWordFrame*, const QString& sil,
-                                               const QString& verb) {
+                                              const QString& verb) {
     SwitchLanguageAndVerb(sil, verb);
   };
   wordFrame->ApplyFonts();
@@ -330,12 +334,13 @@ void TTamlor8MainForm::StartUp() {
   TabHost->LoadPluginList(state_.settings.plugins);
   // Tabs loaded after the language was reselected learn it now.
   if (!state_.language.sil.isEmpty())
-    TabHost->SendLanguageChange(state_.language.comobject, state_.language.comstring, state_.language.sil,
-                                state_.language.verb, state_.language.name);
+    TabHost->SendLanguageChange(state_.language.comobject, state_.language.comstring,
+                                state_.language.sil, state_.language.verb, state_.language.name);
 }
 
 void TTamlor8MainForm::TntFormDestroy() {
-  // The settings keep the language in use and the tab list, so they are saved before either is let go.
+  // The settings keep the language in use and the tab list, so they are saved before either is let
+  // go.
   state_.settings.plugins = TabHost->PluginListSetting();
   // The window comes back where the user left it (the normal bounds when it
   // is maximised or minimised).
@@ -414,15 +419,15 @@ bool TTamlor8MainForm::FileOpen1Execute() {
     // keeps its example language files.
     try {
       if (const auto record = ClassRegistry::Load().FindProgId("selvan8xml.languages")) {
-        const QString examples = QString::fromStdString((record->server.parent_path() / "selvan8xml").string());
+        const QString examples =
+            QString::fromStdString((record->server.parent_path() / "selvan8xml").string());
         if (QDir(examples).exists()) folder = examples;
       }
     } catch (const std::exception&) {
       // An unreadable registry only costs the starting folder.
     }
   }
-  QFileDialog dialog(this, QStringLiteral("Open"), folder,
-                     QString::fromLatin1(kOpenFilter));
+  QFileDialog dialog(this, QStringLiteral("Open"), folder, QString::fromLatin1(kOpenFilter));
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   FileOpen1Accept(dialog.selectedFiles().first());

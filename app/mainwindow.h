@@ -65,7 +65,7 @@ class TTamlor8MainForm : public QMainWindow {
   QTabWidget* pgcMediaTabs = nullptr;
   TWordFrame* wordFrame = nullptr;
   TPluginTabHost* TabHost = nullptr;  // the plug-in tabs of pgcMediaTabs
-  TInitForm* InitForm = nullptr;  // only while the start-up runs
+  TInitForm* InitForm = nullptr;      // only while the start-up runs
 
   QAction* actFileNew = nullptr;  // File / New
   QAction* actFileOpen = nullptr;

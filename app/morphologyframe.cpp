@@ -25,7 +25,8 @@ class HatchedShape : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.fillRect(rect(), QBrush(palette().color(QPalette::Inactive, QPalette::Highlight), Qt::BDiagPattern));
+    p.fillRect(rect(),
+               QBrush(palette().color(QPalette::Inactive, QPalette::Highlight), Qt::BDiagPattern));
   }
 };
 
@@ -34,7 +35,8 @@ class HatchedShape : public QWidget {
 class LikelihoodDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
-  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+  void paint(QPainter* p, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
     opt.text.clear();
@@ -44,7 +46,8 @@ class LikelihoodDelegate : public QStyledItemDelegate {
     p->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     const QRect cell = option.rect;
     if (index.data(kRecordRole).toBool()) {
-      p->drawText(cell.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Next word"));
+      p->drawText(cell.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                  QStringLiteral("Next word"));
     } else {
       const int percentage = index.data(Qt::UserRole).toInt();
       const int width = percentage / 2;
@@ -105,8 +108,9 @@ TMorphology::TMorphology(QWidget* parent) : QWidget(parent) {
 
   connect(edtInflectedForm, &QLineEdit::textChanged, this,
           [this] { RunGuarded(this, [this] { edtInflectedFormChange(); }); });
-  connect(MorphoTree, &QTreeWidget::currentItemChanged, this,
-          [this](QTreeWidgetItem* item) { RunGuarded(this, [this, item] { MorphoTreeChange(item); }); });
+  connect(MorphoTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    RunGuarded(this, [this, item] { MorphoTreeChange(item); });
+  });
 }
 
 void TMorphology::SetLanguage(const AutoObject& language) {
@@ -135,8 +139,8 @@ void TMorphology::edtInflectedFormChange() {
     const int count = guesses.Get("Count").AsInt32();
     for (int i = 0; i < count; ++i) {
       const AutoObject guess = guesses.Obj("Item", static_cast<int32_t>(i));
-      const QString line = QString::fromStdU16String(guess.Get("Name").AsString()) + QLatin1Char('\t') +
-                           QString::number(guess.Get("percentage").AsInt32());
+      const QString line = QString::fromStdU16String(guess.Get("Name").AsString()) +
+                           QLatin1Char('\t') + QString::number(guess.Get("percentage").AsInt32());
       if (lines.isEmpty() || lines.back() != line) lines.append(line);
     }
     lines.append(QString::fromStdU16String(m.Get("NextWord").AsString()));
@@ -176,7 +180,8 @@ void TMorphology::MorphoTreeChange(QTreeWidgetItem* item) {
   if (!item || !OnGuessSelected) return;
   const int row = MorphoTree->indexOfTopLevelItem(item);
   if (row < 0 || row >= static_cast<int>(records_.size())) return;
-  OnGuessSelected(this, records_[row].name, chkHighLight->isChecked() ? edtInflectedForm->text() : QString());
+  OnGuessSelected(this, records_[row].name,
+                  chkHighLight->isChecked() ? edtInflectedForm->text() : QString());
 }
 
 }  // namespace tamlor

@@ -44,7 +44,8 @@ class TMorphology : public QWidget {
 
   // Raised when a row is chosen: its name, and the typed form as the text to
   // high-light when "High-light in verbtable" is checked, else empty.
-  std::function<void(TMorphology* sender, const QString& name, const QString& highlight)> OnGuessSelected;
+  std::function<void(TMorphology* sender, const QString& name, const QString& highlight)>
+      OnGuessSelected;
 
   QWidget* hatchBackground = nullptr;
   QWidget* contentPanel = nullptr;

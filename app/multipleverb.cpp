@@ -22,7 +22,8 @@ TMultipleVerb::TMultipleVerb(const QStringList& entries, QWidget* parent) : QDia
   verbList->header()->hide();
   verbList->setRootIsDecorated(false);
   verbList->setColumnWidth(0, 60);
-  for (const QString& entry : entries) verbList->addTopLevelItem(new QTreeWidgetItem(entry.split(QLatin1Char('\t'))));
+  for (const QString& entry : entries)
+    verbList->addTopLevelItem(new QTreeWidgetItem(entry.split(QLatin1Char('\t'))));
   layout->addWidget(verbList);
   connect(verbList, &QTreeWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
 }
@@ -36,7 +37,8 @@ void TMultipleVerb::ListBox1DblClick() {
 namespace {
 
 int ChooseHomonym(const char* entries, void* /*context*/) {
-  TMultipleVerb dialog(QString::fromUtf8(entries).split(QLatin1Char('\n')), QApplication::activeWindow());
+  TMultipleVerb dialog(QString::fromUtf8(entries).split(QLatin1Char('\n')),
+                       QApplication::activeWindow());
   dialog.exec();
   return dialog.Chosen;
 }
@@ -55,7 +57,8 @@ void InstallHomonymChooser(const QString& progId) {
   void* library = ::dlopen(record->server.c_str(), RTLD_LAZY | RTLD_NOLOAD);
   if (!library) return;
   using SetChooser = void (*)(int (*)(const char*, void*), void*);
-  if (auto set = reinterpret_cast<SetChooser>(::dlsym(library, "TamlorSetHomonymChooser"))) set(&ChooseHomonym, nullptr);
+  if (auto set = reinterpret_cast<SetChooser>(::dlsym(library, "TamlorSetHomonymChooser")))
+    set(&ChooseHomonym, nullptr);
   ::dlclose(library);
 }
 

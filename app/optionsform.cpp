@@ -124,7 +124,8 @@ void TFontDialog::ChooseColor() {
 void TFontDialog::ShowColor() {
   const QColor c = ShownColor(fontSpec_.color, palette());
   btnColor->setText(ColorToText(fontSpec_.color));
-  btnColor->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-weight: bold; }").arg(c.name()));
+  btnColor->setStyleSheet(
+      QStringLiteral("QPushButton { color: %1; font-weight: bold; }").arg(c.name()));
 }
 
 // ---------------------------------------------------------------------------

@@ -62,7 +62,7 @@ class TOptionsForm : public TbaseModalForm {
   QPushButton* FontButtons[kFontCount] = {};
   QPushButton* btnSetAllFonts = nullptr;
   QCheckBox* chkSaveWindow = nullptr;
-  QPushButton* btnOk = nullptr;  // OK
+  QPushButton* btnOk = nullptr;      // OK
   QPushButton* btnCancel = nullptr;  // Cancel
   TFontDialog* fontDialog = nullptr;
 

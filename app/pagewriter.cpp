@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/prompter.h"
 #include "app/settings.h"
-#include "ui/texthelpers.h"
 #include "platform/versioninfo/version.h"
+#include "ui/prompter.h"
+#include "ui/texthelpers.h"
 
 namespace tamlor {
 namespace {
@@ -49,9 +49,12 @@ std::pair<char32_t, int> CharacterReference(const QString& s, int i) {
     while (j < n) {
       const char16_t d = s[j].unicode();
       int digit = -1;
-      if (d >= u'0' && d <= u'9') digit = d - u'0';
-      else if (hex && d >= u'a' && d <= u'f') digit = d - u'a' + 10;
-      else if (hex && d >= u'A' && d <= u'F') digit = d - u'A' + 10;
+      if (d >= u'0' && d <= u'9')
+        digit = d - u'0';
+      else if (hex && d >= u'a' && d <= u'f')
+        digit = d - u'a' + 10;
+      else if (hex && d >= u'A' && d <= u'F')
+        digit = d - u'A' + 10;
       if (digit < 0) break;
       value = std::min<char32_t>(value * (hex ? 16 : 10) + static_cast<char32_t>(digit), 0x110000);
       ++j;
@@ -61,8 +64,8 @@ std::pair<char32_t, int> CharacterReference(const QString& s, int i) {
     return {value, j - i};
   }
   static const std::pair<const char*, char32_t> kNamed[] = {
-      {"colon", ':'}, {"tab", '\t'}, {"newline", '\n'}, {"amp", '&'}, {"sol", '/'},
-      {"quest", '?'}, {"num", '#'}, {"period", '.'}, {"nbsp", 0xA0}};
+      {"colon", ':'}, {"tab", '\t'}, {"newline", '\n'}, {"amp", '&'},  {"sol", '/'},
+      {"quest", '?'}, {"num", '#'},  {"period", '.'},   {"nbsp", 0xA0}};
   const int start = j;
   while (j < n && j - start < 32 && s[j].isLetterOrNumber() && s[j].unicode() < 128) ++j;
   const QString name = s.mid(start, j - start).toLower();
@@ -85,11 +88,11 @@ bool IsNameChar(QChar c) {
 // false when one is not on the list or its value could run script.
 bool SafeAttributes(const QString& tagName, QStringView rest) {
   static const QSet<QString> kAttributes = {
-      QStringLiteral("size"),        QStringLiteral("width"),   QStringLiteral("height"),
-      QStringLiteral("align"),       QStringLiteral("valign"),  QStringLiteral("class"),
-      QStringLiteral("colspan"),     QStringLiteral("rowspan"), QStringLiteral("border"),
+      QStringLiteral("size"),        QStringLiteral("width"),       QStringLiteral("height"),
+      QStringLiteral("align"),       QStringLiteral("valign"),      QStringLiteral("class"),
+      QStringLiteral("colspan"),     QStringLiteral("rowspan"),     QStringLiteral("border"),
       QStringLiteral("cellpadding"), QStringLiteral("cellspacing"), QStringLiteral("color"),
-      QStringLiteral("face"),        QStringLiteral("noshade"), QStringLiteral("title"),
+      QStringLiteral("face"),        QStringLiteral("noshade"),     QStringLiteral("title"),
       QStringLiteral("dir")};
   int i = 0;
   const int n = static_cast<int>(rest.size());
@@ -129,10 +132,10 @@ bool SafeAttributes(const QString& tagName, QStringView rest) {
 
 bool SafeTag(QStringView tag) {
   static const QSet<QString> kTags = {
-      "a",  "b",  "i",  "u",     "em",    "strong", "small", "big",   "sub", "sup", "br",
-      "hr", "p",  "div", "span", "ul",    "ol",     "li",    "dl",    "dt",  "dd",  "table",
-      "thead", "tbody", "tr", "td", "th", "h1",     "h2",    "h3",    "h4",  "h5",  "h6",
-      "font", "blockquote", "pre", "code", "center", "tt", "nobr"};
+      "a",  "b",     "i",     "u",     "em",         "strong", "small", "big",    "sub", "sup",
+      "br", "hr",    "p",     "div",   "span",       "ul",     "ol",    "li",     "dl",  "dt",
+      "dd", "table", "thead", "tbody", "tr",         "td",     "th",    "h1",     "h2",  "h3",
+      "h4", "h5",    "h6",    "font",  "blockquote", "pre",    "code",  "center", "tt",  "nobr"};
   QStringView inner = tag.mid(1, tag.size() - 2).trimmed();
   if (inner.startsWith(QLatin1Char('/'))) inner = inner.mid(1);
   int i = 0;
@@ -145,8 +148,8 @@ bool SafeTag(QStringView tag) {
 bool EntityAt(const QString& s, int i) {
   static const QRegularExpression kEntity(
       QStringLiteral("\\G&(#[0-9]{1,7}|#[xX][0-9A-Fa-f]{1,6}|[A-Za-z][A-Za-z0-9]{1,31});"));
-  return kEntity.match(s, i, QRegularExpression::NormalMatch,
-                       QRegularExpression::AnchorAtOffsetMatchOption)
+  return kEntity
+      .match(s, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption)
       .hasMatch();
 }
 
@@ -170,7 +173,7 @@ bool IsSafeLink(const QString& href) {
     const QString ch = QString::fromUcs4(&c, 1);
     if (c < 0x21 || c == 0x7F || (c >= 0x80 && c < 0xA0) || ch.isEmpty() || ch[0].isSpace() ||
         ch[0].category() == QChar::Other_Format)
-      continue;  // dropped by the viewer
+      continue;                                         // dropped by the viewer
     if (c == '/' || c == '?' || c == '#') return true;  // a path before any scheme
     if (c == ':') {
       static const QSet<QString> kSchemes = {QStringLiteral("http"), QStringLiteral("https"),
@@ -191,8 +194,8 @@ QString SafeLibraryHtml(const QString& html) {
   while (i < n) {
     const QChar c = html[i];
     const QChar next = i + 1 < n ? html[i + 1] : QChar();
-    if (c == QLatin1Char('<') && (next.isLetter() || next == QLatin1Char('/') ||
-                                  next == QLatin1Char('!'))) {
+    if (c == QLatin1Char('<') &&
+        (next.isLetter() || next == QLatin1Char('/') || next == QLatin1Char('!'))) {
       // The tag runs to the first ">" outside quotes.
       int j = i + 1;
       QChar quote;
@@ -449,29 +452,30 @@ void TPageWriter::WriteSelectWordPage(const QString& fileName) {
   pageFile_ = fileName;
   const QString page =
       QStringLiteral("<html><head>") + QLatin1String(kHeadElements) +
-      QStringLiteral("<title>Select word</title></head>\r\n"
-                     "<body><div class=\"float400\" style=\"width:250px\">"
-                     "Select the word to conjugate from the list, or write it in the box above "
-                     "the list.</div>"
-                     "<div class=\"float250color\" style=\"float:right;width:100px\">"
-                     "<h3>External links:</h3>"
-                     "<a href=\"%1\"><img src=\"tamlorlogo.gif\" border=0 alt=\"Tamlor\"></a>"
-                     "<hr>"
-                     "<a href=\"%2\"><img src=\"wikilogo.gif\" border=0 alt=\"Wiki\"></a>"
-                     "</div></body></html>")
+      QStringLiteral(
+          "<title>Select word</title></head>\r\n"
+          "<body><div class=\"float400\" style=\"width:250px\">"
+          "Select the word to conjugate from the list, or write it in the box above "
+          "the list.</div>"
+          "<div class=\"float250color\" style=\"float:right;width:100px\">"
+          "<h3>External links:</h3>"
+          "<a href=\"%1\"><img src=\"tamlorlogo.gif\" border=0 alt=\"Tamlor\"></a>"
+          "<hr>"
+          "<a href=\"%2\"><img src=\"wikilogo.gif\" border=0 alt=\"Wiki\"></a>"
+          "</div></body></html>")
           .arg(QLatin1String(kSiteLink), QLatin1String(kWikiLink));
   SaveLines(fileName, {WideToHtmlAscii(page)});
 }
 
 void TPageWriter::WriteNoInflectionsPage(const QString& fileName) {
   pageFile_ = fileName;
-  const QString page =
-      QStringLiteral("<html><head>") + QLatin1String(kHeadElements) +
-      QStringLiteral("<title>Select word</title></head>\r\n"
-                     "<body><h1>This language doesn't support inflections.</h1>"
-                     "<p><b>Related help topic:</b> "
-                     "<a href=\"help:2001\">How to filter language list</a></p>"
-                     "</body></html>");
+  const QString page = QStringLiteral("<html><head>") + QLatin1String(kHeadElements) +
+                       QStringLiteral(
+                           "<title>Select word</title></head>\r\n"
+                           "<body><h1>This language doesn't support inflections.</h1>"
+                           "<p><b>Related help topic:</b> "
+                           "<a href=\"help:2001\">How to filter language list</a></p>"
+                           "</body></html>");
   SaveLines(fileName, {WideToHtmlAscii(page)});
 }
 

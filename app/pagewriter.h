@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/settings.h"
-#include "ui/databasereader.h"
 #include "platform/automation/client.h"
 #include "platform/automation/variant.h"
+#include "ui/databasereader.h"
 
 namespace tamlor {
 

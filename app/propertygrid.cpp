@@ -47,7 +47,8 @@ QColor ToQColor(int32_t rgb) {
   return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
 }
 int32_t FromQColor(const QColor& c) {
-  return static_cast<int32_t>(static_cast<uint32_t>(c.red()) | static_cast<uint32_t>(c.green()) << 8 |
+  return static_cast<int32_t>(static_cast<uint32_t>(c.red()) |
+                              static_cast<uint32_t>(c.green()) << 8 |
                               static_cast<uint32_t>(c.blue()) << 16);
 }
 
@@ -90,7 +91,8 @@ class TPropertyDelegate : public QStyledItemDelegate {
     return s;
   }
 
-  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+  void paint(QPainter* p, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
     const QPalette& pal = tree_->palette();
     const bool selected = option.state & QStyle::State_Selected;
     const int column = index.column();
@@ -112,7 +114,8 @@ class TPropertyDelegate : public QStyledItemDelegate {
     if (column == 1 && field >= 0 && tree_->Fields[static_cast<size_t>(field)].kind == fkColor) {
       if (const int32_t* v = IntOf(tree_->Fields[static_cast<size_t>(field)])) {
         const int side = 12;
-        DrawSwatch(p, QRect(r.left() + 2, r.top() + (r.height() - side) / 2, side, side), ToQColor(*v));
+        DrawSwatch(p, QRect(r.left() + 2, r.top() + (r.height() - side) / 2, side, side),
+                   ToQColor(*v));
       }
       textRect.setLeft(r.left() + kSwatchSpace + 2);
     }
@@ -133,7 +136,8 @@ class TPropertyDelegate : public QStyledItemDelegate {
 // ---------------------------------------------------------------------------
 // Line edit
 
-TVTPropertyEdit::TVTPropertyEdit(TVirtualPropertyTree* tree) : QLineEdit(tree->viewport()), tree_(tree) {
+TVTPropertyEdit::TVTPropertyEdit(TVirtualPropertyTree* tree)
+    : QLineEdit(tree->viewport()), tree_(tree) {
   setFrame(false);
   setToolTip(QString());
   hide();
@@ -171,9 +175,7 @@ bool TVTPropertyEdit::event(QEvent* e) {
 void TVTPropertyEdit::keyPressEvent(QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      Commit();
-      return;
+    case Qt::Key_Enter: Commit(); return;
     case Qt::Key_Escape:
       if (field_ >= 0) setText(tree_->FieldValueText(field_));
       tree_->setFocus();
@@ -185,8 +187,7 @@ void TVTPropertyEdit::keyPressEvent(QKeyEvent* e) {
       QLineEdit::keyPressEvent(&moved);
       return;
     }
-    default:
-      QLineEdit::keyPressEvent(e);
+    default: QLineEdit::keyPressEvent(e);
   }
 }
 
@@ -198,7 +199,8 @@ void TVTPropertyEdit::focusOutEvent(QFocusEvent* e) {
 // ---------------------------------------------------------------------------
 // Drop-down list
 
-TVTPropertyCombo::TVTPropertyCombo(TVirtualPropertyTree* tree) : QComboBox(tree->viewport()), tree_(tree) {
+TVTPropertyCombo::TVTPropertyCombo(TVirtualPropertyTree* tree)
+    : QComboBox(tree->viewport()), tree_(tree) {
   setEditable(false);
   hide();
   connect(this, &QComboBox::activated, this, &TVTPropertyCombo::Chosen);
@@ -223,7 +225,8 @@ void TVTPropertyCombo::Chosen(int index) {
 // ---------------------------------------------------------------------------
 // Colour editor
 
-TVTPropertyColor::TVTPropertyColor(TVirtualPropertyTree* tree) : QWidget(tree->viewport()), tree_(tree) {
+TVTPropertyColor::TVTPropertyColor(TVirtualPropertyTree* tree)
+    : QWidget(tree->viewport()), tree_(tree) {
   setAutoFillBackground(true);
   Edit = new QLineEdit(this);
   Edit->setFrame(false);
@@ -268,7 +271,8 @@ void TVTPropertyColor::paintEvent(QPaintEvent*) {
 }
 
 void TVTPropertyColor::resizeEvent(QResizeEvent*) {
-  Edit->setGeometry(kSwatchSpace, 1, std::max(0, width() - kSwatchSpace - kButtonSpace), height() - 2);
+  Edit->setGeometry(kSwatchSpace, 1, std::max(0, width() - kSwatchSpace - kButtonSpace),
+                    height() - 2);
   Button->setGeometry(width() - 18, 0, 18, height());
 }
 
@@ -325,8 +329,8 @@ void TVirtualPropertyTree::BuildCategories() {
     row->setData(0, kOpenRole, true);
     widest = std::max(widest, bold.horizontalAdvance(row->text(0)));
     for (int f : categories_[static_cast<size_t>(c)].fields) {
-      auto* item =
-          new QTreeWidgetItem(this, QStringList{Fields[static_cast<size_t>(f)].name, FieldValueText(f)});
+      auto* item = new QTreeWidgetItem(
+          this, QStringList{Fields[static_cast<size_t>(f)].name, FieldValueText(f)});
       item->setData(0, kFieldRole, f);
       item->setToolTip(0, item->text(0));
       item->setToolTip(1, item->text(1));
@@ -450,7 +454,8 @@ QTreeWidgetItem* TVirtualPropertyTree::ItemOfField(int field) const {
 
 bool TVirtualPropertyTree::IsCategoryOpen(int category) const {
   for (int i = 0; i < topLevelItemCount(); ++i)
-    if (CategoryOfItem(topLevelItem(i)) == category) return topLevelItem(i)->data(0, kOpenRole).toBool();
+    if (CategoryOfItem(topLevelItem(i)) == category)
+      return topLevelItem(i)->data(0, kOpenRole).toBool();
   return false;
 }
 

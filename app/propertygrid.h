@@ -7,8 +7,8 @@
 //   grid->BuildCategories();     // then build the rows
 #pragma once
 
-#include <QLineEdit>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <cstdint>
 #include <functional>
@@ -36,7 +36,7 @@ struct TField {
   QStringList choices;  // choice list only
   int32_t minimum = 0;  // accepted range of the integer and floating-point kinds
   int32_t maximum = 0;
-  QString section;      // not used by the grid; callers keep the option's place here
+  QString section;  // not used by the grid; callers keep the option's place here
   QString key;
 };
 

@@ -9,7 +9,6 @@
 
 namespace tamlor {
 
-
 namespace {
 
 QString g_settingsKey = QStringLiteral("\\Software\\Tamlor\\Tamlor\\8.0");
@@ -21,33 +20,66 @@ struct NamedColor {
 
 // The colour identifiers of the platform's colour table.
 const NamedColor kColors[] = {
-    {"clBlack", 0x000000}, {"clMaroon", 0x000080}, {"clGreen", 0x008000}, {"clOlive", 0x008080},
-    {"clNavy", 0x800000}, {"clPurple", 0x800080}, {"clTeal", 0x808000}, {"clGray", 0x808080},
-    {"clSilver", 0xC0C0C0}, {"clRed", 0x0000FF}, {"clLime", 0x00FF00}, {"clYellow", 0x00FFFF},
-    {"clBlue", 0xFF0000}, {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00}, {"clWhite", 0xFFFFFF},
-    {"clMoneyGreen", 0xC0DCC0}, {"clSkyBlue", 0xF0CAA6}, {"clCream", 0xF0FBFF},
+    {"clBlack", 0x000000},
+    {"clMaroon", 0x000080},
+    {"clGreen", 0x008000},
+    {"clOlive", 0x008080},
+    {"clNavy", 0x800000},
+    {"clPurple", 0x800080},
+    {"clTeal", 0x808000},
+    {"clGray", 0x808080},
+    {"clSilver", 0xC0C0C0},
+    {"clRed", 0x0000FF},
+    {"clLime", 0x00FF00},
+    {"clYellow", 0x00FFFF},
+    {"clBlue", 0xFF0000},
+    {"clFuchsia", 0xFF00FF},
+    {"clAqua", 0xFFFF00},
+    {"clWhite", 0xFFFFFF},
+    {"clMoneyGreen", 0xC0DCC0},
+    {"clSkyBlue", 0xF0CAA6},
+    {"clCream", 0xF0FBFF},
     {"clMedGray", 0xA4A0A0},
-    {"clScrollBar", 0xFF000000}, {"clBackground", 0xFF000001}, {"clActiveCaption", 0xFF000002},
-    {"clInactiveCaption", 0xFF000003}, {"clMenu", 0xFF000004}, {"clWindow", 0xFF000005},
-    {"clWindowFrame", 0xFF000006}, {"clMenuText", 0xFF000007}, {"clWindowText", 0xFF000008},
-    {"clCaptionText", 0xFF000009}, {"clActiveBorder", 0xFF00000A},
-    {"clInactiveBorder", 0xFF00000B}, {"clAppWorkSpace", 0xFF00000C},
-    {"clHighlight", 0xFF00000D}, {"clHighlightText", 0xFF00000E}, {"clBtnFace", 0xFF00000F},
-    {"clBtnShadow", 0xFF000010}, {"clGrayText", 0xFF000011}, {"clBtnText", 0xFF000012},
-    {"clInactiveCaptionText", 0xFF000013}, {"clBtnHighlight", 0xFF000014},
-    {"cl3DDkShadow", 0xFF000015}, {"cl3DLight", 0xFF000016}, {"clInfoText", 0xFF000017},
-    {"clInfoBk", 0xFF000018}, {"clHotLight", 0xFF00001A},
-    {"clGradientActiveCaption", 0xFF00001B}, {"clGradientInactiveCaption", 0xFF00001C},
-    {"clMenuHighlight", 0xFF00001D}, {"clMenuBar", 0xFF00001E},
-    {"clNone", 0x1FFFFFFF}, {"clDefault", 0x20000000},
+    {"clScrollBar", 0xFF000000},
+    {"clBackground", 0xFF000001},
+    {"clActiveCaption", 0xFF000002},
+    {"clInactiveCaption", 0xFF000003},
+    {"clMenu", 0xFF000004},
+    {"clWindow", 0xFF000005},
+    {"clWindowFrame", 0xFF000006},
+    {"clMenuText", 0xFF000007},
+    {"clWindowText", 0xFF000008},
+    {"clCaptionText", 0xFF000009},
+    {"clActiveBorder", 0xFF00000A},
+    {"clInactiveBorder", 0xFF00000B},
+    {"clAppWorkSpace", 0xFF00000C},
+    {"clHighlight", 0xFF00000D},
+    {"clHighlightText", 0xFF00000E},
+    {"clBtnFace", 0xFF00000F},
+    {"clBtnShadow", 0xFF000010},
+    {"clGrayText", 0xFF000011},
+    {"clBtnText", 0xFF000012},
+    {"clInactiveCaptionText", 0xFF000013},
+    {"clBtnHighlight", 0xFF000014},
+    {"cl3DDkShadow", 0xFF000015},
+    {"cl3DLight", 0xFF000016},
+    {"clInfoText", 0xFF000017},
+    {"clInfoBk", 0xFF000018},
+    {"clHotLight", 0xFF00001A},
+    {"clGradientActiveCaption", 0xFF00001B},
+    {"clGradientInactiveCaption", 0xFF00001C},
+    {"clMenuHighlight", 0xFF00001D},
+    {"clMenuBar", 0xFF00001E},
+    {"clNone", 0x1FFFFFFF},
+    {"clDefault", 0x20000000},
 };
 
 QString DefaultFontText(int n) {
   static const char* const kDefaults[8] = {
-      "\"Arial\", 10, [], [clBlack]",  "\"Arial\", 10, [Bold], [clRed]",
-      "\"Arial\", 10, [], [clBlue]",   "\"Arial\", 10, [], [clPurple]",
-      "\"Arial\", 10, [], [clGray]",   "\"Arial\", 10, [], [clGreen]",
-      "\"Arial\", 10, [], [clBlack]",  "\"Arial\", 10, [], [clBlack]"};
+      "\"Arial\", 10, [], [clBlack]", "\"Arial\", 10, [Bold], [clRed]",
+      "\"Arial\", 10, [], [clBlue]",  "\"Arial\", 10, [], [clPurple]",
+      "\"Arial\", 10, [], [clGray]",  "\"Arial\", 10, [], [clGreen]",
+      "\"Arial\", 10, [], [clBlack]", "\"Arial\", 10, [], [clBlack]"};
   return QString::fromLatin1(kDefaults[n]);
 }
 
@@ -216,8 +248,8 @@ QString FontToText(const TFontSpec& f) {
 
 std::string FontToCss(const TFontSpec& f) {
   char color[32];
-  std::snprintf(color, sizeof color, "color:#%.2x%.2x%.2x;", f.color & 0xFF,
-                (f.color >> 8) & 0xFF, (f.color >> 16) & 0xFF);
+  std::snprintf(color, sizeof color, "color:#%.2x%.2x%.2x;", f.color & 0xFF, (f.color >> 8) & 0xFF,
+                (f.color >> 16) & 0xFF);
   std::string css;
   css += "\tfont-family: " + f.name.toStdString() + ";\r\n";
   css += "\tfont-size: " + std::to_string(f.size) + "pt;\r\n";
@@ -298,7 +330,8 @@ void WriteStyleSheet(const TTamlorSettings& settings, const QString& htmlFolder)
   sheet = ToCrLf(sheet);
   QFile out(htmlFolder + QStringLiteral("style.css"));
   if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-      out.write(sheet.data(), static_cast<qint64>(sheet.size())) != static_cast<qint64>(sheet.size()))
+      out.write(sheet.data(), static_cast<qint64>(sheet.size())) !=
+          static_cast<qint64>(sheet.size()))
     throw std::runtime_error("Cannot write " + out.fileName().toStdString());
 }
 

@@ -11,10 +11,10 @@
 
 #include "app/applethost.h"
 #include "app/images16x16.h"
-#include "ui/sysenv.h"
 #include "kernel/code_pages.h"
-#include "platform/automation/automation.h"
 #include "messages/host_messages.h"
+#include "platform/automation/automation.h"
+#include "ui/sysenv.h"
 
 namespace tamlor {
 namespace {
@@ -63,8 +63,7 @@ TPluginFrame::TPluginFrame(QWidget* parent) : QWidget(parent) {
   layout->addWidget(appletHost);
 }
 
-TPluginTabHost::TPluginTabHost(QTabWidget* tabs, QObject* parent)
-    : QObject(parent), tabs_(tabs) {
+TPluginTabHost::TPluginTabHost(QTabWidget* tabs, QObject* parent) : QObject(parent), tabs_(tabs) {
   FixedTabCount = tabs->count();
   QPointer<TPluginTabHost> self(this);
   channel_ = HostChannel::Open([this](std::string_view bytes) { Receive(bytes); },
@@ -163,7 +162,8 @@ void TPluginTabHost::GetPluginFileNames(QStringList& list) const {
 }
 
 void TPluginTabHost::LoadPluginList(const QString& setting) {
-  const QStringList lines = setting.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
+  const QStringList lines =
+      setting.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
   for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
     const QString path = FindPluginFile(it->trimmed());
     if (!path.isEmpty()) LoadPlugin(path);
@@ -246,8 +246,7 @@ void TPluginTabHost::Handle(const std::string& text) {
       case mtGetTranslations:
         if (OnTranslations) OnTranslations(text);
         break;
-      default:
-        break;
+      default: break;
     }
   } catch (const std::exception& e) {
     Status(QStringLiteral("A message from a plug-in was not understood: %1")

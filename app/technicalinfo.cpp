@@ -5,12 +5,12 @@
 #include <stdexcept>
 
 #include "app/library_finder.h"
+#include "app/settings.h"
+#include "platform/versioninfo/versioninfo.h"
 #include "ui/osversion.h"
 #include "ui/prompter.h"
-#include "app/settings.h"
 #include "ui/shellopen.h"
 #include "ui/texthelpers.h"
-#include "platform/versioninfo/versioninfo.h"
 
 namespace tamlor {
 namespace {
@@ -18,8 +18,8 @@ namespace {
 VersionInfo ProgramVersion() { return ThisBuildVersion("Tamlor", "Tamlor verb conjugator"); }
 
 QString PageProducer(const TTamlorSettings& settings) {
-  bool embedded = settings.browsertype == 1 ||
-                  (settings.browsertype != 2 && IsWindows2000OrLater());
+  bool embedded =
+      settings.browsertype == 1 || (settings.browsertype != 2 && IsWindows2000OrLater());
   return embedded ? QStringLiteral("Page producer: Internet Explorer.")
                   : QStringLiteral("Page producer: [Internal].");
 }
@@ -55,7 +55,8 @@ QString GetTechnicalInfo(const TProgramState& state) {
 
 bool ReportFatalError(const TProgramState& state, const QString& text, int mode, int code,
                       QWidget* parent) {
-  const QString message = QStringLiteral("Fatal error in Tamlor: %1\r\nError code: #%2").arg(text).arg(code);
+  const QString message =
+      QStringLiteral("Fatal error in Tamlor: %1\r\nError code: #%2").arg(text).arg(code);
   if (mode < 0 || mode > 2) return false;
   Prompt p;
   p.kind = PromptKind::Error;

@@ -4,8 +4,8 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QSplitter>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <pugixml.hpp>
 #include <stdexcept>
 
@@ -20,7 +20,8 @@ class TTranslationItemDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     opt.text.clear();
@@ -28,15 +29,16 @@ class TTranslationItemDelegate : public QStyledItemDelegate {
     const QRect r = option.rect.adjusted(3, 0, -3, 0);
     const int half = r.width() / 2;
     painter->save();
-    painter->setPen(opt.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                          : QPalette::Text));
-    painter->drawText(QRect(r.left(), r.top(), half - 2, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
+    painter->setPen(opt.palette.color(
+        option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawText(QRect(r.left(), r.top(), half - 2, r.height()),
+                      Qt::AlignVCenter | Qt::AlignLeft,
                       opt.fontMetrics.elidedText(index.data(kTranslationLanguageRole).toString(),
                                                  Qt::ElideRight, half - 2));
     painter->drawText(QRect(r.left() + half, r.top(), r.width() - half, r.height()),
                       Qt::AlignVCenter | Qt::AlignLeft,
-                      opt.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
-                                                 r.width() - half));
+                      opt.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(),
+                                                 Qt::ElideRight, r.width() - half));
     painter->restore();
   }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -60,15 +62,20 @@ class TTranslationsComboBox : public QComboBox {
     opt.currentText.clear();
     painter.drawComplexControl(QStyle::CC_ComboBox, opt);
     if (currentIndex() < 0) return;
-    const QRect r = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this)
-                        .adjusted(2, 0, -2, 0);
+    const QRect r =
+        style()
+            ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this)
+            .adjusted(2, 0, -2, 0);
     const int half = r.width() / 2;
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
     const QFontMetrics fm = fontMetrics();
-    painter.drawText(QRect(r.left(), r.top(), half - 2, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
-                     fm.elidedText(currentData(kTranslationLanguageRole).toString(), Qt::ElideRight, half - 2));
+    painter.drawText(
+        QRect(r.left(), r.top(), half - 2, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
+        fm.elidedText(currentData(kTranslationLanguageRole).toString(), Qt::ElideRight, half - 2));
     painter.drawText(QRect(r.left() + half, r.top(), r.width() - half, r.height()),
-                     Qt::AlignVCenter | Qt::AlignLeft, fm.elidedText(currentText(), Qt::ElideRight, r.width() - half));
+                     Qt::AlignVCenter | Qt::AlignLeft,
+                     fm.elidedText(currentText(), Qt::ElideRight, r.width() - half));
   }
 };
 
@@ -110,7 +117,8 @@ void ClearTranslationsCombo(QComboBox* combo) {
   combo->setEnabled(false);
 }
 
-void FillTranslationsCombo(QComboBox* combo, const std::string& message, const QString& languagesFile) {
+void FillTranslationsCombo(QComboBox* combo, const std::string& message,
+                           const QString& languagesFile) {
   ClearTranslationsCombo(combo);
   if (message.empty()) return;
   TLanguageXML languages(languagesFile);
@@ -125,8 +133,10 @@ void FillTranslationsCombo(QComboBox* combo, const std::string& message, const Q
     if (sil != current) {
       current = sil;
       languages.Select(current);
-      if (languages.NotFound()) current.clear();
-      else name = languages.GetName();
+      if (languages.NotFound())
+        current.clear();
+      else
+        name = languages.GetName();
     }
     if (current.isEmpty()) continue;
     for (pugi::xml_node t : l.children()) {

@@ -35,6 +35,7 @@ void ClearTranslationsCombo(QComboBox* combo);
 // of every language that the language list ("languages.xml" of languagesFile)
 // knows; the combo is enabled exactly when it holds an item. Throws
 // std::runtime_error for a message or language list that is not XML.
-void FillTranslationsCombo(QComboBox* combo, const std::string& message, const QString& languagesFile);
+void FillTranslationsCombo(QComboBox* combo, const std::string& message,
+                           const QString& languagesFile);
 
 }  // namespace tamlor

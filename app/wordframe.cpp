@@ -16,16 +16,16 @@
 #include <QVBoxLayout>
 
 #include "app/apperror.h"
-#include "ui/browserframe.h"
-#include "ui/helptopics.h"
 #include "app/morphologyframe.h"
-#include "ui/prompter.h"
 #include "app/settings.h"
 #include "app/technicalinfo.h"
-#include "ui/texthelpers.h"
 #include "app/translationscombo.h"
 #include "app/wordlistmodel.h"
 #include "app/wordsearch.h"
+#include "ui/browserframe.h"
+#include "ui/helptopics.h"
+#include "ui/prompter.h"
+#include "ui/texthelpers.h"
 
 namespace tamlor {
 namespace {
@@ -69,26 +69,36 @@ QLocale LocaleFromLanguageId(int primary, int sublanguage, int sortId) {
     QLocale::Language language;
   };
   static const Entry kLanguages[] = {
-      {0x01, QLocale::Arabic},     {0x02, QLocale::Bulgarian},  {0x03, QLocale::Catalan},
-      {0x04, QLocale::Chinese},    {0x05, QLocale::Czech},      {0x06, QLocale::Danish},
-      {0x07, QLocale::German},     {0x08, QLocale::Greek},      {0x09, QLocale::English},
-      {0x0A, QLocale::Spanish},    {0x0B, QLocale::Finnish},    {0x0C, QLocale::French},
-      {0x0D, QLocale::Hebrew},     {0x0E, QLocale::Hungarian},  {0x0F, QLocale::Icelandic},
-      {0x10, QLocale::Italian},    {0x11, QLocale::Japanese},   {0x12, QLocale::Korean},
-      {0x13, QLocale::Dutch},      {0x14, QLocale::NorwegianBokmal}, {0x15, QLocale::Polish},
-      {0x16, QLocale::Portuguese}, {0x17, QLocale::Romansh},    {0x18, QLocale::Romanian},
-      {0x19, QLocale::Russian},    {0x1A, QLocale::Croatian},   {0x1B, QLocale::Slovak},
-      {0x1C, QLocale::Albanian},   {0x1D, QLocale::Swedish},    {0x1E, QLocale::Thai},
-      {0x1F, QLocale::Turkish},    {0x20, QLocale::Urdu},       {0x21, QLocale::Indonesian},
-      {0x22, QLocale::Ukrainian},  {0x23, QLocale::Belarusian}, {0x24, QLocale::Slovenian},
-      {0x25, QLocale::Estonian},   {0x26, QLocale::Latvian},    {0x27, QLocale::Lithuanian},
-      {0x29, QLocale::Persian},    {0x2A, QLocale::Vietnamese}, {0x2B, QLocale::Armenian},
-      {0x2D, QLocale::Basque},     {0x2F, QLocale::Macedonian}, {0x36, QLocale::Afrikaans},
-      {0x37, QLocale::Georgian},   {0x38, QLocale::Faroese},    {0x39, QLocale::Hindi},
-      {0x3C, QLocale::Irish},      {0x3E, QLocale::Malay},      {0x41, QLocale::Swahili},
-      {0x52, QLocale::Welsh},      {0x56, QLocale::Galician},   {0x62, QLocale::WesternFrisian},
-      {0x6E, QLocale::Luxembourgish}, {0x7E, QLocale::Breton},  {0x82, QLocale::Occitan},
-      {0x83, QLocale::Corsican},   {0x91, QLocale::Gaelic},
+      {0x01, QLocale::Arabic},        {0x02, QLocale::Bulgarian},
+      {0x03, QLocale::Catalan},       {0x04, QLocale::Chinese},
+      {0x05, QLocale::Czech},         {0x06, QLocale::Danish},
+      {0x07, QLocale::German},        {0x08, QLocale::Greek},
+      {0x09, QLocale::English},       {0x0A, QLocale::Spanish},
+      {0x0B, QLocale::Finnish},       {0x0C, QLocale::French},
+      {0x0D, QLocale::Hebrew},        {0x0E, QLocale::Hungarian},
+      {0x0F, QLocale::Icelandic},     {0x10, QLocale::Italian},
+      {0x11, QLocale::Japanese},      {0x12, QLocale::Korean},
+      {0x13, QLocale::Dutch},         {0x14, QLocale::NorwegianBokmal},
+      {0x15, QLocale::Polish},        {0x16, QLocale::Portuguese},
+      {0x17, QLocale::Romansh},       {0x18, QLocale::Romanian},
+      {0x19, QLocale::Russian},       {0x1A, QLocale::Croatian},
+      {0x1B, QLocale::Slovak},        {0x1C, QLocale::Albanian},
+      {0x1D, QLocale::Swedish},       {0x1E, QLocale::Thai},
+      {0x1F, QLocale::Turkish},       {0x20, QLocale::Urdu},
+      {0x21, QLocale::Indonesian},    {0x22, QLocale::Ukrainian},
+      {0x23, QLocale::Belarusian},    {0x24, QLocale::Slovenian},
+      {0x25, QLocale::Estonian},      {0x26, QLocale::Latvian},
+      {0x27, QLocale::Lithuanian},    {0x29, QLocale::Persian},
+      {0x2A, QLocale::Vietnamese},    {0x2B, QLocale::Armenian},
+      {0x2D, QLocale::Basque},        {0x2F, QLocale::Macedonian},
+      {0x36, QLocale::Afrikaans},     {0x37, QLocale::Georgian},
+      {0x38, QLocale::Faroese},       {0x39, QLocale::Hindi},
+      {0x3C, QLocale::Irish},         {0x3E, QLocale::Malay},
+      {0x41, QLocale::Swahili},       {0x52, QLocale::Welsh},
+      {0x56, QLocale::Galician},      {0x62, QLocale::WesternFrisian},
+      {0x6E, QLocale::Luxembourgish}, {0x7E, QLocale::Breton},
+      {0x82, QLocale::Occitan},       {0x83, QLocale::Corsican},
+      {0x91, QLocale::Gaelic},
   };
   (void)sublanguage;
   for (const Entry& e : kLanguages)
@@ -168,7 +178,8 @@ TWordFrame::TWordFrame(TProgramState& state, QWidget* parent)
   cmbTranslations = translationsFrame->cmbTranslations;
   partOfSpeechBar->addWidget(translationsFrame);
   right->addWidget(partOfSpeechBar);
-  pageBrowser = new Tbrowserframe({state_.settings.browsertype, HelpFolder(state_.folders.html)}, pagePanel);
+  pageBrowser =
+      new Tbrowserframe({state_.settings.browsertype, HelpFolder(state_.folders.html)}, pagePanel);
   pageBrowser->setObjectName(QStringLiteral("browserframe1"));
   right->addWidget(pageBrowser, 1);
   verbTypePanel = WhitePanel(pagePanel);
@@ -190,7 +201,8 @@ TWordFrame::TWordFrame(TProgramState& state, QWidget* parent)
   pageBrowser->OnTamlorLink = [this](Tbrowserframe*, const QString& sil, const QString& verb) {
     if (OnLanguageAndWordChosen) OnLanguageAndWordChosen(this, sil, verb);
   };
-  connect(btnConjugate, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Button1Click(); }); });
+  connect(btnConjugate, &QPushButton::clicked, this,
+          [this] { RunGuarded(this, [this] { Button1Click(); }); });
   connect(WordEdit, &QLineEdit::returnPressed, this,
           [this] { RunGuarded(this, [this] { Button1Click(); }); });
   connect(WordEdit, &QLineEdit::textEdited, this,
@@ -221,8 +233,8 @@ AutoObject TWordFrame::PartOfSpeech() const {
 
 void TWordFrame::ShowPage() { pageBrowser->ShowFile(pageFile_); }
 
-void TWordFrame::SetLanguage(const QString& comobject, const QString& comstring,
-                             const QString& sil, const QString& verb) {
+void TWordFrame::SetLanguage(const QString& comobject, const QString& comstring, const QString& sil,
+                             const QString& verb) {
   if (sil.isEmpty()) return;
   if (sil == sil_ && comobject == comobject_ && comstring == comstring_) {
     // A language without inflections has no language object to fetch again.
@@ -230,7 +242,8 @@ void TWordFrame::SetLanguage(const QString& comobject, const QString& comstring,
       try {
         fvLanguage_ = state_.language.root.Obj("Item", static_cast<int32_t>(languageIndex_));
       } catch (const std::exception&) {
-        ReportFatalError(state_, QStringLiteral("Error in setting fvLanguage in WordFrame"), 1, 2001, this);
+        ReportFatalError(state_, QStringLiteral("Error in setting fvLanguage in WordFrame"), 1,
+                         2001, this);
       }
     }
     return;
@@ -260,7 +273,8 @@ void TWordFrame::SetLanguage(const QString& comobject, const QString& comstring,
   try {
     fvLanguage_ = state_.language.root.Obj("Item", static_cast<int32_t>(languageIndex_));
   } catch (const std::exception&) {
-    ReportFatalError(state_, QStringLiteral("Error in setting fvLanguage in WordFrame"), 1, 2001, this);
+    ReportFatalError(state_, QStringLiteral("Error in setting fvLanguage in WordFrame"), 1, 2001,
+                     this);
   }
 
   morphologyBox->SetLanguage(fvLanguage_);
@@ -351,9 +365,11 @@ void TWordFrame::CountWords() {
     lblVerbCount->setText(QStringLiteral("%1 verbs ").arg(count));
   } catch (const std::exception&) {
     settingList_ = false;
-    ReportFatalError(state_, QStringLiteral("Could not read fvlanguage.partsofspeech.item[fpartofspeechindex]"
-                                    ".words.count in WordFrame"),
-                     1, 2002, this);
+    ReportFatalError(
+        state_,
+        QStringLiteral("Could not read fvlanguage.partsofspeech.item[fpartofspeechindex]"
+                       ".words.count in WordFrame"),
+        1, 2002, this);
   }
 }
 
@@ -373,7 +389,8 @@ void TWordFrame::WordListInitNode(int row, TWordRecord& record) {
                           QString::number(state_.language.comstring != comstring_ ? 1 : 0);
     if (flags != QLatin1String("000")) {
       listError_ = true;
-      ReportFatalError(state_, QStringLiteral("Error in populating wordlist in WordFrame"), 0, 2003, this);
+      ReportFatalError(state_, QStringLiteral("Error in populating wordlist in WordFrame"), 0, 2003,
+                       this);
       record.name = QStringLiteral("Error: ") + flags +
                     QStringLiteral(" part of speech (%1)").arg(partOfSpeechIndex_);
       record.nameW = QStringLiteral("<Error>");
@@ -452,19 +469,20 @@ void TWordFrame::Button1Click() {
     WordEdit->setText(trimmed);
   // A capitalised word ("Tener") that is no verb stands for its lower-case
   // form when that one is listed.
-  if (const QString lower = WordEdit->text().toLower();
-      lower != WordEdit->text() && !NameIsListed(word, WordEdit->text()) &&
-      NameIsListed(word, lower))
+  if (const QString lower = WordEdit->text().toLower(); lower != WordEdit->text() &&
+                                                        !NameIsListed(word, WordEdit->text()) &&
+                                                        NameIsListed(word, lower))
     WordEdit->setText(lower);
   word.Put("Name", Wide(WordEdit->text()));
   const QString name = Str(word.Get("Name"));
 
   if (name != WordEdit->text()) {
-    const QString text =
-        QStringLiteral(
-            "You did not enter a verb correctly.\nDid you try to conjugate: %1?\nThe accents are an "
-            "essecial part of the letters\nand should not be forgotten!\nPress 'yes' to conjugate %1.")
-            .arg(name);
+    const QString text = QStringLiteral(
+                             "You did not enter a verb correctly.\nDid you try to conjugate: "
+                             "%1?\nThe accents are an "
+                             "essecial part of the letters\nand should not be forgotten!\nPress "
+                             "'yes' to conjugate %1.")
+                             .arg(name);
     if (Message(this, PromptKind::Information, PromptButtons::YesNo, text) == PromptAnswer::Yes) {
       WordEdit->setText(name);
       word.Put("Name", Wide(WordEdit->text()));
@@ -479,8 +497,8 @@ void TWordFrame::Button1Click() {
   }
   if (state_.settings.warnnonexistent && !word.Get("VerbExists").AsBool() &&
       !ReflexiveOfListedVerb(word, WordEdit->text(), typeId)) {
-    const QString text =
-        QStringLiteral("%1 is an unknown word for Tamlor.\nConjugate anyway?").arg(WordEdit->text());
+    const QString text = QStringLiteral("%1 is an unknown word for Tamlor.\nConjugate anyway?")
+                             .arg(WordEdit->text());
     if (Message(this, PromptKind::Warning, PromptButtons::YesNo, text) == PromptAnswer::No) return;
   }
 
@@ -528,7 +546,8 @@ void TWordFrame::UpdateToolBar() {
 }
 
 void TWordFrame::SetTranslations(const std::string& message) {
-  FillTranslationsCombo(cmbTranslations, message, state_.folders.data + QStringLiteral("languages.xml"));
+  FillTranslationsCombo(cmbTranslations, message,
+                        state_.folders.data + QStringLiteral("languages.xml"));
   if (cmbTranslations->count() > 0) cmbTranslations->setCurrentIndex(0);
   UpdateToolBar();
 }
@@ -591,8 +610,8 @@ void TWordFrame::SearchThreadDone() {
     if (exact) {
       // Selecting does not conjugate.
       settingList_ = true;
-      WordList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                             QItemSelectionModel::Rows);
+      WordList->selectionModel()->setCurrentIndex(
+          index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
       settingList_ = false;
     }
   }

@@ -59,7 +59,8 @@ TWordListModel::Entry& TWordListModel::Load(int row) const {
     } catch (const std::exception&) {
     }
     if (!slot->record.extra.isEmpty()) {
-      QStringList lines = slot->record.extra.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+      QStringList lines =
+          slot->record.extra.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
       if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
       for (const QString& line : lines) {
         TWordRecord child;
@@ -143,8 +144,7 @@ QVariant TWordListModel::data(const QModelIndex& idx, int role) const {
   if (!r) return {};
   const bool child = idx.internalId() != kTopLevel;
   switch (role) {
-    case Qt::DisplayRole:
-      return r->nameW;
+    case Qt::DisplayRole: return r->nameW;
     case Qt::FontRole: {
       QFont f = font_;
       if (child) {
@@ -155,10 +155,8 @@ QVariant TWordListModel::data(const QModelIndex& idx, int role) const {
       }
       return f;
     }
-    case Qt::BackgroundRole:
-      return IsHeading(*r) ? QColor(240, 244, 252) : QColor(Qt::white);
-    default:
-      return {};
+    case Qt::BackgroundRole: return IsHeading(*r) ? QColor(240, 244, 252) : QColor(Qt::white);
+    default: return {};
   }
 }
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "kernel/module_toolkit.h"
-#include "kernel/language_options.h"
 #include "kernel/code_pages.h"
+#include "kernel/language_options.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/verb_db.h"
 #include "languages/registry.h"
 #include "platform/automation/automation.h"
@@ -38,7 +38,8 @@ const std::vector<SampleForm>& Forms() {
 
 void BM_GuessesFirstCall(benchmark::State& state) {
   const std::vector<SampleForm>& forms = Forms();
-  if (forms.size() < kForms) return state.SkipWithError("no Spanish verb list; build the project first");
+  if (forms.size() < kForms)
+    return state.SkipWithError("no Spanish verb list; build the project first");
   for (auto _ : state) {
     for (const SampleForm& f : forms) {
       TMorpho morpho;  // nothing kept from the form before
@@ -53,7 +54,8 @@ BENCHMARK(BM_GuessesFirstCall)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_GuessesCachedCall(benchmark::State& state) {
   const std::vector<SampleForm>& forms = Forms();
-  if (forms.size() < kForms) return state.SkipWithError("no Spanish verb list; build the project first");
+  if (forms.size() < kForms)
+    return state.SkipWithError("no Spanish verb list; build the project first");
   std::vector<TMorpho> analysers(forms.size());
   for (size_t i = 0; i < forms.size(); ++i) {
     analysers[i].SetLanguage(1);
@@ -68,13 +70,15 @@ BENCHMARK(BM_GuessesCachedCall)->Unit(benchmark::kMillisecond);
 
 void BM_GuessesThroughAutomation(benchmark::State& state) {
   const std::vector<SampleForm>& forms = Forms();
-  if (forms.size() < kForms) return state.SkipWithError("no Spanish verb list; build the project first");
+  if (forms.size() < kForms)
+    return state.SkipWithError("no Spanish verb list; build the project first");
   ::setenv("TAMLOR_CLASS_REGISTRY", TAMLOR_OUT_DIR "/class-registry", 1);
   ::unsetenv("TAMLOR_SELVAN8_DATA");
   AutoObject morphology;
   try {
     AutoObject languages = AutoObject::Create("Selvan8.Languages");
-    morphology = languages.Obj("Item", languages.Get("GetIndex", std::u16string(u"spa")).AsInt32()).Obj("Morphology");
+    morphology = languages.Obj("Item", languages.Get("GetIndex", std::u16string(u"spa")).AsInt32())
+                     .Obj("Morphology");
   } catch (const std::exception& e) {
     return state.SkipWithError((std::string("selvan8 is not usable: ") + e.what()).c_str());
   }

@@ -45,7 +45,8 @@ bool RunOnce(const std::string& binary, const std::string& list, size_t& forms, 
   posix_spawn_file_actions_adddup2(&actions, out[1], 1);
   posix_spawn_file_actions_addclose(&actions, out[0]);
   posix_spawn_file_actions_addclose(&actions, out[1]);
-  std::vector<std::string> args = {binary, "spa", "-", "0", "1", "2", "3", "4", "5", "7", "8", "20", "21", "22"};
+  std::vector<std::string> args = {binary, "spa", "-", "0", "1",  "2",  "3",
+                                   "4",    "5",   "7", "8", "20", "21", "22"};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -60,12 +61,16 @@ bool RunOnce(const std::string& binary, const std::string& list, size_t& forms, 
   char buf[1 << 16];
   forms = 0;
   ssize_t got = 0;
-  while ((got = read(out[0], buf, sizeof buf)) > 0) forms += static_cast<size_t>(std::count(buf, buf + got, '/'));
+  while ((got = read(out[0], buf, sizeof buf)) > 0)
+    forms += static_cast<size_t>(std::count(buf, buf + got, '/'));
   close(out[0]);
   int status = 0;
   rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
-  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return false;
+  auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
   cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
   return true;
 }
@@ -74,7 +79,8 @@ bool RunOnce(const std::string& binary, const std::string& list, size_t& forms, 
 std::string SpanishListFile(int& verbs) {
   verbs = 0;
   if (OpenVerbDatabase(kOut + "/selvan8/verb.db") != 0) return {};
-  const std::string path = (std::filesystem::temp_directory_path() / "tamlor-bench-spanish.txt").string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "tamlor-bench-spanish.txt").string();
   std::ofstream out(path, std::ios::binary);
   for (int i = 1; i <= VerbCount(1); ++i, ++verbs) out << Win1252ToUtf8(GetVerbName(1, i)) << '\n';
   ClearVerbDbIndex();
@@ -112,7 +118,9 @@ BENCHMARK(BM_FormsProcessSpanishSimpleTenses)
     ->Iterations(1)
     ->UseManualTime()
     ->Repetitions(5)
-    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+    ->ComputeStatistics("min", [](const std::vector<double>& v) {
+      return *std::min_element(v.begin(), v.end());
+    });
 
 }  // namespace
 }  // namespace tamlor

@@ -92,7 +92,8 @@ void BM_ReverseLookupOf10000Forms(benchmark::State& state) {
     const std::u16string verb = engine.VerbAt(i % engine.VerbCount());
     const std::u16string list = engine.GetForm(3 + i % 4, verb);
     size_t start = 0;
-    for (size_t end = list.find(u'/'); end != std::u16string::npos; start = end + 1, end = list.find(u'/', start)) {
+    for (size_t end = list.find(u'/'); end != std::u16string::npos;
+         start = end + 1, end = list.find(u'/', start)) {
       forms.push_back(list.substr(start, end - start));
     }
   }

@@ -34,16 +34,19 @@ Spanish OpenSpanish(benchmark::State& state) {
   ::unsetenv("TAMLOR_SELVAN8_DATA");
   try {
     s.languages = AutoObject::Create("Selvan8.Languages");
-    AutoObject spanish = s.languages.Obj("Item", s.languages.Get("GetIndex", std::u16string(u"spa")).AsInt32());
+    AutoObject spanish =
+        s.languages.Obj("Item", s.languages.Get("GetIndex", std::u16string(u"spa")).AsInt32());
     AutoObject words = spanish.Obj("PartsOfSpeech").Obj("Item", 0).Obj("Words");
     const int count = words.Get("Count").AsInt32();
     if (count < kPages) throw std::runtime_error("the Spanish list is too short");
     for (int i = 0; i < kPages; ++i) {
-      s.verbs.push_back(words.Obj("Item", static_cast<int32_t>(i * (count / kPages))).Get("Name").AsString());
+      s.verbs.push_back(
+          words.Obj("Item", static_cast<int32_t>(i * (count / kPages))).Get("Name").AsString());
     }
     s.word = spanish.Obj("ActiveWord");
   } catch (const std::exception& e) {
-    state.SkipWithError((std::string("selvan8 is not usable; build the project first: ") + e.what()).c_str());
+    state.SkipWithError(
+        (std::string("selvan8 is not usable; build the project first: ") + e.what()).c_str());
     s.word.Reset();
   }
   return s;

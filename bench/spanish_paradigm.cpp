@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "kernel/module_toolkit.h"
-#include "kernel/language_options.h"
 #include "kernel/engine.h"
+#include "kernel/language_options.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/verb_db.h"
 #include "languages/registry.h"
 
@@ -20,8 +20,8 @@ using tamlor::Text;
 
 // The codes of the Spanish tense layout plus the negative imperative and the
 // one-series imperfect subjunctives that the verb page asks for.
-constexpr int kCodes[] = {20, 30, 21, 31, 22, 32, 0, 10, 2,  12, 4,  14, 5,  15,
-                          1,  11, 3,  13, 6,  16, 7, 17, 8,  18, 25, 26, 27, 28};
+constexpr int kCodes[] = {20, 30, 21, 31, 22, 32, 0, 10, 2, 12, 4,  14, 5,  15,
+                          1,  11, 3,  13, 6,  16, 7, 17, 8, 18, 25, 26, 27, 28};
 
 // verb.db as the library finds it: in "selvan8/" beside the program, unless
 // TAMLOR_VERB_DB names a file.
@@ -61,9 +61,11 @@ void Paradigm(benchmark::State& state, bool oneRequestPerVerb) {
       }
     }
   }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(verbs.size()));
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(verbs.size()));
   state.counters["verbs_per_second"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * static_cast<double>(verbs.size()), benchmark::Counter::kIsRate);
+      static_cast<double>(state.iterations()) * static_cast<double>(verbs.size()),
+      benchmark::Counter::kIsRate);
   state.counters["verbs"] = static_cast<double>(verbs.size());
 }
 

@@ -20,7 +20,8 @@ void PutRecord(std::string& out, const std::string& text, int16_t a, int16_t d, 
   rec[0] = static_cast<char>(text.size());
   text.copy(rec.data() + 1, text.size());
   auto put = [&](int at, uint32_t v, int size) {
-    for (int i = 0; i < size; ++i) rec[static_cast<size_t>(at + i)] = static_cast<char>(v >> (8 * i));
+    for (int i = 0; i < size; ++i)
+      rec[static_cast<size_t>(at + i)] = static_cast<char>(v >> (8 * i));
   };
   put(kWidth + 1, static_cast<uint16_t>(a), 2);
   put(kWidth + 7, static_cast<uint16_t>(d), 2);

@@ -32,7 +32,8 @@ std::vector<int> RowCodes(const Text& row) {
   std::vector<int> codes;
   const Text list = FieldOf(3, "\t", row);
   size_t start = 0;
-  for (size_t bar = list.find('|'); bar != Text::npos; start = bar + 1, bar = list.find('|', start)) {
+  for (size_t bar = list.find('|'); bar != Text::npos;
+       start = bar + 1, bar = list.find('|', start)) {
     codes.push_back(static_cast<int>(StrToIntDef(list.substr(start, bar - start), -1)));
   }
   return codes;

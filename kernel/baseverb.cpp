@@ -31,9 +31,7 @@ WideText TBaseverb::GetRelatedWord(int index) const {
   return relatedWords_[static_cast<size_t>(index)];
 }
 
-Text TBaseverb::GetExtraInfo() const {
-  return typeId_ > 0 ? UnicodeToAnsi(extraInfo_) : Text();
-}
+Text TBaseverb::GetExtraInfo() const { return typeId_ > 0 ? UnicodeToAnsi(extraInfo_) : Text(); }
 
 bool TBaseverb::VerbExists() const { return typeId_ > 0 && known_; }
 

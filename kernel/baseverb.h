@@ -28,8 +28,8 @@
 #include <string>
 #include <vector>
 
-#include "kernel/text.h"
 #include "kernel/code_pages.h"
+#include "kernel/text.h"
 
 namespace tamlor {
 

@@ -7,8 +7,8 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace tamlor {
@@ -30,7 +30,8 @@ struct Utf8Bytes {
 constexpr std::array<Utf8Bytes, 256> MakeUtf8Table() {
   std::array<Utf8Bytes, 256> table{};
   for (int b = 0; b < 256; ++b) {
-    const char32_t cp = (b >= 0x80 && b <= 0x9F) ? kHighControls[b - 0x80] : static_cast<char32_t>(b);
+    const char32_t cp =
+        (b >= 0x80 && b <= 0x9F) ? kHighControls[b - 0x80] : static_cast<char32_t>(b);
     Utf8Bytes& e = table[static_cast<size_t>(b)];
     if (cp < 0x80) {
       e = {1, {static_cast<char>(cp), 0, 0}};

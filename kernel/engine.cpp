@@ -1,10 +1,10 @@
 #include "kernel/engine.h"
 
-#include "kernel/module_toolkit.h"
 #include "kernel/constinit.h"
 #include "kernel/dispatch_table.h"
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/pronoun_column.h"
 #include "kernel/request_memo.h"
 #include "kernel/rule_tables.h"
@@ -27,7 +27,9 @@ constexpr int kMappedCodes = tense::kFirstNumberedTense;
 
 // What the descriptor of a language says; a language without a descriptor
 // has no traits and loads no auxiliary.
-const LanguageDescriptor* DescriptorOf(int languageId) { return FindLanguageDescriptor(languageId); }
+const LanguageDescriptor* DescriptorOf(int languageId) {
+  return FindLanguageDescriptor(languageId);
+}
 bool Has(int languageId, Trait trait) {
   const LanguageDescriptor* d = DescriptorOf(languageId);
   return d && d->Has(trait);
@@ -46,10 +48,13 @@ const uint8_t* ArchaicCompoundSubjunctive(int languageId) {
   return d ? d->archaicCompoundSubjunctive : nullptr;
 }
 
+Text Call(TenseRoutine routine, const TVerbRecord& rec, int arg = 0) {
+  return routine ? routine(rec, arg) : Text();
+}
 
-Text Call(TenseRoutine routine, const TVerbRecord& rec, int arg = 0) { return routine ? routine(rec, arg) : Text(); }
-
-const Text& ModelRuleOf(const TVerbRecord& rec) { return ModelRule(rec.LanguageId, static_cast<int16_t>(rec.Model)); }
+const Text& ModelRuleOf(const TVerbRecord& rec) {
+  return ModelRule(rec.LanguageId, static_cast<int16_t>(rec.Model));
+}
 
 // What step 1 of every slot takes from the verb before anything replaces it.
 // The verb's rule is read where the slot keeps it: in its record, or in a
@@ -65,24 +70,30 @@ SlotRules RulesOf(const TVerbRecord& rec, bool withModelRule, std::string_view v
   return {verbRule, withModelRule ? std::string_view(ModelRuleOf(rec)) : std::string_view(),
           d && d->Has(kOwnRuleIBothAuxiliaries)};
 }
-SlotRules RulesOf(const TVerbRecord& rec, bool withModelRule) { return RulesOf(rec, withModelRule, rec.Rule); }
+SlotRules RulesOf(const TVerbRecord& rec, bool withModelRule) {
+  return RulesOf(rec, withModelRule, rec.Rule);
+}
 
 // The person filters in their fixed order; a negative mask number skips the mask.
 Text PersonFilters(Text forms, const SlotRules& rules, int maskNumber, bool markUnused) {
   if (maskNumber >= 0) ApplyDefectiveMaskInPlace(rules.verb, maskNumber, forms);
-  if (markUnused) MarkUnusedPersonsInPlace(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
+  if (markUnused)
+    MarkUnusedPersonsInPlace(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
   FilterArchaicFormsInPlace(forms);
   return forms;
 }
 
 // Mask number of the slots numbered by Compound and Mood: base, base + 1,
 // base + 10, base + 11.
-int MaskBy(const TVerbRecord& rec, int base) { return base + (rec.Mood ? 1 : 0) + (rec.Compound ? 10 : 0); }
+int MaskBy(const TVerbRecord& rec, int base) {
+  return base + (rec.Mood ? 1 : 0) + (rec.Compound ? 10 : 0);
+}
 
 bool EmptyByMarks(const DispatchCell& cell, const TVerbRecord& rec) {
   const bool c = rec.Compound != 0, m = rec.Mood != 0;
   return (cell.Has(kMarkS) && c) || (cell.Has(kMarkK) && !c) || (cell.Has(kMarkM) && m) ||
-         (cell.Has(kMarkSM) && (c || m)) || (cell.Has(kMarkN) && !c && m) || (cell.Has(kMarkB) && c && m);
+         (cell.Has(kMarkSM) && (c || m)) || (cell.Has(kMarkN) && !c && m) ||
+         (cell.Has(kMarkB) && c && m);
 }
 
 // The routine of a cell for the record's Mood.
@@ -100,10 +111,8 @@ bool IsCompoundPath(CellPath p) {
     case CellPath::L:
     case CellPath::P:
     case CellPath::A:
-    case CellPath::X:
-      return true;
-    default:
-      return false;
+    case CellPath::X: return true;
+    default: return false;
   }
 }
 
@@ -119,14 +128,16 @@ Text RunCompoundPath(Slot slot, const DispatchCell& cell, TVerbRecord rec, const
     case CellPath::F36: {
       Text participle = BuildParticiple(rec, 2);
       LoadAuxiliary(rec);
-      Text forms = MarkUnusedPersons(rules.model, rules.verb, Call(routine, rec), rules.ownIChoosesAuxiliaries);
+      Text forms = MarkUnusedPersons(rules.model, rules.verb, Call(routine, rec),
+                                     rules.ownIChoosesAuxiliaries);
       return BuildCompoundTense(forms, "36", participle, lang, rec.Auxiliary, rec.Mood);
     }
     case CellPath::G: {
       rec.Compound = 0;
       Text participle = BuildParticiple(rec, 0);
       LoadAuxiliary(rec);
-      return BuildCompoundTense(Call(CellRoutine(lang, Slot::Present, false), rec), "", participle, lang, 0, rec.Mood);
+      return BuildCompoundTense(Call(CellRoutine(lang, Slot::Present, false), rec), "", participle,
+                                lang, 0, rec.Mood);
     }
     case CellPath::P: {
       const int choice = Has(lang, kCompoundAuxiliaryChoice) ? rec.Auxiliary : 0;
@@ -150,18 +161,18 @@ Text RunCompoundPath(Slot slot, const DispatchCell& cell, TVerbRecord rec, const
       LoadAuxiliary(rec);
       return BuildCompoundTense(Call(routine, rec), "x", participle, lang, 0, rec.Mood);
     }
-    default:
-      return {};
+    default: return {};
   }
 }
 
 // Runs the cell of the record's language for a slot. compoundInCell tells
 // whether the cell's "c" marks act here (the slots with their own compound
 // steps handle those marks themselves). arg is the routine's number argument.
-Text RunCellWith(Slot slot, const DispatchCell* cell, const TVerbRecord& rec, const SlotRules& rules,
-                 bool compoundInCell, int arg);
+Text RunCellWith(Slot slot, const DispatchCell* cell, const TVerbRecord& rec,
+                 const SlotRules& rules, bool compoundInCell, int arg);
 
-Text RunCell(Slot slot, const TVerbRecord& rec, const SlotRules& rules, bool compoundInCell, int arg = 0) {
+Text RunCell(Slot slot, const TVerbRecord& rec, const SlotRules& rules, bool compoundInCell,
+             int arg = 0) {
   const DispatchCell* cell = FindDispatchCell(rec.LanguageId, slot);
   if (!cell || !cell->routine.name) return {};
   // The cell's marks set the variant or the mood on a copy of the record;
@@ -176,18 +187,19 @@ Text RunCell(Slot slot, const TVerbRecord& rec, const SlotRules& rules, bool com
   return RunCellWith(slot, cell, rec, rules, compoundInCell, arg);
 }
 
-Text RunCellWith(Slot slot, const DispatchCell* cell, const TVerbRecord& rec, const SlotRules& rules,
-                 bool compoundInCell, int arg) {
+Text RunCellWith(Slot slot, const DispatchCell* cell, const TVerbRecord& rec,
+                 const SlotRules& rules, bool compoundInCell, int arg) {
   const int lang = rec.LanguageId;
-  if (rec.Compound != 0 && IsCompoundPath(cell->path)) return RunCompoundPath(slot, *cell, rec, rules);
+  if (rec.Compound != 0 && IsCompoundPath(cell->path))
+    return RunCompoundPath(slot, *cell, rec, rules);
 
   switch (cell->path) {
     case CellPath::T:  // any flags
       return Call(CellRoutine(lang, slot, false), rec);
     case CellPath::F36:  // the simple imperative passes the unused-person marks here
-      return MarkUnusedPersons(rules.model, rules.verb, Call(CellRoutine(lang, slot, false), rec), rules.ownIChoosesAuxiliaries);
-    default:
-      break;
+      return MarkUnusedPersons(rules.model, rules.verb, Call(CellRoutine(lang, slot, false), rec),
+                               rules.ownIChoosesAuxiliaries);
+    default: break;
   }
   if (EmptyByMarks(*cell, rec)) return {};
 
@@ -203,19 +215,14 @@ Text RunCellWith(Slot slot, const DispatchCell* cell, const TVerbRecord& rec, co
         forms = all.empty() ? Text() : GetSlashItem(all, 1) + "/";
         break;
       }
-      case CellPath::I:
-        forms = Call(routine, rec, 1);
-        break;
-      case CellPath::Item3:
-        forms = GetSlashItem(Call(routine, rec), 3);
-        break;
-      default:
-        forms = Call(routine, rec, arg);
-        break;
+      case CellPath::I: forms = Call(routine, rec, 1); break;
+      case CellPath::Item3: forms = GetSlashItem(Call(routine, rec), 3); break;
+      default: forms = Call(routine, rec, arg); break;
     }
   }
   if (rec.Compound != 0 && rec.Mood != 0) {
-    const uint8_t* subjunctiveArchaic = cell->path == CellPath::K ? ArchaicCompoundSubjunctive(lang) : nullptr;
+    const uint8_t* subjunctiveArchaic =
+        cell->path == CellPath::K ? ArchaicCompoundSubjunctive(lang) : nullptr;
     if ((subjunctiveArchaic && *subjunctiveArchaic != 0) || cell->path == CellPath::Q)
       forms = MarkFormsArchaic(forms);
   }
@@ -338,7 +345,8 @@ RequestCache& AnalysedRequest(int languageId, const Text& word) {
 }
 
 // The forms string (or pronoun column) of a code for the remembered verb.
-Text RememberedTenseForms(int languageId, int tenseCode, const Text& verb, bool pronouns, uint8_t& found) {
+Text RememberedTenseForms(int languageId, int tenseCode, const Text& verb, bool pronouns,
+                          uint8_t& found) {
   RequestCache& c = AnalysedRequest(languageId, verb);
   // Own copies: a routine that asks the entry points for another verb
   // replaces the remembered one.
@@ -387,7 +395,8 @@ Text RememberedTenseForms(int languageId, int tenseCode, const Text& verb, bool 
 uint64_t RequestMemoKey() {
   const RequestCache& c = Cache();
   if (g_requestScopes == 0 || !c.valid) return 0;
-  if (c.dbGeneration != VerbDbGeneration() || c.registryGeneration != RegistryGeneration()) return 0;
+  if (c.dbGeneration != VerbDbGeneration() || c.registryGeneration != RegistryGeneration())
+    return 0;
   return c.serial;
 }
 
@@ -404,7 +413,8 @@ void CheckVerbWord(const Text& word) {
                                 " characters");
   }
   if (StartsWith(word, "\\\\"))
-    throw std::invalid_argument("the word starts with \"\\\\\", the mark of a form in its own script");
+    throw std::invalid_argument(
+        "the word starts with \"\\\\\", the mark of a form in its own script");
   // The bytes no verb holds, looked up in one table; the loop below names the fault.
   static constexpr std::array<bool, 256> kRefused = [] {
     std::array<bool, 256> refused{};
@@ -429,7 +439,8 @@ void CheckVerbWord(const Text& word) {
 
 int AnalyseVerb(int languageId, const Text& word) {
   CheckVerbWord(word);
-  if (g_requestScopes > 0 && DescriptorOf(languageId)) return AnalysedRequest(languageId, word).rec.Model;
+  if (g_requestScopes > 0 && DescriptorOf(languageId))
+    return AnalysedRequest(languageId, word).rec.Model;
   TVerbRecord rec = FreshRecord(languageId, word);
   if (!DescriptorOf(languageId)) return 0;
   AnalyseVerbForLanguage(rec.Stem, rec);
@@ -453,7 +464,8 @@ Text GetTenseForms(int languageId, int tenseCode, const Text& verb, bool pronoun
     }
     return own(verb, tenseCode, pronouns, found);
   }
-  if (g_requestScopes > 0) return RememberedTenseForms(languageId, tenseCode, verb, pronouns, found);
+  if (g_requestScopes > 0)
+    return RememberedTenseForms(languageId, tenseCode, verb, pronouns, found);
   TVerbRecord rec = FreshRecord(languageId, verb);
   AnalyseVerbForLanguage(rec.Stem, rec);
   found = rec.FoundInDatabase;
@@ -474,8 +486,9 @@ Text BuildTenseFormsOf(const TVerbRecord& rec, int tenseCode);
 
 }  // namespace
 
-void ForEachTenseForms(int languageId, std::span<const int> codes, const Text& verb, bool pronouns, uint8_t& found,
-                       const std::function<void(int code, const Text& forms, const Text& column)>& each) {
+void ForEachTenseForms(
+    int languageId, std::span<const int> codes, const Text& verb, bool pronouns, uint8_t& found,
+    const std::function<void(int code, const Text& forms, const Text& column)>& each) {
   RequestScope scope;
   // One by one, as GetTenseForms gives them.
   auto oneByOne = [&](std::span<const int> rest) {
@@ -553,7 +566,8 @@ Text BuildFuture(TVerbRecord rec) {
   const int verbAuxiliary = rec.Auxiliary;
   if (TakesBothAuxiliaries(rec)) {
     rec.TenseVariant = 1;
-    return PersonFilters(ConjugateCompound(rec, CellRoutine(lang, Slot::Future, false), ""), rules, MaskBy(rec, 6), true);
+    return PersonFilters(ConjugateCompound(rec, CellRoutine(lang, Slot::Future, false), ""), rules,
+                         MaskBy(rec, 6), true);
   }
   Text participle;
   if (rec.Compound != 0 && !Has(lang, kFutureWithoutAuxiliary)) {
@@ -571,7 +585,8 @@ Text BuildFuture(TVerbRecord rec) {
       forms = BuildCompoundTense(forms, "", participle, lang, verbAuxiliary, rec.Mood);
     }
     const LanguageDescriptor* d = DescriptorOf(lang);
-    if (d && d->archaicCompoundFutureSubjunctive && rec.Mood != 0 && *d->archaicCompoundFutureSubjunctive != 0)
+    if (d && d->archaicCompoundFutureSubjunctive && rec.Mood != 0 &&
+        *d->archaicCompoundFutureSubjunctive != 0)
       forms = MarkFormsArchaic(forms);
   }
   return PersonFilters(std::move(forms), rules, MaskBy(rec, 6), true);
@@ -584,7 +599,8 @@ Text BuildConditional(TVerbRecord rec) {
   const int verbAuxiliary = rec.Auxiliary;
   if (TakesBothAuxiliaries(rec) && rec.Mood == 0) {
     rec.TenseVariant = 0;
-    return PersonFilters(ConjugateCompound(rec, CellRoutine(lang, Slot::Conditional, false), ""), rules, 18, true);
+    return PersonFilters(ConjugateCompound(rec, CellRoutine(lang, Slot::Conditional, false), ""),
+                         rules, 18, true);
   }
   Text participle;
   if (rec.Compound != 0 && !Has(lang, kConditionalWithoutAuxiliary)) {
@@ -630,7 +646,8 @@ Text BuildImperative(const TVerbRecord& rec) {
     return FilterArchaicForms(forms);
   }
   // The Finnish path marks the unused persons of the routine's own forms.
-  if (path != CellPath::F36) MarkUnusedPersonsInPlace(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
+  if (path != CellPath::F36)
+    MarkUnusedPersonsInPlace(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
   return PersonFilters(std::move(forms), rules, 9, false);
 }
 
@@ -645,9 +662,11 @@ Text BuildGerund(TVerbRecord rec) {
   const SlotRules rules = RulesOf(rec, false, verbRule);
   const int lang = rec.LanguageId;
   if (TakesBothAuxiliaries(rec) && !Has(lang, kGerundCompoundByRoutine))
-    return PersonFilters(ConjugateCompound(rec, CellRoutine(lang, Slot::Gerund, false), ""), rules, 32, false);
+    return PersonFilters(ConjugateCompound(rec, CellRoutine(lang, Slot::Gerund, false), ""), rules,
+                         32, false);
   Text participle;
-  if (!Has(lang, kGerundCompoundByRoutine) && !Has(lang, kGerundWithoutAuxiliary) && rec.Compound != 0) {
+  if (!Has(lang, kGerundCompoundByRoutine) && !Has(lang, kGerundWithoutAuxiliary) &&
+      rec.Compound != 0) {
     participle = BuildParticiple(rec, 2);
     LoadAuxiliary(rec);
   }
@@ -665,7 +684,8 @@ Text BuildGerund(TVerbRecord rec) {
 Text BuildParticiple(const TVerbRecord& rec, int participleIndex) {
   const SlotRules rules = RulesOf(rec, false);
   const CellPath path = PathOf(rec.LanguageId, Slot::Participle);
-  Text forms = RunCell(Slot::Participle, rec, rules, true, path == CellPath::J ? participleIndex : 0);
+  Text forms =
+      RunCell(Slot::Participle, rec, rules, true, path == CellPath::J ? participleIndex : 0);
   if (path == CellPath::Item3) {
     // A bare item without "/": filtered as a one-item list, then bare again.
     if (forms.empty()) return forms;
@@ -680,14 +700,16 @@ Text BuildSecondParticiple(TVerbRecord rec) {
   const SlotRules rules = RulesOf(rec, false, verbRule);
   const int lang = CurrentLanguage;
   Text participle;
-  if (rec.Compound != 0 && !Has(lang, kCompoundByRoutine) && !Has(lang, kSecondParticipleWithoutAuxiliary)) {
+  if (rec.Compound != 0 && !Has(lang, kCompoundByRoutine) &&
+      !Has(lang, kSecondParticipleWithoutAuxiliary)) {
     participle = BuildParticiple(rec, 1);
     LoadAuxiliary(rec);
   }
   Text forms = RunCell(Slot::SecondParticiple, rec, rules, false);
   if (rec.Compound != 0) {
     if (Has(lang, kCompoundByRoutine)) {
-      forms = ConjugateCompound(rec, CellRoutine(rec.LanguageId, Slot::SecondParticiple, false), "");
+      forms =
+          ConjugateCompound(rec, CellRoutine(rec.LanguageId, Slot::SecondParticiple, false), "");
     } else if (!Has(lang, kSecondParticipleKeepsRoutineForms)) {
       forms = BuildCompoundTense(forms, "", participle, rec.LanguageId, rec.Auxiliary, rec.Mood);
     }
@@ -722,7 +744,8 @@ Text ConjugateCompound(TVerbRecord rec, TenseRoutine routine, const Text& extra)
     rec.Auxiliary = 3;
   }
   LoadAuxiliary(rec);  // with both auxiliaries this loads the first one
-  Text first = BuildCompoundTense(conjugate(rec), extra, participle, rec.LanguageId, choice, rec.Mood);
+  Text first =
+      BuildCompoundTense(conjugate(rec), extra, participle, rec.LanguageId, choice, rec.Mood);
   return MergeFormLists(first, second);
 }
 
@@ -747,18 +770,13 @@ void LoadAuxiliary(TVerbRecord& rec) {
       rec.SubClass = subClass;
       break;
     }
-    case AuxiliaryMode::Item:
-      AnalyseVerbForLanguage(GetSlashItem(entry, item), rec);
-      break;
+    case AuxiliaryMode::Item: AnalyseVerbForLanguage(GetSlashItem(entry, item), rec); break;
     case AuxiliaryMode::WholeWithoutReflexive:
       rec.Reflexive = 0;
       AnalyseVerbForLanguage(entry, rec);
       break;
-    case AuxiliaryMode::Whole:
-      AnalyseVerbForLanguage(entry, rec);
-      break;
-    case AuxiliaryMode::None:
-      break;
+    case AuxiliaryMode::Whole: AnalyseVerbForLanguage(entry, rec); break;
+    case AuxiliaryMode::None: break;
   }
   rec.Reflexive = reflexive;
 }
@@ -767,10 +785,10 @@ Text MergeFormLists(const Text& first, const Text& second) {
   const int n = CountSlashItems(first);
   if (n == 0 || n != CountSlashItems(second)) return first;
   Text merged;
-  for (int i = 1; i <= n; ++i) merged += GetSlashItem(first, i) + ";" + GetSlashItem(second, i) + "/";
+  for (int i = 1; i <= n; ++i)
+    merged += GetSlashItem(first, i) + ";" + GetSlashItem(second, i) + "/";
   return merged;
 }
-
 
 // ---------------------------------------------------------------------------
 // The tense-code map.
@@ -837,7 +855,8 @@ const CodeEntry* FindCodeEntry(int code, int languageId) {
   }
   const auto lang = static_cast<size_t>(languageId);
   if (!index.filled[lang]) {
-    for (int c = 0; c < kMappedCodes; ++c) index.entries[lang][static_cast<size_t>(c)] = SearchCodeEntry(c, languageId);
+    for (int c = 0; c < kMappedCodes; ++c)
+      index.entries[lang][static_cast<size_t>(c)] = SearchCodeEntry(c, languageId);
     index.filled[lang] = true;
   }
   return index.entries[lang][static_cast<size_t>(code)];
@@ -866,8 +885,7 @@ Text RunSlot(Slot slot, Record&& rec) {
 
 Text RunCodeEntry(const CodeEntry& e, TVerbRecord& rec, int code) {
   switch (e.action) {
-    case CodeAction::Empty:
-      return {};
+    case CodeAction::Empty: return {};
     case CodeAction::Slot:
       rec.Compound = e.compound;
       rec.Mood = e.mood;
@@ -878,8 +896,7 @@ Text RunCodeEntry(const CodeEntry& e, TVerbRecord& rec, int code) {
       const Text item = GetSlashItem(BuildInflectedInfinitive(rec), e.value);
       return item.empty() ? Text() : item + "/";
     }
-    case CodeAction::Own:
-      return e.own ? e.own(rec, code, e) : Text();
+    case CodeAction::Own: return e.own ? e.own(rec, code, e) : Text();
   }
   return {};
 }

@@ -87,8 +87,9 @@ Text GetTenseFormsSafe(int languageId, int tenseCode, const Text& verb, bool pro
 // set, with them (the column is empty otherwise). found and the current
 // language end as GetTenseForms leaves them. Exceptions of language routines
 // pass; the codes before the failing one have been handed over.
-void ForEachTenseForms(int languageId, std::span<const int> codes, const Text& verb, bool pronouns, uint8_t& found,
-                       const std::function<void(int code, const Text& forms, const Text& column)>& each);
+void ForEachTenseForms(
+    int languageId, std::span<const int> codes, const Text& verb, bool pronouns, uint8_t& found,
+    const std::function<void(int code, const Text& forms, const Text& column)>& each);
 
 // The forms string of one tense code for an analysed record.
 Text BuildTenseForms(TVerbRecord rec, int tenseCode);

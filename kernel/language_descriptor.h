@@ -15,8 +15,8 @@
 
 #include "kernel/dispatch_cell.h"
 #include "kernel/language_options.h"
-#include "kernel/text.h"
 #include "kernel/routine_types.h"
+#include "kernel/text.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor {
@@ -25,49 +25,51 @@ struct PronounColumn;
 
 // How the compound machinery treats a language; a descriptor combines them.
 enum Trait : uint32_t {
-  kLongWords = 1u << 0,                           // the module takes infinitives of up to 255 characters
-  kFutureWithoutAuxiliary = 1u << 2,              // compound future: no auxiliary loaded first
-  kFutureKeepsRoutineForms = 1u << 3,             // compound future: the routine's forms as they are
-  kConditionalWithoutAuxiliary = 1u << 4,         // compound conditional: no auxiliary loaded first
-  kAuxiliaryBehind = 1u << 5,                     // compound future and conditional: auxiliary moved behind
-  kConditionalCompoundEveryMood = 1u << 6,        // compound conditional built in both moods
-  kCompoundByRoutine = 1u << 7,                   // compound future, conditional and second participle
-                                                  // conjugate the slot's routine for the auxiliary
-  kGerundCompoundByRoutine = 1u << 8,             // as kCompoundByRoutine, for the gerund
-  kGerundWithoutAuxiliary = 1u << 9,              // compound gerund: no auxiliary loaded first
-  kGerundKeepsRoutineForms = 1u << 10,            // compound gerund: the routine's forms as they are
-  kSecondParticipleWithoutAuxiliary = 1u << 11,   // compound second participle: no auxiliary loaded first
+  kLongWords = 1u << 0,                    // the module takes infinitives of up to 255 characters
+  kFutureWithoutAuxiliary = 1u << 2,       // compound future: no auxiliary loaded first
+  kFutureKeepsRoutineForms = 1u << 3,      // compound future: the routine's forms as they are
+  kConditionalWithoutAuxiliary = 1u << 4,  // compound conditional: no auxiliary loaded first
+  kAuxiliaryBehind = 1u << 5,  // compound future and conditional: auxiliary moved behind
+  kConditionalCompoundEveryMood = 1u << 6,  // compound conditional built in both moods
+  kCompoundByRoutine = 1u << 7,             // compound future, conditional and second participle
+                                            // conjugate the slot's routine for the auxiliary
+  kGerundCompoundByRoutine = 1u << 8,       // as kCompoundByRoutine, for the gerund
+  kGerundWithoutAuxiliary = 1u << 9,        // compound gerund: no auxiliary loaded first
+  kGerundKeepsRoutineForms = 1u << 10,      // compound gerund: the routine's forms as they are
+  kSecondParticipleWithoutAuxiliary =
+      1u << 11,  // compound second participle: no auxiliary loaded first
   kSecondParticipleKeepsRoutineForms = 1u << 12,  // compound second participle: the routine's forms
-  kPluperfectMasked = 1u << 13,                   // pluperfect: defective mask and unused-person marks
-  kPluperfectVariant0 = 1u << 14,                 // pluperfect: TenseVariant 0 before the call
-  kPluperfectSubjunctiveVariant1 = 1u << 15,      // pluperfect: TenseVariant 1 and Mood 1 before the call
-  kInflectedInfinitiveMasked = 1u << 16,          // inflected infinitive: unused persons and mask 19
-  kInflectedInfinitiveFiltered = 1u << 17,        // inflected infinitive: archaic forms filtered
-  kCompoundAuxiliaryChoice = 1u << 18,            // compound path P: the verb's auxiliary choice passes on
-  kOwnTenseForms = 1u << 19,                      // the module answers whole tense requests (tenseForms)
-  kOwnRuleIBothAuxiliaries = 1u << 20,            // an own rule's "I" chooses both auxiliaries: it marks
-                                                  // no person unused (MarkUnusedPersons)
+  kPluperfectMasked = 1u << 13,    // pluperfect: defective mask and unused-person marks
+  kPluperfectVariant0 = 1u << 14,  // pluperfect: TenseVariant 0 before the call
+  kPluperfectSubjunctiveVariant1 = 1u
+                                   << 15,   // pluperfect: TenseVariant 1 and Mood 1 before the call
+  kInflectedInfinitiveMasked = 1u << 16,    // inflected infinitive: unused persons and mask 19
+  kInflectedInfinitiveFiltered = 1u << 17,  // inflected infinitive: archaic forms filtered
+  kCompoundAuxiliaryChoice = 1u << 18,  // compound path P: the verb's auxiliary choice passes on
+  kOwnTenseForms = 1u << 19,            // the module answers whole tense requests (tenseForms)
+  kOwnRuleIBothAuxiliaries = 1u << 20,  // an own rule's "I" chooses both auxiliaries: it marks
+                                        // no person unused (MarkUnusedPersons)
 };
 
 // Which part of the auxiliary entry LoadAuxiliary analyses.
 enum class AuxiliaryMode : uint8_t {
-  Whole,                // the whole entry
-  None,                 // nothing: the record stays as it is
-  Item,                 // item 1 or 2 by the record's Auxiliary
-  ItemKeepSubClass,     // as Item, the verb's SubClass kept
+  Whole,                  // the whole entry
+  None,                   // nothing: the record stays as it is
+  Item,                   // item 1 or 2 by the record's Auxiliary
+  ItemKeepSubClass,       // as Item, the verb's SubClass kept
   WholeWithoutReflexive,  // the whole entry, analysed as not reflexive
-  Own,                  // the descriptor's auxiliaryVerb hook names the verb
+  Own,                    // the descriptor's auxiliaryVerb hook names the verb
 };
 
 // How the compound builder (BuildCompoundTense) joins auxiliary and participle.
 enum class CompoundJoin : uint8_t {
-  None,                 // no compound forms
-  Plain,                // "aux participle" per person
-  AgreeAfterSecond,     // with the second auxiliary the participle agrees: (e), (e)s, (e)(s)
-  PluralReplacesLast,   // plural persons replace the participle's last letter by "i"
-  PluralAppendsS,       // plural persons append "s"
-  PluralParticiple,     // the plural participle from person 4 on; "36" extra: persons 3 and 6
-  AuxiliaryBehind,      // extra "x": the trailing auxiliary moved behind the participle
+  None,                // no compound forms
+  Plain,               // "aux participle" per person
+  AgreeAfterSecond,    // with the second auxiliary the participle agrees: (e), (e)s, (e)(s)
+  PluralReplacesLast,  // plural persons replace the participle's last letter by "i"
+  PluralAppendsS,      // plural persons append "s"
+  PluralParticiple,    // the plural participle from person 4 on; "36" extra: persons 3 and 6
+  AuxiliaryBehind,     // extra "x": the trailing auxiliary moved behind the participle
 };
 
 // How verb.db spells a reflexive infinitive, the second spelling the verb
@@ -75,7 +77,14 @@ enum class CompoundJoin : uint8_t {
 // pronoun the caller passes): none, infinitive + particle, particle +
 // infinitive, the infinitive's last letter replaced by the particle, particle
 // + " " + infinitive, or infinitive + "###" (a spelling no list has).
-enum class ReflexiveSpelling : uint8_t { None, Appended, Prefixed, ReplacesLast, PrefixedSpaced, Marked };
+enum class ReflexiveSpelling : uint8_t {
+  None,
+  Appended,
+  Prefixed,
+  ReplacesLast,
+  PrefixedSpaced,
+  Marked
+};
 
 // One entry of a language's own tense codes 0-32: either a slot with the
 // Compound and Mood flags to put, an item of the inflected infinitive, the
@@ -99,9 +108,9 @@ struct CodeEntry {
 };
 
 struct LanguageDescriptor {
-  std::vector<int> ids{};        // the language ids the descriptor serves (19 and 21 share one)
-  const char* folder = "";     // "romance/spanish"
-  const char* unit = "";       // the module's unit: "Taiv_esp"; empty for a language without one
+  std::vector<int> ids{};   // the language ids the descriptor serves (19 and 21 share one)
+  const char* folder = "";  // "romance/spanish"
+  const char* unit = "";    // the module's unit: "Taiv_esp"; empty for a language without one
   // Who the language is, as the language list shows it (Windows-1252): its
   // name, its SIL code (upper case, the code clients select it by), its unit
   // code (lower case; a language is offered exactly when it has one) and its
@@ -119,7 +128,7 @@ struct LanguageDescriptor {
   const char* layout = "";
   AnalyseRoutine analyse = nullptr;
   TenseFormsRoutine tenseForms = nullptr;  // a module answering whole tense requests itself
-  bool hasRow = false;         // whether the dispatch table has the language's row
+  bool hasRow = false;                     // whether the dispatch table has the language's row
   DispatchCell cells[kSlotCount] = {};
   // The perfect auxiliary entry: one infinitive, or two each followed by "/".
   const char* auxiliary = "";

@@ -102,7 +102,8 @@ LanguageModule ModuleOf(const LanguageDescriptor& d) {
   m.analyse = d.analyse;
   m.tenseForms = d.tenseForms;
   auto add = [&m](const RoutineRef& r) {
-    if (r.name && r.routine && !FindNamed(m.routines, r.name)) m.routines.emplace_back(r.name, r.routine);
+    if (r.name && r.routine && !FindNamed(m.routines, r.name))
+      m.routines.emplace_back(r.name, r.routine);
   };
   if (d.hasRow)
     for (const DispatchCell& cell : d.cells) {
@@ -112,14 +113,16 @@ LanguageModule ModuleOf(const LanguageDescriptor& d) {
   return m;
 }
 
-std::vector<std::string> DescriptorProblems(const LanguageDescriptor& d, const LanguageModule& module) {
+std::vector<std::string> DescriptorProblems(const LanguageDescriptor& d,
+                                            const LanguageModule& module) {
   std::vector<std::string> problems;
   std::set<std::string> named;
   auto need = [&](const RoutineRef& r, const std::string& where) {
     if (!r.name) return;
     named.insert(r.name);
     if (!FindNamed(module.routines, r.name))
-      problems.push_back(std::string(d.unit) + ": " + where + " names " + r.name + ", which the module does not have");
+      problems.push_back(std::string(d.unit) + ": " + where + " names " + r.name +
+                         ", which the module does not have");
   };
   if (d.hasRow)
     for (int s = 0; s < kSlotCount; ++s) {
@@ -127,7 +130,8 @@ std::vector<std::string> DescriptorProblems(const LanguageDescriptor& d, const L
       need(d.cells[s].moodRoutine, "cell " + std::to_string(s) + " (Mood 1)");
     }
   for (const auto& [name, routine] : module.routines)
-    if (!named.count(name)) problems.push_back(std::string(d.unit) + ": routine " + name + " is never used");
+    if (!named.count(name))
+      problems.push_back(std::string(d.unit) + ": routine " + name + " is never used");
   return problems;
 }
 

@@ -23,8 +23,10 @@ constexpr OptionDefinition kAllLanguagesOptions[] = {
      .choices = "No/Yes"},
 };
 
-constexpr OptionSection kAllLanguagesSection{
-    .name = "all languages", .category = "All languages", .order = 0, .options = kAllLanguagesOptions};
+constexpr OptionSection kAllLanguagesSection{.name = "all languages",
+                                             .category = "All languages",
+                                             .order = 0,
+                                             .options = kAllLanguagesOptions};
 
 // The sections of the registered descriptors as last gathered, and the
 // registry generation they belong to.
@@ -56,10 +58,11 @@ const std::vector<const OptionSection*>& OptionSections() {
   for (const LanguageDescriptor* d : RegisteredDescriptors())
     if (d->options && std::find(sections.begin(), sections.end(), d->options) == sections.end())
       sections.push_back(d->options);
-  std::stable_sort(sections.begin(), sections.end(), [](const OptionSection* a, const OptionSection* b) {
-    if (a->order != b->order) return a->order < b->order;
-    return std::strcmp(a->name, b->name) < 0;
-  });
+  std::stable_sort(sections.begin(), sections.end(),
+                   [](const OptionSection* a, const OptionSection* b) {
+                     if (a->order != b->order) return a->order < b->order;
+                     return std::strcmp(a->name, b->name) < 0;
+                   });
   view.sections = std::move(sections);
   view.generation = RegistryGeneration();
   view.built = true;

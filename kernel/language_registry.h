@@ -31,10 +31,10 @@ std::vector<const LanguageDescriptor*> RegisteredDescriptors();
 // Problems of a descriptor against a module: a cell naming a routine the
 // module does not provide, a module routine no cell or hook of the
 // descriptor names. Empty when they agree.
-std::vector<std::string> DescriptorProblems(const LanguageDescriptor& descriptor, const LanguageModule& module);
+std::vector<std::string> DescriptorProblems(const LanguageDescriptor& descriptor,
+                                            const LanguageModule& module);
 // The module a descriptor's own routines make.
 LanguageModule ModuleOf(const LanguageDescriptor& descriptor);
-
 
 // The tense routine bound to a cell of a language's registered module (the
 // Mood 1 routine when the cell has one and mood is set), or nullptr.

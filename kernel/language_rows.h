@@ -49,18 +49,20 @@ inline constexpr DispatchCell _{};
 
 // Short names for the cell marks, so that a row reads as one line.
 namespace marks {
-inline constexpr uint16_t c = kMarkC, cx = kMarkCx, s = kMarkS, k = kMarkK, m = kMarkM, sm = kMarkSM, n = kMarkN,
-                          b = kMarkB, V0 = kMarkV0, V1 = kMarkV1, Mood1 = kMarkMood1;
+inline constexpr uint16_t c = kMarkC, cx = kMarkCx, s = kMarkS, k = kMarkK, m = kMarkM,
+                          sm = kMarkSM, n = kMarkN, b = kMarkB, V0 = kMarkV0, V1 = kMarkV1,
+                          Mood1 = kMarkMood1;
 }  // namespace marks
 
 constexpr CodeEntry CodeSlot(uint8_t code, Slot slot, uint8_t compound, uint8_t mood) {
   return {code, CodeAction::Slot, slot, compound, mood, 0, nullptr};
 }
 constexpr CodeEntry CodeItem(uint8_t code, uint8_t item) {
-  return {code, CodeAction::InflectedInfinitiveItem, Slot::InflectedInfinitive, 0, 0, item, nullptr};
+  return {code,   CodeAction::InflectedInfinitiveItem, Slot::InflectedInfinitive, 0, 0, item,
+          nullptr};
 }
-constexpr CodeEntry CodeOwn(uint8_t code, CodeRoutine routine, uint8_t value = 0, uint8_t compound = 0,
-                            uint8_t mood = 0) {
+constexpr CodeEntry CodeOwn(uint8_t code, CodeRoutine routine, uint8_t value = 0,
+                            uint8_t compound = 0, uint8_t mood = 0) {
   return {code, CodeAction::Own, Slot::Present, compound, mood, value, routine};
 }
 

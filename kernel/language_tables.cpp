@@ -40,7 +40,8 @@ int FindLanguageId(std::string_view text) {
   }
   for (int id = 1; id <= kMaxLanguageId; ++id) {
     if (!IsOfferedLanguage(id)) continue;
-    if (SameTextAscii(code, LanguageCode(id)) || SameTextAscii(code, LanguageUnitCode(id))) return id;
+    if (SameTextAscii(code, LanguageCode(id)) || SameTextAscii(code, LanguageUnitCode(id)))
+      return id;
   }
   return 0;
 }

@@ -22,7 +22,7 @@ inline constexpr int kUnitCodeCapacity = 3;
 // Entries by id; empty for an id outside 1..120 or an id without a
 // registered descriptor.
 Text LanguageName(int id);
-Text LanguageCode(int id);      // SIL code
+Text LanguageCode(int id);  // SIL code
 Text LanguageUnitCode(int id);
 Text LanguageFamily(int id);
 

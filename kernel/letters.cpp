@@ -37,7 +37,9 @@ bool IsVowel(char letter) { return kVowelLetters(letter); }
 
 bool IsFrontVowel(char letter) { return kFrontVowelLetters(letter); }
 
-bool HasAcuteVowel(std::string_view text) { return text.find_first_of(kAcuteVowels) != std::string_view::npos; }
+bool HasAcuteVowel(std::string_view text) {
+  return text.find_first_of(kAcuteVowels) != std::string_view::npos;
+}
 
 char RemoveAccent(char letter) {
   const unsigned char code = static_cast<unsigned char>(letter);
@@ -55,7 +57,8 @@ std::vector<Text> SplitAlternatives(std::string_view form) {
   size_t start = 0;
   while (true) {
     const size_t end = form.find(';', start);
-    alternatives.emplace_back(form.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    alternatives.emplace_back(
+        form.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
@@ -71,7 +74,8 @@ Text JoinAlternatives(const std::vector<Text>& alternatives) {
   return joined;
 }
 
-Text ReplaceInAlternatives(std::string_view form, std::string_view oldPart, std::string_view newPart) {
+Text ReplaceInAlternatives(std::string_view form, std::string_view oldPart,
+                           std::string_view newPart) {
   Text result;
   const int count = CountAlternatives(form);
   for (int index = 1; index <= count; ++index)

@@ -13,7 +13,8 @@ namespace tamlor {
 
 // "@" followed by each plain vowel and its accented variants.
 inline constexpr std::string_view kVowelTable =
-    "@a\xE1\xE0\xE2\xE5\xE4o\xF3\xF2\xF4\xF6u\xFA\xF9\xFB\xFCy\xFF" "e\xE9\xE8\xEA\xEBi\xED\xEC\xEE\xEF";
+    "@a\xE1\xE0\xE2\xE5\xE4o\xF3\xF2\xF4\xF6u\xFA\xF9\xFB\xFCy\xFF"
+    "e\xE9\xE8\xEA\xEBi\xED\xEC\xEE\xEF";
 // The front vowels e and i, plain and accented (they soften c and g).
 inline constexpr std::string_view kFrontVowels = "e\xE9\xE8\xEA\xEBi\xED\xEC\xEE\xEF";
 // The five vowels with an acute accent.
@@ -46,7 +47,8 @@ Text MapAlternatives(std::string_view form, Change change) {
   return JoinAlternatives(alternatives);
 }
 // ReplaceLast applied to every alternative of one person form.
-Text ReplaceInAlternatives(std::string_view form, std::string_view oldPart, std::string_view newPart);
+Text ReplaceInAlternatives(std::string_view form, std::string_view oldPart,
+                           std::string_view newPart);
 // The prefix put before every alternative of one person form (after a
 // leading double backslash); an empty form stays empty.
 Text PrefixAlternatives(std::string_view form, std::string_view prefix);

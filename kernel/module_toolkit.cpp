@@ -200,11 +200,12 @@ Text FilterArchaicForms(std::string_view forms) {
 }
 
 Text MarkFormsArchaic(std::string_view forms) {
-  return RebuildAlternatives(forms, [](const Text&) { return true; }, std::string_view(&kArchaic, 1));
+  return RebuildAlternatives(
+      forms, [](const Text&) { return true; }, std::string_view(&kArchaic, 1));
 }
 
-Text BuildCompoundTense(std::string_view auxForms, std::string_view extraIn, std::string_view participleIn,
-                        int languageId, int auxiliary, int mood) {
+Text BuildCompoundTense(std::string_view auxForms, std::string_view extraIn,
+                        std::string_view participleIn, int languageId, int auxiliary, int mood) {
   Text participle = StripFormMarkers(DropArchaicAlternatives(participleIn));
   const Text aux = StripFormMarkers(auxForms);
   Text extra = extraIn.empty() ? Text() : StripFormMarkers(extraIn);
@@ -229,8 +230,9 @@ Text BuildCompoundTense(std::string_view auxForms, std::string_view extraIn, std
     case CompoundJoin::Plain: {
       const bool archaic5 = d->archaicCompoundPerson5 && *d->archaicCompoundPerson5 != 0;
       for (int i = 1; i <= n; ++i) {
-        const std::vector<Text> alternatives =
-            auxAt(i).find(';') == std::string_view::npos ? std::vector<Text>() : SplitAlternatives(auxAt(i));
+        const std::vector<Text> alternatives = auxAt(i).find(';') == std::string_view::npos
+                                                   ? std::vector<Text>()
+                                                   : SplitAlternatives(auxAt(i));
         if (alternatives.size() < 2) {
           if (i == 5 && archaic5) result.push_back(kArchaic);
           result.append(auxAt(i)).append(" ").append(participle);
@@ -240,7 +242,8 @@ Text BuildCompoundTense(std::string_view auxForms, std::string_view extraIn, std
         // falado;havemos falado), and the archaic mark.
         std::vector<Text> joined;
         for (const Text& alternative : alternatives)
-          joined.push_back((i == 5 && archaic5 ? Text(1, kArchaic) : Text()) + alternative + " " + bare);
+          joined.push_back((i == 5 && archaic5 ? Text(1, kArchaic) : Text()) + alternative + " " +
+                           bare);
         result.append(JoinAlternatives(joined)).append("/");
       }
       break;
@@ -251,9 +254,12 @@ Text BuildCompoundTense(std::string_view auxForms, std::string_view extraIn, std
       for (int i = 1; i <= n; ++i) {
         result.append(auxAt(i)).append(" ").append(bare);
         if (auxiliary == 2) {
-          if (i <= 3) result.append("(e)");
-          else if (i == 4 || i == 6) result.append(endsInS ? "(es)" : "(e)s");
-          else if (i == 5) result.append(endsInS ? "(es)" : "(e)(s)");
+          if (i <= 3)
+            result.append("(e)");
+          else if (i == 4 || i == 6)
+            result.append(endsInS ? "(es)" : "(e)s");
+          else if (i == 5)
+            result.append(endsInS ? "(es)" : "(e)(s)");
         }
         if (!extra.empty()) {
           result.append(";").append(GetSlashItem(extra, i));
@@ -276,7 +282,8 @@ Text BuildCompoundTense(std::string_view auxForms, std::string_view extraIn, std
       for (int i = 1; i <= n; ++i) {
         // Each alternative of the auxiliary gets the participle (es anat;ses anat).
         const Text form = auxiliary == 2 && i > 3 ? plural(bare) : bare;
-        result.append(MapAlternatives(auxAt(i), [&form](std::string_view a) { return Text(a) + " " + form; }));
+        result.append(MapAlternatives(
+            auxAt(i), [&form](std::string_view a) { return Text(a) + " " + form; }));
         if (!extra.empty()) {
           result.append(";");
           result.append(i > 3 ? plural(GetSlashItem(extra, i)) : GetSlashItem(extra, i));
@@ -314,8 +321,7 @@ Text BuildCompoundTense(std::string_view auxForms, std::string_view extraIn, std
       break;
     }
 
-    case CompoundJoin::None:
-      break;
+    case CompoundJoin::None: break;
   }
   return result;
 }
@@ -324,18 +330,21 @@ namespace {
 
 // Which persons MarkUnusedPersons keeps: all (0), person 3 (1) or persons 3
 // and 6 (2).
-int UnusedPersonMarksUncached(std::string_view modelRule, std::string_view verbRule, bool ownIChoosesAuxiliaries) {
+int UnusedPersonMarksUncached(std::string_view modelRule, std::string_view verbRule,
+                              bool ownIChoosesAuxiliaries) {
   auto has = [&](std::string_view tag) {
     return GetRuleTagNumber(tag, modelRule) >= 0 || GetRuleTagNumber(tag, verbRule) >= 0;
   };
   if (has("U")) return 2;
-  const bool thirdSingularOnly = ownIChoosesAuxiliaries ? GetRuleTagNumber("I", modelRule) >= 0 : has("I");
+  const bool thirdSingularOnly =
+      ownIChoosesAuxiliaries ? GetRuleTagNumber("I", modelRule) >= 0 : has("I");
   return thirdSingularOnly ? 1 : 0;
 }
 
 // The same, kept for the last rules asked about: a request asks once per
 // tense with the same two rules.
-int UnusedPersonMarks(std::string_view modelRule, std::string_view verbRule, bool ownIChoosesAuxiliaries) {
+int UnusedPersonMarks(std::string_view modelRule, std::string_view verbRule,
+                      bool ownIChoosesAuxiliaries) {
   struct Last {
     bool valid = false;
     bool ownI = false;
@@ -343,7 +352,8 @@ int UnusedPersonMarks(std::string_view modelRule, std::string_view verbRule, boo
     int marks = 0;
   };
   thread_local Last last;
-  if (!last.valid || last.ownI != ownIChoosesAuxiliaries || last.model != modelRule || last.verb != verbRule) {
+  if (!last.valid || last.ownI != ownIChoosesAuxiliaries || last.model != modelRule ||
+      last.verb != verbRule) {
     last.marks = UnusedPersonMarksUncached(modelRule, verbRule, ownIChoosesAuxiliaries);
     last.model.assign(modelRule);
     last.verb.assign(verbRule);
@@ -368,15 +378,17 @@ void ApplyDefectiveMaskInPlace(std::string_view verbRule, int tense, Text& forms
 void FilterArchaicFormsInPlace(Text& forms) {
   if (AllLanguagesOptions().showArchaic != 0 || forms.find(kArchaic) == Text::npos) {
     const size_t last = forms.rfind('/');
-    if (last == Text::npos) forms.clear();
-    else forms.resize(last + 1);
+    if (last == Text::npos)
+      forms.clear();
+    else
+      forms.resize(last + 1);
     return;
   }
   forms = FilterArchaicForms(forms);
 }
 
-Text MarkUnusedPersons(std::string_view modelRule, std::string_view verbRule, std::string_view forms,
-                       bool ownIChoosesAuxiliaries) {
+Text MarkUnusedPersons(std::string_view modelRule, std::string_view verbRule,
+                       std::string_view forms, bool ownIChoosesAuxiliaries) {
   const int marks = UnusedPersonMarks(modelRule, verbRule, ownIChoosesAuxiliaries);
   const bool thirdPersonsOnly = marks == 2;  // persons 3 and 6 stay (else person 3)
   if (marks == 0) return Text(forms);

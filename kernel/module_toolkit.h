@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "kernel/letters.h"
-#include "kernel/text.h"
 #include "kernel/tamlor_strings.h"
+#include "kernel/text.h"
 
 namespace tamlor {
 
@@ -79,15 +79,15 @@ Text MarkFormsArchaic(std::string_view forms);
 // (French, Italian, Occitan), "x" (German, Dutch, Afrikaans: put the
 // auxiliary's infinitive behind the participle) or "36" (Finnish: persons 3
 // and 6 only). Empty for a language without a compound builder.
-Text BuildCompoundTense(std::string_view auxForms, std::string_view extra, std::string_view participle,
-                        int languageId, int auxiliary, int mood);
+Text BuildCompoundTense(std::string_view auxForms, std::string_view extra,
+                        std::string_view participle, int languageId, int auxiliary, int mood);
 
 // Marks with "_" the persons a third-person-only verb lacks: with an item "U"
 // in either rule all but persons 3 and 6, else with "I" all but person 3. In a
 // language whose descriptor has kOwnRuleIBothAuxiliaries (the caller says so)
 // the verb rule's "I" chooses the auxiliaries and marks nothing.
-Text MarkUnusedPersons(std::string_view modelRule, std::string_view verbRule, std::string_view forms,
-                       bool ownIChoosesAuxiliaries = false);
+Text MarkUnusedPersons(std::string_view modelRule, std::string_view verbRule,
+                       std::string_view forms, bool ownIChoosesAuxiliaries = false);
 
 // Marks with "_" the persons the verb lacks in the tense (a two-digit code NN):
 // "yNN" the whole tense, "zNN{>mask}" the persons whose mask character is "0",

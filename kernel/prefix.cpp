@@ -47,7 +47,9 @@ bool VowelBeforeLastIsA(const Text& word) {
 
 namespace prefix {
 
-bool EndsIn(const Text& word, std::string_view ending) { return WordEnding(word, Length(ending)) == ending; }
+bool EndsIn(const Text& word, std::string_view ending) {
+  return WordEnding(word, Length(ending)) == ending;
+}
 
 bool EndsInAny(const Text& word, std::initializer_list<std::string_view> endings) {
   for (std::string_view e : endings) {
@@ -89,7 +91,9 @@ const PrefixEntry* FindPrefix(const Text& word, std::span<const PrefixEntry> lis
 }
 
 Text Fragment(const PrefixEntry& entry) {
-  const char* tag = entry.kind == PrefixKind::Separable ? "0c" : entry.kind == PrefixKind::Inseparable ? "0d" : "0e";
+  const char* tag = entry.kind == PrefixKind::Separable     ? "0c"
+                    : entry.kind == PrefixKind::Inseparable ? "0d"
+                                                            : "0e";
   return Text(tag) + "{>" + Text(entry.prefix) + "}";
 }
 
@@ -102,13 +106,15 @@ Text DetectPrefix(int level, const Text& word, std::span<const PrefixEntry> list
   Text result = "/" + Fragment(*entry);
   if (stacks && level == 0 && entry->kind == PrefixKind::Separable) {
     const Text rest = CopyFrom(word, Length(entry->prefix) + 1);
-    if (stopBefore.empty() || rest != stopBefore) result += DetectPrefix(1, rest, list, stacks, stopBefore);
+    if (stopBefore.empty() || rest != stopBefore)
+      result += DetectPrefix(1, rest, list, stacks, stopBefore);
   }
   return result;
 }
 
 int GuessModel(uint32_t language, const Text& word) {
-  const LanguageDescriptor* d = language <= 255 ? FindLanguageDescriptor(static_cast<int>(language)) : nullptr;
+  const LanguageDescriptor* d =
+      language <= 255 ? FindLanguageDescriptor(static_cast<int>(language)) : nullptr;
   return (d && d->guessModel) ? d->guessModel(word) & 0xFF : 0;
 }
 

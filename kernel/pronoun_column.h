@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "kernel/text.h"
 #include "kernel/tamlor_strings.h"
+#include "kernel/text.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor {

@@ -64,10 +64,10 @@ class RequestMemo {
     std::optional<Value> value;
   };
   static bool SameInputs(const TVerbRecord& a, const TVerbRecord& b) {
-    return a.Model == b.Model && a.VerbClass == b.VerbClass && a.SubClass == b.SubClass && a.Reflexive == b.Reflexive &&
-           a.Compound == b.Compound && a.LanguageId == b.LanguageId && a.Auxiliary == b.Auxiliary &&
-           a.ExtraInfoNumber == b.ExtraInfoNumber && a.FoundInDatabase == b.FoundInDatabase && a.Stem == b.Stem &&
-           a.Rule == b.Rule;
+    return a.Model == b.Model && a.VerbClass == b.VerbClass && a.SubClass == b.SubClass &&
+           a.Reflexive == b.Reflexive && a.Compound == b.Compound && a.LanguageId == b.LanguageId &&
+           a.Auxiliary == b.Auxiliary && a.ExtraInfoNumber == b.ExtraInfoNumber &&
+           a.FoundInDatabase == b.FoundInDatabase && a.Stem == b.Stem && a.Rule == b.Rule;
   }
   void Drop(uint64_t key) {
     for (Entry& e : entries_) e.value.reset();

@@ -11,8 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "kernel/text.h"
 #include "kernel/routine_types.h"
+#include "kernel/text.h"
 
 namespace tamlor {
 

@@ -53,7 +53,8 @@ int GetRuleTagNumber(std::string_view tag, std::string_view rule) {
   } else {
     // The first "/" followed by the tag.
     size_t p = rule.find('/');
-    while (p != std::string_view::npos && rule.substr(p + 1, tag.size()) != tag) p = rule.find('/', p + 1);
+    while (p != std::string_view::npos && rule.substr(p + 1, tag.size()) != tag)
+      p = rule.find('/', p + 1);
     if (p == std::string_view::npos) return -1;
     end = p + 1 + tag.size();
   }
@@ -133,7 +134,8 @@ int CountAlternatives(std::string_view form) {
   return CountSlashItems(form) + static_cast<int>(std::count(form.begin(), form.end(), ';')) + 1;
 }
 
-bool GetBracketed(std::string_view text, std::string_view open, std::string_view close, Text& inner) {
+bool GetBracketed(std::string_view text, std::string_view open, std::string_view close,
+                  Text& inner) {
   inner.clear();
   int o = Pos(open, text);
   if (o == 0) return false;

@@ -69,7 +69,8 @@ int CountAlternatives(std::string_view form);
 // True and inner = the text between the first open and the next close after
 // it; false and inner empty when there is no such group (open missing, close
 // missing or standing first).
-bool GetBracketed(std::string_view text, std::string_view open, std::string_view close, Text& inner);
+bool GetBracketed(std::string_view text, std::string_view open, std::string_view close,
+                  Text& inner);
 // Text without its first open + inner + close group; unchanged without one.
 Text RemoveBracketed(std::string_view text, std::string_view open, std::string_view close);
 

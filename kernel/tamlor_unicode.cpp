@@ -74,13 +74,15 @@ std::array<Transcribers, 256>& Registered() {
 }
 
 Transcribers Find(int languageId) {
-  return languageId >= 0 && languageId < 256 ? Registered()[static_cast<size_t>(languageId)] : Transcribers{};
+  return languageId >= 0 && languageId < 256 ? Registered()[static_cast<size_t>(languageId)]
+                                             : Transcribers{};
 }
 
 }  // namespace
 
 void SetTranscribers(int languageId, Transcriber letters, Transcriber script) {
-  if (languageId >= 0 && languageId < 256) Registered()[static_cast<size_t>(languageId)] = {letters, script};
+  if (languageId >= 0 && languageId < 256)
+    Registered()[static_cast<size_t>(languageId)] = {letters, script};
 }
 
 WideText TranscriptionToUnicode(int languageId, std::string_view text) {
@@ -113,7 +115,11 @@ int ClassifyFormMarkers(Text& alternative) {
     }
   }
   alternative = std::move(out);
-  return notUsed ? fcNotUsed : archaic ? fcArchaic : irregular ? fcIrregular : orto ? fcOrto : fcNormal;
+  return notUsed     ? fcNotUsed
+         : archaic   ? fcArchaic
+         : irregular ? fcIrregular
+         : orto      ? fcOrto
+                     : fcNormal;
 }
 
 WideText HtmlEscapeWide(std::u16string_view text) {
@@ -140,7 +146,8 @@ WideText FormsToHtmlSpans(int languageId, std::string_view form) {
     Text alternative = GetAlternative(form, i);
     int formClass = ClassifyFormMarkers(alternative);
     result += u"<span class=";
-    for (const char* p = FormClassName(formClass); *p; ++p) result.push_back(static_cast<char16_t>(*p));
+    for (const char* p = FormClassName(formClass); *p; ++p)
+      result.push_back(static_cast<char16_t>(*p));
     result += u">";
     // A form holds the verb's own letters, which may be anything the caller typed.
     result += HtmlEscapeWide(ownScript ? TranscriptionToUnicodeAlt(languageId, alternative)
@@ -186,10 +193,8 @@ bool IsWordSeparator(char16_t c) {
     case U_MATH_SYMBOL:
     case U_CURRENCY_SYMBOL:
     case U_MODIFIER_SYMBOL:
-    case U_OTHER_SYMBOL:
-      return true;
-    default:
-      return false;
+    case U_OTHER_SYMBOL: return true;
+    default: return false;
   }
 }
 
@@ -249,8 +254,10 @@ int CompareTextLocale(std::u16string_view a, std::u16string_view b, uint32_t loc
     }
     if (collator) collator->setStrength(icu::Collator::SECONDARY);
   }
-  icu::UnicodeString ua(false, reinterpret_cast<const UChar*>(a.data()), static_cast<int32_t>(a.size()));
-  icu::UnicodeString ub(false, reinterpret_cast<const UChar*>(b.data()), static_cast<int32_t>(b.size()));
+  icu::UnicodeString ua(false, reinterpret_cast<const UChar*>(a.data()),
+                        static_cast<int32_t>(a.size()));
+  icu::UnicodeString ub(false, reinterpret_cast<const UChar*>(b.data()),
+                        static_cast<int32_t>(b.size()));
   if (!collator) {
     int8_t r = ua.caseCompare(ub, U_FOLD_CASE_DEFAULT);
     return r < 0 ? -1 : r > 0 ? 1 : 0;

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "kernel/text.h"
 #include "kernel/code_pages.h"
+#include "kernel/text.h"
 
 namespace tamlor {
 

@@ -15,9 +15,9 @@ namespace tamlor {
 using Text = std::string;
 
 // Capacities of the fixed-length texts.
-inline constexpr int kShortLen = 30;    // stems, verbs handed to the lookup
-inline constexpr int kRuleLen = 240;    // a rule text
-inline constexpr int kMaxShort = 255;   // any short text
+inline constexpr int kShortLen = 30;   // stems, verbs handed to the lookup
+inline constexpr int kRuleLen = 240;   // a rule text
+inline constexpr int kMaxShort = 255;  // any short text
 
 inline int Length(std::string_view s) { return static_cast<int>(s.size()); }
 

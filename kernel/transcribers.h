@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "kernel/routine_types.h"
 #include "kernel/code_pages.h"
+#include "kernel/routine_types.h"
 
 namespace tamlor {
 

@@ -44,8 +44,8 @@ bool TTransducer::ExpandClass(Text& name) const {
   return false;
 }
 
-bool TTransducer::Match(Search& search, const Text& patternText, std::string_view input, Text& output,
-                        int count, int direction, int depth) const {
+bool TTransducer::Match(Search& search, const Text& patternText, std::string_view input,
+                        Text& output, int count, int direction, int depth) const {
   if (depth > kMaxDepth) return false;
   const size_t entry = output.size();
   auto fail = [&] {
@@ -62,7 +62,8 @@ bool TTransducer::Match(Search& search, const Text& patternText, std::string_vie
   std::string_view pattern = patternText;
   while (!pattern.empty()) {
     const char c = pattern.front();
-    if (count == 0 && (c == '*' || c == '?' || opensGroup(pattern, '[', ']') || opensGroup(pattern, '(', ')')))
+    if (count == 0 &&
+        (c == '*' || c == '?' || opensGroup(pattern, '[', ']') || opensGroup(pattern, '(', ')')))
       break;
     if (input.empty() || input.front() != c) return fail();
     if (count == 0)
@@ -139,8 +140,8 @@ bool TTransducer::Match(Search& search, const Text& patternText, std::string_vie
   return fail();
 }
 
-bool TTransducer::Transduce(std::string_view pattern, std::string_view input, Text& output, int count,
-                            int direction) const {
+bool TTransducer::Transduce(std::string_view pattern, std::string_view input, Text& output,
+                            int count, int direction) const {
   Search search;
   return Match(search, Text(pattern), input, output, count > 0 ? count : 0, direction, 0);
 }

@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/constinit.h"
 #include "kernel/language_registry.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/prefix.h"
 
 namespace tamlor {
@@ -100,12 +100,12 @@ class DbBytes {
 struct VerbDb {
   DbBytes bytes;  // whole records only
   bool open = false;
-  uint64_t generation = 0;           // changes with every opening and emptying
+  uint64_t generation = 0;  // changes with every opening and emptying
   Text fileName;
   Text openError;
-  int textWidth = 0;       // L
-  int recordLength = 0;    // layout::RecordLength(L)
-  int64_t recordCount = 0; // whole records in the file
+  int textWidth = 0;        // L
+  int recordLength = 0;     // layout::RecordLength(L)
+  int64_t recordCount = 0;  // whole records in the file
   std::array<int16_t, kMaxLanguageId + 1> verbCount{};
   std::array<int32_t, kMaxLanguageId + 1> firstRecord{};  // counted from 1; 0 = none
 };
@@ -133,7 +133,8 @@ const unsigned char* RecordAt(int64_t n) { return RecordAt(Db(), n); }
 std::string_view RecordText(const VerbDb& db, const unsigned char* r) {
   const int L = db.textWidth;
   const int stored = r[layout::kTextLengthOffset];
-  return {reinterpret_cast<const char*>(r + layout::kTextOffset), static_cast<size_t>(stored < L ? stored : L)};
+  return {reinterpret_cast<const char*>(r + layout::kTextOffset),
+          static_cast<size_t>(stored < L ? stored : L)};
 }
 std::string_view RecordText(const unsigned char* r) { return RecordText(Db(), r); }
 
@@ -184,8 +185,9 @@ int SearchVerb(int language, const Text& name, int& lo, TVerbDbEntry* hit) {
     int mid = (lo + hi) / 2;
     // The probe compares the name in place; a position outside the list (or
     // the file) reads as the empty name.
-    const unsigned char* r =
-        (mid >= 1 && mid <= count && first > 0) ? RecordAt(db, static_cast<int64_t>(first) + mid - 2) : nullptr;
+    const unsigned char* r = (mid >= 1 && mid <= count && first > 0)
+                                 ? RecordAt(db, static_cast<int64_t>(first) + mid - 2)
+                                 : nullptr;
     const std::string_view probe = r ? RecordText(db, r) : std::string_view();
     const int order = CompareBytes(name, probe);
     if (order == 0 && r && !name.empty()) {
@@ -240,7 +242,8 @@ constexpr size_t kMaxRememberedLookUps = 4096;
 LookUpMemo& Memo() {
   static LookUpMemo memo;
   const uint64_t db = Db().generation, registry = RegistryGeneration();
-  if (memo.dbGeneration != db || memo.registryGeneration != registry || memo.answers.size() >= kMaxRememberedLookUps) {
+  if (memo.dbGeneration != db || memo.registryGeneration != registry ||
+      memo.answers.size() >= kMaxRememberedLookUps) {
     memo.answers.clear();
     memo.dbGeneration = db;
     memo.registryGeneration = registry;
@@ -432,7 +435,8 @@ int LookUpVerb(int Language, const Text& Infinitive, const Text& Particle, bool&
   // An id outside a byte names no language and is not remembered.
   const bool remembered = Language >= 0 && Language <= 255;
   const Text key = remembered ? LookUpKey(Language, inf, particle) : Text();
-  if (auto known = remembered ? memo.answers.find(key) : memo.answers.end(); known != memo.answers.end()) {
+  if (auto known = remembered ? memo.answers.find(key) : memo.answers.end();
+      known != memo.answers.end()) {
     Found = known->second.found;
     Rule = known->second.rule;
     return known->second.model;
@@ -445,8 +449,8 @@ int LookUpVerb(int Language, const Text& Infinitive, const Text& Particle, bool&
     int lo = 0;
     return !candidate.empty() && SearchVerb(Language, candidate, lo, &hit) > 0;
   };
-  const bool matched =
-      listed(inf) || listed(SecondCandidate(Language, inf, particle)) || listed(ThirdCandidate(Language, inf));
+  const bool matched = listed(inf) || listed(SecondCandidate(Language, inf, particle)) ||
+                       listed(ThirdCandidate(Language, inf));
 
   int model = 0;
   if (matched) {

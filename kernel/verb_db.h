@@ -13,8 +13,8 @@
 #include <cstdint>
 
 #include "kernel/language_tables.h"
-#include "kernel/text.h"
 #include "kernel/rule_tables.h"
+#include "kernel/text.h"
 #include "kernel/verb_db_layout.h"
 
 namespace tamlor {
@@ -27,9 +27,9 @@ inline constexpr int kDbRuleLen = 255;
 struct TVerbDbEntry {
   Text Name;
   int16_t Model = 0;
-  int Position = 0;          // position in its language's list, from 1
+  int Position = 0;  // position in its language's list, from 1
   int32_t RulePointer = 0;
-  Text Rule;                 // at most kDbRuleLen characters
+  Text Rule;  // at most kDbRuleLen characters
 };
 
 // Opens the database and reads its index: 0 on success, -1 when the file is
@@ -66,8 +66,7 @@ int16_t VerbCount(int Language);
 // languages that have one). An unlisted verb, or one listed without a model,
 // gets the guessed model. Sets CurrentLanguage. The answers are remembered
 // until the database is opened again or a language is registered.
-int LookUpVerb(int Language, const Text& Infinitive, const Text& Particle, bool& Found,
-               Text& Rule);
+int LookUpVerb(int Language, const Text& Infinitive, const Text& Particle, bool& Found, Text& Rule);
 // Name when listed, else the first infinitive after it in sort order; empty
 // when Name sorts after the last one.
 Text FindNearestVerb(int Language, const Text& Name);

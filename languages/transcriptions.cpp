@@ -5,19 +5,18 @@
 
 #include <initializer_list>
 
-#include "kernel/text.h"
 #include "kernel/tamlor_strings.h"
+#include "kernel/text.h"
 #include "languages/common/code_page.h"
 
 namespace tamlor::transcription {
 
 // Byte values of the transcription letters outside ASCII.
-constexpr unsigned char kCapAGrave = 0xC0, kCapEGrave = 0xC8, kCapIGrave = 0xCC,
-                        kCapOGrave = 0xD2, kCapUGrave = 0xD9;
+constexpr unsigned char kCapAGrave = 0xC0, kCapEGrave = 0xC8, kCapIGrave = 0xCC, kCapOGrave = 0xD2,
+                        kCapUGrave = 0xD9;
 constexpr unsigned char kAUml = 0xE4, kEUml = 0xEB, kIUml = 0xEF, kOUml = 0xF6, kUUml = 0xFC,
                         kYUml = 0xFF, kCapOUml = 0xD6;
-constexpr unsigned char kACirc = 0xE2, kECirc = 0xEA, kICirc = 0xEE, kOCirc = 0xF4,
-                        kUCirc = 0xFB;
+constexpr unsigned char kACirc = 0xE2, kECirc = 0xEA, kICirc = 0xEE, kOCirc = 0xF4, kUCirc = 0xFB;
 constexpr unsigned char kARing = 0xE5, kAe = 0xE6, kCapAe = 0xC6, kEth = 0xF0, kThorn = 0xFE;
 constexpr unsigned char kEAcute = 0xE9, kOAcute = 0xF3, kCapOAcute = 0xD3, kNTilde = 0xF1;
 constexpr unsigned char kAcute = 0xB4, kHalf = 0xBD;
@@ -153,9 +152,9 @@ WideText ProtoNorse(std::string_view s) {
   return ScanPairs(s, [](WideText& out, unsigned char c, unsigned char next) {
     if (next == '~' && PutMapped(out, c, {{'a', 0x0103, 0x0304}, {'i', 0x012D, 0x0304}}))
       return true;
-    PutMapped(out, c,
-              {{kACirc, 0x0101}, {kECirc, 0x0113}, {kICirc, 0x012B}, {kOCirc, 0x014D},
-               {kUCirc, 0x016B}});
+    PutMapped(
+        out, c,
+        {{kACirc, 0x0101}, {kECirc, 0x0113}, {kICirc, 0x012B}, {kOCirc, 0x014D}, {kUCirc, 0x016B}});
     return false;
   });
 }
@@ -203,31 +202,28 @@ WideText ProtoIndoEuropean(std::string_view s) {
 // have Gothic letters of their own.
 WideText GothicScript(std::string_view text) {
   Text s = ApplyGlobalSubstitutions(text, "v{ng>N}/");
-  return MapBytes(
-      s, {{'a', 0x10330},   {kACirc, 0x10330}, {'b', 0x10331},  {'g', 0x10332},
-          {'d', 0x10333},   {'e', 0x10334},    {kECirc, 0x10334}, {'h', 0x10337},
-          {kEth, 0x10338},  {'i', 0x10339},    {kICirc, 0x10339}, {kIUml, 0x10339},
-          {'k', 0x1033A},   {'l', 0x1033B},    {'m', 0x1033C},  {'n', 0x1033D},
-          {'j', 0x1033E},   {'u', 0x1033F},    {kUCirc, 0x1033F}, {'p', 0x10340},
-          {'r', 0x10342},   {'s', 0x10343},    {'t', 0x10344},  {'w', 0x10345},
-          {'f', 0x10346},   {'x', 0x10348},    {'o', 0x10349},  {kOCirc, 0x10349},
-          {'q', 0x10335},   {'z', 0x10336},    {'v', 0x10338},  {kThorn, 0x10338},
-          {'E', 0x16C7},    {'N', 0x16DD},     {'R', 0x16C9},   {'~', kDrop}});
+  return MapBytes(s, {{'a', 0x10330},  {kACirc, 0x10330}, {'b', 0x10331},    {'g', 0x10332},
+                      {'d', 0x10333},  {'e', 0x10334},    {kECirc, 0x10334}, {'h', 0x10337},
+                      {kEth, 0x10338}, {'i', 0x10339},    {kICirc, 0x10339}, {kIUml, 0x10339},
+                      {'k', 0x1033A},  {'l', 0x1033B},    {'m', 0x1033C},    {'n', 0x1033D},
+                      {'j', 0x1033E},  {'u', 0x1033F},    {kUCirc, 0x1033F}, {'p', 0x10340},
+                      {'r', 0x10342},  {'s', 0x10343},    {'t', 0x10344},    {'w', 0x10345},
+                      {'f', 0x10346},  {'x', 0x10348},    {'o', 0x10349},    {kOCirc, 0x10349},
+                      {'q', 0x10335},  {'z', 0x10336},    {'v', 0x10338},    {kThorn, 0x10338},
+                      {'E', 0x16C7},   {'N', 0x16DD},     {'R', 0x16C9},     {'~', kDrop}});
 }
 
 WideText Runes(std::string_view text) {
   Text s = ApplyGlobalSubstitutions(text, "v{ng>N}/");
   return MapBytes(
-      s, {{'f', 0x16A0},    {'u', 0x16A2},     {'v', 0x16A2},     {kUCirc, 0x16A2},
-          {kUUml, 0x16A2},  {kThorn, 0x16A6},  {kEth, 0x16A6},    {'a', 0x16AB},
-          {kACirc, 0x16AB}, {kAUml, 0x16AB},   {kAe, 0x16AB},     {'r', 0x16B1},
-          {'k', 0x16B2},    {'g', 0x16B7},     {'w', 0x16B9},     {'h', 0x16BA},
-          {'n', 0x16BE},    {'i', 0x16C1},     {kICirc, 0x16C1},  {kIUml, 0x16C1},
-          {'E', 0x16C7},    {'R', 0x16C9},     {'s', 0x16CA},     {'j', 0x16CB},
-          {'t', 0x16CF},    {'b', 0x16D2},     {'p', 0x16D5},     {'e', 0x16D6},
-          {kECirc, 0x16D6}, {kEUml, 0x16D6},   {'m', 0x16D7},     {'l', 0x16DA},
-          {'N', 0x16DD},    {'d', 0x16DE},     {'o', 0x16DF},     {kOCirc, 0x16DF},
-          {kOUml, 0x16DF},  {'~', kDrop}});
+      s, {{'f', 0x16A0},    {'u', 0x16A2},   {'v', 0x16A2}, {kUCirc, 0x16A2}, {kUUml, 0x16A2},
+          {kThorn, 0x16A6}, {kEth, 0x16A6},  {'a', 0x16AB}, {kACirc, 0x16AB}, {kAUml, 0x16AB},
+          {kAe, 0x16AB},    {'r', 0x16B1},   {'k', 0x16B2}, {'g', 0x16B7},    {'w', 0x16B9},
+          {'h', 0x16BA},    {'n', 0x16BE},   {'i', 0x16C1}, {kICirc, 0x16C1}, {kIUml, 0x16C1},
+          {'E', 0x16C7},    {'R', 0x16C9},   {'s', 0x16CA}, {'j', 0x16CB},    {'t', 0x16CF},
+          {'b', 0x16D2},    {'p', 0x16D5},   {'e', 0x16D6}, {kECirc, 0x16D6}, {kEUml, 0x16D6},
+          {'m', 0x16D7},    {'l', 0x16DA},   {'N', 0x16DD}, {'d', 0x16DE},    {'o', 0x16DF},
+          {kOCirc, 0x16DF}, {kOUml, 0x16DF}, {'~', kDrop}});
 }
 
 WideText HebrewLetters(std::string_view text) {
@@ -238,13 +234,13 @@ WideText HebrewLetters(std::string_view text) {
                            "v{n#>N}/v{f#>P}/v{p#>P}/v{z#>Z}/";
   Text s = ApplyGlobalSubstitutions("%" + Text(text) + "#", rule);
   return MapBytes(
-      s, {{'#', kDrop},      {'%', kDrop},      {'A', 0x05D0}, {'a', 0x05D0}, {'o', 0x05D0},
-          {'b', 0x05D1},     {'g', 0x05D2},     {'d', 0x05D3}, {'h', 0x05D4}, {'u', 0x05D5},
-          {kAcute, 0x05D6},  {'t', 0x05D8},     {'I', 0x05D9}, {'i', 0x05D9}, {'K', 0x05DA},
-          {'C', 0x05DB},     {'k', 0x05DB},     {'l', 0x05DC}, {'M', 0x05DD}, {'m', 0x05DE},
-          {'N', 0x05DF},     {'n', 0x05E0},     {'s', 0x05E1}, {'e', 0x05E2}, {'P', 0x05E3},
-          {'p', 0x05E4},     {'f', 0x05E4, 0x05BF},             {'Z', 0x05E5}, {'z', 0x05E6},
-          {'r', 0x05E8},     {'S', 0x05E9},     {'w', 0x05F0}, {'O', 0x05F1}, {'E', 0x05F2}});
+      s, {{'#', kDrop},     {'%', kDrop},          {'A', 0x05D0}, {'a', 0x05D0}, {'o', 0x05D0},
+          {'b', 0x05D1},    {'g', 0x05D2},         {'d', 0x05D3}, {'h', 0x05D4}, {'u', 0x05D5},
+          {kAcute, 0x05D6}, {'t', 0x05D8},         {'I', 0x05D9}, {'i', 0x05D9}, {'K', 0x05DA},
+          {'C', 0x05DB},    {'k', 0x05DB},         {'l', 0x05DC}, {'M', 0x05DD}, {'m', 0x05DE},
+          {'N', 0x05DF},    {'n', 0x05E0},         {'s', 0x05E1}, {'e', 0x05E2}, {'P', 0x05E3},
+          {'p', 0x05E4},    {'f', 0x05E4, 0x05BF}, {'Z', 0x05E5}, {'z', 0x05E6}, {'r', 0x05E8},
+          {'S', 0x05E9},    {'w', 0x05F0},         {'O', 0x05F1}, {'E', 0x05F2}});
 }
 
 // Devanagari: a vowel letter at the current position is written as an
@@ -254,28 +250,50 @@ WideText HebrewLetters(std::string_view text) {
 WideText Devanagari(std::string_view text) {
   constexpr char32_t kNukta = 0x093C;
   // "ee" and "oo" are the long e and o (the plain e and o are long too).
-  constexpr std::string_view rule = "v{aa>A}/v{ee>e}/v{ii>I}/v{oo>o}/v{uu>U}/v{E>é"
-                                    "}/v{ai>é}/v{au>ó}/"_cp;
+  constexpr std::string_view rule =
+      "v{aa>A}/v{ee>e}/v{ii>I}/v{oo>o}/v{uu>U}/v{E>é"
+      "}/v{ai>é}/v{au>ó}/"_cp;
   Text s = ApplyGlobalSubstitutions(text, rule);
   // Rows: letter, independent vowel, vowel sign (0: none).
-  static constexpr ByteMap kVowels[] = {
-      {'a', 0x0905, 0},      {'A', 0x0906, 0x093E}, {'i', 0x0907, 0x093F},
-      {'I', 0x0908, 0x0940}, {'u', 0x0909, 0x0941}, {'U', 0x090A, 0x0942},
-      {'e', 0x090F, 0x0947}, {kEAcute, 0x0910, 0x0948}, {'o', 0x0913, 0x094B},
-      {kOAcute, 0x0914, 0x094C}};
+  static constexpr ByteMap kVowels[] = {{'a', 0x0905, 0},      {'A', 0x0906, 0x093E},
+                                        {'i', 0x0907, 0x093F}, {'I', 0x0908, 0x0940},
+                                        {'u', 0x0909, 0x0941}, {'U', 0x090A, 0x0942},
+                                        {'e', 0x090F, 0x0947}, {kEAcute, 0x0910, 0x0948},
+                                        {'o', 0x0913, 0x094B}, {kOAcute, 0x0914, 0x094C}};
   // Rows: letter, consonant, consonant with a following "w" (0: no such form).
-  static constexpr ByteMap kConsonants[] = {
-      {'t', 0x0924, 0x091F}, {'T', 0x0925, 0x0920}, {'d', 0x0926, 0x0921}, {'D', 0x0927, 0x0922},
-      {'n', 0x0928, 0x0923}, {'r', 0x0930, 0x0919}, {'k', 0x0915, 0},      {'K', 0x0916, 0},
-      {'g', 0x0917, 0},      {'G', 0x0918, 0},      {'c', 0x091A, 0},      {'C', 0x091B, 0},
-      {'j', 0x091C, 0},      {'J', 0x091D, 0},      {kNTilde, 0x091E, 0},  {'p', 0x092A, 0},
-      {'P', 0x092B, 0},      {'b', 0x092C, 0},      {'B', 0x092D, 0},      {'m', 0x092E, 0},
-      {'y', 0x092F, 0},      {'l', 0x0932, 0},      {'v', 0x0935, 0},      {'S', 0x0937, 0},
-      {'s', 0x0938, 0},      {'h', 0x0939, 0},
-      // The letters of Persian and Arabic words carry the nukta; R is the
-      // aspirated flap, always followed by w.
-      {'z', 0x091C, kNukta}, {'f', 0x092B, kNukta}, {'q', 0x0915, kNukta}, {'x', 0x0916, kNukta},
-      {'R', 0x0922, kNukta}};
+  static constexpr ByteMap kConsonants[] = {{'t', 0x0924, 0x091F},
+                                            {'T', 0x0925, 0x0920},
+                                            {'d', 0x0926, 0x0921},
+                                            {'D', 0x0927, 0x0922},
+                                            {'n', 0x0928, 0x0923},
+                                            {'r', 0x0930, 0x0919},
+                                            {'k', 0x0915, 0},
+                                            {'K', 0x0916, 0},
+                                            {'g', 0x0917, 0},
+                                            {'G', 0x0918, 0},
+                                            {'c', 0x091A, 0},
+                                            {'C', 0x091B, 0},
+                                            {'j', 0x091C, 0},
+                                            {'J', 0x091D, 0},
+                                            {kNTilde, 0x091E, 0},
+                                            {'p', 0x092A, 0},
+                                            {'P', 0x092B, 0},
+                                            {'b', 0x092C, 0},
+                                            {'B', 0x092D, 0},
+                                            {'m', 0x092E, 0},
+                                            {'y', 0x092F, 0},
+                                            {'l', 0x0932, 0},
+                                            {'v', 0x0935, 0},
+                                            {'S', 0x0937, 0},
+                                            {'s', 0x0938, 0},
+                                            {'h', 0x0939, 0},
+                                            // The letters of Persian and Arabic words carry the
+                                            // nukta; R is the aspirated flap, always followed by w.
+                                            {'z', 0x091C, kNukta},
+                                            {'f', 0x092B, kNukta},
+                                            {'q', 0x0915, kNukta},
+                                            {'x', 0x0916, kNukta},
+                                            {'R', 0x0922, kNukta}};
   auto find = [](const auto& table, unsigned char b) -> const ByteMap* {
     for (const ByteMap& m : table)
       if (m.byte == b) return &m;
@@ -318,8 +336,9 @@ WideText Devanagari(std::string_view text) {
 // Tamil script: a consonant without a following vowel letter carries the
 // virama; anything that is not a letter of the script is left out.
 WideText TamilScript(std::string_view text) {
-  constexpr std::string_view rule = "v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/v{ng>G}/"
-                                    "v{nj>ñ}/v{n2>2}/v{ai>é}/v{au>ó}/"_cp;
+  constexpr std::string_view rule =
+      "v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/v{ng>G}/"
+      "v{nj>ñ}/v{n2>2}/v{ai>é}/v{au>ó}/"_cp;
   Text s = ApplyGlobalSubstitutions(text, rule);
   static constexpr ByteMap kVowels[] = {
       {'a', 0x0B85, 0},      {'A', 0x0B86, 0x0BBE}, {'i', 0x0B87, 0x0BBF},
@@ -327,10 +346,9 @@ WideText TamilScript(std::string_view text) {
       {'e', 0x0B8E, 0x0BC6}, {'E', 0x0B8F, 0x0BC7}, {kEAcute, 0x0B90, 0x0BC8},
       {'o', 0x0B92, 0x0BCA}, {'O', 0x0B93, 0x0BCB}, {kOAcute, 0x0B94, 0x0BCC}};
   static constexpr ByteMap kConsonants[] = {
-      {'k', 0x0B95}, {'G', 0x0B99}, {'c', 0x0B9A}, {kNTilde, 0x0B9E}, {'d', 0x0B9F},
-      {'N', 0x0BA3}, {'t', 0x0BA4}, {'n', 0x0BA8}, {'2', 0x0BA9},     {'p', 0x0BAA},
-      {'m', 0x0BAE}, {'y', 0x0BAF}, {'r', 0x0BB0}, {'R', 0x0BB1},     {'l', 0x0BB2},
-      {'L', 0x0BB3}, {'z', 0x0BB4}, {'v', 0x0BB5}};
+      {'k', 0x0B95}, {'G', 0x0B99}, {'c', 0x0B9A}, {kNTilde, 0x0B9E}, {'d', 0x0B9F}, {'N', 0x0BA3},
+      {'t', 0x0BA4}, {'n', 0x0BA8}, {'2', 0x0BA9}, {'p', 0x0BAA},     {'m', 0x0BAE}, {'y', 0x0BAF},
+      {'r', 0x0BB0}, {'R', 0x0BB1}, {'l', 0x0BB2}, {'L', 0x0BB3},     {'z', 0x0BB4}, {'v', 0x0BB5}};
   auto find = [](const auto& table, unsigned char b) -> const ByteMap* {
     for (const ByteMap& m : table)
       if (m.byte == b) return &m;
@@ -362,11 +380,8 @@ WideText Romanian(std::string_view text) {
 }
 
 WideText Setu(std::string_view text) {
-  return MapBytes(text, {{kIUml, 0x01D0},
-                         {'?', 0x0294},
-                         {kECirc, 0x011B},
-                         {kUCirc, 0x01D4},
-                         {kYUml, 0x01DA}});
+  return MapBytes(
+      text, {{kIUml, 0x01D0}, {'?', 0x0294}, {kECirc, 0x011B}, {kUCirc, 0x01D4}, {kYUml, 0x01DA}});
 }
 
 WideText OldNorse(std::string_view text) {
@@ -378,37 +393,31 @@ WideText Turkish(std::string_view text) {
 }
 
 WideText Hindi(std::string_view text) {
-  return MapBytes(ApplyGlobalSubstitutions(text, "v{aa>A}/v{ee>E}/v{ii>I}/v{uu>U}/"),
-                  {{'A', 0x0101},
-                   {'E', 0x0113},
-                   {'I', 0x012B},
-                   {'U', 0x016B},
-                   {'N', 0x0303},
-                   {'w', 0x0323}});
+  return MapBytes(
+      ApplyGlobalSubstitutions(text, "v{aa>A}/v{ee>E}/v{ii>I}/v{uu>U}/"),
+      {{'A', 0x0101}, {'E', 0x0113}, {'I', 0x012B}, {'U', 0x016B}, {'N', 0x0303}, {'w', 0x0323}});
 }
 
 WideText Tamil(std::string_view text) {
-  constexpr std::string_view rule = "v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/v{ng>G}/"
-                                    "v{nj>ñ}/v{n2>2}/"_cp;
-  return MapBytes(ApplyGlobalSubstitutions(text, rule),
-                  {{'A', 0x0101},
-                   {'E', 0x0113},
-                   {'I', 0x012B},
-                   {'O', 0x014D},
-                   {'U', 0x016B},
-                   {'G', 0x1E45},
-                   {kNTilde, 0x00F1},
-                   {'2', 'N'},
-                   {'c', 0x00E7},
-                   {'d', 'd', 0x0323},
-                   {'z', 'z', 0x0323},
-                   {'L', 'l', 0x0323},
-                   {'N', 'n', 0x0323}});
+  constexpr std::string_view rule =
+      "v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/v{ng>G}/"
+      "v{nj>ñ}/v{n2>2}/"_cp;
+  return MapBytes(ApplyGlobalSubstitutions(text, rule), {{'A', 0x0101},
+                                                         {'E', 0x0113},
+                                                         {'I', 0x012B},
+                                                         {'O', 0x014D},
+                                                         {'U', 0x016B},
+                                                         {'G', 0x1E45},
+                                                         {kNTilde, 0x00F1},
+                                                         {'2', 'N'},
+                                                         {'c', 0x00E7},
+                                                         {'d', 'd', 0x0323},
+                                                         {'z', 'z', 0x0323},
+                                                         {'L', 'l', 0x0323},
+                                                         {'N', 'n', 0x0323}});
 }
 
-WideText RunicSwedish(std::string_view text) {
-  return MapBytes(text, kMacronVowels);
-}
+WideText RunicSwedish(std::string_view text) { return MapBytes(text, kMacronVowels); }
 
 WideText Yiddish(std::string_view text) {
   return MapBytes(ApplyGlobalSubstitutions(text, "v{\xB4\xB4>s}/v{\xB4>z}/"), {});
@@ -418,20 +427,19 @@ WideText Hausa(std::string_view text) {
   constexpr std::string_view rule =
       "v{àà>À}/v{èè>È}/v{ìì>Ì}/v{òò>Ò}/"
       "v{ùù>Ù}/v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/"_cp;
-  return MapBytes(ApplyGlobalSubstitutions(text, rule),
-                  {{'A', 0x0101},
-                   {'E', 0x0113},
-                   {'I', 0x012B},
-                   {'O', 0x014D},
-                   {'U', 0x016B},
-                   {kCapAGrave, 0x0101, 0x0300},
-                   {kCapEGrave, 0x0113, 0x0300},
-                   {kCapIGrave, 0x012B, 0x0300},
-                   {kCapOGrave, 0x014D, 0x0300},
-                   {kCapUGrave, 0x016B, 0x0300},
-                   {'B', 0x0253},
-                   {'D', 0x0257},
-                   {'K', 0x0199}});
+  return MapBytes(ApplyGlobalSubstitutions(text, rule), {{'A', 0x0101},
+                                                         {'E', 0x0113},
+                                                         {'I', 0x012B},
+                                                         {'O', 0x014D},
+                                                         {'U', 0x016B},
+                                                         {kCapAGrave, 0x0101, 0x0300},
+                                                         {kCapEGrave, 0x0113, 0x0300},
+                                                         {kCapIGrave, 0x012B, 0x0300},
+                                                         {kCapOGrave, 0x014D, 0x0300},
+                                                         {kCapUGrave, 0x016B, 0x0300},
+                                                         {'B', 0x0253},
+                                                         {'D', 0x0257},
+                                                         {'K', 0x0199}});
 }
 
 WideText Lingala(std::string_view text) {

@@ -14,8 +14,11 @@ struct FieldSpec {
   const char* name;
   bool ansi;
 };
-constexpr FieldSpec kLanguageChange[] = {
-    {"sil", false}, {"verb", false}, {"comobject", true}, {"comstring", true}, {"friendlyname", true}};
+constexpr FieldSpec kLanguageChange[] = {{"sil", false},
+                                         {"verb", false},
+                                         {"comobject", true},
+                                         {"comstring", true},
+                                         {"friendlyname", true}};
 constexpr FieldSpec kSendInfo[] = {{"tabcaption", false}, {"info", false}, {"iconindex", false}};
 constexpr FieldSpec kNavigate[] = {{"url", false}};
 constexpr FieldSpec kClientHandles[] = {{"hwnd", false}};
@@ -81,7 +84,9 @@ std::string ComposeSendInfo(std::string_view sender, std::u16string_view tabcapt
   return d.Text();
 }
 
-std::string ComposeSelectTab(std::string_view sender) { return Document(mtSelectTab, sender).Text(); }
+std::string ComposeSelectTab(std::string_view sender) {
+  return Document(mtSelectTab, sender).Text();
+}
 
 std::string ComposeClientHandles(HostHandle hwnd) {
   Document d(mtClientHandles, "");

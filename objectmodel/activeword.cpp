@@ -18,7 +18,8 @@ HRESULT Tactiveword::get_typeid(int32_t* v) {
 }
 
 HRESULT Tactiveword::get_extrainfo(std::u16string* v) {
-  return Guarded(v, [&] { return AnsiToUnicodeCP(kAnsiCodePage, engine_->WordVerb().GetExtraInfo()); });
+  return Guarded(
+      v, [&] { return AnsiToUnicodeCP(kAnsiCodePage, engine_->WordVerb().GetExtraInfo()); });
 }
 
 HRESULT Tactiveword::get_Name(std::u16string* v) {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "kernel/text.h"
 #include "kernel/code_pages.h"
+#include "kernel/text.h"
 
 namespace tamlor {
 namespace {
@@ -57,7 +57,8 @@ Text TBaseMorpho::GetGuessInfo(std::string_view line) {
   const size_t open = line.find('{');
   if (open == std::string_view::npos) return {};
   const size_t close = line.find('}', open);
-  return Text(line.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1));
+  return Text(line.substr(
+      open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1));
 }
 
 int TBaseMorpho::GetGuessPercentage(std::string_view line) {

@@ -45,20 +45,30 @@ std::u16string Tbook::TextField(int n) const {
 }
 int32_t Tbook::NumberField(int n) const { return BookNumber(BookField(line_, n)); }
 
-HRESULT Tbook::get_Author(std::u16string* v) { return Guarded(v, [&] { return TextField(0); }); }
-HRESULT Tbook::get_Name(std::u16string* v) { return Guarded(v, [&] { return TextField(1); }); }
+HRESULT Tbook::get_Author(std::u16string* v) {
+  return Guarded(v, [&] { return TextField(0); });
+}
+HRESULT Tbook::get_Name(std::u16string* v) {
+  return Guarded(v, [&] { return TextField(1); });
+}
 HRESULT Tbook::get_Publisher(std::u16string* v) {
   return Guarded(v, [&] { return TextField(2); });
 }
-HRESULT Tbook::get_Edition(int32_t* v) { return Guarded(v, [&] { return NumberField(3); }); }
+HRESULT Tbook::get_Edition(int32_t* v) {
+  return Guarded(v, [&] { return NumberField(3); });
+}
 HRESULT Tbook::get_Printplace(std::u16string* v) {
   return Guarded(v, [&] { return TextField(4); });
 }
-HRESULT Tbook::get_PrintYear(int32_t* v) { return Guarded(v, [&] { return NumberField(5); }); }
+HRESULT Tbook::get_PrintYear(int32_t* v) {
+  return Guarded(v, [&] { return NumberField(5); });
+}
 HRESULT Tbook::get_Booklanguage(std::u16string* v) {
   return Guarded(v, [&] { return TextField(6); });
 }
-HRESULT Tbook::get_Serie(std::u16string* v) { return Guarded(v, [&] { return TextField(7); }); }
+HRESULT Tbook::get_Serie(std::u16string* v) {
+  return Guarded(v, [&] { return TextField(7); });
+}
 HRESULT Tbook::get_ISBN(std::u16string* v) {
   return Guarded(v, [&] { return AnsiToUnicodeCP(kAnsiCodePage, Trimmed(BookField(line_, 8))); });
 }
@@ -76,6 +86,8 @@ HRESULT Tbooks::get_Item(int32_t Index, ComPtr<IBook>* v) {
   });
 }
 
-HRESULT Tbooks::get__NewEnum(ComPtr<IUnknown>* v) { return Guarded(v, [&] { return NewEnum(); }); }
+HRESULT Tbooks::get__NewEnum(ComPtr<IUnknown>* v) {
+  return Guarded(v, [&] { return NewEnum(); });
+}
 
 }  // namespace tamlor

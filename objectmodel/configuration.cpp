@@ -10,9 +10,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "kernel/module_toolkit.h"
-#include "kernel/language_options.h"
 #include "kernel/code_pages.h"
+#include "kernel/language_options.h"
+#include "kernel/module_toolkit.h"
 #include "objectmodel/readini.h"
 
 namespace tamlor {
@@ -52,7 +52,7 @@ ConfigurationLocation DefaultConfigurationLocation(const std::string& dataFolder
   std::error_code ec;
   fs::path folder = fs::path(dataFolder).lexically_normal();
   if (fs::path real = fs::weakly_canonical(folder, ec); !ec) folder = real;  // "…/x/.."
-  if (!folder.has_filename()) folder = folder.parent_path();  // "…/selvan8/"
+  if (!folder.has_filename()) folder = folder.parent_path();                 // "…/selvan8/"
   return {dataFolder, UserConfigurationFolder(folder.filename().string())};
 }
 

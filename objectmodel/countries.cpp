@@ -13,7 +13,8 @@ HRESULT TCountries::get_Count(int32_t* v) {
 HRESULT TCountries::get_Item(int32_t Index, ComPtr<ICountry>* v) {
   return Guarded(v, [&] {
     ComPtr<ICountry> country;
-    if (Index >= 0 && Index < engine_->CountryCount()) country = MakeObject<TCountry>(engine_, Index);
+    if (Index >= 0 && Index < engine_->CountryCount())
+      country = MakeObject<TCountry>(engine_, Index);
     return country;
   });
 }

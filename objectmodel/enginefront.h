@@ -18,8 +18,8 @@
 #include <string>
 
 #include "kernel/baseverb.h"
-#include "kernel/text.h"
 #include "kernel/code_pages.h"
+#include "kernel/text.h"
 #include "objectmodel/basemorpho.h"
 
 namespace tamlor {

@@ -37,7 +37,8 @@ Tinflection::Tinflection(EnginePtr engine, int index) : engine_(std::move(engine
 int Tinflection::CodeCount() const { return RowFieldToInt(WideFieldOf(2, u'\t', row_), -1); }
 
 HRESULT Tinflection::get_indent(int32_t* v) {
-  return Guarded(v, [&] { return static_cast<int32_t>(RowFieldToInt(WideFieldOf(0, u'\t', row_), -1)); });
+  return Guarded(
+      v, [&] { return static_cast<int32_t>(RowFieldToInt(WideFieldOf(0, u'\t', row_), -1)); });
 }
 
 HRESULT Tinflection::get_Name(std::u16string* v) {
@@ -45,7 +46,8 @@ HRESULT Tinflection::get_Name(std::u16string* v) {
 }
 
 HRESULT Tinflection::get_Inflections(std::u16string* v) {
-  return Guarded(v, [&] { return CodeCount() >= 1 ? WideFieldOf(3, u'\t', row_) : std::u16string(); });
+  return Guarded(v,
+                 [&] { return CodeCount() >= 1 ? WideFieldOf(3, u'\t', row_) : std::u16string(); });
 }
 
 HRESULT Tinflection::get_Tenses(ComPtr<ITenses>* v) {

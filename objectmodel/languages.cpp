@@ -74,7 +74,8 @@ HRESULT TLanguages::get__NewEnum(ComPtr<IUnknown>* v) {
 }
 
 HRESULT TLanguages::get_GetIndex(std::u16string silcode, int32_t* v) {
-  return Guarded(v, [&] { return static_cast<int32_t>(engine_->IndexOfCode(UnicodeToAnsi(silcode))); });
+  return Guarded(
+      v, [&] { return static_cast<int32_t>(engine_->IndexOfCode(UnicodeToAnsi(silcode))); });
 }
 
 HRESULT TLanguages::put_stringdata(std::u16string value) {

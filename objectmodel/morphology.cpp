@@ -36,9 +36,12 @@ HRESULT Tguesses::get_Item(int32_t Index, ComPtr<IGuess>* v) {
 HRESULT Tguesses::get_Count(int32_t* v) {
   return Guarded(v, [&] { return static_cast<int32_t>(engine_->Morpho().GuessCount()); });
 }
-HRESULT Tguesses::get__NewEnum(ComPtr<IUnknown>* v) { return Guarded(v, [&] { return NewEnum(); }); }
+HRESULT Tguesses::get__NewEnum(ComPtr<IUnknown>* v) {
+  return Guarded(v, [&] { return NewEnum(); });
+}
 
-Tguess::Tguess(const EnginePtr& engine, int index) : engine_(engine), line_(engine->Morpho().GetGuessLine(index)) {}
+Tguess::Tguess(const EnginePtr& engine, int index)
+    : engine_(engine), line_(engine->Morpho().GetGuessLine(index)) {}
 
 HRESULT Tguess::get_Name(std::u16string* v) {
   return Guarded(v, [&] { return engine_->Morpho().ToWide(TBaseMorpho::GetGuessName(line_)); });

@@ -5,7 +5,8 @@
 namespace tamlor {
 
 HRESULT TPartOfSpeech::get_Name(std::u16string* v) {
-  return Guarded(v, [&] { return AnsiToUnicodeCP(kAnsiCodePage, engine_->GetPartOfSpeechName(id_)); });
+  return Guarded(v,
+                 [&] { return AnsiToUnicodeCP(kAnsiCodePage, engine_->GetPartOfSpeechName(id_)); });
 }
 
 HRESULT TPartOfSpeech::get_id(int32_t* v) {
@@ -25,7 +26,8 @@ HRESULT TPartsOfSpeech::get_Count(int32_t* v) {
 }
 
 HRESULT TPartsOfSpeech::get_Item(int32_t Index, ComPtr<IPartOfSpeech>* v) {
-  return Guarded(v, [&] { return ComPtr<IPartOfSpeech>(MakeObject<TPartOfSpeech>(engine_, Index)); });
+  return Guarded(v,
+                 [&] { return ComPtr<IPartOfSpeech>(MakeObject<TPartOfSpeech>(engine_, Index)); });
 }
 
 HRESULT TPartsOfSpeech::get__NewEnum(ComPtr<IUnknown>* v) {

@@ -73,12 +73,9 @@ int TReadIniFile::ReadInteger(std::string_view section, std::string_view key, in
 
 bool TReadIniFile::ReadBool(std::string_view section, std::string_view key, bool def) const {
   switch (ReadInteger(section, key, def ? 1 : 0)) {
-    case 0:
-      return false;
-    case 1:
-      return true;
-    default:
-      return def;
+    case 0: return false;
+    case 1: return true;
+    default: return def;
   }
 }
 

@@ -41,5 +41,4 @@ class TReadIniFile {
 // "="), up to the next "&"; empty when no "&" follows.
 Text ExtractOverride(std::string_view name, std::string_view overrideText);
 
-
 }  // namespace tamlor

@@ -24,6 +24,8 @@ HRESULT TSameTypes::get_Item(int32_t Index, ComPtr<ISameType>* v) {
   return Guarded(v, [&] { return ComPtr<ISameType>(MakeObject<TSameType>(engine_, Index)); });
 }
 
-HRESULT TSameTypes::get__NewEnum(ComPtr<IUnknown>* v) { return Guarded(v, [&] { return NewEnum(); }); }
+HRESULT TSameTypes::get__NewEnum(ComPtr<IUnknown>* v) {
+  return Guarded(v, [&] { return NewEnum(); });
+}
 
 }  // namespace tamlor

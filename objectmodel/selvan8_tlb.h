@@ -133,8 +133,8 @@ class IMorphology : public IDispatch {
   virtual HRESULT get_IsImplemented(bool* value) = 0;
   TAMLOR_INTERFACE(IMorphology, "{35C382A2-031B-4646-970B-F31C652AA0AE}",
                    TAMLOR_PUT(PartOfSpeech, 202), TAMLOR_GET(Inflection, 201),
-                   TAMLOR_PUT(Inflection, 201), TAMLOR_GET(Guesses, 205),
-                   TAMLOR_GET(NextWord, 203), TAMLOR_GET(IsImplemented, 204))
+                   TAMLOR_PUT(Inflection, 201), TAMLOR_GET(Guesses, 205), TAMLOR_GET(NextWord, 203),
+                   TAMLOR_GET(IsImplemented, 204))
 };
 
 class ITense : public IDispatch {
@@ -240,8 +240,8 @@ class IActiveWord : public IDispatch {
                    TAMLOR_GET(extrainfo, 204), TAMLOR_GET(Name, 205), TAMLOR_PUT(Name, 205),
                    TAMLOR_GET(VerbExists, 201), TAMLOR_GET(TensesRaw, 206),
                    TAMLOR_GET(TenseNames, 207), TAMLOR_GET(SameType, 208),
-                   TAMLOR_GET(RelatedWord, 209), TAMLOR_GET(NameW, 210),
-                   TAMLOR_GET(pageexist, 211), TAMLOR_GET(page, 212))
+                   TAMLOR_GET(RelatedWord, 209), TAMLOR_GET(NameW, 210), TAMLOR_GET(pageexist, 211),
+                   TAMLOR_GET(page, 212))
 };
 
 class IBook : public IDispatch {
@@ -266,9 +266,8 @@ class IBooks : public IDispatch {
   virtual HRESULT get_Item(int32_t Index, ComPtr<IBook>* value) = 0;
   virtual HRESULT get_Count(int32_t* value) = 0;
   virtual HRESULT get__NewEnum(ComPtr<IUnknown>* value) = 0;
-  TAMLOR_INTERFACE(IBooks, "{653FF9FE-CCE4-435E-B6CC-6693DF131B4F}",
-                   TAMLOR_GET(Item, DISPID_VALUE), TAMLOR_GET(Count, 1),
-                   TAMLOR_GET(_NewEnum, DISPID_NEWENUM))
+  TAMLOR_INTERFACE(IBooks, "{653FF9FE-CCE4-435E-B6CC-6693DF131B4F}", TAMLOR_GET(Item, DISPID_VALUE),
+                   TAMLOR_GET(Count, 1), TAMLOR_GET(_NewEnum, DISPID_NEWENUM))
 };
 
 class ILanguage : public IDispatch {
@@ -324,10 +323,9 @@ class ILanguages : public IDispatch {
   virtual HRESULT GetXML(Variant* languagesXML) = 0;
   TAMLOR_INTERFACE(ILanguages, "{C1B1530E-D054-4BBF-A400-8F1D2BCDC674}", TAMLOR_GET(Count, 1),
                    TAMLOR_GET(Item, DISPID_VALUE), TAMLOR_GET(_NewEnum, DISPID_NEWENUM),
-                   TAMLOR_GET(GetIndex, 201), TAMLOR_PUT(stringdata, 202),
-                   TAMLOR_PUT(htmldir, 203), TAMLOR_PUT(SetConfiguration, 204),
-                   TAMLOR_GET(GetConfiguration, 205), TAMLOR_GET(Filter, 206),
-                   TAMLOR_GET(Copyright, 207), TAMLOR_GET(ListColor, 208),
+                   TAMLOR_GET(GetIndex, 201), TAMLOR_PUT(stringdata, 202), TAMLOR_PUT(htmldir, 203),
+                   TAMLOR_PUT(SetConfiguration, 204), TAMLOR_GET(GetConfiguration, 205),
+                   TAMLOR_GET(Filter, 206), TAMLOR_GET(Copyright, 207), TAMLOR_GET(ListColor, 208),
                    TAMLOR_METHOD(GetXML, 209))
 };
 
@@ -337,9 +335,9 @@ class ITranslation : public IDispatch {
   virtual HRESULT get_translationcount(int32_t* value) = 0;
   virtual HRESULT get_silcode(int32_t id, std::u16string* value) = 0;
   virtual HRESULT get_Translation(int32_t id, std::u16string* value) = 0;
-  TAMLOR_INTERFACE(ITranslation, "{F37B9936-58E8-445E-8270-1E092113D9A6}",
-                   TAMLOR_GET(Name, 201), TAMLOR_GET(translationcount, 202),
-                   TAMLOR_GET(silcode, 203), TAMLOR_GET(Translation, 204))
+  TAMLOR_INTERFACE(ITranslation, "{F37B9936-58E8-445E-8270-1E092113D9A6}", TAMLOR_GET(Name, 201),
+                   TAMLOR_GET(translationcount, 202), TAMLOR_GET(silcode, 203),
+                   TAMLOR_GET(Translation, 204))
 };
 
 class ITranslations : public IDispatch {
@@ -352,11 +350,10 @@ class ITranslations : public IDispatch {
   virtual HRESULT get_Name(int32_t Index, std::u16string* value) = 0;
   virtual HRESULT get_GetIndex(std::u16string sourceterm, int32_t* value) = 0;
   virtual HRESULT get_LanguageList(std::u16string* value) = 0;
-  TAMLOR_INTERFACE(ITranslations, "{F118CE98-1D3E-4DF6-88F3-F2F3A18B7CD6}",
-                   TAMLOR_GET(Count, 1), TAMLOR_GET(Item, DISPID_VALUE),
-                   TAMLOR_GET(_NewEnum, DISPID_NEWENUM), TAMLOR_PUT(silcode, 202),
-                   TAMLOR_GET(translationrecord, 201), TAMLOR_GET(Name, 203),
-                   TAMLOR_GET(GetIndex, 204), TAMLOR_GET(LanguageList, 205))
+  TAMLOR_INTERFACE(ITranslations, "{F118CE98-1D3E-4DF6-88F3-F2F3A18B7CD6}", TAMLOR_GET(Count, 1),
+                   TAMLOR_GET(Item, DISPID_VALUE), TAMLOR_GET(_NewEnum, DISPID_NEWENUM),
+                   TAMLOR_PUT(silcode, 202), TAMLOR_GET(translationrecord, 201),
+                   TAMLOR_GET(Name, 203), TAMLOR_GET(GetIndex, 204), TAMLOR_GET(LanguageList, 205))
 };
 
 }  // namespace tamlor

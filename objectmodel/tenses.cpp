@@ -20,7 +20,8 @@ int RowFieldToInt(std::u16string_view field, int def) {
 }
 
 HRESULT Ttense::get_Count(int32_t* v) {
-  return Guarded(v, [&] { return static_cast<int32_t>(engine_->WordVerb().TenseRowCount(tenseCode_)); });
+  return Guarded(
+      v, [&] { return static_cast<int32_t>(engine_->WordVerb().TenseRowCount(tenseCode_)); });
 }
 
 HRESULT Ttense::get_Col(int32_t Index, int32_t column, std::u16string* v) {
@@ -32,9 +33,8 @@ HRESULT Ttense::get_ColHTML(int32_t Index, int32_t column, std::u16string* v) {
 }
 
 HRESULT Ttense::get_ColCount(int32_t* v) {
-  return Guarded(v, [&] {
-    return static_cast<int32_t>(engine_->WordVerb().TenseColumnCount(tenseCode_));
-  });
+  return Guarded(
+      v, [&] { return static_cast<int32_t>(engine_->WordVerb().TenseColumnCount(tenseCode_)); });
 }
 
 HRESULT Ttense::get_HTML(std::u16string* v) {
@@ -52,6 +52,8 @@ HRESULT Ttenses::get_Item(int32_t Index, ComPtr<ITense>* v) {
   });
 }
 
-HRESULT Ttenses::get__NewEnum(ComPtr<IUnknown>* v) { return Guarded(v, [&] { return NewEnum(); }); }
+HRESULT Ttenses::get__NewEnum(ComPtr<IUnknown>* v) {
+  return Guarded(v, [&] { return NewEnum(); });
+}
 
 }  // namespace tamlor

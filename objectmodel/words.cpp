@@ -16,7 +16,8 @@ HRESULT Tword::get_Name(std::u16string* v) {
 }
 
 HRESULT Tword::get_NameW(std::u16string* v) {
-  return Guarded(v, [&] { return engine_->WordToUnicode(engine_->GetWordAt(partOfSpeech_, Position())); });
+  return Guarded(
+      v, [&] { return engine_->WordToUnicode(engine_->GetWordAt(partOfSpeech_, Position())); });
 }
 
 HRESULT Tword::get_ty(int32_t* v) {
@@ -34,9 +35,12 @@ HRESULT Twords::get_Count(int32_t* v) {
 }
 
 HRESULT Twords::get_Item(int32_t Index, ComPtr<IWord>* v) {
-  return Guarded(v, [&] { return ComPtr<IWord>(MakeObject<Tword>(engine_, partOfSpeech_, Index)); });
+  return Guarded(v,
+                 [&] { return ComPtr<IWord>(MakeObject<Tword>(engine_, partOfSpeech_, Index)); });
 }
 
-HRESULT Twords::get__NewEnum(ComPtr<IUnknown>* v) { return Guarded(v, [&] { return NewEnum(); }); }
+HRESULT Twords::get__NewEnum(ComPtr<IUnknown>* v) {
+  return Guarded(v, [&] { return NewEnum(); });
+}
 
 }  // namespace tamlor

@@ -12,13 +12,13 @@ namespace tamlor::sto {
 namespace {
 
 // The thirty groups of Ancient Greek: active, medium and passive.
-#define GKO_ACTIVE                                                                         \
-  "Active: Present(Indicative:1&Conjunctive:2&Optative:3&Imperative:4)|"                   \
-  "Active: Present(Infinitive:5&Participle:6)|Active: Indicative Past(7)|"                 \
-  "Active: Future(Indicative:8&Optative:9)|Active: Future(Infinitive:10&Participle:11)|"   \
-  "Active: Aorist(Past:12&Conjunctive:13&Optative:14&Imperative:15)|"                      \
-  "Active: Aorist(Infinitive:16&Participle:17)|"                                           \
-  "Active: Perfect(Indicative:18&Conjunctive:19&Optative:20)|"                             \
+#define GKO_ACTIVE                                                                       \
+  "Active: Present(Indicative:1&Conjunctive:2&Optative:3&Imperative:4)|"                 \
+  "Active: Present(Infinitive:5&Participle:6)|Active: Indicative Past(7)|"               \
+  "Active: Future(Indicative:8&Optative:9)|Active: Future(Infinitive:10&Participle:11)|" \
+  "Active: Aorist(Past:12&Conjunctive:13&Optative:14&Imperative:15)|"                    \
+  "Active: Aorist(Infinitive:16&Participle:17)|"                                         \
+  "Active: Perfect(Indicative:18&Conjunctive:19&Optative:20)|"                           \
   "Active: Perfect(Infinitive:22&Participle:23)|Active: Indicative Pluperfect(24)|"
 #define GKO_MEDIUM                                                                         \
   "Medium: Present(Indicative:35&Conjunctive:36&Optative:37&Imperative:38)|"               \
@@ -47,7 +47,8 @@ std::u16string Number(int n) { return Utf8ToUtf16(std::to_string(n)); }
 // parse.
 int EntryNumber(std::u16string_view entry) {
   const size_t colon = entry.rfind(u':');
-  const std::u16string_view digits = colon == std::u16string_view::npos ? entry : entry.substr(colon + 1);
+  const std::u16string_view digits =
+      colon == std::u16string_view::npos ? entry : entry.substr(colon + 1);
   if (digits.empty() || digits.size() > 6) return 0;
   int n = 0;
   for (char16_t c : digits) {
@@ -130,8 +131,8 @@ const LangRec langrec[kLanguageCount] = {
 // ---------------------------------------------------------------------------
 // TParadigmVerb
 
-void TParadigmVerb::Fill(std::vector<std::u16string> forms, const std::u16string& layout, int typeId,
-                         const std::u16string& word, bool known, bool rightToLeft) {
+void TParadigmVerb::Fill(std::vector<std::u16string> forms, const std::u16string& layout,
+                         int typeId, const std::u16string& word, bool known, bool rightToLeft) {
   forms_ = std::move(forms);
   word_ = word;
   known_ = known;
@@ -173,8 +174,8 @@ WideText TParadigmVerb::GetTensesRaw() const {
 }
 
 void TParadigmVerb::SetWord(int, int, const Text& word) {
-  Fill({AnsiToUnicodeCP(kAnsiCodePage, word) + u"/"}, {}, 0, AnsiToUnicodeCP(kAnsiCodePage, word), false,
-       rightToLeft_);
+  Fill({AnsiToUnicodeCP(kAnsiCodePage, word) + u"/"}, {}, 0, AnsiToUnicodeCP(kAnsiCodePage, word),
+       false, rightToLeft_);
 }
 
 std::u16string TParadigmVerb::FormList(int formNumber) const {
@@ -182,7 +183,9 @@ std::u16string TParadigmVerb::FormList(int formNumber) const {
   return forms_[static_cast<size_t>(formNumber)];
 }
 
-int TParadigmVerb::TenseRowCount(int formNumber) { return CountWideChar(u'/', FormList(formNumber)); }
+int TParadigmVerb::TenseRowCount(int formNumber) {
+  return CountWideChar(u'/', FormList(formNumber));
+}
 
 // The HTML of one item of a form list: a blank for an empty item, "N/A" for
 // a form not in use ("_"), else the form.
@@ -223,7 +226,10 @@ WideText TParadigmVerb::TenseHtml(int formNumber) {
 // TConjugator
 
 TConjugator::TConjugator(std::string dataFolder, TStochasticConjugator::ResourceLookup lookup)
-    : dataFolder_(std::move(dataFolder)), lookup_(lookup), engine_(std::move(lookup)), verb_(dataFolder_) {}
+    : dataFolder_(std::move(dataFolder)),
+      lookup_(lookup),
+      engine_(std::move(lookup)),
+      verb_(dataFolder_) {}
 
 void TConjugator::GetFlagBitmap(TBitmap& bitmap) const {
   if (!Current()) return;
@@ -341,7 +347,8 @@ void TConjugator::SetWord(const WideText& word) {
         if (i > 0) verbLayout_ += u'|';
         std::u16string group = kHebrewGroup;
         group.replace(group.find(u"%s"), 2, engine_.ClassField(c, 6 * i + 1));
-        for (int n : {4 * i + 3, 4 * i + 2, 4 * i + 1, 4 * i}) group.replace(group.find(u"%d"), 2, Number(n));
+        for (int n : {4 * i + 3, 4 * i + 2, 4 * i + 1, 4 * i})
+          group.replace(group.find(u"%d"), 2, Number(n));
         verbLayout_ += group;
         for (int k = 4; k <= 7; ++k) forms.push_back(engine_.GetForm(6 * i + k, word));
       }

@@ -18,7 +18,8 @@ void DrawFlag(std::string_view text, TBitmap& bitmap) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty() || line[0] == '#') continue;
     if (line.size() == 9 && line[1] == ' ' && line[2] == '#') {
-      palette[line[0]] = static_cast<uint32_t>(std::stoul(std::string(line.substr(3)), nullptr, 16));
+      palette[line[0]] =
+          static_cast<uint32_t>(std::stoul(std::string(line.substr(3)), nullptr, 16));
     } else {
       rows.push_back(line);
     }
@@ -29,7 +30,8 @@ void DrawFlag(std::string_view text, TBitmap& bitmap) {
     if (rows[y].size() != kFlagWidth) throw std::runtime_error("a flag row has 20 pixels");
     for (int x = 0; x < kFlagWidth; ++x) {
       auto it = palette.find(rows[y][x]);
-      if (it == palette.end()) throw std::runtime_error(std::string("unknown flag colour ") + rows[y][x]);
+      if (it == palette.end())
+        throw std::runtime_error(std::string("unknown flag colour ") + rows[y][x]);
       bitmap.SetPixel(x, y, it->second);
     }
   }

@@ -36,7 +36,8 @@ std::string EncodeParadigmText(const std::vector<std::string>& utf8Lines) {
 
 std::vector<std::u16string> DecodeParadigmText(std::string_view bytes, std::string_view name) {
   if (bytes.size() < 2 || (bytes[0] & 0x0F) != Z_DEFLATED ||
-      ((static_cast<unsigned char>(bytes[0]) << 8) | static_cast<unsigned char>(bytes[1])) % 31 != 0) {
+      ((static_cast<unsigned char>(bytes[0]) << 8) | static_cast<unsigned char>(bytes[1])) % 31 !=
+          0) {
     Fail(name, "not a zlib stream (bad header)");
   }
   z_stream stream{};
@@ -58,7 +59,8 @@ std::vector<std::u16string> DecodeParadigmText(std::string_view bytes, std::stri
     Fail(name, rc == Z_DATA_ERROR ? "damaged stream" : "truncated stream");
   }
   if (raw.size() % 2 != 0) Fail(name, "odd UTF-16 length");
-  if (raw.size() < 2 || raw[0] != '\xFF' || raw[1] != '\xFE') Fail(name, "no UTF-16 byte-order mark");
+  if (raw.size() < 2 || raw[0] != '\xFF' || raw[1] != '\xFE')
+    Fail(name, "no UTF-16 byte-order mark");
 
   std::vector<std::u16string> lines;
   std::u16string line;

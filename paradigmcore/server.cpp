@@ -18,13 +18,19 @@ inline constexpr Guid kClsidStoLanguages = Guid::Literal("{98740924-EFE1-4D19-94
 HRESULT CreateLanguages(const Guid& iid, void** out) {
   // The data folder: the folder of the library file, the server name and "/".
   const std::string folder = (ThisServerFile().parent_path() / "selvan8sto").string() + "/";
-  auto engine = std::make_shared<TConjugator>(folder, [](std::string_view name) { return FindResource(name); });
+  auto engine = std::make_shared<TConjugator>(
+      folder, [](std::string_view name) { return FindResource(name); });
   return MakeObject<TLanguages>(engine, u"Selvan8sto.Languages")->QueryInterface(iid, out);
 }
 
 const ServerInfo& StoServer() {
-  static const ServerInfo info{"Selvan8sto", kLibidSelvan8sto, 1, 0, "Selvan Conjugator-Deconjugator Library",
-                               {CoClass{kClsidStoLanguages, "Languages", &CreateLanguages, ILanguages::IID}}};
+  static const ServerInfo info{
+      "Selvan8sto",
+      kLibidSelvan8sto,
+      1,
+      0,
+      "Selvan Conjugator-Deconjugator Library",
+      {CoClass{kClsidStoLanguages, "Languages", &CreateLanguages, ILanguages::IID}}};
   return info;
 }
 

@@ -21,14 +21,16 @@ void SplitGroup(std::u16string_view group, std::u16string& oldPart, std::u16stri
   const std::u16string_view inner = group.substr(1, group.size() - 2);
   const size_t colon = inner.find(u':');
   oldPart = std::u16string(inner.substr(0, colon));
-  newPart = colon == std::u16string_view::npos ? std::u16string() : std::u16string(inner.substr(colon + 1));
+  newPart = colon == std::u16string_view::npos ? std::u16string()
+                                               : std::u16string(inner.substr(colon + 1));
 }
 
 // "new:old" of an inverse rule's field -> new, old.
 void SplitRuleField(std::u16string_view field, std::u16string& newPart, std::u16string& oldPart) {
   const size_t colon = field.find(u':');
   newPart = std::u16string(field.substr(0, colon));
-  oldPart = colon == std::u16string_view::npos ? std::u16string() : std::u16string(field.substr(colon + 1));
+  oldPart = colon == std::u16string_view::npos ? std::u16string()
+                                               : std::u16string(field.substr(colon + 1));
 }
 
 int ParseClass(std::u16string_view digits) {
@@ -114,7 +116,9 @@ int TStochasticConjugator::FindVerb(std::u16string_view verb) const {
   return static_cast<int>(it - verbs_.begin());
 }
 
-bool TStochasticConjugator::IsKnownVerb(std::u16string_view verb) const { return FindVerb(verb) >= 0; }
+bool TStochasticConjugator::IsKnownVerb(std::u16string_view verb) const {
+  return FindVerb(verb) >= 0;
+}
 
 int TStochasticConjugator::ClassOf(std::u16string_view verb) const {
   const int line = FindVerb(verb);
@@ -154,7 +158,8 @@ std::u16string TStochasticConjugator::GetForm(int n, std::u16string_view verb) {
   return result;
 }
 
-std::u16string TStochasticConjugator::ApplyPattern(std::u16string_view verb, std::u16string_view pattern) {
+std::u16string TStochasticConjugator::ApplyPattern(std::u16string_view verb,
+                                                   std::u16string_view pattern) {
   if (pattern == u"_") return u"_";
   const size_t star = pattern.find(u'*');
   if (star == std::u16string_view::npos) return {};
@@ -180,9 +185,9 @@ std::u16string TStochasticConjugator::ApplyPattern(std::u16string_view verb, std
 
 std::u16string TStochasticConjugator::InvertPattern(std::u16string_view pattern) {
   const size_t star = pattern.find(u'*');
-  const std::u16string_view parts[2] = {
-      pattern.substr(0, star),
-      star == std::u16string_view::npos ? std::u16string_view() : pattern.substr(star + 1)};
+  const std::u16string_view parts[2] = {pattern.substr(0, star), star == std::u16string_view::npos
+                                                                     ? std::u16string_view()
+                                                                     : pattern.substr(star + 1)};
   std::u16string rule;
   for (std::u16string_view part : parts) {
     if (!part.empty()) {
@@ -222,7 +227,8 @@ void TStochasticConjugator::BuildInverseRules() {
 
 // Applies the suffix part "new:old" of a rule to the candidate (at its end
 // only) and tells whether the result is a listed verb.
-bool TStochasticConjugator::KnownCandidate(const std::u16string& candidate, std::u16string_view suffixRule,
+bool TStochasticConjugator::KnownCandidate(const std::u16string& candidate,
+                                           std::u16string_view suffixRule,
                                            std::u16string* found) const {
   std::u16string sufNew, sufOld;
   SplitRuleField(suffixRule, sufNew, sufOld);
@@ -241,7 +247,8 @@ std::u16string TStochasticConjugator::Lemmatize(std::u16string_view form) {
   // Rules without a prefix part, by the form's endings, the longest first.
   for (size_t length = form.size() + 1; length-- > 0;) {
     const std::u16string stem(form.substr(0, form.size() - length));
-    const auto [first, last] = suffixRules_.equal_range(std::u16string(form.substr(form.size() - length)));
+    const auto [first, last] =
+        suffixRules_.equal_range(std::u16string(form.substr(form.size() - length)));
     for (auto it = first; it != last; ++it) {
       if (IsKnownVerb(stem + it->second)) return stem + it->second + u"/";
     }
@@ -249,10 +256,12 @@ std::u16string TStochasticConjugator::Lemmatize(std::u16string_view form) {
   // Every prefix of the form, the longest first, the empty one last.
   for (size_t length = form.size() + 1; length-- > 0;) {
     const std::u16string key = std::u16string(form.substr(0, length)) + u':';
-    for (auto it = inverseRules_.lower_bound(key); it != inverseRules_.end() && StartsWith(*it, key); ++it) {
+    for (auto it = inverseRules_.lower_bound(key);
+         it != inverseRules_.end() && StartsWith(*it, key); ++it) {
       std::u16string preNew, preOld;
       SplitRuleField(WideFieldOf(0, u'\t', *it), preNew, preOld);
-      if (KnownCandidate(preOld + std::u16string(form.substr(length)), WideFieldOf(1, u'\t', *it), &found)) {
+      if (KnownCandidate(preOld + std::u16string(form.substr(length)), WideFieldOf(1, u'\t', *it),
+                         &found)) {
         return found + u"/";
       }
     }

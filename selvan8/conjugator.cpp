@@ -65,8 +65,9 @@ Text TConjugator::GetFamily() { return LanguageFamily(currentId_); }
 
 WideText TConjugator::GetSummary() {
   WideText name = AnsiToUnicodeCP(kAnsiCodePage, LanguageName(currentId_));
-  return name + (DescriptorOf(currentId_).reverseLookup ? u" verb conjugations and verb form analyzer."
-                                                       : u" verb conjugations.");
+  return name + (DescriptorOf(currentId_).reverseLookup
+                     ? u" verb conjugations and verb form analyzer."
+                     : u" verb conjugations.");
 }
 
 int TConjugator::GetNlsLangId() { return DescriptorOf(currentId_).nlsId; }
@@ -114,7 +115,8 @@ void TConjugator::ExtractHtmlImages(const Text& html) {
     if (src == Text::npos) continue;
     size_t start = src + 5;
     size_t end = line.find('"', start);
-    ExtractImageResource(Text(line.substr(start, end == std::string_view::npos ? end : end - start)));
+    ExtractImageResource(
+        Text(line.substr(start, end == std::string_view::npos ? end : end - start)));
   }
 }
 

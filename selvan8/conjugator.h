@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "kernel/baseconjugator.h"
-#include "kernel/text.h"
 #include "kernel/code_pages.h"
+#include "kernel/text.h"
 #include "objectmodel/bitmap.h"
 #include "objectmodel/configuration.h"
 #include "objectmodel/enginefront.h"

@@ -44,8 +44,8 @@ TEvalResource::TEvalResource(std::span<const std::string_view> strings) : string
     size_t slash = table.find('/', pos);
     if (slash == std::string_view::npos) slash = table.size();
     int64_t value = 0;
-    if (k < static_cast<int>(start_.size()) && ParseInt(table.substr(pos, slash - pos), value) && value >= 0 &&
-        value <= INT32_MAX)
+    if (k < static_cast<int>(start_.size()) && ParseInt(table.substr(pos, slash - pos), value) &&
+        value >= 0 && value <= INT32_MAX)
       start_[k] = static_cast<int32_t>(value);
     pos = slash + 1;
   }
@@ -84,9 +84,9 @@ int TEvalResource::FindEnding(int first, int end, std::string_view ending) const
   // the first rule with that ending, if any has it.
   auto beginning = [&](int n) {
     const Text sortText = Text(EndingOf(RuleView(n))) + "{";
-    return std::string_view(sortText).substr(0, key.size()) < std::string_view(key) ? -1
+    return std::string_view(sortText).substr(0, key.size()) < std::string_view(key)    ? -1
            : std::string_view(sortText).substr(0, key.size()) == std::string_view(key) ? 0
-                                                                                        : 1;
+                                                                                       : 1;
   };
   int lo = first;
   int hi = end;
@@ -118,7 +118,8 @@ Text TEvalResource::RulesForEnding(int id, std::string_view ending) const {
 Text TEvalResource::RulesForWord(int id, std::string_view word) const {
   if (word.empty()) return {};
   Text out;
-  for (size_t len = 0; len <= word.size(); ++len) out += RulesForEnding(id, word.substr(word.size() - len));
+  for (size_t len = 0; len <= word.size(); ++len)
+    out += RulesForEnding(id, word.substr(word.size() - len));
   return out;
 }
 
@@ -148,11 +149,13 @@ Text TEvalResource::WeighCandidates(int id, std::string_view word) const {
                                       : std::string_view{};
     std::string_view replacement;
     if (arrow != std::string_view::npos)
-      replacement = rule.substr(arrow + 1, bar == std::string_view::npos ? std::string_view::npos : bar - arrow - 1);
+      replacement = rule.substr(
+          arrow + 1, bar == std::string_view::npos ? std::string_view::npos : bar - arrow - 1);
     int64_t weight = 0;
     const bool numeric = bar != std::string_view::npos && ParseInt(rule.substr(bar + 1), weight);
-    const double score =
-        numeric ? static_cast<double>(weight) * static_cast<double>(ending.size() + replacement.size()) : 1.0;
+    const double score = numeric ? static_cast<double>(weight) *
+                                       static_cast<double>(ending.size() + replacement.size())
+                                 : 1.0;
     // The ending is the word's end, so its last occurrence is there.
     Text candidate(word.substr(0, word.size() - std::min(ending.size(), word.size())));
     candidate.append(replacement);

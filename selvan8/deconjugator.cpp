@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
-#include "kernel/module_toolkit.h"
-#include "kernel/engine.h"
-#include "kernel/tamlor_unicode.h"
 #include "kernel/code_pages.h"
+#include "kernel/engine.h"
+#include "kernel/module_toolkit.h"
+#include "kernel/tamlor_unicode.h"
 #include "kernel/verb_db.h"
 
 namespace tamlor {
@@ -40,8 +40,9 @@ class SortedLines {
   explicit SortedLines(std::vector<Text>& lines) : lines_(lines) {}
   void Add(const Text& line) {
     const WideText key = AnsiToUnicodeCP(kAnsiCodePage, line);
-    auto at = std::lower_bound(keys_.begin(), keys_.end(), key,
-                               [](const WideText& a, const WideText& b) { return CompareTextLocale(a, b) < 0; });
+    auto at = std::lower_bound(
+        keys_.begin(), keys_.end(), key,
+        [](const WideText& a, const WideText& b) { return CompareTextLocale(a, b) < 0; });
     if (at != keys_.end() && CompareTextLocale(*at, key) == 0) return;
     lines_.insert(lines_.begin() + (at - keys_.begin()), line);
     keys_.insert(at, key);
@@ -64,8 +65,8 @@ bool NotCertain(const Text& line) {
   return open == Text::npos || line.compare(open + 1, 3, "100") != 0;
 }
 
-void Collect(const TEvalResource& rules, int id, std::string_view form, std::string_view prefix, bool withInfo,
-             bool& found, SortedLines& list) {
+void Collect(const TEvalResource& rules, int id, std::string_view form, std::string_view prefix,
+             bool withInfo, bool& found, SortedLines& list) {
   const Text candidates = FindCandidates(rules, id, form);
   size_t pos = 0;
   while (pos < candidates.size()) {
@@ -119,8 +120,8 @@ bool CandidateProducesForm(int id, std::string_view form, std::string_view entry
   return (";" + item + ";").find(";" + Text(form) + ";") != Text::npos;
 }
 
-void CollectGuesses(const TEvalResource& rules, int id, std::string_view form, std::string_view prefix,
-                    bool withInfo, bool& found, std::vector<Text>& list) {
+void CollectGuesses(const TEvalResource& rules, int id, std::string_view form,
+                    std::string_view prefix, bool withInfo, bool& found, std::vector<Text>& list) {
   std::vector<Text> sorted;
   SortedLines lines(sorted);
   for (const Text& line : list) lines.Add(line);

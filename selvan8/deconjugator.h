@@ -28,8 +28,8 @@ bool CandidateProducesForm(int id, std::string_view form, std::string_view entry
 
 // Adds the guess lines of one form to list (see GuessLemmas); found is set
 // when a surviving candidate, with prefix, is a verb of the database.
-void CollectGuesses(const TEvalResource& rules, int id, std::string_view form, std::string_view prefix,
-                    bool withInfo, bool& found, std::vector<Text>& list);
+void CollectGuesses(const TEvalResource& rules, int id, std::string_view form,
+                    std::string_view prefix, bool withInfo, bool& found, std::vector<Text>& list);
 
 // The whole deconjugation into list (emptied first): the guess lines sorted
 // case-insensitively under the user's locale with duplicates left out, only

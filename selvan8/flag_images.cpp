@@ -47,7 +47,8 @@ void TDataModule1::Load(std::string_view text) {
   int row = 0;
   auto finish = [&] {
     if (id < 0) return;
-    if (row != kFlagHeight) fail("flag " + std::to_string(id) + " has " + std::to_string(row) + " rows");
+    if (row != kFlagHeight)
+      fail("flag " + std::to_string(id) + " has " + std::to_string(row) + " rows");
     Flags.SetImage(id, image);
   };
   for (const std::string& line : SplitLines(text)) {
@@ -83,7 +84,8 @@ void TDataModule1::Load(std::string_view text) {
     if (row >= kFlagHeight) fail("a flag has 14 rows");
     for (int x = 0; x < kFlagWidth; ++x) {
       const char s = line[static_cast<size_t>(x)];
-      if (s < 'a' || s > 'z' || !known[s - 'a']) fail(std::string("symbol ") + s + " has no colour");
+      if (s < 'a' || s > 'z' || !known[s - 'a'])
+        fail(std::string("symbol ") + s + " has no colour");
       image.SetPixel(x, row, palette[s - 'a']);
     }
     ++row;

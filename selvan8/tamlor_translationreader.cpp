@@ -82,7 +82,8 @@ struct TTranslationReader::KeyFile {
 
 TTranslationReader::TTranslationReader(const std::string& dataFolder)
     : languageCode(&LanguageCode), folder_(dataFolder) {
-  usable_ = FileExists(InFolder(folder_, "trans.key")) && FileExists(InFolder(folder_, "trans.txt"));
+  usable_ =
+      FileExists(InFolder(folder_, "trans.key")) && FileExists(InFolder(folder_, "trans.txt"));
 }
 
 Text TTranslationReader::ReadEntryIn(RecordFile& text, int32_t offset) {
@@ -116,8 +117,7 @@ Text TTranslationReader::FindEntryIn(KeyFile& keys, RecordFile& text, int source
   return result;
 }
 
-Text TTranslationReader::FindEntry(int sourceId, int targetId, bool concatenate,
-                                   const Text& word) {
+Text TTranslationReader::FindEntry(int sourceId, int targetId, bool concatenate, const Text& word) {
   KeyFile keys(InFolder(folder_, "trans.key"));
   RecordFile text;
   OpenOrThrow(text, InFolder(folder_, "trans.txt"));
@@ -171,7 +171,8 @@ void TTranslationReader::ListMeaningItems(int languageId, const Text& word, bool
     if (backslash != Text::npos && backslash < pos) backslash = entry.find('\\', pos);
     if (backslash != Text::npos && backslash < slash) {
       ++meaning;
-      lines.push_back("<b>" + IntToStr(meaning) + ". " + entry.substr(pos, backslash - pos) + "</b>");
+      lines.push_back("<b>" + IntToStr(meaning) + ". " + entry.substr(pos, backslash - pos) +
+                      "</b>");
       pos = backslash + 1;
     }
     if (entry[pos] == sign && slash > pos) lines.push_back(entry.substr(pos + 1, slash - pos - 1));

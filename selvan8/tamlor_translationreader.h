@@ -47,8 +47,7 @@ class TTranslationReader {
   // (plusItems) or antonyms (!plusItems), without their sign. Titles of
   // meanings without items are dropped (all but the last line); a single
   // remaining line is dropped as well.
-  void ListMeaningItems(int languageId, const Text& word, bool plusItems,
-                        std::vector<Text>& list);
+  void ListMeaningItems(int languageId, const Text& word, bool plusItems, std::vector<Text>& list);
 
   // Fills the word list with the distinct words of a language in key order;
   // returns their number. Throws when "trans.key" cannot be opened.
@@ -68,8 +67,8 @@ class TTranslationReader {
 
  private:
   struct KeyFile;
-  Text FindEntryIn(KeyFile& keys, RecordFile& text, int sourceId, int targetId,
-                   bool concatenate, const Text& word);
+  Text FindEntryIn(KeyFile& keys, RecordFile& text, int sourceId, int targetId, bool concatenate,
+                   const Text& word);
   Text ReadEntryIn(RecordFile& text, int32_t offset);
 
   std::string folder_;

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "kernel/language_tables.h"
 #include "kernel/code_pages.h"
+#include "kernel/language_tables.h"
 #include "languages/registry.h"
 
 namespace tamlor {
@@ -90,7 +90,9 @@ Text Ttranslations::Entry(int32_t index) {
   return reader_.GetWordRecord(sourceId_, index);
 }
 
-HRESULT Ttranslations::get_Count(int32_t* v) { return Guarded(v, [&] { return count_; }); }
+HRESULT Ttranslations::get_Count(int32_t* v) {
+  return Guarded(v, [&] { return count_; });
+}
 
 HRESULT Ttranslations::get_Item(int32_t Index, ComPtr<ITranslation>* v) {
   return Guarded(v, [&] { return ComPtr<ITranslation>(MakeObject<TTranslation>(Entry(Index))); });

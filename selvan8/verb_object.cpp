@@ -4,8 +4,8 @@
 #include <exception>
 #include <utility>
 
-#include "kernel/language_tables.h"
 #include "kernel/engine.h"
+#include "kernel/language_tables.h"
 #include "kernel/tamlor_strings.h"
 #include "kernel/tamlor_unicode.h"
 #include "kernel/verb_db.h"
@@ -44,14 +44,18 @@ Text TenseForms(int languageId, int tenseCode, const Text& verb, bool pronouns) 
 PageSources EngineSources() {
   PageSources sources;
   sources.forms = TenseForms;
-  sources.html = [](int languageId, const Text& item) { return FormsToHtmlSpans(languageId, item); };
+  sources.html = [](int languageId, const Text& item) {
+    return FormsToHtmlSpans(languageId, item);
+  };
   return sources;
 }
 
 }  // namespace
 
 // The verb object conjugates through the built-in languages.
-TMyVerb::TMyVerb(std::string dataFolder) : TBaseverb(std::move(dataFolder)) { RegisterBuiltInLanguages(); }
+TMyVerb::TMyVerb(std::string dataFolder) : TBaseverb(std::move(dataFolder)) {
+  RegisterBuiltInLanguages();
+}
 
 void TMyVerb::SetWord(int languageId, int partOfSpeech, const Text& word) {
   RequestScope request;  // the verb analysed once for the whole layout

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "kernel/baseverb.h"
-#include "kernel/text.h"
 #include "kernel/code_pages.h"
+#include "kernel/text.h"
 
 namespace tamlor {
 

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "kernel/tamlor_unicode.h"
 #include "kernel/code_pages.h"
+#include "kernel/tamlor_unicode.h"
 #include "objectmodel/readini.h"
 #include "selvan8/page_templates.h"
 
@@ -98,7 +98,8 @@ std::u16string FillPageTemplate(int languageId, const Text& verb, std::vector<st
         result += kCrLf;
         break;
       }
-      const std::u16string_view name = std::u16string_view(upper).substr(nameStart, end - nameStart);
+      const std::u16string_view name =
+          std::u16string_view(upper).substr(nameStart, end - nameStart);
       pos = end + kMarkerEnd.size();
       int code = 0;
       if (!MarkerTenseCode(name, code)) continue;

@@ -101,8 +101,7 @@ class TWebBrowserWithUI : public QWebEngineView {
   TEnhancedWebBrowserUI UISettings;
   // The flat scroll bars and the 3D border have no counterpart in this view.
   void ApplyUISettings() {
-    setContextMenuPolicy(UISettings.EnableContextMenu ? Qt::DefaultContextMenu
-                                                      : Qt::NoContextMenu);
+    setContextMenuPolicy(UISettings.EnableContextMenu ? Qt::DefaultContextMenu : Qt::NoContextMenu);
     settings()->setAttribute(QWebEngineSettings::ShowScrollBars, UISettings.EnableScrollBars);
   }
 };
@@ -213,9 +212,10 @@ void Tbrowserframe::ReportPrintFailure(const QPrinter& printer) {
   Prompt p;
   p.kind = PromptKind::Error;
   p.caption = QCoreApplication::applicationName();
-  p.text = printer.outputFileName().isEmpty()
-               ? QStringLiteral("The page could not be printed on %1.").arg(printer.printerName())
-               : QStringLiteral("The page could not be printed into %1.").arg(printer.outputFileName());
+  p.text =
+      printer.outputFileName().isEmpty()
+          ? QStringLiteral("The page could not be printed on %1.").arg(printer.printerName())
+          : QStringLiteral("The page could not be printed into %1.").arg(printer.outputFileName());
   Ask(this, p);
 }
 
@@ -451,8 +451,9 @@ void Tbrowserframe::Print() {
     auto* web = static_cast<QWebEngineView*>(web_);
     if (web->url().isEmpty() || webPrinter_) return;
     webPrinter_ = MakePrinter();
-    connect(web, &QWebEngineView::printFinished, this, [this] { webPrinter_.reset(); },
-            Qt::SingleShotConnection);
+    connect(
+        web, &QWebEngineView::printFinished, this, [this] { webPrinter_.reset(); },
+        Qt::SingleShotConnection);
     web->print(webPrinter_.get());
     return;
   }
@@ -620,8 +621,10 @@ QString Tbrowserframe::QueryToTamlorLink(const QString& link) {
     const qsizetype eq = pair.indexOf(QLatin1Char('='));
     const QString name = eq < 0 ? pair : pair.left(eq);
     const QString value = eq < 0 ? QString() : pair.mid(eq + 1);
-    if (name == QLatin1String("silcode")) sil = value;
-    else if (name == QLatin1String("verb")) verb = value;
+    if (name == QLatin1String("silcode"))
+      sil = value;
+    else if (name == QLatin1String("verb"))
+      verb = value;
   }
   QString result;
   if (!sil.isEmpty()) result += QLatin1Char('{') + sil.toUpper() + QLatin1Char('}');
@@ -631,8 +634,8 @@ QString Tbrowserframe::QueryToTamlorLink(const QString& link) {
 }
 
 bool Tbrowserframe::OpenExternalLink(const QString& link) {
-  static const char* const kSchemes[] = {"HTTP:",   "HTTPS:", "FTP:",    "GOPHER:",
-                                         "MAILTO:", "NEWS:",  "TELNET:", "WAIS:"};
+  static const char* const kSchemes[] = {
+      "HTTP:", "HTTPS:", "FTP:", "GOPHER:", "MAILTO:", "NEWS:", "TELNET:", "WAIS:"};
   const QByteArray bytes = link.toLatin1();
   for (const char* scheme : kSchemes) {
     if (StartsWithNoCase(bytes, scheme)) {
@@ -640,8 +643,8 @@ bool Tbrowserframe::OpenExternalLink(const QString& link) {
         Prompt p;
         p.kind = PromptKind::Error;
         p.caption = QCoreApplication::applicationName();
-        p.text = QStringLiteral("%1 could not be opened: the desktop has no program for it.")
-                     .arg(link);
+        p.text =
+            QStringLiteral("%1 could not be opened: the desktop has no program for it.").arg(link);
         Ask(nullptr, p);
       }
       return true;

@@ -88,8 +88,10 @@ QString TDataBaseReader::Find(const QString& word) {
     // std::string compares chars as unsigned bytes through char_traits<char>::compare (memcmp).
     int c = probe.compare(key);
     if (c == 0) return QString::fromStdString(TextAt(mid));
-    if (c < 0) lo = mid + 1;
-    else hi = mid - 1;
+    if (c < 0)
+      lo = mid + 1;
+    else
+      hi = mid - 1;
   }
   return {};
 }
@@ -103,8 +105,10 @@ TExtraDataGetter::TExtraDataGetter(const QString& folder, TAddOnFormat format)
 }
 
 bool TExtraDataGetter::IsPlainBaseName(const QString& base) {
-  if (base.isEmpty() || QDir::isAbsolutePath(base) || base.startsWith(QLatin1Char('\\'))) return false;
-  const QStringList parts = QString(base).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
+  if (base.isEmpty() || QDir::isAbsolutePath(base) || base.startsWith(QLatin1Char('\\')))
+    return false;
+  const QStringList parts =
+      QString(base).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
   return !parts.contains(QStringLiteral(".."));
 }
 
@@ -122,12 +126,15 @@ QString TExtraDataGetter::GetInfo(const QString& sil, const QString& word, int m
     if (keyLength <= 0 || keyLength > TDataBaseReader::kMaxKeyLength) continue;
     if ((mask & flags) != mask) continue;
     const QString base = folder_ + baseName;
-    TDataBaseReader reader(base + QStringLiteral(".index"), keyLength, base + QStringLiteral(".data"));
+    TDataBaseReader reader(base + QStringLiteral(".index"), keyLength,
+                           base + QStringLiteral(".data"));
     QString text = reader.Find(word);
     if (text.isEmpty()) continue;
     if (format_ == TAddOnFormat::kHtml) {
-      result += QStringLiteral("<hr><p><b>") + HtmlEscape(fields.value(3)) + QStringLiteral("</b><br/>") +
-                HtmlEscape(text).replace(QLatin1Char('\t'), QStringLiteral("<br>")) + QStringLiteral("</p>");
+      result += QStringLiteral("<hr><p><b>") + HtmlEscape(fields.value(3)) +
+                QStringLiteral("</b><br/>") +
+                HtmlEscape(text).replace(QLatin1Char('\t'), QStringLiteral("<br>")) +
+                QStringLiteral("</p>");
     } else {
       text.replace(QLatin1Char('\t'), QStringLiteral("\r\n"));
       result += QStringLiteral("#SEPARATOR#") + fields.value(3) + QStringLiteral("\r\n") + text;

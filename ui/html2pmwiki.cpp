@@ -1,7 +1,7 @@
 #include "ui/html2pmwiki.h"
 
-#include "ui/simplehtmlparser.h"
 #include "kernel/text.h"
+#include "ui/simplehtmlparser.h"
 
 namespace tamlor {
 
@@ -35,7 +35,8 @@ void THTML2PMWiki::OnTag(std::string& chunk, const TSimpleTag& tag) {
   } else if (name.size() == 2 && name[0] == 'H' && name[1] >= '1' && name[1] <= '7') {
     if (!tag.closing) AddLine(std::string(static_cast<size_t>(name[1] - '0'), '!'));
   } else if (name == "TABLE") {
-    AddLine(tag.closing ? "(:tableend:)\r\n" : "(:table border=1 cellpadding=5 cellspacing=0:)\r\n");
+    AddLine(tag.closing ? "(:tableend:)\r\n"
+                        : "(:table border=1 cellpadding=5 cellspacing=0:)\r\n");
   } else if (name == "TR") {
     newRow_ = true;
   } else if (name == "TD") {

@@ -109,8 +109,8 @@ void TLanguageXML::Save() {
   d_->modified = false;
 }
 
-void TLanguageXML::AddLanguage(const QString& silIn, const QString& name,
-                               const QString& comobject, const QString& comstring) {
+void TLanguageXML::AddLanguage(const QString& silIn, const QString& name, const QString& comobject,
+                               const QString& comstring) {
   const QString sil = silIn.toLower();
   if (d_->Find(sil)) return;
   if (sil.trimmed().isEmpty()) return;
@@ -130,8 +130,7 @@ void TLanguageXML::Select(const QString& sil) {
 bool TLanguageXML::NotFound() const { return !d_->current; }
 
 QString TLanguageXML::GetName() const {
-  if (!d_->current)
-    return QString(QChar(0x00FF)) + QStringLiteral("(unknown: %1)").arg(d_->sil);
+  if (!d_->current) return QString(QChar(0x00FF)) + QStringLiteral("(unknown: %1)").arg(d_->sil);
   return QString::fromUtf8(d_->current.text().get());
 }
 

@@ -37,8 +37,7 @@ QString GetSpecialFolder(int folderId) {
     }
     case kFolderCommonFiles: {
       QString d = Env("TAMLOR_COMMON_FILES");
-      if (d.isEmpty() && QCoreApplication::instance())
-        d = QCoreApplication::applicationDirPath();
+      if (d.isEmpty() && QCoreApplication::instance()) d = QCoreApplication::applicationDirPath();
       if (d.isEmpty()) d = QStringLiteral("/usr/local/lib");
       return Strip(d);
     }
@@ -47,8 +46,7 @@ QString GetSpecialFolder(int folderId) {
       if (d.isEmpty() && !Home().isEmpty()) d = Home() + QStringLiteral("/Documents");
       return Strip(d);
     }
-    default:
-      throw std::runtime_error("Error in GetSpecialFolderLocation");
+    default: throw std::runtime_error("Error in GetSpecialFolderLocation");
   }
 }
 

@@ -4,18 +4,18 @@
 #include <QFile>
 #include <QStringDecoder>
 
-#include "kernel/text.h"
 #include "kernel/code_pages.h"
+#include "kernel/text.h"
 
 namespace tamlor {
 namespace {
 
 const char* const kLatin1Entities[] = {
     // 0xE0 .. 0xFF
-    "agrave", "aacute", "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil",
-    "egrave", "eacute", "ecirc",  "euml",   "igrave", "iacute", "icirc",  "iuml",
-    "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide",
-    "oslash", "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml"};
+    "agrave", "aacute", "acirc",  "atilde", "auml",   "aring",  "aelig", "ccedil",
+    "egrave", "eacute", "ecirc",  "euml",   "igrave", "iacute", "icirc", "iuml",
+    "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",  "divide",
+    "oslash", "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "thorn", "yuml"};
 
 void AppendRef(std::string& out, long value) {
   out += "&#";
@@ -100,7 +100,8 @@ QString DecodeBomText(const QByteArray& bytes) {
     if (!s.isEmpty() && s[0] == QChar(0xFEFF)) s.remove(0, 1);
     return s;
   }
-  const WideText w = AnsiToUnicodeCP(1252, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  const WideText w =
+      AnsiToUnicodeCP(1252, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
   return QString::fromStdU16String(w);
 }
 

@@ -25,7 +25,8 @@ fs::path OutputFolder(const Text& folder) {
   fs::path path = fs::path(folder);
   std::error_code error;
   fs::create_directories(path, error);
-  if (!fs::is_directory(path)) throw std::runtime_error("The folder \"" + folder + "\" cannot be created");
+  if (!fs::is_directory(path))
+    throw std::runtime_error("The folder \"" + folder + "\" cannot be created");
   return path;
 }
 
@@ -83,18 +84,23 @@ int TConjugator::IndexOfCode(const Text& code) {
   return -1;
 }
 
-Text TConjugator::GetLanguageName() { return xml_->FileLanguages.at(static_cast<size_t>(GetLanguageId())); }
+Text TConjugator::GetLanguageName() {
+  return xml_->FileLanguages.at(static_cast<size_t>(GetLanguageId()));
+}
 
 WideText TConjugator::GetSummary() {
   Text summary;
   for (const std::string& line : Lines(xml_->Info.ExtraInfo)) {
     const Text name = FieldOf(0, "\t", line);
-    if (name == "Summary") summary = FieldOf(1, "\t", line);
-    else if (name == "Comments" && summary.empty()) summary = FieldOf(1, "\t", line);
+    if (name == "Summary")
+      summary = FieldOf(1, "\t", line);
+    else if (name == "Comments" && summary.empty())
+      summary = FieldOf(1, "\t", line);
   }
   if (summary.empty())
-    summary = "File \"" + UnicodeToAnsi(Utf8ToUtf16(xml_->Document.FileName().filename().string())) + "\": " +
-              xml_->FileInfo.Description;
+    summary = "File \"" +
+              UnicodeToAnsi(Utf8ToUtf16(xml_->Document.FileName().filename().string())) +
+              "\": " + xml_->FileInfo.Description;
   return Widen(summary);
 }
 
@@ -162,11 +168,15 @@ Text TConjugator::WriteFlagImage() {
   throw std::runtime_error("No free file name for the flag in \"" + folder.string() + "\"");
 }
 
-int TConjugator::PartOfSpeechCount() { return static_cast<int>(Lines(xml_->Info.PublishedClasses).size()); }
+int TConjugator::PartOfSpeechCount() {
+  return static_cast<int>(Lines(xml_->Info.PublishedClasses).size());
+}
 
 Text TConjugator::GetPartOfSpeechName(int id) {
   const std::vector<std::string> lines = Lines(xml_->Info.PublishedClasses);
-  return id >= 0 && id < static_cast<int>(lines.size()) ? FieldOf(0, "\t", lines[static_cast<size_t>(id)]) : Text();
+  return id >= 0 && id < static_cast<int>(lines.size())
+             ? FieldOf(0, "\t", lines[static_cast<size_t>(id)])
+             : Text();
 }
 
 void TConjugator::SelectPartOfSpeech(int id) {
@@ -190,8 +200,9 @@ int TConjugator::WordCount(int partOfSpeech) {
 
 Text TConjugator::GetWordAt(int partOfSpeech, int position) {
   SelectPartOfSpeech(partOfSpeech);
-  return position >= 0 && position < static_cast<int>(wordList_.size()) ? wordList_[static_cast<size_t>(position)]
-                                                                         : Text();
+  return position >= 0 && position < static_cast<int>(wordList_.size())
+             ? wordList_[static_cast<size_t>(position)]
+             : Text();
 }
 
 int TConjugator::GetWordType(int partOfSpeech, int position) {
@@ -202,13 +213,15 @@ int TConjugator::GetWordType(int partOfSpeech, int position) {
 }
 
 bool TConjugator::IsListedWord(const Text& word) {
-  return std::find(wordList_.begin() + (wordList_.empty() ? 0 : 1), wordList_.end(), word) != wordList_.end();
+  return std::find(wordList_.begin() + (wordList_.empty() ? 0 : 1), wordList_.end(), word) !=
+         wordList_.end();
 }
 
 WideText TConjugator::WordToUnicode(const Text& word) {
   const WideText roman = xml_->FormatAlternative(word, false).second;
   // Without a native-script table the romanised form stands alone.
-  const WideText native = xml_->ImeNative.EntryCount() > 0 ? xml_->FormatAlternative(word, true).second : WideText();
+  const WideText native =
+      xml_->ImeNative.EntryCount() > 0 ? xml_->FormatAlternative(word, true).second : WideText();
   return !native.empty() && native != roman ? native + u" (" + roman + u")" : roman;
 }
 
@@ -216,12 +229,15 @@ int TConjugator::CountryCount() { return static_cast<int>(Lines(xml_->Info.Where
 
 WideText TConjugator::GetCountryName(int index) {
   const std::vector<std::string> lines = Lines(xml_->Info.WhereSpoken);
-  return index >= 0 && index < static_cast<int>(lines.size()) ? Widen(lines[static_cast<size_t>(index)]) : WideText();
+  return index >= 0 && index < static_cast<int>(lines.size())
+             ? Widen(lines[static_cast<size_t>(index)])
+             : WideText();
 }
 
 WideText TConjugator::GetCopyright() {
   const TFileInfo& f = xml_->FileInfo;
-  const Text name = f.FirstName.empty() && f.LastName.empty() ? Text() : f.FirstName + " " + f.LastName;
+  const Text name =
+      f.FirstName.empty() && f.LastName.empty() ? Text() : f.FirstName + " " + f.LastName;
   return Widen("\t" + name + "\t" + f.Email + "\t" + f.Web);
 }
 

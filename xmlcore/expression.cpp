@@ -37,9 +37,14 @@ class Parser {
   int64_t Sum() {
     int64_t value = Product();
     for (;;) {
-      if (Take("+")) { const int64_t b = Product(); if (__builtin_add_overflow(value, b, &value)) Fail(); }
-      else if (Take("-")) { const int64_t b = Product(); if (__builtin_sub_overflow(value, b, &value)) Fail(); }
-      else return value;
+      if (Take("+")) {
+        const int64_t b = Product();
+        if (__builtin_add_overflow(value, b, &value)) Fail();
+      } else if (Take("-")) {
+        const int64_t b = Product();
+        if (__builtin_sub_overflow(value, b, &value)) Fail();
+      } else
+        return value;
     }
   }
   int64_t Product() {
@@ -77,8 +82,12 @@ class Parser {
     } else {
       SkipBlanks();
       const size_t start = at_;
-      while (at_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at_])) && at_ - start < 12) ++at_;
-      if (at_ == start || (at_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at_])))) Fail();
+      while (at_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at_])) &&
+             at_ - start < 12)
+        ++at_;
+      if (at_ == start ||
+          (at_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at_]))))
+        Fail();
       value = std::stoll(std::string(text_.substr(start, at_ - start)));
     }
     --depth_;

@@ -6,10 +6,10 @@
 // the library file followed by "selvan8xml/".
 #include <string>
 
+#include "kernel/code_pages.h"
 #include "objectmodel/languages.h"
 #include "objectmodel/selvan8_tlb.h"
 #include "platform/versioninfo/versioninfo.h"
-#include "kernel/code_pages.h"
 #include "xmlcore/conjugator.h"
 #include "xmlcore/tamlor_xmlverb.h"
 
@@ -29,8 +29,13 @@ HRESULT CreateLanguages(const Guid& iid, void** out) {
 }
 
 const ServerInfo& Selvan8xmlServer() {
-  static const ServerInfo info{"Selvan8xml", kLibidSelvan8xml, 1, 0, "Selvan Conjugator-Deconjugator Library",
-                               {CoClass{kClsidXmlLanguages, "Languages", &CreateLanguages, ILanguages::IID}}};
+  static const ServerInfo info{
+      "Selvan8xml",
+      kLibidSelvan8xml,
+      1,
+      0,
+      "Selvan Conjugator-Deconjugator Library",
+      {CoClass{kClsidXmlLanguages, "Languages", &CreateLanguages, ILanguages::IID}}};
   return info;
 }
 
@@ -49,7 +54,8 @@ extern "C" __attribute__((visibility("default"))) void TamlorSetHomonymChooser(
     tamlor::TXMLVerb::DefaultHomonymChooser() = nullptr;
     return;
   }
-  tamlor::TXMLVerb::DefaultHomonymChooser() = [chooser, context](const std::vector<tamlor::Text>& entries) {
+  tamlor::TXMLVerb::DefaultHomonymChooser() = [chooser,
+                                               context](const std::vector<tamlor::Text>& entries) {
     std::string text;
     for (const tamlor::Text& entry : entries) {
       if (!text.empty()) text += '\n';

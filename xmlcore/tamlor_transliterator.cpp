@@ -41,7 +41,8 @@ bool DecodeTableValue(std::string_view value, WideText& out, Text& error) {
   }
   for (size_t i = 0; i < out.size(); ++i) {
     const char16_t c = out[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < out.size() && out[i + 1] >= 0xDC00 && out[i + 1] <= 0xDFFF) {
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < out.size() && out[i + 1] >= 0xDC00 &&
+        out[i + 1] <= 0xDFFF) {
       ++i;
     } else if (c >= 0xD800 && c <= 0xDFFF) {
       error = "a lone surrogate";
@@ -76,9 +77,8 @@ bool TTransliterator::ContextHolds(std::string_view key, std::string_view text,
                                    std::string_view context) const {
   if (context == "{E}" && text == key) return true;
   const Text rest = Text(context) + Text(text.substr(std::min(key.size(), text.size())));
-  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-    return !e.key.empty() && StartsWith(rest, e.key);
-  });
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const Entry& e) { return !e.key.empty() && StartsWith(rest, e.key); });
 }
 
 WideText TTransliterator::Transliterate(std::string_view input) const {
@@ -94,8 +94,8 @@ WideText TTransliterator::Transliterate(std::string_view input) const {
   };
   for (size_t step = 0; !text.empty(); ++step) {
     if (step > maxSteps)
-      throw TransliterationError("The transliteration table does not come to an end with \"" + Text(input) +
-                                 "\"");
+      throw TransliterationError("The transliteration table does not come to an end with \"" +
+                                 Text(input) + "\"");
     if (StartsWith(text, "\\u")) {
       result.push_back(static_cast<char16_t>(HexToIntAnyLength(text.substr(2, 4))));
       text.erase(0, std::min<size_t>(text.size(), 6));
@@ -105,7 +105,8 @@ WideText TTransliterator::Transliterate(std::string_view input) const {
     for (size_t i = 0; i < entries_.size(); ++i) {
       const Entry& e = entries_[i];
       auto add = [&](const Text& context) {
-        candidates.push_back({LowerAscii(e.key + "\t" + context + "\t" + std::to_string(i)), &e, context});
+        candidates.push_back(
+            {LowerAscii(e.key + "\t" + context + "\t" + std::to_string(i)), &e, context});
       };
       if (e.context != "{e}") {
         if (!e.key.empty() && StartsWith(text, e.key)) add(e.context);
@@ -119,7 +120,8 @@ WideText TTransliterator::Transliterate(std::string_view input) const {
       const size_t close = text.find('}');
       if (close != Text::npos) text.erase(0, close + 1);
       if (!text.empty()) {
-        result.push_back(PassThrough ? static_cast<char16_t>(static_cast<unsigned char>(text[0])) : u'?');
+        result.push_back(PassThrough ? static_cast<char16_t>(static_cast<unsigned char>(text[0]))
+                                     : u'?');
         text.erase(0, 1);
       }
       continue;
@@ -150,7 +152,8 @@ WideText HangulCompose(std::u16string_view text) {
         out.back() = static_cast<char16_t>(0xAC00 + ((prev - 0x1100) * 21 + (c - 0x1161)) * 28);
         continue;
       }
-      if (prev >= 0xAC00 && prev <= 0xD7A3 && (prev - 0xAC00) % 28 == 0 && c >= 0x11A8 && c <= 0x11C2) {
+      if (prev >= 0xAC00 && prev <= 0xD7A3 && (prev - 0xAC00) % 28 == 0 && c >= 0x11A8 &&
+          c <= 0x11C2) {
         out.back() = static_cast<char16_t>(prev + (c - 0x11A7));
         continue;
       }
@@ -204,7 +207,8 @@ WideText PinyinToneMark(std::string_view syllable, int tone) {
   static constexpr char16_t kMarks[] = {0, 0x0304, 0x0301, 0x030C, 0x0300};
   WideText out;
   for (int i = 0; i < static_cast<int>(syllable.size()); ++i) {
-    out.push_back(static_cast<char16_t>(static_cast<unsigned char>(syllable[static_cast<size_t>(i)])));
+    out.push_back(
+        static_cast<char16_t>(static_cast<unsigned char>(syllable[static_cast<size_t>(i)])));
     if (i == mark && tone >= 1 && tone <= 4) out.push_back(kMarks[tone]);
   }
   return out;

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "kernel/text.h"
 #include "kernel/code_pages.h"
+#include "kernel/text.h"
 
 namespace tamlor {
 
@@ -26,7 +26,9 @@ class TransliterationError : public std::runtime_error {
 class TTransliterator {
  public:
   TTransliterator() = default;
-  TTransliterator(std::string_view table, std::string_view processor) { LoadTable(table, processor); }
+  TTransliterator(std::string_view table, std::string_view processor) {
+    LoadTable(table, processor);
+  }
 
   // Table text: one entry per line (CR LF, CR or LF), key TAB value, then
   // optionally TAB and the published flag; lines without a TAB are skipped.

@@ -49,7 +49,8 @@ int32_t HexToInt(std::string_view text) {
 std::string HexBytes(std::string_view text) {
   std::string bytes;
   bytes.reserve(text.size() / 2);
-  for (size_t at = 0; at + 1 < text.size(); at += 2) bytes.push_back(static_cast<char>(HexToInt(text.substr(at, 2))));
+  for (size_t at = 0; at + 1 < text.size(); at += 2)
+    bytes.push_back(static_cast<char>(HexToInt(text.substr(at, 2))));
   return bytes;
 }
 
@@ -81,7 +82,8 @@ bool ParseDmyDate(std::string_view text, double& date) {
       return false;
     }
   }
-  if (field != 2 || lengths[0] < 1 || lengths[0] > 2 || lengths[1] < 1 || lengths[1] > 2 || lengths[2] != 4)
+  if (field != 2 || lengths[0] < 1 || lengths[0] > 2 || lengths[1] < 1 || lengths[1] > 2 ||
+      lengths[2] != 4)
     return false;
   using namespace std::chrono;
   const year_month_day ymd{year(parts[2]), month(static_cast<unsigned>(parts[1])),
@@ -94,8 +96,9 @@ bool ParseDmyDate(std::string_view text, double& date) {
 std::string FormatDmy(double date) {
   using namespace std::chrono;
   const year_month_day ymd{sys_days(days(static_cast<long>(date) - kEpochShift))};
-  return std::to_string(static_cast<unsigned>(ymd.day())) + "." + std::to_string(static_cast<unsigned>(ymd.month())) +
-         "." + std::to_string(static_cast<int>(ymd.year()));
+  return std::to_string(static_cast<unsigned>(ymd.day())) + "." +
+         std::to_string(static_cast<unsigned>(ymd.month())) + "." +
+         std::to_string(static_cast<int>(ymd.year()));
 }
 
 std::string TodayDmy() {

@@ -51,9 +51,11 @@ TPicture LoadBitmap(const std::string& bytes) {
   }
   if (height < 0) height = -height;
   if (width < 1 || height < 1 || width > 16384 || height > 16384) throw invalid();
-  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) throw invalid();
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+    throw invalid();
   const int64_t stride = (width * bits + 31) / 32 * 4;
-  if (pixelsAt < 14 + headerSize || static_cast<int64_t>(pixelsAt) + stride * height > static_cast<int64_t>(bytes.size()))
+  if (pixelsAt < 14 + headerSize ||
+      static_cast<int64_t>(pixelsAt) + stride * height > static_cast<int64_t>(bytes.size()))
     throw invalid();
   TPicture picture;
   picture.Bytes = bytes;
@@ -83,16 +85,23 @@ void TXMLVerb::OpenFile(const std::filesystem::path& fileName) {
     } else if (std::strcmp(child.name(), "file") == 0) {
       for (pugi::xml_node item : ChildElements(child)) {
         const std::string tag = item.name();
-        if (tag == "description") fileInfo.Description = NodeText(item);
-        else if (tag == "created") fileInfo.Created = NodeText(item);
-        else if (tag == "modified") fileInfo.Modified = NodeText(item);
+        if (tag == "description")
+          fileInfo.Description = NodeText(item);
+        else if (tag == "created")
+          fileInfo.Created = NodeText(item);
+        else if (tag == "modified")
+          fileInfo.Modified = NodeText(item);
         else if (tag == "creator") {
           for (pugi::xml_node person : ChildElements(item)) {
             const std::string field = person.name();
-            if (field == "firstname") fileInfo.FirstName = NodeText(person);
-            else if (field == "lastname") fileInfo.LastName = NodeText(person);
-            else if (field == "email") fileInfo.Email = NodeText(person);
-            else if (field == "web") fileInfo.Web = NodeText(person);
+            if (field == "firstname")
+              fileInfo.FirstName = NodeText(person);
+            else if (field == "lastname")
+              fileInfo.LastName = NodeText(person);
+            else if (field == "email")
+              fileInfo.Email = NodeText(person);
+            else if (field == "web")
+              fileInfo.Web = NodeText(person);
           }
         }
       }
@@ -151,16 +160,23 @@ void TXMLVerb::SelectLanguage(const Text& name, const Text& className) {
 
 void TXMLVerb::ScanSections() {
   TLanguageInfo& i = Info;
-  i.HasWhereSpoken = i.HasSpeakers = i.HasPicture = i.HasBooks = i.HasParser = i.HasExtraInfo = false;
+  i.HasWhereSpoken = i.HasSpeakers = i.HasPicture = i.HasBooks = i.HasParser = i.HasExtraInfo =
+      false;
   i.HasWords = i.HasGroups = i.HasPreprocess = i.HasIme = i.HasImeNative = false;
   for (pugi::xml_node child : ChildElements(LanguageNode.child("info"))) {
     const std::string tag = child.name();
-    if (tag == "wherespoken") i.HasWhereSpoken = true;
-    else if (tag == "speakers") i.HasSpeakers = true;
-    else if (tag == "picture") i.HasPicture = true;
-    else if (tag == "books") i.HasBooks = true;
-    else if (tag == "parser") i.HasParser = true;
-    else if (tag == "extrainfo") i.HasExtraInfo = true;
+    if (tag == "wherespoken")
+      i.HasWhereSpoken = true;
+    else if (tag == "speakers")
+      i.HasSpeakers = true;
+    else if (tag == "picture")
+      i.HasPicture = true;
+    else if (tag == "books")
+      i.HasBooks = true;
+    else if (tag == "parser")
+      i.HasParser = true;
+    else if (tag == "extrainfo")
+      i.HasExtraInfo = true;
   }
   if (pugi::xml_node words = LanguageNode.child("words")) {
     for (pugi::xml_node child : ChildElements(words)) {
@@ -172,9 +188,12 @@ void TXMLVerb::ScanSections() {
   }
   for (pugi::xml_node child : ChildElements(LanguageNode)) {
     const std::string tag = child.name();
-    if (tag == "preprocess") i.HasPreprocess = true;
-    else if (tag == "ime") i.HasIme = true;
-    else if (tag == "imenative") i.HasImeNative = true;
+    if (tag == "preprocess")
+      i.HasPreprocess = true;
+    else if (tag == "ime")
+      i.HasIme = true;
+    else if (tag == "imenative")
+      i.HasImeNative = true;
   }
   if (!i.HasPicture) i.PictureCount = 0;
 }
@@ -192,14 +211,19 @@ void TXMLVerb::ReadInfo(const Text& className) {
     for (pugi::xml_node child : ChildElements(info)) {
       const std::string tag = child.name();
       double date = 0;
-      if (tag == "name") i.Name = NodeText(child);
-      else if (tag == "code") i.Code = NodeText(child);
-      else if (tag == "family") i.Family = NodeText(child);
+      if (tag == "name")
+        i.Name = NodeText(child);
+      else if (tag == "code")
+        i.Code = NodeText(child);
+      else if (tag == "family")
+        i.Family = NodeText(child);
       else if (tag == "status") {
         i.Status = NodeText(child);
         i.StatusPercentage = RequiredIntAttribute(child, "percentage") / 100.0;
-      } else if (tag == "created" && ParseDmyDate(NodeText(child), date)) i.Created = date;
-      else if (tag == "modified" && ParseDmyDate(NodeText(child), date)) i.Modified = date;
+      } else if (tag == "created" && ParseDmyDate(NodeText(child), date))
+        i.Created = date;
+      else if (tag == "modified" && ParseDmyDate(NodeText(child), date))
+        i.Modified = date;
     }
     double date = 0;
     if (i.Created == 0 && ParseDmyDate(FileInfo.Created, date)) i.Created = date;
@@ -233,20 +257,24 @@ void TXMLVerb::ReadInfo(const Text& className) {
     i.BookLines.clear();
     if (i.HasBooks) {
       for (pugi::xml_node book : ChildElements(ChildNode(info, "books"))) {
-        i.BookLines.push_back(RequiredAttribute(book, "author") + "\t" + NodeText(book) + "\t" +
-                              RequiredAttribute(book, "publisher") + "\t" + RequiredAttribute(book, "edition") +
-                              "\t" + RequiredAttribute(book, "printplace") + "\t" +
-                              RequiredAttribute(book, "printyear") + "\t" + RequiredAttribute(book, "serie") +
-                              "\t" + RequiredAttribute(book, "id"));
+        i.BookLines.push_back(
+            RequiredAttribute(book, "author") + "\t" + NodeText(book) + "\t" +
+            RequiredAttribute(book, "publisher") + "\t" + RequiredAttribute(book, "edition") +
+            "\t" + RequiredAttribute(book, "printplace") + "\t" +
+            RequiredAttribute(book, "printyear") + "\t" + RequiredAttribute(book, "serie") + "\t" +
+            RequiredAttribute(book, "id"));
       }
     }
     i.ParserVersion = TVersionInfo();
     if (i.HasParser) {
       for (pugi::xml_node part : ChildElements(ChildNode(ChildNode(info, "parser"), "version"))) {
         const std::string tag = part.name();
-        if (tag == "major") i.ParserVersion.Major = StrToIntStrict(NodeText(part));
-        else if (tag == "minor") i.ParserVersion.Minor = StrToIntStrict(NodeText(part));
-        else if (tag == "sub") i.ParserVersion.Sub = StrToIntStrict(NodeText(part));
+        if (tag == "major")
+          i.ParserVersion.Major = StrToIntStrict(NodeText(part));
+        else if (tag == "minor")
+          i.ParserVersion.Minor = StrToIntStrict(NodeText(part));
+        else if (tag == "sub")
+          i.ParserVersion.Sub = StrToIntStrict(NodeText(part));
       }
     }
   }
@@ -258,7 +286,8 @@ namespace {
 // A picture format ends up in a file name: a short run of small letters and digits only.
 bool IsSafeFormat(const Text& format) {
   return !format.empty() && format.size() <= 5 &&
-         std::all_of(format.begin(), format.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+         std::all_of(format.begin(), format.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
 }
 
 }  // namespace
@@ -267,14 +296,16 @@ void TXMLVerb::ReadPicture(const Text& selector) {
   if (!LanguageNode) return;
   Image.Data.clear();
   if (Info.HasPicture) {
-    const std::vector<pugi::xml_node> pictures = ChildElements(ChildNode(ChildNode(LanguageNode, "info"), "picture"));
+    const std::vector<pugi::xml_node> pictures =
+        ChildElements(ChildNode(ChildNode(LanguageNode, "info"), "picture"));
     const int n = static_cast<int>(pictures.size());
     Info.PictureCount = n;
     int d = 0;
     for (int i = 0; i < n; ++i) {
       const Text kind = ReadAttribute(pictures[static_cast<size_t>(i)], "type");
       if (kind == "flag") d = -1;
-      const bool taken = !selector.empty() && kind == selector ? true : selector == std::to_string(i + d);
+      const bool taken =
+          !selector.empty() && kind == selector ? true : selector == std::to_string(i + d);
       if (taken) {
         Image.Kind = kind;
         Image.Description = ReadAttribute(pictures[static_cast<size_t>(i)], "description");
@@ -315,7 +346,8 @@ void TXMLVerb::ReadWordClasses(const Text& className) {
     std::vector<pugi::xml_node> classes = ChildElements(LanguageNode.child("words"));
     for (pugi::xml_node c : classes) {
       const bool isPublished = ReadAttribute(c, "published") == "yes";
-      all.push_back(ToAnsi(c.name()) + "\t" + (isPublished ? "1" : "0") + "\t" + ReadAttribute(c, "description"));
+      all.push_back(ToAnsi(c.name()) + "\t" + (isPublished ? "1" : "0") + "\t" +
+                    ReadAttribute(c, "description"));
       if (isPublished) onlyPublished.push_back(all.back());
     }
     for (auto line = all.rbegin(); line != all.rend(); ++line) {

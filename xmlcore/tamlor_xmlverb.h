@@ -16,13 +16,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "kernel/code_pages.h"
 #include "kernel/text.h"
 #include "kernel/transducer.h"
-#include "kernel/code_pages.h"
 #include "xmlcore/tamlor_transliterator.h"
 #include "xmlcore/xml_reading.h"
 
@@ -30,10 +30,10 @@ namespace tamlor {
 
 // One looked-up word.
 struct TVerb {
-  Text WordText;           // as typed, after preprocessing
-  Text Root;               // the word, or what a classification rule made of it
+  Text WordText;             // as typed, after preprocessing
+  Text Root;                 // the word, or what a classification rule made of it
   int32_t ParadigmType = 0;  // 0: not conjugated
-  int32_t Homonym = 0;     // the number before "@" in the input, 0 for none
+  int32_t Homonym = 0;       // the number before "@" in the input, 0 for none
   Text Checks;
   Text ImeTransducer;
   Text SetVariable;
@@ -89,9 +89,9 @@ struct TLanguageInfo {
   Text ExtraInfo;
   std::vector<Text> BookLines;
   // Presence flags of the language's sections.
-  bool HasWhereSpoken = false, HasSpeakers = false, HasPicture = false, HasBooks = false, HasParser = false,
-       HasExtraInfo = false, HasWords = false, HasGroups = false, HasPreprocess = false, HasIme = false,
-       HasImeNative = false;
+  bool HasWhereSpoken = false, HasSpeakers = false, HasPicture = false, HasBooks = false,
+       HasParser = false, HasExtraInfo = false, HasWords = false, HasGroups = false,
+       HasPreprocess = false, HasIme = false, HasImeNative = false;
   double Created = 0;
   double Modified = 0;
   bool SeveralClasses = false;

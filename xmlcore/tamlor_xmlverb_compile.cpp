@@ -75,7 +75,8 @@ bool TXMLVerb::FindEntry(const Text& key, const Text& code, Text& mask, Text& be
   const size_t brace = rest.find('{');
   if (brace == Text::npos) return false;
   const size_t closeBrace = rest.find('}', brace);
-  const Text text = rest.substr(brace + 1, closeBrace == Text::npos ? Text::npos : closeBrace - brace - 1);
+  const Text text =
+      rest.substr(brace + 1, closeBrace == Text::npos ? Text::npos : closeBrace - brace - 1);
   const size_t gt = text.find('>');
   before = text.substr(0, gt);
   after.clear();
@@ -115,7 +116,8 @@ Text TXMLVerb::MergeInherited(const Text& parent, const Text& own, char mode) {
     }
     for (int i = 1; i <= limit; ++i) {
       for (char letter : kLetters) {
-        if (!FindEntry(std::to_string(n) + letter + EntryNumber(i), own, mask, before, after)) continue;
+        if (!FindEntry(std::to_string(n) + letter + EntryNumber(i), own, mask, before, after))
+          continue;
         if (mode == 'C' && letter == 'C') {
           r.clear();
           j = 0;
@@ -142,11 +144,14 @@ void TXMLVerb::ReadItems() {
     for (pugi::xml_node item : ChildElements(items)) {
       Text checks = ReadAttribute(item, "checks");
       if (LastChar(checks) != '/') checks += '/';
-      WordList.push_back(OneField(NodeText(item)) + "\t" + std::to_string(ReadIntAttribute(item, "type")) + "\t" +
-                         OneField(checks) + "\t" + OneField(BracesToParentheses(ReadAttribute(item, "imetransducer"))) +
+      WordList.push_back(OneField(NodeText(item)) + "\t" +
+                         std::to_string(ReadIntAttribute(item, "type")) + "\t" + OneField(checks) +
+                         "\t" +
+                         OneField(BracesToParentheses(ReadAttribute(item, "imetransducer"))) +
                          "\t" + OneField(ReadAttribute(item, "setvariable")) + "\t" +
-                         std::to_string(ReadIntAttribute(item, "id")) + "\t" + OneField(ReadAttribute(item, "context")) +
-                         "\t" + OneField(ReadAttribute(item, "tensemask")));
+                         std::to_string(ReadIntAttribute(item, "id")) + "\t" +
+                         OneField(ReadAttribute(item, "context")) + "\t" +
+                         OneField(ReadAttribute(item, "tensemask")));
     }
     SortWordList(WordList);
   } catch (const std::exception&) {
@@ -161,7 +166,8 @@ std::vector<Text> TXMLVerb::ReadTableLines(pugi::xml_node table) const {
     value.erase(std::remove(value.begin(), value.end(), ' '), value.end());
     const int published = LowerAscii(ReadAttribute(entry, "published")) == "yes" ? 1 : 0;
     if (value.find("\\u") == Text::npos) value = HexToEscapes(value);
-    lines.push_back(OneField(NodeText(entry)) + "\t" + OneField(value) + "\t" + std::to_string(published));
+    lines.push_back(OneField(NodeText(entry)) + "\t" + OneField(value) + "\t" +
+                    std::to_string(published));
   }
   return lines;
 }
@@ -178,7 +184,8 @@ void TXMLVerb::CompileWordClass() {
     TenseLines.clear();
     for (pugi::xml_node tense : ChildElements(c.child("tenses"))) {
       current = tense;
-      TenseLines.push_back(OneField(NodeText(tense)) + "\t" + std::to_string(ReadIntAttribute(tense, "id")) + "\t" +
+      TenseLines.push_back(OneField(NodeText(tense)) + "\t" +
+                           std::to_string(ReadIntAttribute(tense, "id")) + "\t" +
                            std::to_string(ReadIntAttribute(tense, "forms")) + "\t" +
                            std::to_string(ReadIntAttribute(tense, "indent")) + "\t" +
                            std::to_string(ReadIntAttribute(tense, "type")));
@@ -228,9 +235,11 @@ void TXMLVerb::CompileWordClass() {
       const Text mask = RequiredAttribute(command, "mask");
       // "/" ends an entry and "}" its text; either would cut the command.
       if (text.find_first_of("/}") != Text::npos)
-        throw XmlDefinitionError("The command text \"" + NodeText(command) + "\" must not contain \"/\" or \"}\"");
+        throw XmlDefinitionError("The command text \"" + NodeText(command) +
+                                 "\" must not contain \"/\" or \"}\"");
       if (mask.find_first_of("/[]{}") != Text::npos)
-        throw XmlDefinitionError("The mask \"" + mask + "\" must not contain \"/\", brackets or braces");
+        throw XmlDefinitionError("The mask \"" + mask +
+                                 "\" must not contain \"/\", brackets or braces");
       const int k = ++counters[{type, tense}];
       MaxCommands = std::max(MaxCommands, k);
       Paradigms[static_cast<size_t>(type)] +=
@@ -253,13 +262,15 @@ void TXMLVerb::CompileWordClass() {
     std::vector<Text> classes;
     for (pugi::xml_node group : ChildElements(LanguageNode.child("words").child("groups"))) {
       current = group;
-      classes.push_back(OneField(RequiredAttribute(group, "id")) + "\t" + OneField(NodeText(group)));
+      classes.push_back(OneField(RequiredAttribute(group, "id")) + "\t" +
+                        OneField(NodeText(group)));
     }
     current = pugi::xml_node();
     Transducer.SetClasses(classes);
 
     // Display tables.
-    for (auto [name, table] : {std::pair<const char*, TTransliterator*>{"ime", &Ime}, {"imenative", &ImeNative}}) {
+    for (auto [name, table] :
+         {std::pair<const char*, TTransliterator*>{"ime", &Ime}, {"imenative", &ImeNative}}) {
       const pugi::xml_node element = LanguageNode.child(name);
       current = element;
       const std::vector<Text> lines = ReadTableLines(element);
@@ -281,26 +292,32 @@ void TXMLVerb::CompileWordClass() {
     }
   } catch (const std::exception& e) {
     Info.StatusPercentage = 0;
-    CompileError = (current ? Document.Where(current) + ": " : Document.FileName().filename().string() + ": ") + e.what();
+    CompileError = (current ? Document.Where(current) + ": "
+                            : Document.FileName().filename().string() + ": ") +
+                   e.what();
   }
 }
 
 namespace {
 
-WideText WordKey(const Text& line) { return AnsiToUnicode(kAnsiCodePageIndex, FieldOf(0, "\t", line)); }
+WideText WordKey(const Text& line) {
+  return AnsiToUnicode(kAnsiCodePageIndex, FieldOf(0, "\t", line));
+}
 
 }  // namespace
 
 int CompareListedWords(const Text& a, const Text& b) {
-  return CompareTextLocale(AnsiToUnicode(kAnsiCodePageIndex, a), AnsiToUnicode(kAnsiCodePageIndex, b));
+  return CompareTextLocale(AnsiToUnicode(kAnsiCodePageIndex, a),
+                           AnsiToUnicode(kAnsiCodePageIndex, b));
 }
 
 void SortWordList(std::vector<Text>& lines) {
   std::vector<std::pair<WideText, Text>> keyed;
   keyed.reserve(lines.size());
   for (Text& line : lines) keyed.emplace_back(WordKey(line), std::move(line));
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const auto& a, const auto& b) { return CompareTextLocale(a.first, b.first) < 0; });
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    return CompareTextLocale(a.first, b.first) < 0;
+  });
   lines.clear();
   for (auto& [key, line] : keyed) lines.push_back(std::move(line));
 }

@@ -45,12 +45,14 @@ Text TXMLVerb::ApplyTenseCode() {
   if (CurrentTense < 0 || word.Root.empty() || word.ParadigmType < 1) return {};
   const int n = CurrentFormCount;
   if (n < 0 || n > kMaxForms)
-    throw XmlDefinitionError("The tense " + std::to_string(CurrentTense) + " has " + std::to_string(n) +
-                             " forms; at most " + std::to_string(kMaxForms) + " are possible");
+    throw XmlDefinitionError("The tense " + std::to_string(CurrentTense) + " has " +
+                             std::to_string(n) + " forms; at most " + std::to_string(kMaxForms) +
+                             " are possible");
   std::vector<Text> forms(static_cast<size_t>(n));
   std::vector<Text> failed(static_cast<size_t>(n));
-  const Text code =
-      static_cast<size_t>(word.ParadigmType) < Paradigms.size() ? Paradigms[static_cast<size_t>(word.ParadigmType)] : Text();
+  const Text code = static_cast<size_t>(word.ParadigmType) < Paradigms.size()
+                        ? Paradigms[static_cast<size_t>(word.ParadigmType)]
+                        : Text();
   const Text tense = std::to_string(CurrentTense);
   Text mask, before, after;
   for (int s = 1; s <= MaxCommands && !code.empty(); ++s) {
@@ -66,15 +68,12 @@ Text TXMLVerb::ApplyTenseCode() {
         if (CharAt(selection, f) != '1' || !failed[static_cast<size_t>(f - 1)].empty()) continue;
         try {
           switch (letter) {
-            case 'A':
-              form = ExpandMacros(form + after, f);
-              break;
+            case 'A': form = ExpandMacros(form + after, f); break;
             case 'R':
-              if (!before.empty() && form.find(before) != Text::npos) form = ExpandMacros(ReplaceLast(form, before, after), f);
+              if (!before.empty() && form.find(before) != Text::npos)
+                form = ExpandMacros(ReplaceLast(form, before, after), f);
               break;
-            case 'C':
-              form = ExpandMacros(after, f);
-              break;
+            case 'C': form = ExpandMacros(after, f); break;
             default:
               if (!StartsWith(before, "%root%")) {
                 if (plainMatched) form += plainOutput;
@@ -103,10 +102,13 @@ Text TXMLVerb::ApplyTenseCode() {
     }
     const Text& error = failed[static_cast<size_t>(f - 1)];
     if (!error.empty()) {
-      ConjugationErrors.push_back("Form " + std::to_string(f) + " of tense " + tense + ": " + error);
+      ConjugationErrors.push_back("Form " + std::to_string(f) + " of tense " + tense + ": " +
+                                  error);
       // The message stands in the form as one not-used alternative.
       Text shown = error;
-      std::replace_if(shown.begin(), shown.end(), [](char c) { return c == '/' || c == ';' || c == '\t' || c == '#'; }, ' ');
+      std::replace_if(
+          shown.begin(), shown.end(),
+          [](char c) { return c == '/' || c == ';' || c == '\t' || c == '#'; }, ' ');
       form = "_" + shown;
     }
     result += form + "/";
@@ -117,7 +119,8 @@ Text TXMLVerb::ApplyTenseCode() {
 Text TXMLVerb::ExpandAllVariables(Text text) const {
   for (int round = 0; text.find('#') != Text::npos; ++round) {
     if (round >= kMaxExpansions)
-      throw XmlDefinitionError("The variables in \"" + text.substr(0, 80) + "\" refer to each other without end");
+      throw XmlDefinitionError("The variables in \"" + text.substr(0, 80) +
+                               "\" refer to each other without end");
     text = ExpandVariable(text);
   }
   return text;
@@ -130,7 +133,8 @@ Text TXMLVerb::ExpandMacros(const Text& text, int form) const {
     const Text opening = "%" + name + "(";
     for (int round = 0; x.find(opening) != Text::npos; ++round) {
       if (round >= kMaxExpansions)
-        throw XmlDefinitionError("The word-class macro \"" + opening + "\" keeps expanding into itself");
+        throw XmlDefinitionError("The word-class macro \"" + opening +
+                                 "\" keeps expanding into itself");
       x = ExpandWordClassMacro(x, name, form);
     }
   }
@@ -140,7 +144,8 @@ Text TXMLVerb::ExpandMacros(const Text& text, int form) const {
 Text TXMLVerb::ExpandRoot(const Text& text, const Text& root) const {
   Text x = ReplaceAll(text, "%root%", root);
   for (int round = 0; x.find("%root") != Text::npos; ++round) {
-    if (round >= kMaxExpansions) throw XmlDefinitionError("The root macro of \"" + text.substr(0, 80) + "\" does not end");
+    if (round >= kMaxExpansions)
+      throw XmlDefinitionError("The root macro of \"" + text.substr(0, 80) + "\" does not end");
     const size_t open = x.find('[');
     const size_t close = open == Text::npos ? Text::npos : x.find(']', open);
     if (close != Text::npos) {
@@ -148,7 +153,9 @@ Text TXMLVerb::ExpandRoot(const Text& text, const Text& root) const {
       x.erase(open, close - open + 1);
       const int32_t n = StrToIntStrict(number);
       // Outside the root the character is empty.
-      const Text character = n >= 1 && n <= static_cast<int32_t>(root.size()) ? root.substr(static_cast<size_t>(n - 1), 1) : Text();
+      const Text character = n >= 1 && n <= static_cast<int32_t>(root.size())
+                                 ? root.substr(static_cast<size_t>(n - 1), 1)
+                                 : Text();
       x = ReplaceAll(x, "%root%", character);
     } else {
       x.erase(x.find("%root"), 5);
@@ -177,7 +184,8 @@ Text TXMLVerb::WordClassItem(const Text& className, int64_t id, int64_t type) co
   Text found;
   const pugi::xml_node items = LanguageNode.child("words").child(className.c_str()).child("items");
   for (pugi::xml_node item : ChildElements(items))
-    if (RequiredIntAttribute(item, "id") == id && RequiredIntAttribute(item, "type") == type) found = NodeText(item);
+    if (RequiredIntAttribute(item, "id") == id && RequiredIntAttribute(item, "type") == type)
+      found = NodeText(item);
   return found;
 }
 

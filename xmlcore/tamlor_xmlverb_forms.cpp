@@ -13,18 +13,12 @@ constexpr int kPronounClass = 5;
 
 const char16_t* Opening(int formClass) {
   switch (formClass) {
-    case fcOrto:
-      return u"<span class=orto>";
-    case fcIrregular:
-      return u"<span class=irregular>";
-    case fcArchaic:
-      return u"<span class=archaic>";
-    case fcNotUsed:
-      return u"<span class=notused>";
-    case kPronounClass:
-      return u"<span class=pronoun>";
-    default:
-      return u"<span class=normal>";
+    case fcOrto: return u"<span class=orto>";
+    case fcIrregular: return u"<span class=irregular>";
+    case fcArchaic: return u"<span class=archaic>";
+    case fcNotUsed: return u"<span class=notused>";
+    case kPronounClass: return u"<span class=pronoun>";
+    default: return u"<span class=normal>";
   }
 }
 
@@ -64,7 +58,8 @@ std::pair<int, WideText> TXMLVerb::FormatAlternative(const Text& text, bool nati
   Text alternative = text;
   const size_t at = alternative.find('@');
   int32_t number = 0;
-  if (at != Text::npos && ParseInt32(alternative.substr(0, at), number)) alternative.erase(0, at + 1);
+  if (at != Text::npos && ParseInt32(alternative.substr(0, at), number))
+    alternative.erase(0, at + 1);
   return native ? NativeAlternative(alternative) : RomanAlternative(alternative);
 }
 

@@ -71,13 +71,15 @@ bool TXMLVerb::FindWord(TVerb& word, int index) {
   }
   // The list is sorted by its words under CompareListedWords; homonyms, also
   // those that differ in case only, stand together.
-  const auto first = std::lower_bound(WordList.begin(), WordList.end(), word.Root, [](const Text& line, const Text& wanted) {
-    return CompareListedWords(FieldOf(0, "\t", line), wanted) < 0;
-  });
+  const auto first = std::lower_bound(
+      WordList.begin(), WordList.end(), word.Root, [](const Text& line, const Text& wanted) {
+        return CompareListedWords(FieldOf(0, "\t", line), wanted) < 0;
+      });
   const int p = static_cast<int>(first - WordList.begin());
   int run = 0;
   while (p + run < static_cast<int>(WordList.size()) &&
-         CompareListedWords(FieldOf(0, "\t", WordList[static_cast<size_t>(p + run)]), word.Root) == 0)
+         CompareListedWords(FieldOf(0, "\t", WordList[static_cast<size_t>(p + run)]), word.Root) ==
+             0)
     ++run;
   int n = run;
   if (run < 2 || word.Homonym != 0) {
@@ -117,8 +119,9 @@ bool TXMLVerb::ReadRuleSet(const Text& name, std::vector<Text>& rules) const {
     std::replace(pattern.begin(), pattern.end(), '{', '(');
     std::replace(pattern.begin(), pattern.end(), '}', ')');
     rules.push_back(pattern + "\t" + std::to_string(ReadIntAttribute(rule, "resulttype")) + "\t" +
-                    ReadAttribute(rule, "replace") + "\t" + ReadAttribute(rule, "setvariable") + "\t" +
-                    std::to_string(ReadIntAttribute(rule, "id")) + "\t" + std::to_string(ReadIntAttribute(rule, "private")));
+                    ReadAttribute(rule, "replace") + "\t" + ReadAttribute(rule, "setvariable") +
+                    "\t" + std::to_string(ReadIntAttribute(rule, "id")) + "\t" +
+                    std::to_string(ReadIntAttribute(rule, "private")));
   }
   return true;
 }
@@ -138,7 +141,8 @@ bool TXMLVerb::ClassifyWord(TVerb& word) {
     }
   } else {
     const int r = FindRuleById(word, "check", rules);
-    if (r >= 0 && Transducer.Apply(FieldOf(0, "\t", rules[static_cast<size_t>(r)]), word.Root, output))
+    if (r >= 0 &&
+        Transducer.Apply(FieldOf(0, "\t", rules[static_cast<size_t>(r)]), word.Root, output))
       ApplyRule(word, rules[static_cast<size_t>(r)], output);
   }
   return true;
@@ -153,7 +157,8 @@ bool TXMLVerb::ApplyRule(TVerb& word, const Text& rule, const Text& output) {
   return resultType > 0;
 }
 
-int TXMLVerb::FindRuleById(const TVerb& word, const Text& name, const std::vector<Text>& rules) const {
+int TXMLVerb::FindRuleById(const TVerb& word, const Text& name,
+                           const std::vector<Text>& rules) const {
   const Text tag = name + "=";
   if (word.Checks.find(tag) == Text::npos) return -1;
   Text wanted;
@@ -174,8 +179,9 @@ void TXMLVerb::SetVariable(const Text& assignment) {
       break;
     }
   }
-  const auto at = std::upper_bound(Variables.begin(), Variables.end(), assignment,
-                                   [](const Text& a, const Text& b) { return LowerAscii(a) < LowerAscii(b); });
+  const auto at =
+      std::upper_bound(Variables.begin(), Variables.end(), assignment,
+                       [](const Text& a, const Text& b) { return LowerAscii(a) < LowerAscii(b); });
   Variables.insert(at, assignment);
 }
 
@@ -196,7 +202,8 @@ Text TXMLVerb::ListWords(int32_t type) const {
   for (size_t i = 0; i < WordList.size(); ++i) {
     const Text word = FieldOf(0, "\t", WordList[i]);
     if (type != 0 && StrToIntDef(FieldOf(1, "\t", WordList[i]), 0) != type) continue;
-    const bool nextSame = i + 1 < WordList.size() && CompareListedWords(word, FieldOf(0, "\t", WordList[i + 1])) == 0;
+    const bool nextSame =
+        i + 1 < WordList.size() && CompareListedWords(word, FieldOf(0, "\t", WordList[i + 1])) == 0;
     const bool inRun = counter > 0 && CompareListedWords(word, runWord) == 0;
     if (!first) out += '\r';
     first = false;
@@ -213,12 +220,14 @@ Text TXMLVerb::ListWords(int32_t type) const {
 }
 
 Text TXMLVerb::ListTenses() const {
-  const Text mask = CurrentWord.TenseMask.empty() ? Text(TenseLines.size(), '1') : CurrentWord.TenseMask;
+  const Text mask =
+      CurrentWord.TenseMask.empty() ? Text(TenseLines.size(), '1') : CurrentWord.TenseMask;
   Text out;
   bool first = true;
   for (const Text& line : TenseLines) {
     const long long type = StrToIntDef(FieldOf(4, "\t", line), 0);
-    if (type != 0 && (type < 0 || type > static_cast<long long>(mask.size()) || mask[static_cast<size_t>(type - 1)] != '1'))
+    if (type != 0 && (type < 0 || type > static_cast<long long>(mask.size()) ||
+                      mask[static_cast<size_t>(type - 1)] != '1'))
       continue;
     if (!first) out += '\r';
     first = false;

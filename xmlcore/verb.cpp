@@ -8,7 +8,9 @@
 namespace tamlor::xmllib {
 
 void TMyVerb::SetWord(int languageId, int partOfSpeech, const Text& word) {
-  if (word == storedWord_ && languageId == languageId_ && partOfSpeech == partOfSpeech_ && typeId_ != -1) return;
+  if (word == storedWord_ && languageId == languageId_ && partOfSpeech == partOfSpeech_ &&
+      typeId_ != -1)
+    return;
   auto& owner = static_cast<TConjugator&>(*Conjugator());
   storedWord_ = word;
   word_ = AnsiToUnicodeCP(kAnsiCodePage, word);
@@ -35,7 +37,8 @@ void TMyVerb::SetWord(int languageId, int partOfSpeech, const Text& word) {
     const Text name = FieldOf(0, "(", line);
     Text ids = FieldOf(1, "(", line);
     if (!ids.empty())
-      tensesRaw_.push_back(std::to_string(indent) + "\t" + name + "\t1\t" + ReplaceAll(ids, ")", "|"));
+      tensesRaw_.push_back(std::to_string(indent) + "\t" + name + "\t1\t" +
+                           ReplaceAll(ids, ")", "|"));
     else
       tensesRaw_.push_back(std::to_string(indent) + "\t" + name + "\t0");
   }
@@ -84,7 +87,8 @@ WideText TMyVerb::TenseHtml(int tense) {
   WideText html = u"<table cellspacing=0 cellpadding=0>";
   for (const Text& row : rows) {
     html += u"<tr>";
-    for (int c = 0; c < columns; ++c) html += u"<td><p>" + engine_->FormatColumn(row, c) + u"&nbsp;</p></td>";
+    for (int c = 0; c < columns; ++c)
+      html += u"<td><p>" + engine_->FormatColumn(row, c) + u"&nbsp;</p></td>";
     html += u"</tr>\r\n";
   }
   return html + u"</table>";
@@ -101,7 +105,8 @@ WideText TMyVerb::GetPage() {
     const WideText table = TenseHtml(n);
     WideText replaced;
     size_t from = 0;
-    for (size_t at; (at = page.find(placeholder, from)) != WideText::npos; from = at + placeholder.size())
+    for (size_t at; (at = page.find(placeholder, from)) != WideText::npos;
+         from = at + placeholder.size())
       replaced += page.substr(from, at - from) + table;
     page = replaced + page.substr(from);
   }

@@ -12,14 +12,16 @@ namespace tamlor {
 namespace {
 
 Text LowerAsciiCopy(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+    return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  });
   return text;
 }
 
 int LineAt(const std::string& text, size_t offset) {
   offset = std::min(offset, text.size());
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+  return 1 + static_cast<int>(std::count(text.begin(),
+                                         text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
 // The file's bytes as UTF-8.
@@ -39,9 +41,11 @@ std::string ToUtf8(const std::string& bytes, const std::string& fileName) {
     }
     return std::string();
   };
-  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE)
+  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+      static_cast<unsigned char>(bytes[1]) == 0xFE)
     return fromUtf16(false);
-  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE && static_cast<unsigned char>(bytes[1]) == 0xFF)
+  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE &&
+      static_cast<unsigned char>(bytes[1]) == 0xFF)
     return fromUtf16(true);
   std::string body = bytes;
   if (body.rfind("\xEF\xBB\xBF", 0) == 0) body.erase(0, 3);
@@ -51,10 +55,11 @@ std::string ToUtf8(const std::string& bytes, const std::string& fileName) {
   const std::string head = body.substr(0, 300);
   std::string encoding = "utf-8";
   if (std::regex_search(head, match, declaration)) encoding = LowerAsciiCopy(match[1].str());
-  if (encoding == "windows-1252" || encoding == "cp1252" || encoding == "iso-8859-1" || encoding == "latin1" ||
-      encoding == "iso8859-1")
+  if (encoding == "windows-1252" || encoding == "cp1252" || encoding == "iso-8859-1" ||
+      encoding == "latin1" || encoding == "iso8859-1")
     return Win1252ToUtf8(body);
-  if (encoding != "utf-8" && encoding != "utf8") fail("the encoding \"" + encoding + "\" is not supported");
+  if (encoding != "utf-8" && encoding != "utf8")
+    fail("the encoding \"" + encoding + "\" is not supported");
   try {
     Utf8ToUtf16(body);
   } catch (const EncodingError& e) {
@@ -71,10 +76,11 @@ void XmlDefinitionDocument::Load(const std::filesystem::path& file) {
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string text = ToUtf8(bytes, file.string());
   pugi::xml_document parsed;
-  const pugi::xml_parse_result result =
-      parsed.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_comments, pugi::encoding_utf8);
+  const pugi::xml_parse_result result = parsed.load_buffer(
+      text.data(), text.size(), pugi::parse_default | pugi::parse_comments, pugi::encoding_utf8);
   if (!result)
-    throw XmlDefinitionError(file.string() + ":" + std::to_string(LineAt(text, static_cast<size_t>(result.offset))) +
+    throw XmlDefinitionError(file.string() + ":" +
+                             std::to_string(LineAt(text, static_cast<size_t>(result.offset))) +
                              ": " + result.description());
   if (!parsed.document_element())
     throw XmlDefinitionError(file.string() + ": the file has no document element");
@@ -95,7 +101,8 @@ int XmlDefinitionDocument::LineOf(pugi::xml_node node) const {
 }
 
 Text XmlDefinitionDocument::Where(pugi::xml_node node) const {
-  return file_.filename().string() + ":" + std::to_string(LineOf(node)) + ": <" + ToAnsi(node.name()) + ">";
+  return file_.filename().string() + ":" + std::to_string(LineOf(node)) + ": <" +
+         ToAnsi(node.name()) + ">";
 }
 
 std::vector<pugi::xml_node> ChildElements(pugi::xml_node node) {
@@ -120,10 +127,12 @@ pugi::xml_node ChildNode(pugi::xml_node parent, const char* name) {
 Text ToAnsi(const char* utf8) { return UnicodeToAnsi(Utf8ToUtf16(utf8)); }
 
 Text NodeText(pugi::xml_node node) {
-  if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) return ToAnsi(node.value());
+  if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
+    return ToAnsi(node.value());
   pugi::xml_node first = node.first_child();
   if (!first) return {};
-  if (first.next_sibling() || (first.type() != pugi::node_pcdata && first.type() != pugi::node_cdata))
+  if (first.next_sibling() ||
+      (first.type() != pugi::node_pcdata && first.type() != pugi::node_cdata))
     throw XmlDefinitionError("Element does not contain a single text node");
   return ToAnsi(first.value());
 }
@@ -150,7 +159,8 @@ bool ParseInt32(std::string_view text, int32_t& value) {
 
 int32_t StrToIntStrict(std::string_view text) {
   int32_t value = 0;
-  if (!ParseInt32(text, value)) throw XmlDefinitionError("'" + Text(text) + "' is not a valid integer value");
+  if (!ParseInt32(text, value))
+    throw XmlDefinitionError("'" + Text(text) + "' is not a valid integer value");
   return value;
 }
 
@@ -166,13 +176,15 @@ int32_t ReadIntAttribute(pugi::xml_node node, const char* name) {
 
 Text RequiredAttribute(pugi::xml_node node, const char* name) {
   pugi::xml_attribute attribute = node.attribute(name);
-  if (!attribute) throw XmlDefinitionError("Could not convert variant of type (Null) into type (String)");
+  if (!attribute)
+    throw XmlDefinitionError("Could not convert variant of type (Null) into type (String)");
   return ToAnsi(attribute.value());
 }
 
 int32_t RequiredIntAttribute(pugi::xml_node node, const char* name) {
   pugi::xml_attribute attribute = node.attribute(name);
-  if (!attribute) throw XmlDefinitionError("Could not convert variant of type (Null) into type (Integer)");
+  if (!attribute)
+    throw XmlDefinitionError("Could not convert variant of type (Null) into type (Integer)");
   int32_t value = 0;
   if (!ParseInt32(ToAnsi(attribute.value()), value))
     throw XmlDefinitionError("Could not convert variant of type (String) into type (Integer)");

@@ -28,10 +28,13 @@ inline Text JoinSeven(const Persons& p) {
 }
 
 // True when an item of the rule begins with the group digit.
-inline bool HasGroup(char digit, const Text& rule) { return common::HasItem(std::string_view(&digit, 1), rule); }
+inline bool HasGroup(char digit, const Text& rule) {
+  return common::HasItem(std::string_view(&digit, 1), rule);
+}
 
 // A {a>b} item applied to the listed persons.
-inline void ApplyTo(std::string_view tag, const Text& rule, Persons& p, std::initializer_list<int> persons) {
+inline void ApplyTo(std::string_view tag, const Text& rule, Persons& p,
+                    std::initializer_list<int> persons) {
   common::Substitution s;
   if (!s.Read(tag, rule)) return;
   for (const int n : persons) p[n] = s.Apply(p[n]);
@@ -43,7 +46,8 @@ inline void ApplyToAll(std::string_view tag, const Text& rule, Persons& p) {
 
 // The ending group a number item names (group n: slots 7n-6 to 7n of the
 // language's list, read by `ending`) appended to every person.
-inline void AppendGroup(std::string_view tag, const Text& modelRule, Persons& p, Text (*ending)(int slot)) {
+inline void AppendGroup(std::string_view tag, const Text& modelRule, Persons& p,
+                        Text (*ending)(int slot)) {
   const int n = GetRuleTagNumber(tag, modelRule);
   if (n <= 0) return;
   for (int i = 1; i <= 7; ++i) p[i] += ending(7 * (n - 1) + i);
@@ -51,7 +55,8 @@ inline void AppendGroup(std::string_view tag, const Text& modelRule, Persons& p,
 
 // A list item {a>v1/.../v7/}: each person with a value gains the stem with
 // a -> value as an alternative (persons 1 to last).
-inline void StemAlternatives(std::string_view tag, const Text& rule, const Text& stem, Persons& p, int last = 7) {
+inline void StemAlternatives(std::string_view tag, const Text& rule, const Text& stem, Persons& p,
+                             int last = 7) {
   common::Substitution s;
   if (!s.Read(tag, rule)) return;
   for (int i = 1; i <= last; ++i) {

@@ -35,7 +35,8 @@ inline int AnalyseListedVerb(TVerbRecord& rec, ListLookUp lookUp, std::string_vi
   const int model = lookUp(word, rule, found);
   return RecordListedVerb(model, rule, found, rec);
 }
-inline int AnalyseListedVerb(TVerbRecord& rec, LanguageLookUp lookUp, int languageId, std::string_view word) {
+inline int AnalyseListedVerb(TVerbRecord& rec, LanguageLookUp lookUp, int languageId,
+                             std::string_view word) {
   Text rule;
   bool found = false;
   const int model = lookUp(languageId, word, rule, found);

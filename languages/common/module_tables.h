@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #include "kernel/endings.h"
-#include "kernel/text.h"
 #include "kernel/rule_tables.h"
+#include "kernel/text.h"
 
 namespace tamlor::common {
 

@@ -17,12 +17,16 @@ namespace tamlor::common {
 using Persons = std::array<Text, 7>;
 
 // True when an item of the rule begins with the tag.
-inline bool HasItem(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, rule) >= 0; }
+inline bool HasItem(std::string_view tag, const Text& rule) {
+  return GetRuleTagNumber(tag, rule) >= 0;
+}
 
 // x -> y of the item `tag`; false when the rule lacks it.
 struct Substitution {
   Text from, to;
-  bool Read(std::string_view tag, const Text& rule) { return GetRuleTagSubstitution(tag, rule, from, to); }
+  bool Read(std::string_view tag, const Text& rule) {
+    return GetRuleTagSubstitution(tag, rule, from, to);
+  }
   Text Apply(std::string_view text) const { return ReplaceLast(text, from, to); }
 };
 
@@ -30,7 +34,9 @@ struct Substitution {
 inline Text ListValue(std::string_view list, int person) { return FieldOf(person - 1, ",", list); }
 
 // The six persons, each followed by "/".
-inline Text JoinPersons(const Persons& persons) { return ::tamlor::JoinPersons(std::span(persons).subspan(1)); }
+inline Text JoinPersons(const Persons& persons) {
+  return ::tamlor::JoinPersons(std::span(persons).subspan(1));
+}
 
 // The infinitive item of a form: the verb's "0a" {x>y} applied to it and its
 // "0b" {>t} added as an alternative, followed by "/".

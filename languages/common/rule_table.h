@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "kernel/text.h"
 #include "kernel/rule_tables.h"
+#include "kernel/text.h"
 
 namespace tamlor::common {
 

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "kernel/text.h"
 #include "kernel/tamlor_strings.h"
+#include "kernel/text.h"
 #include "kernel/verb_record.h"
 #include "languages/common/rule_items.h"
 
@@ -36,7 +36,8 @@ inline Text InsertAfter(std::string_view text, int n, std::string_view insert) {
 // person, or with the model's "5p" n person n less its last letter (a
 // separable prefix, the verb's "0c", kept behind); the model's "5b" {x>y}
 // applied to the stem replaces it.
-inline Text ImperativeFromPresent(const TVerbRecord& rec, const Text& present, const Text& modelRule) {
+inline Text ImperativeFromPresent(const TVerbRecord& rec, const Text& present,
+                                  const Text& modelRule) {
   Text g = GetSlashItem(present, 1);
   const int n = GetRuleTagNumber("5p", modelRule);
   if (n > 0) {

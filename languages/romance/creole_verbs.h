@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "kernel/module_toolkit.h"
-#include "kernel/text.h"
 #include "kernel/rule_tables.h"
+#include "kernel/text.h"
 #include "kernel/verb_record.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
@@ -56,7 +56,8 @@ inline void AnalyseInvariantVerb(const Language& lang, const Text& word, TVerbRe
   if (model <= 0 || model > 255) model = GuessByLastLetter(lang, rec.Stem);
   rec.Model = static_cast<uint8_t>(model);
   common::Substitution s;
-  if (lang.ownStemItem && rec.Model != 0 && s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
+  if (lang.ownStemItem && rec.Model != 0 && s.Read("0x", rec.Rule))
+    rec.Stem = Short30(s.Apply(rec.Stem));
   rec.Reflexive = 0;
 }
 
@@ -75,13 +76,15 @@ inline Text Base(int languageId, const TVerbRecord& rec, std::string_view tag) {
 }
 
 // Particle kept: the particle in front of the base of the item.
-inline Text Kept(int languageId, const TVerbRecord& rec, std::string_view particle, std::string_view tag) {
+inline Text Kept(int languageId, const TVerbRecord& rec, std::string_view particle,
+                 std::string_view tag) {
   return Text(particle) + Base(languageId, rec, tag);
 }
 
 // Particle dropped: the particle in front of the stem, or, when the model
 // rule holds the item, the changed stem alone.
-inline Text Dropped(int languageId, const TVerbRecord& rec, std::string_view particle, std::string_view tag = {}) {
+inline Text Dropped(int languageId, const TVerbRecord& rec, std::string_view particle,
+                    std::string_view tag = {}) {
   Text changed;
   if (!tag.empty() && ChangeBy(tag, ModelRule(languageId, rec), rec.Stem, changed)) return changed;
   return Text(particle) + rec.Stem;
@@ -110,7 +113,8 @@ inline Text SomePersons(std::initializer_list<PersonForm> forms) {
 inline Text InfinitiveOf(const Text& modelRule, const TVerbRecord& rec, const Text& plain) {
   Text x = plain;
   Text changed;
-  if (ChangeBy("0a", modelRule, rec.Stem, changed) || ChangeBy("0a", rec.Rule, rec.Stem, changed)) x = changed;
+  if (ChangeBy("0a", modelRule, rec.Stem, changed) || ChangeBy("0a", rec.Rule, rec.Stem, changed))
+    x = changed;
   common::Substitution s;
   if (s.Read("0b", rec.Rule)) x += ";" + s.to;
   return x + "/";

@@ -21,7 +21,8 @@ AutoObject AutoObject::Create(std::string_view progIdOrClsid) {
 }
 
 DispId AutoObject::IdOf(std::string_view name) const {
-  if (!object_) throw AutomationError(E_POINTER, "No object to look up \"" + std::string(name) + "\" on");
+  if (!object_)
+    throw AutomationError(E_POINTER, "No object to look up \"" + std::string(name) + "\" on");
   DispId id = DISPID_UNKNOWN;
   ClearErrorInfo();
   HRESULT hr = object_->GetIDsOfNames(WidenUtf8(name).c_str(), &id);
@@ -29,7 +30,8 @@ DispId AutoObject::IdOf(std::string_view name) const {
   return id;
 }
 
-Variant AutoObject::Invoke(std::string_view name, uint16_t flags, std::vector<Variant>& args) const {
+Variant AutoObject::Invoke(std::string_view name, uint16_t flags,
+                           std::vector<Variant>& args) const {
   return Invoke(IdOf(name), flags, args, name);
 }
 

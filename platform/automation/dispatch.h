@@ -68,29 +68,46 @@ inline constexpr bool kIsComPtr<ComPtr<T>> = true;
 template <class T>
 constexpr VarType TypeOf() {
   using U = std::decay_t<T>;
-  if constexpr (std::is_same_v<U, int16_t>) return VarType::I2;
-  else if constexpr (std::is_same_v<U, int32_t>) return VarType::I4;
-  else if constexpr (std::is_same_v<U, int64_t>) return VarType::I8;
-  else if constexpr (std::is_same_v<U, double>) return VarType::R8;
-  else if constexpr (std::is_same_v<U, bool>) return VarType::Bool;
-  else if constexpr (std::is_same_v<U, std::u16string>) return VarType::String;
-  else if constexpr (std::is_same_v<U, Variant>) return VarType::Variant;
-  else if constexpr (std::is_same_v<U, Variant*>) return VarType::ByRef;
-  else if constexpr (std::is_same_v<U, ComPtr<IUnknown>>) return VarType::Unknown;
-  else if constexpr (kIsComPtr<U>) return VarType::Dispatch;
-  else static_assert(sizeof(U) == 0, "type not usable in a dispatch interface");
+  if constexpr (std::is_same_v<U, int16_t>)
+    return VarType::I2;
+  else if constexpr (std::is_same_v<U, int32_t>)
+    return VarType::I4;
+  else if constexpr (std::is_same_v<U, int64_t>)
+    return VarType::I8;
+  else if constexpr (std::is_same_v<U, double>)
+    return VarType::R8;
+  else if constexpr (std::is_same_v<U, bool>)
+    return VarType::Bool;
+  else if constexpr (std::is_same_v<U, std::u16string>)
+    return VarType::String;
+  else if constexpr (std::is_same_v<U, Variant>)
+    return VarType::Variant;
+  else if constexpr (std::is_same_v<U, Variant*>)
+    return VarType::ByRef;
+  else if constexpr (std::is_same_v<U, ComPtr<IUnknown>>)
+    return VarType::Unknown;
+  else if constexpr (kIsComPtr<U>)
+    return VarType::Dispatch;
+  else
+    static_assert(sizeof(U) == 0, "type not usable in a dispatch interface");
 }
 
 // Converts an argument variant into the stored form of a parameter.
 template <class S>
 HRESULT FromVariant(Variant& v, S& out) {
   const Variant& t = v.Target();
-  if constexpr (std::is_same_v<S, int16_t>) return t.ToInt16(&out);
-  else if constexpr (std::is_same_v<S, int32_t>) return t.ToInt32(&out);
-  else if constexpr (std::is_same_v<S, int64_t>) return t.ToInt64(&out);
-  else if constexpr (std::is_same_v<S, double>) return t.ToDouble(&out);
-  else if constexpr (std::is_same_v<S, bool>) return t.ToBool(&out);
-  else if constexpr (std::is_same_v<S, std::u16string>) return t.ToString(&out);
+  if constexpr (std::is_same_v<S, int16_t>)
+    return t.ToInt16(&out);
+  else if constexpr (std::is_same_v<S, int32_t>)
+    return t.ToInt32(&out);
+  else if constexpr (std::is_same_v<S, int64_t>)
+    return t.ToInt64(&out);
+  else if constexpr (std::is_same_v<S, double>)
+    return t.ToDouble(&out);
+  else if constexpr (std::is_same_v<S, bool>)
+    return t.ToBool(&out);
+  else if constexpr (std::is_same_v<S, std::u16string>)
+    return t.ToString(&out);
   else if constexpr (std::is_same_v<S, Variant>) {
     out = t;
     return S_OK;
@@ -152,7 +169,8 @@ HRESULT CallAll(void* self, Variant* args, std::index_sequence<Is...> seq) {
 
 template <auto PM>
 HRESULT GetThunk(void* self, Variant* args, Variant* result) {
-  return CallGet<PM>(self, args, result, std::make_index_sequence<MemFn<decltype(PM)>::kArity - 1>());
+  return CallGet<PM>(self, args, result,
+                     std::make_index_sequence<MemFn<decltype(PM)>::kArity - 1>());
 }
 template <auto PM>
 HRESULT CallThunk(void* self, Variant* args, Variant*) {
@@ -162,7 +180,7 @@ HRESULT CallThunk(void* self, Variant* args, Variant*) {
 template <class Tuple, size_t... Is>
 constexpr auto ArgTypes(std::index_sequence<Is...>) {
   return std::array<VarType, sizeof...(Is) + 1>{TypeOf<std::tuple_element_t<Is, Tuple>>()...,
-                                                 VarType::Empty};
+                                                VarType::Empty};
 }
 // The argument types of the first N parameters, kept in static storage.
 template <auto PM, size_t N>
@@ -178,8 +196,13 @@ constexpr MemberInfo GetMember(std::string_view name, DispId id) {
   using Last = std::tuple_element_t<F::kArity - 1, typename F::Args>;
   static_assert(std::is_pointer_v<Last>, "a getter takes a pointer to its value last");
   constexpr uint32_t n = F::kArity - 1;
-  return {name, id, MemberKind::Get, dispatch_detail::kArgTypes<PM, n>.data(), n,
-          dispatch_detail::TypeOf<std::remove_pointer_t<Last>>(), &dispatch_detail::GetThunk<PM>};
+  return {name,
+          id,
+          MemberKind::Get,
+          dispatch_detail::kArgTypes<PM, n>.data(),
+          n,
+          dispatch_detail::TypeOf<std::remove_pointer_t<Last>>(),
+          &dispatch_detail::GetThunk<PM>};
 }
 
 template <auto PM>
@@ -187,7 +210,11 @@ constexpr MemberInfo PutMember(std::string_view name, DispId id) {
   using F = dispatch_detail::MemFn<decltype(PM)>;
   static_assert(F::kArity >= 1, "a setter takes its value last");
   constexpr uint32_t n = F::kArity - 1;
-  return {name, id, MemberKind::Put, dispatch_detail::kArgTypes<PM, n>.data(), n,
+  return {name,
+          id,
+          MemberKind::Put,
+          dispatch_detail::kArgTypes<PM, n>.data(),
+          n,
           dispatch_detail::TypeOf<std::tuple_element_t<n, typename F::Args>>(),
           &dispatch_detail::CallThunk<PM>};
 }
@@ -196,8 +223,13 @@ template <auto PM>
 constexpr MemberInfo MethodMember(std::string_view name, DispId id) {
   using F = dispatch_detail::MemFn<decltype(PM)>;
   constexpr uint32_t n = F::kArity;
-  return {name, id, MemberKind::Method, dispatch_detail::kArgTypes<PM, n>.data(), n,
-          VarType::Empty, &dispatch_detail::CallThunk<PM>};
+  return {name,
+          id,
+          MemberKind::Method,
+          dispatch_detail::kArgTypes<PM, n>.data(),
+          n,
+          VarType::Empty,
+          &dispatch_detail::CallThunk<PM>};
 }
 
 // The call lock of the module that compiles this: every server library has
@@ -240,14 +272,14 @@ class DispatchImpl : public I {
 // Inside an interface class: its interface id and member table.
 //   TAMLOR_INTERFACE(IWidget, "{...}",
 //       TAMLOR_GET(Name, 201), TAMLOR_PUT(Name, 201), TAMLOR_METHOD(Refresh, 202));
-#define TAMLOR_INTERFACE(Iface, iidText, ...)                                          \
-  using Self = Iface;                                                                  \
-  static constexpr ::tamlor::Guid IID = ::tamlor::Guid::Literal(iidText);              \
-  static const ::tamlor::InterfaceInfo& Info() {                                       \
-    static const ::tamlor::MemberInfo members[] = {__VA_ARGS__};                       \
-    static const ::tamlor::InterfaceInfo info{#Iface, IID, members,                    \
-                                              sizeof(members) / sizeof(members[0])};   \
-    return info;                                                                       \
+#define TAMLOR_INTERFACE(Iface, iidText, ...)                                        \
+  using Self = Iface;                                                                \
+  static constexpr ::tamlor::Guid IID = ::tamlor::Guid::Literal(iidText);            \
+  static const ::tamlor::InterfaceInfo& Info() {                                     \
+    static const ::tamlor::MemberInfo members[] = {__VA_ARGS__};                     \
+    static const ::tamlor::InterfaceInfo info{#Iface, IID, members,                  \
+                                              sizeof(members) / sizeof(members[0])}; \
+    return info;                                                                     \
   }
 
 #define TAMLOR_GET(Name, dispid) ::tamlor::GetMember<&Self::get_##Name>(#Name, dispid)

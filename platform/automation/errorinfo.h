@@ -16,8 +16,8 @@
 namespace tamlor {
 
 struct ErrorInfo {
-  Guid iid;                   // the interface whose member failed
-  std::u16string source;      // empty, or the ProgID of a creatable class
+  Guid iid;               // the interface whose member failed
+  std::u16string source;  // empty, or the ProgID of a creatable class
   std::u16string description;
   std::u16string helpFile;
   uint32_t helpContext = 0;

@@ -47,8 +47,8 @@ struct Delivery {
 }  // namespace
 
 HostHandle HostChannel::Open(Receiver receiver, Poster post) {
-  auto ch = std::make_shared<Channel>(Channel{std::move(receiver), std::move(post),
-                                              std::this_thread::get_id()});
+  auto ch = std::make_shared<Channel>(
+      Channel{std::move(receiver), std::move(post), std::this_thread::get_id()});
   std::lock_guard lock(gMutex);
   HostHandle handle = gNextHandle++;
   gChannels.emplace(handle, std::move(ch));

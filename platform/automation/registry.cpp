@@ -53,7 +53,8 @@ std::vector<std::string> SplitTabs(const std::string& text) {
   size_t start = 0;
   while (true) {
     size_t tab = text.find('\t', start);
-    fields.push_back(text.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+    fields.push_back(
+        text.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
     if (tab == std::string::npos) return fields;
     start = tab + 1;
   }
@@ -152,8 +153,8 @@ class FileLock {
 };
 
 void WriteAtomically(const fs::path& file, const std::string& content) {
-  fs::path temp = file.parent_path() /
-                  ("." + file.filename().string() + ".tmp" + std::to_string(::getpid()));
+  fs::path temp =
+      file.parent_path() / ("." + file.filename().string() + ".tmp" + std::to_string(::getpid()));
   auto fail = [&](const char* step) {
     std::string why = std::strerror(errno);
     std::error_code ec;

@@ -72,7 +72,8 @@ HRESULT ServerCanUnloadNow() {
 }
 
 HRESULT ServerRegister(const ServerInfo& info, const std::filesystem::path& file) {
-  if (file.empty()) return FailWith(SELFREG_E_CLASS, "Cannot tell the server's own file", info.name);
+  if (file.empty())
+    return FailWith(SELFREG_E_CLASS, "Cannot tell the server's own file", info.name);
   std::vector<ClassRecord> classes;
   for (const CoClass& c : info.classes) {
     classes.push_back({c.clsid, info.ProgId(c), std::string(c.threadingModel), file});
@@ -173,10 +174,11 @@ HRESULT CreateInstance(std::string_view name, const Guid& iid, void** out) {
   }
   if (!record) {
     std::string where;
-    for (const auto& f : ClassRegistry::SearchPath()) where += (where.empty() ? "" : ", ") + f.string();
-    return FailWith(REGDB_E_CLASSNOTREG,
-                    "Class \"" + std::string(name) + "\" is not registered (looked in " + where + ")",
-                    name);
+    for (const auto& f : ClassRegistry::SearchPath())
+      where += (where.empty() ? "" : ", ") + f.string();
+    return FailWith(
+        REGDB_E_CLASSNOTREG,
+        "Class \"" + std::string(name) + "\" is not registered (looked in " + where + ")", name);
   }
   std::optional<ServerLibrary> lib;
   try {

@@ -113,7 +113,8 @@ ComPtr<I> CreateObject(std::string_view name) {
   HRESULT hr = CreateInstance(name, I::IID, out.ReceiveVoid());
   if (Failed(hr)) {
     auto info = TakeErrorInfo();
-    throw AutomationError(hr, info ? *info : ErrorInfo{I::IID, {}, WidenUtf8(ResultText(hr)), {}, 0});
+    throw AutomationError(hr,
+                          info ? *info : ErrorInfo{I::IID, {}, WidenUtf8(ResultText(hr)), {}, 0});
   }
   return out;
 }
@@ -123,36 +124,35 @@ ComPtr<I> CreateObject(std::string_view name) {
 // Placed once in a server's source, at file scope, with an expression giving
 // its `const ServerInfo&`. Exports DllGetClassObject, DllCanUnloadNow,
 // DllRegisterServer, DllUnregisterServer and DllGetServerInfo.
-#define TAMLOR_AUTOMATION_SERVER(...)                                                      \
-  namespace {                                                                              \
-  const char tamlor_server_anchor = 0;                                                     \
-  const ::tamlor::ServerInfo& TamlorThisServer() {                                         \
-    static const ::tamlor::ServerInfo& info = (__VA_ARGS__);                               \
-    return info;                                                                           \
-  }                                                                                        \
-  }                                                                                        \
-  std::filesystem::path tamlor::ThisServerFile() {                                         \
-    return ::tamlor::ModuleFileOf(&tamlor_server_anchor);                                  \
-  }                                                                                        \
-  std::filesystem::path tamlor::ThisServerDataFolder() {                                   \
-    return ::tamlor::ServerDataFolder(ThisServerFile(), TamlorThisServer().name);          \
-  }                                                                                        \
-  extern "C" __attribute__((visibility("default"))) ::tamlor::HRESULT DllGetClassObject(   \
-      const ::tamlor::Guid* clsid, const ::tamlor::Guid* iid, void** out) {                \
-    if (!clsid || !iid) return ::tamlor::E_POINTER;                                        \
-    return ::tamlor::ServerGetClassObject(TamlorThisServer(), *clsid, *iid, out);          \
-  }                                                                                        \
-  extern "C" __attribute__((visibility("default"))) ::tamlor::HRESULT DllCanUnloadNow() {  \
-    return ::tamlor::ServerCanUnloadNow();                                                 \
-  }                                                                                        \
-  extern "C" __attribute__((visibility("default"))) ::tamlor::HRESULT DllRegisterServer() { \
-    return ::tamlor::ServerRegister(TamlorThisServer(), ::tamlor::ThisServerFile());       \
-  }                                                                                        \
-  extern "C" __attribute__((visibility("default"))) ::tamlor::HRESULT                      \
-  DllUnregisterServer() {                                                                  \
-    return ::tamlor::ServerUnregister(TamlorThisServer(), ::tamlor::ThisServerFile());     \
-  }                                                                                        \
-  extern "C" __attribute__((visibility("default"))) const ::tamlor::ServerInfo*            \
-  DllGetServerInfo() {                                                                     \
-    return &TamlorThisServer();                                                            \
+#define TAMLOR_AUTOMATION_SERVER(...)                                                         \
+  namespace {                                                                                 \
+  const char tamlor_server_anchor = 0;                                                        \
+  const ::tamlor::ServerInfo& TamlorThisServer() {                                            \
+    static const ::tamlor::ServerInfo& info = (__VA_ARGS__);                                  \
+    return info;                                                                              \
+  }                                                                                           \
+  }                                                                                           \
+  std::filesystem::path tamlor::ThisServerFile() {                                            \
+    return ::tamlor::ModuleFileOf(&tamlor_server_anchor);                                     \
+  }                                                                                           \
+  std::filesystem::path tamlor::ThisServerDataFolder() {                                      \
+    return ::tamlor::ServerDataFolder(ThisServerFile(), TamlorThisServer().name);             \
+  }                                                                                           \
+  extern "C" __attribute__((visibility("default"))) ::tamlor::HRESULT DllGetClassObject(      \
+      const ::tamlor::Guid* clsid, const ::tamlor::Guid* iid, void** out) {                   \
+    if (!clsid || !iid) return ::tamlor::E_POINTER;                                           \
+    return ::tamlor::ServerGetClassObject(TamlorThisServer(), *clsid, *iid, out);             \
+  }                                                                                           \
+  extern "C" __attribute__((visibility("default"))) ::tamlor::HRESULT DllCanUnloadNow() {     \
+    return ::tamlor::ServerCanUnloadNow();                                                    \
+  }                                                                                           \
+  extern "C" __attribute__((visibility("default"))) ::tamlor::HRESULT DllRegisterServer() {   \
+    return ::tamlor::ServerRegister(TamlorThisServer(), ::tamlor::ThisServerFile());          \
+  }                                                                                           \
+  extern "C" __attribute__((visibility("default"))) ::tamlor::HRESULT DllUnregisterServer() { \
+    return ::tamlor::ServerUnregister(TamlorThisServer(), ::tamlor::ThisServerFile());        \
+  }                                                                                           \
+  extern "C" __attribute__((visibility("default"))) const ::tamlor::ServerInfo*               \
+  DllGetServerInfo() {                                                                        \
+    return &TamlorThisServer();                                                               \
   }

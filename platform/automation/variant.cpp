@@ -36,8 +36,8 @@ HRESULT ParseNumber(const std::u16string& text, bool* isInteger, int64_t* intege
   std::string s;
   if (!AsciiTrimmed(text, &s) || s.empty()) return DISP_E_TYPEMISMATCH;
   for (char c : s) {
-    bool allowed = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' ||
-                   c == 'E';
+    bool allowed =
+        (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
     if (!allowed) return DISP_E_TYPEMISMATCH;
   }
   const char* first = s.data() + (s[0] == '+' ? 1 : 0);

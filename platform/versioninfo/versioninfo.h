@@ -45,12 +45,15 @@ std::string VersionText(const std::array<int, 4>& v);
 
 }  // namespace tamlor
 
-#define TAMLOR_VERSION_INFO(product, description)                                         \
-  extern "C" __attribute__((visibility("default"))) const ::tamlor::RawVersionInfo*       \
-  TamlorGetVersionInfo() {                                                                \
-    static const ::tamlor::RawVersionInfo info = {                                        \
+#define TAMLOR_VERSION_INFO(product, description)                                                 \
+  extern "C" __attribute__((visibility("default"))) const ::tamlor::RawVersionInfo*               \
+  TamlorGetVersionInfo() {                                                                        \
+    static const ::tamlor::RawVersionInfo info = {                                                \
         {TAMLOR_VERSION_MAJOR, TAMLOR_VERSION_MINOR, TAMLOR_VERSION_PATCH, TAMLOR_VERSION_BUILD}, \
         {TAMLOR_VERSION_MAJOR, TAMLOR_VERSION_MINOR, TAMLOR_VERSION_PATCH, TAMLOR_VERSION_BUILD}, \
-        product, description, TAMLOR_COMPANY_NAME, TAMLOR_LEGAL_COPYRIGHT};               \
-    return &info;                                                                         \
+        product,                                                                                  \
+        description,                                                                              \
+        TAMLOR_COMPANY_NAME,                                                                      \
+        TAMLOR_LEGAL_COPYRIGHT};                                                                  \
+    return &info;                                                                                 \
   }

@@ -10,11 +10,11 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 
+#include "plugins/framework/downloads.h"
+#include "plugins/framework/pluginsettings.h"
 #include "ui/browserframe.h"
 #include "ui/sysenv.h"
 #include "ui/texthelpers.h"
-#include "plugins/framework/pluginsettings.h"
-#include "plugins/framework/downloads.h"
 
 namespace tamlor::amazon {
 
@@ -45,7 +45,8 @@ TBookShopSettings TBookShopSettings::Read() {
   TBookShopSettings s;
   const QString group = QStringLiteral("TamlorAmazon");
   s.endpoint = ReadPluginSetting(group, QStringLiteral("endpoint"), s.endpoint);
-  s.subscriptionKey = ReadPluginSetting(group, QStringLiteral("subscriptionkey"), s.subscriptionKey);
+  s.subscriptionKey =
+      ReadPluginSetting(group, QStringLiteral("subscriptionkey"), s.subscriptionKey);
   s.associateTag = ReadPluginSetting(group, QStringLiteral("associatetag"), s.associateTag);
   s.homePage = ReadPluginSetting(group, QStringLiteral("homepage"), s.homePage);
   s.siteName = ReadPluginSetting(group, QStringLiteral("sitename"), s.siteName);
@@ -84,16 +85,17 @@ QString BookLine(const TBook& book, int number, int totalResults) {
   const QString picture = SafeAddress(book.picture);
   QString picturePart;
   if (!picture.isEmpty())
-    picturePart = QStringLiteral("<br><a href=\"%1\"><img border=\"0\" src=\"%2\"></a>").arg(detail, picture);
+    picturePart =
+        QStringLiteral("<br><a href=\"%1\"><img border=\"0\" src=\"%2\"></a>").arg(detail, picture);
   // The review is HTML from the reply: only its text goes into the page.
   const QString review = HtmlEscape(QTextDocumentFragment::fromHtml(book.review).toPlainText());
   return QStringLiteral(
              "<tr><td valign=\"top\"><p class=\"mini\">[%1/%2]%3</p></td><td valign=\"top\"><p>%4. "
              "<b><a href=\"%5\">%6</a>.</b><br><i>%7, %8. ISBN: %9</i><br><span class=\"mini\" "
              "style=\"font-color:#000000;\">%10</span></p><hr size=\"1\" noshade></td></tr>")
-      .arg(QString::number(number), QString::number(totalResults), picturePart, HtmlEscape(book.author),
-           detail, HtmlEscape(book.title), HtmlEscape(book.publisher), HtmlEscape(book.publicationDate),
-           HtmlEscape(book.isbn))
+      .arg(QString::number(number), QString::number(totalResults), picturePart,
+           HtmlEscape(book.author), detail, HtmlEscape(book.title), HtmlEscape(book.publisher),
+           HtmlEscape(book.publicationDate), HtmlEscape(book.isbn))
       .arg(review);
 }
 
@@ -105,7 +107,8 @@ TMediaFrame::TMediaFrame(QWidget* parent, TBookShopSettings settings, QString pa
   broker_.IconIndex = 15;
   broker_.OnLanguageChange = [this](void* sender, const std::string& comobject,
                                     const std::string& comstring, const std::u16string& sil,
-                                    const std::u16string& verb, const std::u16string& friendlyname) {
+                                    const std::u16string& verb,
+                                    const std::u16string& friendlyname) {
     DoLanguageChange(sender, comobject, comstring, sil, verb, friendlyname);
   };
   broker_.OnSelectTab = [this](void* sender) { DoSelectTab(sender); };
@@ -154,8 +157,10 @@ QString TMediaFrame::RequestAddress(int page) const {
   const auto enc = [](const QString& s) { return QString::fromLatin1(QUrl::toPercentEncoding(s)); };
   return settings_.endpoint +
          QStringLiteral(
-             "/onca/xml?Service=AWSECommerceService&SubscriptionId=%1&Operation=ItemSearch&Keywords=%2"
-             "&SearchIndex=Books&ResponseGroup=Medium&version=2004-11-10&AssociateTag=%3&ItemPage=%4"
+             "/onca/"
+             "xml?Service=AWSECommerceService&SubscriptionId=%1&Operation=ItemSearch&Keywords=%2"
+             "&SearchIndex=Books&ResponseGroup=Medium&version=2004-11-10&AssociateTag=%3&ItemPage=%"
+             "4"
              "&Availability=Available&Condition=All&MerchantId=Amazon")
              .arg(enc(settings_.subscriptionKey), enc(languageName_ + QStringLiteral(" grammar")),
                   enc(settings_.associateTag), QString::number(page));

@@ -1,7 +1,7 @@
 // The LanguageBooks plug-in: its view, writing "amazon.html" into the
 // per-user HTML folder, with the book shop from the settings.
-#include "ui/sysenv.h"
 #include "plugins/bookshop/bookframe.h"
+#include "ui/sysenv.h"
 
 namespace tamlor {
 
@@ -12,4 +12,5 @@ TMediaFrameBase* CreateMediaFrame(QWidget* parent) {
 
 }  // namespace tamlor
 
-TAMLOR_PLUGIN("TamlorAmazon", "{3B9D6F20-5A7C-4E18-B3D4-91C2E6A0F531}", "{3B9D6F20-5A7C-4E18-B3D4-91C2E6A0F532}")
+TAMLOR_PLUGIN("TamlorAmazon", "{3B9D6F20-5A7C-4E18-B3D4-91C2E6A0F531}",
+              "{3B9D6F20-5A7C-4E18-B3D4-91C2E6A0F532}")

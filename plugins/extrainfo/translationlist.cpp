@@ -45,7 +45,8 @@ QStringList SplitTranslationRow(const QString& row) {
   return f;
 }
 
-void AddCoreTranslations(const AutoObject& relatedWords, TLanguageXML& languages, TTranslationRows& rows) {
+void AddCoreTranslations(const AutoObject& relatedWords, TLanguageXML& languages,
+                         TTranslationRows& rows) {
   const int n = relatedWords.Get("Count").AsInt32();
   QString target;
   QString targetName;
@@ -70,8 +71,8 @@ void ReadUserTranslationFiles(const QString& folder, const QString& sil, const Q
   const QDir dir(folder);
   // The code names the file; wildcard characters in it would match others.
   if (sil.contains(QRegularExpression(QStringLiteral("[*?\\[\\]/\\\\]")))) return;
-  for (const QString& name :
-       dir.entryList({sil + QStringLiteral("2*.txt")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+  for (const QString& name : dir.entryList({sil + QStringLiteral("2*.txt")},
+                                           QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
     ReadUserTranslationFile(dir.filePath(name), verb, languages, rows);
 }
 
@@ -90,8 +91,8 @@ void ReadUserTranslationFile(const QString& fileName, const QString& verb, TLang
     if (line.startsWith(start)) AddUserTranslationLine(targetName, code, line, rows);
 }
 
-void AddUserTranslationLine(const QString& targetName, const QString& targetCode, const QString& line,
-                            TTranslationRows& rows) {
+void AddUserTranslationLine(const QString& targetName, const QString& targetCode,
+                            const QString& line, TTranslationRows& rows) {
   const QString items = line.mid(line.indexOf(QLatin1Char('\t')) + 1);
   for (const QString& item : items.split(QLatin1Char('/'), Qt::SkipEmptyParts))
     rows.Add(targetName, targetCode, item, item);
@@ -104,9 +105,11 @@ QString FormatTamlorLink(const QString& sil, const QString& ansi, const QString&
   };
   const qsizetype open = display.indexOf(QLatin1Char('{'));
   const qsizetype close = display.indexOf(QLatin1Char('}'));
-  if (ansi.contains(QLatin1Char('{')) && ansi.contains(QLatin1Char('}')) && open >= 0 && close > open) {
+  if (ansi.contains(QLatin1Char('{')) && ansi.contains(QLatin1Char('}')) && open >= 0 &&
+      close > open) {
     const QString braced = display.mid(open + 1, close - open - 1);
-    return HtmlEscape(display.left(open)) + link(braced, braced) + HtmlEscape(display.mid(close + 1));
+    return HtmlEscape(display.left(open)) + link(braced, braced) +
+           HtmlEscape(display.mid(close + 1));
   }
   return link(ansi, display);
 }
@@ -132,7 +135,8 @@ TRenderedTranslations RenderTranslationList(TTranslationRows& rows) {
       prev = f[1];
       if (!f[0].isEmpty()) {
         if (!out.html.isEmpty()) out.html += QStringLiteral(".<br>");
-        out.html += QStringLiteral(" <span class=\"my\">") + HtmlEscape(f[0]) + QStringLiteral("</span><br>");
+        out.html += QStringLiteral(" <span class=\"my\">") + HtmlEscape(f[0]) +
+                    QStringLiteral("</span><br>");
         language = root.append_child("language");
         language.append_attribute("sil") = prev.toUtf8().constData();
       }

@@ -33,7 +33,8 @@ QStringList SplitTranslationRow(const QString& row);
 
 // The core library's translations (WordType 0) of a related-words collection;
 // names come from the language list.
-void AddCoreTranslations(const AutoObject& relatedWords, TLanguageXML& languages, TTranslationRows& rows);
+void AddCoreTranslations(const AutoObject& relatedWords, TLanguageXML& languages,
+                         TTranslationRows& rows);
 
 // The user's files "<folder><sil>2<target>.txt" for the verb.
 void ReadUserTranslationFiles(const QString& folder, const QString& sil, const QString& verb,
@@ -41,8 +42,8 @@ void ReadUserTranslationFiles(const QString& folder, const QString& sil, const Q
 void ReadUserTranslationFile(const QString& fileName, const QString& verb, TLanguageXML& languages,
                              TTranslationRows& rows);
 // "verb TAB a/b/" adds one row per item that is not empty.
-void AddUserTranslationLine(const QString& targetName, const QString& targetCode, const QString& line,
-                            TTranslationRows& rows);
+void AddUserTranslationLine(const QString& targetName, const QString& targetCode,
+                            const QString& line, TTranslationRows& rows);
 
 // Sorts the rows and renders them: the HTML of the page (empty for no rows)
 // and the "gettranslations" message (empty for no rows).

@@ -4,12 +4,12 @@
 // documents folder), shows them as links grouped by language and sends them
 // to the host as a "gettranslations" message. A click on a link switches the
 // main window to that language and verb.
-#include "ui/browserframe.h"
-#include "ui/languagexml.h"
-#include "ui/sysenv.h"
 #include "plugins/extrainfo/translationlist.h"
 #include "plugins/framework/media_form.h"
 #include "plugins/framework/pluginpage.h"
+#include "ui/browserframe.h"
+#include "ui/languagexml.h"
+#include "ui/sysenv.h"
 
 namespace tamlor {
 namespace {
@@ -62,8 +62,8 @@ class TMediaFrame : public TPageMediaFrame {
     return rendered.html;
   }
 
-  // The link's target language and verb. A click while a message is being handled (or while the previous click's
-  // switch is still under way) is dropped rather than handled inside it.
+  // The link's target language and verb. A click while a message is being handled (or while the
+  // previous click's switch is still under way) is dropped rather than handled inside it.
   void DoTamlorLink(const QString& sil, const QString& verb) {
     if (handling_ > 0) return;
     ++handling_;
@@ -85,7 +85,8 @@ class TMediaFrame : public TPageMediaFrame {
     } catch (const std::exception&) {
       // An unreadable list: the current language's library.
     }
-    broker_.SendLanguageChange(comobject, stringdata, sil.toLower().toStdU16String(), verb.toStdU16String());
+    broker_.SendLanguageChange(comobject, stringdata, sil.toLower().toStdU16String(),
+                               verb.toStdU16String());
   }
 
   int handling_ = 0;

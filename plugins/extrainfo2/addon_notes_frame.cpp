@@ -3,14 +3,14 @@
 // "addondata" folder lists for the language and shows what they say. The
 // add-on data shipped beside the plug-in ("addondata/") is copied into the
 // user's folder when that folder has no catalogue yet.
+#include <dlfcn.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <dlfcn.h>
 
+#include "plugins/framework/pluginpage.h"
 #include "ui/databasereader.h"
 #include "ui/sysenv.h"
-#include "plugins/framework/pluginpage.h"
 
 namespace tamlor {
 namespace {

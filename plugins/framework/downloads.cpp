@@ -48,7 +48,8 @@ class UrlProbe : public QObject {
     request.setTransferTimeout(timeoutMs);
     reply_ = manager_->get(request);
     // The status is known with the headers; the body is not needed.
-    connect(reply_, &QNetworkReply::metaDataChanged, this, [this] { Answer(StatusMeansExists(*reply_)); });
+    connect(reply_, &QNetworkReply::metaDataChanged, this,
+            [this] { Answer(StatusMeansExists(*reply_)); });
     connect(reply_, &QNetworkReply::finished, this, [this] { Answer(StatusMeansExists(*reply_)); });
     QTimer::singleShot(timeoutMs, this, [this] { Answer(false); });
   }
@@ -77,7 +78,8 @@ QString ProbeAddress(const QString& url) {
   return scheme.match(url).hasMatch() ? url : QStringLiteral("http://") + url;
 }
 
-void UrlExists(const QString& url, QObject* context, std::function<void(bool)> done, int timeoutMs) {
+void UrlExists(const QString& url, QObject* context, std::function<void(bool)> done,
+               int timeoutMs) {
   auto* probe = new UrlProbe(context, std::move(done));
   probe->Start(ProbeAddress(url), timeoutMs);
 }
@@ -108,16 +110,19 @@ void TFileDownloader::Download(const QString& url, const QString& fileName) {
   ErrorText.clear();
   auto* context = new QObject(this);
   probe_ = context;
-  UrlExists(url, context, [this, context](bool exists) {
-    if (!busy_ || probe_ != context) return;  // stopped meanwhile
-    probe_ = nullptr;
-    context->deleteLater();
-    if (!exists) {
-      Finish(false, QStringLiteral("%1 does not answer").arg(url_));
-      return;
-    }
-    Transfer();
-  }, TimeoutMs);
+  UrlExists(
+      url, context,
+      [this, context](bool exists) {
+        if (!busy_ || probe_ != context) return;  // stopped meanwhile
+        probe_ = nullptr;
+        context->deleteLater();
+        if (!exists) {
+          Finish(false, QStringLiteral("%1 does not answer").arg(url_));
+          return;
+        }
+        Transfer();
+      },
+      TimeoutMs);
 }
 
 void TFileDownloader::Transfer() {

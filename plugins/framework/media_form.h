@@ -16,8 +16,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/automation/automation.h"
 #include "messages/control_widget.h"
+#include "platform/automation/automation.h"
 #include "plugins/framework/message_broker.h"
 
 class QFrame;
@@ -46,12 +46,10 @@ class IMyExtensionFormX : public IDispatch {
   virtual HRESULT SetMessage(Variant aMessage) = 0;
   virtual HRESULT GetInfo(Variant* aResult) = 0;
   TAMLOR_INTERFACE(IMyExtensionFormX, "{43E79F6E-D373-4F31-9E5D-584DD5E9DE7C}",
-                   TAMLOR_GET(Visible, 1), TAMLOR_PUT(Visible, 1),
-                   TAMLOR_GET(AxBorderStyle, 4), TAMLOR_PUT(AxBorderStyle, 4),
-                   TAMLOR_GET(Caption, -518), TAMLOR_PUT(Caption, -518),
-                   TAMLOR_GET(Color, -501), TAMLOR_PUT(Color, -501),
-                   TAMLOR_GET(Active, 9),
-                   TAMLOR_GET(DropTarget, 10), TAMLOR_PUT(DropTarget, 10),
+                   TAMLOR_GET(Visible, 1), TAMLOR_PUT(Visible, 1), TAMLOR_GET(AxBorderStyle, 4),
+                   TAMLOR_PUT(AxBorderStyle, 4), TAMLOR_GET(Caption, -518),
+                   TAMLOR_PUT(Caption, -518), TAMLOR_GET(Color, -501), TAMLOR_PUT(Color, -501),
+                   TAMLOR_GET(Active, 9), TAMLOR_GET(DropTarget, 10), TAMLOR_PUT(DropTarget, 10),
                    TAMLOR_GET(Enabled, -514), TAMLOR_PUT(Enabled, -514),
                    TAMLOR_METHOD(SetMessage, 18), TAMLOR_METHOD(GetInfo, 19))
 
@@ -108,14 +106,17 @@ class TMediaForm : public Object<TMediaForm, IMyExtensionFormX, IControlWidget> 
 
 // The server description and entry points of a plug-in with one class,
 // "MediaForm".
-#define TAMLOR_PLUGIN(libraryName, clsidText, libidText)                                   \
-  namespace {                                                                              \
-  const ::tamlor::ServerInfo& TamlorPluginInfo() {                                         \
-    static const ::tamlor::ServerInfo info{                                                \
-        libraryName, ::tamlor::Guid::Literal(libidText), 1, 0, "MyExtensionFormX Control", \
-        {::tamlor::CoClass::Of<::tamlor::TMediaForm>(::tamlor::Guid::Literal(clsidText),   \
-                                                     "MediaForm")}};                       \
-    return info;                                                                           \
-  }                                                                                        \
-  }                                                                                        \
+#define TAMLOR_PLUGIN(libraryName, clsidText, libidText)                                           \
+  namespace {                                                                                      \
+  const ::tamlor::ServerInfo& TamlorPluginInfo() {                                                 \
+    static const ::tamlor::ServerInfo info{libraryName,                                            \
+                                           ::tamlor::Guid::Literal(libidText),                     \
+                                           1,                                                      \
+                                           0,                                                      \
+                                           "MyExtensionFormX Control",                             \
+                                           {::tamlor::CoClass::Of<::tamlor::TMediaForm>(           \
+                                               ::tamlor::Guid::Literal(clsidText), "MediaForm")}}; \
+    return info;                                                                                   \
+  }                                                                                                \
+  }                                                                                                \
   TAMLOR_AUTOMATION_SERVER(TamlorPluginInfo())

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "plugins/framework/send_to_host.h"
 #include "messages/host_messages.h"
+#include "plugins/framework/send_to_host.h"
 
 namespace tamlor {
 namespace {
@@ -35,19 +35,17 @@ void TMessageBroker::HandleMessage(const Variant& msg) {
     case mtNavigate:
       if (OnNavigate) OnNavigate(nullptr, data[0]);
       break;
-    case mtClientHandles:
-      HostWindowHandle() = ReadHandle(NarrowMessage(data[0]));
-      break;
+    case mtClientHandles: HostWindowHandle() = ReadHandle(NarrowMessage(data[0])); break;
     case mtSelectTab:
       if (OnSelectTab) OnSelectTab(nullptr);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
 bool TMessageBroker::SendLanguageChange(const std::string& comobject, const std::string& comstring,
-                                        const std::u16string& sil, const std::u16string& verb) const {
+                                        const std::u16string& sil,
+                                        const std::u16string& verb) const {
   return SendLanguageChangeToHost(SenderName, comobject, comstring, sil, verb);
 }
 

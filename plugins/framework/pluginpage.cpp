@@ -32,30 +32,34 @@ TPluginPage::~TPluginPage() { QFile::remove(fileName_); }
 
 void TPluginPage::Write(Tbrowserframe* frame, const QString& title, const QString& verb,
                         const QString& body, const QString& emptyBody) const {
-  const QString content = QStringLiteral("<h2>%1 : %2</h2>").arg(HtmlEscape(title), HtmlEscape(verb)) +
-                          (body.isEmpty() ? emptyBody : body);
+  const QString content =
+      QStringLiteral("<h2>%1 : %2</h2>").arg(HtmlEscape(title), HtmlEscape(verb)) +
+      (body.isEmpty() ? emptyBody : body);
   QFile f(fileName_);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
     throw std::runtime_error("Cannot write " + fileName_.toStdString());
   // ASCII with character references: valid UTF-8, and read alike by the
   // built-in viewer, which takes a page's bytes as 8-bit text.
   const std::string ascii = WideToHtmlAscii(content);
-  const QByteArray bytes = QByteArray(kHead) + "\r\n" + QByteArray::fromStdString(ascii) + "\r\n</body></html>\r\n";
+  const QByteArray bytes =
+      QByteArray(kHead) + "\r\n" + QByteArray::fromStdString(ascii) + "\r\n</body></html>\r\n";
   if (f.write(bytes) != bytes.size() || !f.flush())
     throw std::runtime_error("Cannot write " + fileName_.toStdString());
   f.close();
   if (frame) frame->ShowFile(fileName_);
 }
 
-TPageMediaFrame::TPageMediaFrame(QWidget* parent, const QString& pageFileName, const QString& emptyBody)
+TPageMediaFrame::TPageMediaFrame(QWidget* parent, const QString& pageFileName,
+                                 const QString& emptyBody)
     : TMediaFrameBase(parent), page_(pageFileName), emptyBody_(emptyBody) {
   setObjectName(QStringLiteral("MediaFrame"));
   resize(443, 277);
-  broker_.OnLanguageChange = [this](void*, const std::string& comobject, const std::string& comstring,
-                                    const std::u16string& sil, const std::u16string& verb,
+  broker_.OnLanguageChange = [this](void*, const std::string& comobject,
+                                    const std::string& comstring, const std::u16string& sil,
+                                    const std::u16string& verb,
                                     const std::u16string& friendlyname) {
-    DoLanguageChange(comobject, comstring, QString::fromStdU16String(sil), QString::fromStdU16String(verb),
-                     QString::fromStdU16String(friendlyname));
+    DoLanguageChange(comobject, comstring, QString::fromStdU16String(sil),
+                     QString::fromStdU16String(verb), QString::fromStdU16String(friendlyname));
   };
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -65,7 +69,8 @@ TPageMediaFrame::TPageMediaFrame(QWidget* parent, const QString& pageFileName, c
 }
 
 void TPageMediaFrame::DoLanguageChange(const std::string& comobject, const std::string& comstring,
-                                       const QString& sil, const QString& verb, const QString& friendlyname) {
+                                       const QString& sil, const QString& verb,
+                                       const QString& friendlyname) {
   if (sil == silcode_ && verb == verb_) return;
   silcode_ = sil;
   verb_ = verb;

@@ -53,8 +53,8 @@ class TPageMediaFrame : public TMediaFrameBase {
   QString silcode_ = QStringLiteral("nolanguage");
 
  private:
-  void DoLanguageChange(const std::string& comobject, const std::string& comstring, const QString& sil,
-                        const QString& verb, const QString& friendlyname);
+  void DoLanguageChange(const std::string& comobject, const std::string& comstring,
+                        const QString& sil, const QString& verb, const QString& friendlyname);
 
   TPluginPage page_;
   QString emptyBody_;

@@ -1,7 +1,7 @@
 #include "plugins/framework/send_to_host.h"
 
-#include "platform/automation/hostchannel.h"
 #include "messages/host_messages.h"
+#include "platform/automation/hostchannel.h"
 
 namespace tamlor {
 
@@ -11,7 +11,9 @@ bool SendCopyData(const void* data, size_t length) {
   return HostChannel::Send(host, data, length);
 }
 
-bool SendStringToHost(const std::string& text) { return SendCopyData(text.c_str(), text.size() + 1); }
+bool SendStringToHost(const std::string& text) {
+  return SendCopyData(text.c_str(), text.size() + 1);
+}
 
 bool SendLanguageChangeToHost(std::string_view sender, std::string_view comobject,
                               std::string_view comstring, std::u16string_view sil,

@@ -36,7 +36,9 @@ TMapLayer ReadWorldLayer(const QByteArray& text, const QString& name) {
     const QByteArray line = raw.trimmed();
     if (line.isEmpty() || line.startsWith('#')) continue;
     const QList<QByteArray> fields = line.split('\t');
-    const auto bad = [&] { return std::runtime_error("world map, line " + std::to_string(lineNo) + ": not an outline"); };
+    const auto bad = [&] {
+      return std::runtime_error("world map, line " + std::to_string(lineNo) + ": not an outline");
+    };
     if (fields.size() < 2 || fields[0].isEmpty()) throw bad();
     TMapObject object;
     object.title = QString::fromUtf8(fields[0]);
@@ -87,7 +89,7 @@ int32_t TGlobe::FitAltitude() const {
   // Pixels per degree that show the whole earth: 360 by 180 degrees flat,
   // the globe's diameter (two radians of arc from its centre) round.
   const double ppd = projection_ == TProjection::Cartesian ? std::min(w / 360.0, h / 180.0)
-                                                            : std::min(w, h) / 2.0 * kDegree;
+                                                           : std::min(w, h) / 2.0 * kDegree;
   return static_cast<int32_t>(std::lround(kUnitsPerDegree * (h / 2.0) / ppd));
 }
 
@@ -110,7 +112,8 @@ bool TGlobe::Project(QPointF lonLat, QPointF* out) const {
   const double r = ppd / kDegree;  // the globe's radius in pixels
   const double lat0 = centre_.y() * kDegree, lat = lonLat.y() * kDegree;
   const double dLon = (lonLat.x() - centre_.x()) * kDegree;
-  const double cosC = std::sin(lat0) * std::sin(lat) + std::cos(lat0) * std::cos(lat) * std::cos(dLon);
+  const double cosC =
+      std::sin(lat0) * std::sin(lat) + std::cos(lat0) * std::cos(lat) * std::cos(dLon);
   double x = r * std::cos(lat) * std::sin(dLon);
   double y = r * (std::cos(lat0) * std::sin(lat) - std::sin(lat0) * std::cos(lat) * std::cos(dLon));
   if (cosC < 0) {
@@ -171,7 +174,8 @@ void TGlobe::paintEvent(QPaintEvent*) {
             const double pole = ring.front().y() < 0 ? -90 : 90;
             polygon << QPointF(polygon.back().x(), pole) << QPointF(polygon.front().x(), pole);
           }
-          for (QPointF& p : polygon) p = mid + QPointF((p.x() - centre_.x()) * ppd, -(p.y() - centre_.y()) * ppd);
+          for (QPointF& p : polygon)
+            p = mid + QPointF((p.x() - centre_.x()) * ppd, -(p.y() - centre_.y()) * ppd);
           for (int turn : {-1, 0, 1}) {
             path.addPolygon(polygon.translated(turn * 360 * ppd, 0));
             path.closeSubpath();
@@ -196,8 +200,9 @@ void TGlobe::paintEvent(QPaintEvent*) {
         if (!Project(object.bounds.center(), &at)) continue;
         painter.setPen(presenter->titleColor);
         const QRectF box(at.x() - 100, at.y() - 10, 200, 20);
-        painter.drawText(box, presenter->centreTitles ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter,
-                         object.title);
+        painter.drawText(
+            box, presenter->centreTitles ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter,
+            object.title);
       }
     }
   }

@@ -66,7 +66,8 @@ Tmapframe::Tmapframe(QWidget* owner) : QWidget(owner) {
   mapMenu->addAction(QStringLiteral("fit to window"), this, [this] { fittowindow1Click(); });
   mapMenu->addSeparator();
   auto* group = new QActionGroup(this);
-  projection0 = mapMenu->addAction(QStringLiteral("Cartesian projection"), this, [this] { projection0Click(); });
+  projection0 = mapMenu->addAction(QStringLiteral("Cartesian projection"), this,
+                                   [this] { projection0Click(); });
   projection1 = mapMenu->addAction(QStringLiteral("Globe"), this, [this] { projection1Click(); });
   for (QAction* a : {projection0, projection1}) {
     a->setCheckable(true);
@@ -106,7 +107,11 @@ void Tmapframe::PrepareCountryLayer() {
   } else {
     TMapLayer countries;
     countries.name = QStringLiteral("polygoncountries");
-    TPresenter p{kCountryPresenterId, {0, 1, 2}, QColor(0xFF, 0xFF, 0xFF), QColor(Qt::red), QColor(0x00, 0x80, 0x00)};
+    TPresenter p{kCountryPresenterId,
+                 {0, 1, 2},
+                 QColor(0xFF, 0xFF, 0xFF),
+                 QColor(Qt::red),
+                 QColor(0x00, 0x80, 0x00)};
     countries.presenters.push_back(p);
     Globe->Layers.push_back(std::move(countries));
     layer = &Globe->Layers.back();
@@ -133,7 +138,8 @@ bool Tmapframe::HighlightCountry(const std::string& name, int32_t value) {
   return found;
 }
 
-bool Tmapframe::ShowLanguage(const std::string& comobject, const std::string& comstring, const std::string& sil) {
+bool Tmapframe::ShowLanguage(const std::string& comobject, const std::string& comstring,
+                             const std::string& sil) {
   if (sil.empty() || comobject.empty()) return false;
   try {
     AutoObject root = AutoObject::Create(comobject);
@@ -195,7 +201,8 @@ TMediaFrame::TMediaFrame(QWidget* parent) : TMediaFrameBase(parent) {
   broker_.IconIndex = 4;
   broker_.OnLanguageChange = [this](void* sender, const std::string& comobject,
                                     const std::string& comstring, const std::u16string& sil,
-                                    const std::u16string& verb, const std::u16string& friendlyname) {
+                                    const std::u16string& verb,
+                                    const std::u16string& friendlyname) {
     DoLanguageChange(sender, comobject, comstring, sil, verb, friendlyname);
   };
   resize(443, 277);
@@ -212,9 +219,9 @@ TMediaFrame::TMediaFrame(QWidget* parent) : TMediaFrameBase(parent) {
   layout->addWidget(mapView, 1);
 }
 
-void TMediaFrame::DoLanguageChange(void*, const std::string& comobject, const std::string& comstring,
-                                   const std::u16string& sil, const std::u16string&,
-                                   const std::u16string&) {
+void TMediaFrame::DoLanguageChange(void*, const std::string& comobject,
+                                   const std::string& comstring, const std::u16string& sil,
+                                   const std::u16string&, const std::u16string&) {
   // The same code from another library (or another language file) is
   // another language.
   if (sil == sil_ && comobject == comobject_ && comstring == comstring_) return;

@@ -31,7 +31,8 @@ class Tmapframe : public QWidget {
   // core library `comobject` (a ProgID; comstring, when not empty, goes to
   // its stringdata). True when the language names at least one country;
   // every failure answers false.
-  bool ShowLanguage(const std::string& comobject, const std::string& comstring, const std::string& sil);
+  bool ShowLanguage(const std::string& comobject, const std::string& comstring,
+                    const std::string& sil);
   void ResetBaseColours();
   void PrepareCountryLayer();
   // Copies every outline titled `name` (upper-cased, ASCII letters) into the

@@ -6,8 +6,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "ui/shellopen.h"
 #include "plugins/framework/downloads.h"
+#include "ui/shellopen.h"
 
 namespace tamlor::wikilex {
 
@@ -44,7 +44,8 @@ TMediaFrame::TMediaFrame(QWidget* parent, const QString& endpoint)
   broker_.IconIndex = 3;
   broker_.OnLanguageChange = [this](void* sender, const std::string& comobject,
                                     const std::string& comstring, const std::u16string& sil,
-                                    const std::u16string& verb, const std::u16string& friendlyname) {
+                                    const std::u16string& verb,
+                                    const std::u16string& friendlyname) {
     DoLanguageChange(sender, comobject, comstring, sil, verb, friendlyname);
   };
   broker_.OnSelectTab = [this](void* sender) { DoSelectTab(sender); };

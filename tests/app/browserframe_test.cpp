@@ -3,7 +3,8 @@
 #include <QAction>
 #include <QApplication>
 
-#include "tests/app/test_application.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -12,21 +13,20 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "tests/app/test_application.h"
 
-#include "ui/helptopics.h"
 #include "app/installfiles.h"
 #include "app/pagewriter.h"
 #include "app/settings.h"
-#include "ui/texthelpers.h"
-#include "ui/shellopen.h"
 #include "tests/app/pagewriter_fake.h"
+#include "ui/helptopics.h"
+#include "ui/shellopen.h"
+#include "ui/texthelpers.h"
 
 #include "tests/common/fontconfig_leaks.h"
 
@@ -128,8 +128,8 @@ class BrowserFrameTest : public ::testing::Test {
     const QPointF global(target->mapToGlobal(at));
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(target, &press);
     QApplication::sendEvent(target, &release);
     return true;
@@ -165,7 +165,9 @@ TEST_F(BrowserFrameTest, ViewerLinksAreRouted) {
       {"TAMLOR:{DEU}", ""},
       {"TAMLOR:{DEU", ""},
       {"tener", "link:tener"},
-      {"ten%C3%ADa+algo", "link:ten\xC3\xAD" "a algo"},
+      {"ten%C3%ADa+algo",
+       "link:ten\xC3\xAD"
+       "a algo"},
       {"100%", "link:100%"},
       {"?verb=gehen", "link:?verb=gehen"},  // queries are not translated here
   };
@@ -188,13 +190,15 @@ TEST_F(BrowserFrameTest, WebNavigationsAreRouted) {
     std::string event;
   };
   const std::vector<Case> cases = {
-      {pageUrl, false, ""},                              // the page itself
-      {pageUrl + "#top", false, ""},                     // an anchor of the page
-      {folderUrl + "tener", true, "link:tener"},         // a relative link
-      {folderUrl + "ten%C3%ADa", true, "link:ten\xC3\xAD" "a"},
+      {pageUrl, false, ""},                       // the page itself
+      {pageUrl + "#top", false, ""},              // an anchor of the page
+      {folderUrl + "tener", true, "link:tener"},  // a relative link
+      {folderUrl + "ten%C3%ADa", true,
+       "link:ten\xC3\xAD"
+       "a"},
       {pageUrl + "?silcode=spa&verb=tener", true, "tamlor:SPA|tener"},
       {pageUrl + "?verb=gehen", true, "tamlor:|gehen"},
-      {pageUrl + "?other=1", false, ""},                 // neither name: followed
+      {pageUrl + "?other=1", false, ""},  // neither name: followed
       {"http://example.org/a", true, "shell:http://example.org/a"},
       {"help:12", true, "help:12"},
       {"tamlor:%7Bspa%7Dtener", true, "tamlor:spa|tener"},
@@ -205,8 +209,7 @@ TEST_F(BrowserFrameTest, WebNavigationsAreRouted) {
     QCoreApplication::processEvents();
     EXPECT_EQ(TakeLog(), c.event) << c.url.toStdString();
   }
-  EXPECT_EQ(Tbrowserframe::QueryToTamlorLink("?silcode=deu&verb=gehen&x=1"),
-            "tamlor:{DEU}gehen");
+  EXPECT_EQ(Tbrowserframe::QueryToTamlorLink("?silcode=deu&verb=gehen&x=1"), "tamlor:{DEU}gehen");
   EXPECT_EQ(Tbrowserframe::QueryToTamlorLink("?silcode=deu"), "tamlor:{DEU}");
   EXPECT_EQ(Tbrowserframe::QueryToTamlorLink("plain"), "plain");
 }
@@ -218,9 +221,11 @@ TEST_F(BrowserFrameTest, HelpLinksOpenTheShippedPages) {
   frame.ProcessLink("help:2001");
   frame.ProcessLink("help:999");  // unknown: the contents
   const QString help = state_.folders.html + "help/";
-  EXPECT_EQ(TakeLog(), "shell:" + QUrl::fromLocalFile(help + "conjugationpage.html").toString().toStdString() +
-                           ";shell:" + QUrl::fromLocalFile(help + "filterlanguages.html").toString().toStdString() +
-                           ";shell:" + QUrl::fromLocalFile(help + "index.html").toString().toStdString());
+  EXPECT_EQ(
+      TakeLog(),
+      "shell:" + QUrl::fromLocalFile(help + "conjugationpage.html").toString().toStdString() +
+          ";shell:" + QUrl::fromLocalFile(help + "filterlanguages.html").toString().toStdString() +
+          ";shell:" + QUrl::fromLocalFile(help + "index.html").toString().toStdString());
   QFile page(help + "conjugationpage.html");
   ASSERT_TRUE(page.open(QIODevice::ReadOnly));
   EXPECT_TRUE(page.readAll().contains("Copy in PMWiki format"));
@@ -285,16 +290,15 @@ TEST_F(BrowserFrameTest, ShowsTheTenerPageAndFollowsClicks) {
 
 TEST_F(BrowserFrameTest, OnlyTheFirstHundredLinkLinesStayLinks) {
   QByteArray page = "<html><body><p>\r\n";
-  for (int i = 0; i < 150; ++i) page += "<a href=\"w" + QByteArray::number(i) + "\">w" +
-                                        QByteArray::number(i) + "</a>, \r\n";
+  for (int i = 0; i < 150; ++i)
+    page += "<a href=\"w" + QByteArray::number(i) + "\">w" + QByteArray::number(i) + "</a>, \r\n";
   page += "</p></body></html>\r\n";
   Tbrowserframe frame(Settings());
   frame.ShowFile(WriteFile("verb.html", page));
   EXPECT_EQ(CountLinks(frame.HtmlViewer()->document()), 100);
   EXPECT_TRUE(frame.HtmlViewer()->document()->toPlainText().contains("w149, "));
 
-  const QStringList lines = Tbrowserframe::LimitLinkLines(
-      QString::fromLatin1(page).split("\r\n"));
+  const QStringList lines = Tbrowserframe::LimitLinkLines(QString::fromLatin1(page).split("\r\n"));
   EXPECT_EQ(lines[100], "<a href=\"w99\">w99</a>, ");
   EXPECT_EQ(lines[101], "w100, ");
   EXPECT_EQ(lines[150], "w149, ");
@@ -324,7 +328,8 @@ TEST(MirrorRightToLeftTables, ReversesTheCellsOfRightToLeftRowsOnly) {
       {"<table dir=rtl><tr><td>1<td>2", "<table dir=rtl><tr><td>2<td>1"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Tbrowserframe::MirrorRightToLeftTables(QString::fromLatin1(c.page)).toStdString(), c.shown)
+    EXPECT_EQ(Tbrowserframe::MirrorRightToLeftTables(QString::fromLatin1(c.page)).toStdString(),
+              c.shown)
         << c.page;
   }
 }
@@ -333,9 +338,10 @@ TEST_F(BrowserFrameTest, TheViewerShowsRightToLeftTablesRightToLeft) {
   Tbrowserframe frame(Settings());
   frame.resize(600, 300);
   frame.show();
-  frame.ShowFile(WriteFile("verb.html",
-                           "<html  dir=rtl><body><table width=100%><tr><td>first</td><td>second</td>"
-                           "</tr></table></body></html>\r\n"));
+  frame.ShowFile(
+      WriteFile("verb.html",
+                "<html  dir=rtl><body><table width=100%><tr><td>first</td><td>second</td>"
+                "</tr></table></body></html>\r\n"));
   QTextDocument* doc = frame.HtmlViewer()->document();
   const auto x = [&](const char* word) {
     const QTextCursor found = doc->find(QString::fromLatin1(word));
@@ -359,7 +365,8 @@ TEST_F(BrowserFrameTest, WikiCopyPutsWikiTextOnTheClipboard) {
               ::testing::HasSubstr("(:table border=1 cellpadding=5 cellspacing=0:)\r\n"));
   // The viewer copies bold as a styled span: the words stay, the bold goes.
   EXPECT_THAT(wiki.toStdString(), ::testing::HasSubstr("(:cellnr:) olen\r\n(:cell:) olet\r\n"));
-  EXPECT_THAT(wiki.toStdString(), ::testing::HasSubstr("(:cellnr:) on\r\n(:cell:) olemme\\\\\r\nolette"));
+  EXPECT_THAT(wiki.toStdString(),
+              ::testing::HasSubstr("(:cellnr:) on\r\n(:cell:) olemme\\\\\r\nolette"));
   EXPECT_THAT(wiki.toStdString(), ::testing::HasSubstr("(:tableend:)"));
   EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasHtml());
 
@@ -369,9 +376,10 @@ TEST_F(BrowserFrameTest, WikiCopyPutsWikiTextOnTheClipboard) {
   EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasHtml());
 
   // Only the part between the fragment markers is converted.
-  EXPECT_EQ(Tbrowserframe::HtmlToWikiText(
-                "<h1>x</h1><!--StartFragment--><p>a <b>b\xC3\xA1</b></p><!--EndFragment--><h1>y</h1>"),
-            QStringLiteral("a'''b\u00e1'''"));
+  EXPECT_EQ(
+      Tbrowserframe::HtmlToWikiText(
+          "<h1>x</h1><!--StartFragment--><p>a <b>b\xC3\xA1</b></p><!--EndFragment--><h1>y</h1>"),
+      QStringLiteral("a'''b\u00e1'''"));
   // Nothing on the clipboard as HTML: the wiki copy leaves the plain copy.
   QApplication::clipboard()->setText("plain");
   Tbrowserframe empty(Settings());
@@ -456,13 +464,13 @@ TEST_F(BrowserFrameTest, ShowsTenerFromTheCoreLibrary) {
   }
 }
 
-
 TEST_F(BrowserFrameTest, ShowsTheSpanishDescriptionPageWithItsPictures) {
   AutoObject root;
   OpenCoreLibrary(env_, &root);
   if (!root) return;
   root.Put("htmldir", state_.folders.html.toStdU16String());
-  const QString page = QString::fromStdU16String(root.Obj("Item", int32_t(0)).Get("HTML").AsString());
+  const QString page =
+      QString::fromStdU16String(root.Obj("Item", int32_t(0)).Get("HTML").AsString());
   ASSERT_TRUE(page.startsWith("<h3>Description</h3>"));
   InstallHtmlFiles(state_.folders.html);
   WriteStyleSheet(state_.settings, state_.folders.html);
@@ -470,8 +478,8 @@ TEST_F(BrowserFrameTest, ShowsTheSpanishDescriptionPageWithItsPictures) {
   const QByteArray head =
       "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"
       "<link rel=\"stylesheet\" href=\"style.css\"></head><body>";
-  WriteFile("language.html", head + QByteArray::fromStdString(WideToHtmlAscii(page)) +
-                                 "</body></html>\r\n");
+  WriteFile("language.html",
+            head + QByteArray::fromStdString(WideToHtmlAscii(page)) + "</body></html>\r\n");
 
   Tbrowserframe frame(Settings());
   frame.resize(700, 1000);

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <pugixml.hpp>
 
 #include "app/library_finder.h"
@@ -54,7 +54,8 @@ TEST_F(DiscoveryTest, CacheHoldsSystemLibrariesOnlyAndIsReadAgain) {
     a.WriteLanguagesXml = true;
     pugi::xml_document doc = Parse(a.GetSystemLanguagesXml());
     auto langs = doc.child("languages");
-    ASSERT_EQ(std::distance(langs.children("language").begin(), langs.children("language").end()), 2);
+    ASSERT_EQ(std::distance(langs.children("language").begin(), langs.children("language").end()),
+              2);
     pugi::xml_node spa = langs.child("language");
     EXPECT_STREQ(spa.attribute("sil").value(), "spa");
     EXPECT_STREQ(spa.attribute("index").value(), "0");
@@ -102,7 +103,8 @@ TEST_F(DiscoveryTest, CacheOlderThanALibraryIsBuiltAgain) {
     EXPECT_NE(fresh.GetSystemLanguagesXml().find("Cached"), std::string::npos);
   }
   ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-  ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2001, 1, 1), QTime(0, 0)), QFileDevice::FileModificationTime));
+  ASSERT_TRUE(
+      f.setFileTime(QDateTime(QDate(2001, 1, 1), QTime(0, 0)), QFileDevice::FileModificationTime));
   f.close();
   TComAnalyzer stale(state_.folders);
   const std::string xml = stale.GetSystemLanguagesXml();
@@ -153,7 +155,9 @@ TEST_F(DiscoveryTest, ExtensionLibraryListAndMissingServer) {
   // A registered library whose file is gone is reported as a failure.
   QFile reg(registry_);
   ASSERT_TRUE(reg.open(QIODevice::Append));
-  reg.write("class\t{6E1B7A52-0C1D-4C47-9E0B-3D2A1F0000C2}\tselvan8gone.Languages\tApartment\t/no/such.so\n");
+  reg.write(
+      "class\t{6E1B7A52-0C1D-4C47-9E0B-3D2A1F0000C2}\tselvan8gone.Languages\tApartment\t/no/"
+      "such.so\n");
   reg.close();
   const QString report = TCOMFinder("selvan8.*.languages").GetReport();
   EXPECT_TRUE(report.contains("\tselvan8fake.Languages; OK.\r\n\t\t"));
@@ -180,7 +184,8 @@ TEST_F(DiscoveryTest, ErrorReportIsFilledEscapedAndOpened) {
   QFile out(state_.folders.html + "errorreport.html");
   ASSERT_TRUE(out.open(QIODevice::ReadOnly));
   const QString page = QString::fromUtf8(out.readAll());
-  EXPECT_TRUE(page.startsWith("<p>2001</p><div>Error message: verb &quot;&lt;tener&gt;&quot; failed.<br>Versions:<br>"));
+  EXPECT_TRUE(page.startsWith(
+      "<p>2001</p><div>Error message: verb &quot;&lt;tener&gt;&quot; failed.<br>Versions:<br>"));
   EXPECT_TRUE(page.contains("<textarea>Error message: verb '&lt;tener&gt;' failed.\r\n"));
   EXPECT_TRUE(page.contains("COM object information<br>&nbsp;&nbsp;selvan8fake.Languages; OK."));
   EXPECT_TRUE(page.contains("Active language:<br>&nbsp;&nbsp;spa (): []"));
@@ -194,7 +199,8 @@ TEST_F(DiscoveryTest, ErrorReportIsFilledEscapedAndOpened) {
 }
 
 TEST(TechnicalInfo, VersionKeyAndTitle) {
-  EXPECT_EQ(GetVersionKey(), QStringLiteral("%1.%2").arg(TAMLOR_VERSION_MAJOR).arg(TAMLOR_VERSION_MINOR));
+  EXPECT_EQ(GetVersionKey(),
+            QStringLiteral("%1.%2").arg(TAMLOR_VERSION_MAJOR).arg(TAMLOR_VERSION_MINOR));
   EXPECT_EQ(GetApplicationTitle(), "Tamlor " + GetVersionKey());
 }
 
@@ -218,7 +224,8 @@ TEST_F(DiscoveryTest, BuiltCoreLibraryIsCachedAndFilteredLibraryLeftOut) {
     ++count;
     EXPECT_STREQ(l.attribute("comobject").value(), "Selvan8.Languages");
     EXPECT_STREQ(l.attribute("string").value(), "");
-    EXPECT_EQ(l.attribute("version").value(), VersionText(ThisBuildVersion("x", "y").productVersion));
+    EXPECT_EQ(l.attribute("version").value(),
+              VersionText(ThisBuildVersion("x", "y").productVersion));
   }
   EXPECT_EQ(count, 65);
   EXPECT_STREQ(doc.child("languages").child("language").attribute("sil").value(), "spa");

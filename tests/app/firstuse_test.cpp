@@ -3,6 +3,7 @@
 // is meant to go, forgives blanks and capitals, knows reflexives of listed
 // verbs, keeps the window where it was left, shows help, print preview and
 // copy notes, and lays out its strip and about box readably.
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
@@ -11,10 +12,10 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -23,13 +24,12 @@
 #include <QToolButton>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 
 #include "app/aboutbox.h"
-#include "ui/browserframe.h"
-#include "ui/helptopics.h"
 #include "app/settings.h"
 #include "tests/app/mainwindow_fixture.h"
+#include "ui/browserframe.h"
+#include "ui/helptopics.h"
 
 namespace tamlor {
 namespace {

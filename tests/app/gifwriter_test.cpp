@@ -1,10 +1,10 @@
 #include "app/gifwriter.h"
 
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 namespace tamlor {
 namespace {
@@ -40,7 +40,8 @@ TEST(GifWriter, ImagesComeBackAsTheyWereDrawn) {
   noisy.setColorTable(colours);
   std::srand(7);
   for (int y = 0; y < noisy.height(); ++y)
-    for (int x = 0; x < noisy.width(); ++x) noisy.setPixel(x, y, static_cast<uint>(std::rand() % 256));
+    for (int x = 0; x < noisy.width(); ++x)
+      noisy.setPixel(x, y, static_cast<uint>(std::rand() % 256));
   QImage noisyBack = Decode(EncodeGif(noisy)).convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(noisyBack.size(), noisy.size());
   const QImage expected = noisy.convertToFormat(QImage::Format_RGB32);

@@ -1,8 +1,8 @@
 #include "app/installfiles.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace tamlor {
 namespace {

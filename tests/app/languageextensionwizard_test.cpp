@@ -1,5 +1,6 @@
 #include "app/languageextensionwizard.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
@@ -10,16 +11,14 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "ui/prompter.h"
 #include "kernel/code_pages.h"
 #include "tests/app/test_application.h"
-
+#include "ui/prompter.h"
 
 namespace tamlor {
 namespace {
@@ -27,7 +26,7 @@ namespace {
 using Wizard = TLanguageExtensionWizardForm;
 using Forms = std::vector<std::pair<QString, QString>>;  // pronoun, inflected form
 
-const Forms kParler = {{"je", "parle"},    {"tu", "parles"},  {"il", "parle"},
+const Forms kParler = {{"je", "parle"},     {"tu", "parles"},   {"il", "parle"},
                        {"nous", "parlons"}, {"vous", "parlez"}, {"ils", "parlent"}};
 
 class LanguageExtensionWizard : public ::testing::Test {
@@ -95,14 +94,15 @@ class LanguageExtensionWizard : public ::testing::Test {
     }
     bytes_ = file.readAll();
     const std::string utf8 = Win1252ToUtf8(std::string_view(bytes_.constData(), bytes_.size()));
-    const pugi::xml_parse_result r = doc.load_buffer(utf8.data(), utf8.size(), pugi::parse_default,
-                                                     pugi::encoding_utf8);
+    const pugi::xml_parse_result r =
+        doc.load_buffer(utf8.data(), utf8.size(), pugi::parse_default, pugi::encoding_utf8);
     EXPECT_TRUE(r) << r.description();
     return doc;
   }
   static std::vector<std::vector<std::string>> CodeItems(const pugi::xml_document& doc) {
     std::vector<std::vector<std::string>> items;
-    for (const pugi::xml_node item : doc.select_node("/languages/language/words/verbs/code").node().children())
+    for (const pugi::xml_node item :
+         doc.select_node("/languages/language/words/verbs/code").node().children())
       items.push_back({item.attribute("tense").value(), item.attribute("mask").value(),
                        item.attribute("command").value(), item.text().get()});
     return items;
@@ -180,7 +180,8 @@ TEST_F(LanguageExtensionWizard, AddRefusesBadNumbersOfForms) {
     EXPECT_EQ(wizard_.lstTenses->topLevelItemCount(), 0) << bad;
   }
   EXPECT_EQ(prompts_.size(), 5u);
-  EXPECT_EQ(prompts_.front(), "The number of inflected forms must be a whole number from 1 to 100.");
+  EXPECT_EQ(prompts_.front(),
+            "The number of inflected forms must be a whole number from 1 to 100.");
   wizard_.edtNumberOfForms->clear();
   EXPECT_FALSE(wizard_.btnAddTense->isEnabled());
   AddTense(QStringLiteral("Present"), QStringLiteral(" 3 "));
@@ -257,8 +258,11 @@ TEST_F(LanguageExtensionWizard, SampleWithEndingWritesRootRewrites) {
       {"0", "000001", "add", "ils%tab%"},  {"0", "000001", "roottransducer", "*{:ent}"},
   };
   EXPECT_EQ(CodeItems(doc), expected);
-  EXPECT_STREQ(doc.select_node("/languages/language/info/status").node().attribute("percentage").value(), "1");
-  EXPECT_TRUE(bytes_.startsWith("<?xml version=\"1.0\" encoding=\"Windows-1252\"?>\r\n<languages>\r\n"));
+  EXPECT_STREQ(
+      doc.select_node("/languages/language/info/status").node().attribute("percentage").value(),
+      "1");
+  EXPECT_TRUE(
+      bytes_.startsWith("<?xml version=\"1.0\" encoding=\"Windows-1252\"?>\r\n<languages>\r\n"));
   EXPECT_FALSE(bytes_.contains("\r\r")) << "lines end in CR LF once";
   EXPECT_EQ(bytes_.count('\n'), bytes_.count("\r\n"));
 }
@@ -272,8 +276,8 @@ TEST_F(LanguageExtensionWizard, SampleWithoutEndingRewritesTheWholeWord) {
   const pugi::xml_node rule = verbs.child("rules").child("check").child("rule");
   EXPECT_STREQ(rule.text().get(), "{parler:parler}");
   EXPECT_STREQ(rule.attribute("replace").value(), "0");
-  const std::vector<std::vector<std::string>> expected = {
-      {"0", "1", "add", "nous%tab%"}, {"0", "1", "transducer", "*{er:ons}"}};
+  const std::vector<std::vector<std::string>> expected = {{"0", "1", "add", "nous%tab%"},
+                                                          {"0", "1", "transducer", "*{er:ons}"}};
   EXPECT_EQ(CodeItems(doc), expected);
 }
 
@@ -330,7 +334,8 @@ TEST_F(LanguageExtensionWizard, FileFollowsTheTemplate) {
       "\t\t\t\t\t<item type=\"1\" tense=\"0\" mask=\"10\" command=\"add\">je%tab%</item>\n"
       "\t\t\t\t\t<item type=\"1\" tense=\"0\" mask=\"10\" command=\"roottransducer\">*{:e}</item>\n"
       "\t\t\t\t\t<item type=\"1\" tense=\"0\" mask=\"01\" command=\"add\">%tab%</item>\n"
-      "\t\t\t\t\t<item type=\"1\" tense=\"0\" mask=\"01\" command=\"roottransducer\">{parl:}</item>\n"
+      "\t\t\t\t\t<item type=\"1\" tense=\"0\" mask=\"01\" "
+      "command=\"roottransducer\">{parl:}</item>\n"
       "\n"
       "\t\t\t\t</code>\n"
       "\t\t\t\t<items>\n"
@@ -340,10 +345,12 @@ TEST_F(LanguageExtensionWizard, FileFollowsTheTemplate) {
       "\t\t</words>\n"
       "\t</language>\n"
       "</languages>\n");
-  const QStringList written = wizard_.LanguageExtensionText(QDate(2026, 3, 5)).split(QStringLiteral("\r\n"));
+  const QStringList written =
+      wizard_.LanguageExtensionText(QDate(2026, 3, 5)).split(QStringLiteral("\r\n"));
   const QStringList lines = expected.split(QLatin1Char('\n'));
   ASSERT_EQ(written.size(), lines.size());
-  for (qsizetype i = 0; i < lines.size(); ++i) EXPECT_EQ(written[i].toStdString(), lines[i].toStdString());
+  for (qsizetype i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(written[i].toStdString(), lines[i].toStdString());
 }
 
 // "&" and "<" in the root and forms give the right pattern and a well-formed
@@ -362,7 +369,8 @@ TEST_F(LanguageExtensionWizard, MarkupAndForeignLettersAreKept) {
   Type(0, {{"\"we\"", "a&bc<"}, {"you", QString::fromUtf8("a&bφ")}});
   const pugi::xml_document doc = Finish();
   const pugi::xml_node info = doc.select_node("/languages/language/info").node();
-  EXPECT_EQ(QString::fromUtf8(info.child("name").text().get()), QString::fromUtf8("Ελληνικά <new> & €"));
+  EXPECT_EQ(QString::fromUtf8(info.child("name").text().get()),
+            QString::fromUtf8("Ελληνικά <new> & €"));
   EXPECT_STREQ(info.child("family").text().get(), "a&b<");
   EXPECT_TRUE(bytes_.contains("&#917;&#955;")) << "references, not question marks";
   EXPECT_TRUE(bytes_.contains("& \x80</name>") == false);
@@ -372,8 +380,10 @@ TEST_F(LanguageExtensionWizard, MarkupAndForeignLettersAreKept) {
   EXPECT_STREQ(verbs.child("tenses").child("item").text().get(), "Now & then");
   EXPECT_STREQ(verbs.child("items").child("item").text().get(), "a&b<");
   const std::vector<std::vector<std::string>> expected = {
-      {"0", "10", "add", "\"we\"%tab%"}, {"0", "10", "roottransducer", "*{:c<}"},
-      {"0", "01", "add", "you%tab%"},    {"0", "01", "roottransducer", "*{:\xcf\x86}"}};
+      {"0", "10", "add", "\"we\"%tab%"},
+      {"0", "10", "roottransducer", "*{:c<}"},
+      {"0", "01", "add", "you%tab%"},
+      {"0", "01", "roottransducer", "*{:\xcf\x86}"}};
   EXPECT_EQ(CodeItems(doc), expected);
 }
 

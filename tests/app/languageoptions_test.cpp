@@ -1,12 +1,12 @@
 // The language options: the "[items]" section, the options file's lines, and
 // the dialog on the fake core libraries (one publishes options, one none).
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QDir>
-#include <QLineEdit>
 #include <QFile>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "app/languageoptionsform.h"
 #include "app/propertygrid.h"
@@ -20,8 +20,10 @@ namespace tamlor {
 namespace {
 
 TEST(LanguageOptionsText, TheItemsSectionEndsAtAnEmptyLineOrASection) {
-  const QStringList text{"; comment", "[Items]", "x", "[items]", "a\tb", "c", "", "d", "[items]", "e"};
-  EXPECT_EQ(ReadItemsSection(text), (QStringList{"a\tb", "c"}));  // letter case counts, first one wins
+  const QStringList text{"; comment", "[Items]", "x", "[items]", "a\tb",
+                         "c",         "",        "d", "[items]", "e"};
+  EXPECT_EQ(ReadItemsSection(text),
+            (QStringList{"a\tb", "c"}));  // letter case counts, first one wins
   EXPECT_EQ(ReadItemsSection({"[items]", "a", "[spanish]"}), QStringList{"a"});
   EXPECT_EQ(ReadItemsSection({"[items]", "a", "b"}), (QStringList{"a", "b"}));
   EXPECT_TRUE(ReadItemsSection({"[spanish]", "voseo=1"}).isEmpty());
@@ -29,8 +31,15 @@ TEST(LanguageOptionsText, TheItemsSectionEndsAtAnEmptyLineOrASection) {
 }
 
 TEST(LanguageOptionsText, ValuesAreReadAsAnIniFile) {
-  const QStringList text{"[items]", "Voseo\tSpanish\tOff/On\tspanish/voseo", "", " [Spanish] ",
-                         ";voseo=2", " Voseo = 1 ", "pronoun=yes", "[finnish]", "voseo=3"};
+  const QStringList text{"[items]",
+                         "Voseo\tSpanish\tOff/On\tspanish/voseo",
+                         "",
+                         " [Spanish] ",
+                         ";voseo=2",
+                         " Voseo = 1 ",
+                         "pronoun=yes",
+                         "[finnish]",
+                         "voseo=3"};
   EXPECT_EQ(ReadIniInteger(text, "spanish", "voseo"), 1);
   EXPECT_EQ(ReadIniInteger(text, "finnish", "VOSEO"), 3);
   EXPECT_EQ(ReadIniInteger(text, "spanish", "pronoun"), std::nullopt);  // not a number
@@ -39,8 +48,16 @@ TEST(LanguageOptionsText, ValuesAreReadAsAnIniFile) {
 }
 
 TEST(LanguageOptionsText, WritingAValueKeepsEveryOtherLine) {
-  const QStringList text{"; comment", "[items]", "Voseo\tSpanish\tOff/On\tspanish/voseo", "",
-                         "[spanish]", "voseo = 0", "unknown=x", "", "[latin]", "show_pronoun=0"};
+  const QStringList text{"; comment",
+                         "[items]",
+                         "Voseo\tSpanish\tOff/On\tspanish/voseo",
+                         "",
+                         "[spanish]",
+                         "voseo = 0",
+                         "unknown=x",
+                         "",
+                         "[latin]",
+                         "show_pronoun=0"};
   QStringList lines = text;
   WriteIniValue(lines, "Spanish", "voseo", "1");
   QStringList expected = text;
@@ -50,7 +67,9 @@ TEST(LanguageOptionsText, WritingAValueKeepsEveryOtherLine) {
   expected.insert(7, "subj.futuro=1");
   EXPECT_EQ(lines, expected);
   WriteIniValue(lines, "jiwarli", "Suffix", "2");  // a new section at the end
-  expected << "" << "[jiwarli]" << "Suffix=2";
+  expected << ""
+           << "[jiwarli]"
+           << "Suffix=2";
   EXPECT_EQ(lines, expected);
 }
 
@@ -117,8 +136,8 @@ TEST_F(LanguageOptionsDialog, ShowsTheLibrarysOptionsAndSavesOnlyTheChangedValue
   EXPECT_TRUE(QFile::exists(frame->OptionsFile));
   TVirtualPropertyTree* grid = frame->propertyTree;
   // Categories in order of first appearance; a missing key shows the first choice.
-  EXPECT_EQ(Rows(grid), (QStringList{"Sky=", "Colour of the sky=Grey", "Clouds=None", "Stars=Off", "Sea=",
-                                     "Tides=High", "Library=", "Refuse the next text=No"}));
+  EXPECT_EQ(Rows(grid), (QStringList{"Sky=", "Colour of the sky=Grey", "Clouds=None", "Stars=Off",
+                                     "Sea=", "Tides=High", "Library=", "Refuse the next text=No"}));
   EXPECT_EQ(grid->Fields[0].section, "sky");
   EXPECT_EQ(grid->Fields[0].key, "colour");
 
@@ -155,7 +174,8 @@ TEST_F(LanguageOptionsDialog, ALibraryThatRefusesTheTextKeepsItsOptionsAndTheUse
   form.ToolButton1Click();
   ASSERT_EQ(prompts_.size(), 1u);
   EXPECT_EQ(prompts_[0].kind, PromptKind::Warning);
-  EXPECT_TRUE(prompts_[0].text.startsWith("The options of selvan8fake.Languages could not be saved"))
+  EXPECT_TRUE(
+      prompts_[0].text.startsWith("The options of selvan8fake.Languages could not be saved"))
       << prompts_[0].text.toStdString();
   EXPECT_EQ(Configuration(), original_);
 }
@@ -173,7 +193,8 @@ TEST_F(LanguageOptionsDialog, AnOptionsFileThatCannotBeWrittenIsReported) {
 TEST_F(LanguageOptionsDialog, TheSelectedLibrarysOwnRootReceivesTheText) {
   state_.language.comobject = "selvan8fake.Languages";
   state_.language.root = AutoObject::Create("selvan8fake.Languages");
-  EXPECT_EQ(LibraryObject(state_.language, "SELVAN8FAKE.languages").get().get(), state_.language.root.get().get());
+  EXPECT_EQ(LibraryObject(state_.language, "SELVAN8FAKE.languages").get().get(),
+            state_.language.root.get().get());
   const AutoObject other = LibraryObject(state_.language, "selvan8fakext.Languages");
   ASSERT_TRUE(other);
   EXPECT_NE(other.get().get(), state_.language.root.get().get());

@@ -7,7 +7,7 @@
 
 #include <QApplication>
 
-#include "tests/app/test_application.h"
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -16,8 +16,8 @@
 #include <QTemporaryDir>
 #include <deque>
 #include <ostream>
-#include <gtest/gtest.h>
 #include <vector>
+#include "tests/app/test_application.h"
 
 #include "app/languagesframe.h"
 #include "app/mainwindow.h"

@@ -2,8 +2,11 @@
 // Spanish, "tener" typed and Enter pressed, the page shown, and the language
 // back at the next start. A screenshot of the window is saved when
 // TAMLOR_SCREENSHOT names a PNG file.
+#include <gtest/gtest.h>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSettings>
@@ -11,20 +14,17 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
-#include <QLineEdit>
-#include <QItemSelectionModel>
-#include <gtest/gtest.h>
 
-#include "ui/browserframe.h"
 #include "app/languageoptionsform.h"
 #include "app/morphologyframe.h"
-#include "app/wordsearch.h"
 #include "app/optionsform.h"
 #include "app/propertygrid.h"
 #include "app/technicalinfo.h"
 #include "app/wordlistmodel.h"
+#include "app/wordsearch.h"
 #include "platform/automation/registry.h"
 #include "tests/app/mainwindow_fixture.h"
+#include "ui/browserframe.h"
 
 namespace tamlor {
 namespace {
@@ -37,7 +37,8 @@ TEST_F(MainWindowOnSelvan8, ReverseLookupAndIncrementalSearch) {
   form.resize(900, 640);
   form.show();
   ASSERT_TRUE(form.languagesFrame->SelectLanguageBySil("spa"));
-  emit form.languagesFrame->cmbLanguages->activated(form.languagesFrame->cmbLanguages->currentIndex());
+  emit form.languagesFrame->cmbLanguages->activated(
+      form.languagesFrame->cmbLanguages->currentIndex());
   TWordFrame* w = form.wordFrame;
   TMorphology* box = w->morphologyBox;
   EXPECT_TRUE(box->contentPanel->isVisibleTo(box));
@@ -89,7 +90,8 @@ TEST_F(MainWindowOnSelvan8, ReverseLookupAndIncrementalSearch) {
   ASSERT_NE(selected, nullptr);
   EXPECT_EQ(selected->name, "hablar");
   EXPECT_EQ(w->WordEdit->text(), "HABLAR");  // not conjugated
-  EXPECT_TRUE(w->WordList->viewport()->rect().intersects(w->WordList->visualRect(w->WordList->currentIndex())));
+  EXPECT_TRUE(w->WordList->viewport()->rect().intersects(
+      w->WordList->visualRect(w->WordList->currentIndex())));
   const QByteArray searchShot = qgetenv("TAMLOR_SCREENSHOT_SEARCH");
   if (!searchShot.isEmpty()) {
     EXPECT_TRUE(form.grab().save(QString::fromLocal8Bit(searchShot), "PNG"));
@@ -136,7 +138,8 @@ TEST_F(MainWindowOnSelvan8, ConjugateTenerInSpanish) {
     }
   }
   QSettings saved(SettingsFile(), QSettings::IniFormat);
-  EXPECT_EQ(saved.value("Software/Tamlor/Tamlor/" + GetVersionKey() + "/silcode").toString(), "spa");
+  EXPECT_EQ(saved.value("Software/Tamlor/Tamlor/" + GetVersionKey() + "/silcode").toString(),
+            "spa");
   state_.language = TTamlorLanguage();
   TTamlor8MainForm again(state_);
   EXPECT_EQ(again.wordFrame->Sil(), "spa");
@@ -158,7 +161,8 @@ TEST_F(MainWindowOnSelvan8, ConjugateLavarSeInPortuguese) {
   form.resize(900, 640);
   form.show();
   ASSERT_TRUE(form.languagesFrame->SelectLanguageBySil("por"));
-  emit form.languagesFrame->cmbLanguages->activated(form.languagesFrame->cmbLanguages->currentIndex());
+  emit form.languagesFrame->cmbLanguages->activated(
+      form.languagesFrame->cmbLanguages->currentIndex());
   TWordFrame* w = form.wordFrame;
   ASSERT_EQ(w->Sil(), "por");
   EXPECT_GT(w->WordListModel()->EntryCount(), 4000);
@@ -224,7 +228,8 @@ TEST_F(MainWindowOnSelvan8, SpanishVoseoSwitchedOnChangesTheNextPageWithoutARest
 
   // The per-user configuration differs from the shipped one in that key only.
   const QString shipped = ReadAll(QStringLiteral(TAMLOR_OUT_DIR "/selvan8/configuration.ini"));
-  const QString written = ReadAll(qEnvironmentVariable("XDG_CONFIG_HOME") + "/tamlor/selvan8/configuration.ini");
+  const QString written =
+      ReadAll(qEnvironmentVariable("XDG_CONFIG_HOME") + "/tamlor/selvan8/configuration.ini");
   ASSERT_FALSE(written.isEmpty());
   QString expected = shipped;
   expected.replace("voseo=0\r\n", "voseo=1\r\n");
@@ -247,10 +252,11 @@ TEST_F(MainWindowOnSelvan8, FontsFromTheOptionsDialog) {
       SaveScreenshot(dialog, "options");
       // "Irregular inflections": its colour.
       dialog->RunFontDialog = [&](TFontDialog& d) {
-        TVirtualPropertyTree::SetColorChooser([&](QWidget*, int32_t current) -> std::optional<int32_t> {
-          EXPECT_EQ(current, 0x0000FF);  // red, as shipped
-          return green.red() | green.green() << 8 | green.blue() << 16;
-        });
+        TVirtualPropertyTree::SetColorChooser(
+            [&](QWidget*, int32_t current) -> std::optional<int32_t> {
+              EXPECT_EQ(current, 0x0000FF);  // red, as shipped
+              return green.red() | green.green() << 8 | green.blue() << 16;
+            });
         d.btnColor->click();
         TVirtualPropertyTree::SetColorChooser({});
         SaveScreenshot(&d, "fontdialog");
@@ -271,8 +277,8 @@ TEST_F(MainWindowOnSelvan8, FontsFromTheOptionsDialog) {
     form.actToolsOptions->trigger();
     ASSERT_TRUE(ran);
     for (const Prompt& p : prompts_) ADD_FAILURE() << p.text.toStdString();
-    EXPECT_EQ(form.wordFrame->WordEdit->font().pointSize(), 14);  // at once
-    EXPECT_EQ(ReadAll(state_.folders.html + "style.css"), sheet);            // the tables at the next start
+    EXPECT_EQ(form.wordFrame->WordEdit->font().pointSize(), 14);   // at once
+    EXPECT_EQ(ReadAll(state_.folders.html + "style.css"), sheet);  // the tables at the next start
   }
   state_.language = TTamlorLanguage();
   TTamlor8MainForm again(state_);

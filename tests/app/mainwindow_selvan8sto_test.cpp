@@ -4,15 +4,15 @@
 // included. Screenshots of
 // the window are saved when TAMLOR_SCREENSHOT_STO (TAMLOR_SCREENSHOT_STO_RTL)
 // names a PNG file.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <gtest/gtest.h>
 
-#include "ui/browserframe.h"
 #include "platform/automation/registry.h"
 #include "tests/app/mainwindow_fixture.h"
+#include "ui/browserframe.h"
 
 namespace tamlor {
 namespace {
@@ -66,11 +66,13 @@ TEST_F(MainWindowOnSelvan8sto, ArabicAndFarsiPagesReadRightToLeft) {
   } cases[] = {{"pes", "کردن", "می\u200cکنم"}, {"arb", "كتب", "يكتبون"}};
   for (const auto& c : cases) {
     ASSERT_TRUE(form.languagesFrame->SelectLanguageBySil(c.sil));
-    emit form.languagesFrame->cmbLanguages->activated(form.languagesFrame->cmbLanguages->currentIndex());
+    emit form.languagesFrame->cmbLanguages->activated(
+        form.languagesFrame->cmbLanguages->currentIndex());
     TypeAndEnter(form, QString::fromUtf8(c.verb));
     for (const Prompt& p : prompts_) ADD_FAILURE() << p.text.toStdString();
     EXPECT_TRUE(ReadPage().contains("<table dir=rtl>")) << c.sil;
-    EXPECT_TRUE(form.wordFrame->pageBrowser->HtmlViewer()->toPlainText().contains(QString::fromUtf8(c.form)))
+    EXPECT_TRUE(form.wordFrame->pageBrowser->HtmlViewer()->toPlainText().contains(
+        QString::fromUtf8(c.form)))
         << c.sil;
   }
   // The tense grid reads right to left too: Arabic's first tense stands right of the second.
@@ -78,7 +80,8 @@ TEST_F(MainWindowOnSelvan8sto, ArabicAndFarsiPagesReadRightToLeft) {
   THtmlViewer* viewer = form.wordFrame->pageBrowser->HtmlViewer();
   const auto x = [viewer](const char* heading) {
     const QTextCursor found = viewer->document()->find(
-        QString::fromLatin1(heading), 0, QTextDocument::FindCaseSensitively | QTextDocument::FindWholeWords);
+        QString::fromLatin1(heading), 0,
+        QTextDocument::FindCaseSensitively | QTextDocument::FindWholeWords);
     EXPECT_FALSE(found.isNull()) << heading;
     return viewer->cursorRect(found).x();
   };
@@ -103,15 +106,18 @@ TEST_F(MainWindowOnSelvan8sto, HebrewBinyanimHeadingsAndArabicHamza) {
     const char* verb;
     const char* shown;
     const char* shot;
-  } cases[] = {{"heb", "כתב", "Binyanim: \u05d4\u05ea\u05e4\u05e2\u05dc", "TAMLOR_SCREENSHOT_STO_HEB"},
-               {"arb", "قرأ", "يقرؤون", "TAMLOR_SCREENSHOT_STO_ARB"}};
+  } cases[] = {
+      {"heb", "כתב", "Binyanim: \u05d4\u05ea\u05e4\u05e2\u05dc", "TAMLOR_SCREENSHOT_STO_HEB"},
+      {"arb", "قرأ", "يقرؤون", "TAMLOR_SCREENSHOT_STO_ARB"}};
   for (const auto& c : cases) {
     ASSERT_TRUE(form.languagesFrame->SelectLanguageBySil(c.sil));
-    emit form.languagesFrame->cmbLanguages->activated(form.languagesFrame->cmbLanguages->currentIndex());
+    emit form.languagesFrame->cmbLanguages->activated(
+        form.languagesFrame->cmbLanguages->currentIndex());
     TypeAndEnter(form, QString::fromUtf8(c.verb));
     for (const Prompt& p : prompts_) ADD_FAILURE() << p.text.toStdString();
     const QString text = form.wordFrame->pageBrowser->HtmlViewer()->toPlainText();
-    EXPECT_TRUE(text.contains(QString::fromUtf8(c.shown))) << c.sil << ": " << text.left(400).toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.shown)))
+        << c.sil << ": " << text.left(400).toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Binyanim: ?"))) << c.sil;
     const QByteArray shot = qgetenv(c.shot);
     if (!shot.isEmpty()) {

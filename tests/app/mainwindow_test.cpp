@@ -1,7 +1,9 @@
 // The main window with a conjugating fake core library: start-up, choosing a
 // language, typing and picking verbs, the questions of the conjugation, the
 // error codes of the verb frame, and the settings carried to the next start.
+#include <gtest/gtest.h>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -11,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QButtonGroup>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -20,20 +21,19 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <deque>
-#include <gtest/gtest.h>
 
-#include "ui/browserframe.h"
 #include "app/languageextensionwizard.h"
 #include "app/languagesframe.h"
 #include "app/mainwindow.h"
-#include "ui/prompter.h"
 #include "app/settings.h"
-#include "ui/shellopen.h"
 #include "app/technicalinfo.h"
 #include "app/wordframe.h"
 #include "app/wordlistmodel.h"
 #include "platform/automation/server.h"
 #include "tests/app/mainwindow_fixture.h"
+#include "ui/browserframe.h"
+#include "ui/prompter.h"
+#include "ui/shellopen.h"
 
 namespace tamlor {
 namespace {
@@ -93,7 +93,8 @@ TEST_F(MainWindowTest, ChooseSpanishTypeTenerAndStartAgain) {
   }
   // The exit saved the language; the next start reselects it by its code.
   QSettings saved(SettingsFile(), QSettings::IniFormat);
-  EXPECT_EQ(saved.value("Software/Tamlor/Tamlor/" + GetVersionKey() + "/silcode").toString(), "spa");
+  EXPECT_EQ(saved.value("Software/Tamlor/Tamlor/" + GetVersionKey() + "/silcode").toString(),
+            "spa");
   state_.language = TTamlorLanguage();
   TTamlor8MainForm again(state_);
   EXPECT_EQ(again.languagesFrame->cmbLanguages->currentText(), QString::fromUtf8("Español"));
@@ -122,10 +123,18 @@ TEST_F(MainWindowTest, QuestionsOfTheConjugation) {
       // No keeps the typed text but conjugates what the library made of it.
       {"oir", true, {PromptAnswer::No}, {accent}, "o&iacute;r", "oir"},
       {"xyz", true, {PromptAnswer::Ok}, {"Can't conjugate 'xyz' "}, nullptr, "xyz"},
-      {"cantar", true, {PromptAnswer::No},
-       {"cantar is an unknown word for Tamlor.\nConjugate anyway?"}, nullptr, "cantar"},
-      {"cantar", true, {PromptAnswer::Yes},
-       {"cantar is an unknown word for Tamlor.\nConjugate anyway?"}, "cantar", "cantar"},
+      {"cantar",
+       true,
+       {PromptAnswer::No},
+       {"cantar is an unknown word for Tamlor.\nConjugate anyway?"},
+       nullptr,
+       "cantar"},
+      {"cantar",
+       true,
+       {PromptAnswer::Yes},
+       {"cantar is an unknown word for Tamlor.\nConjugate anyway?"},
+       "cantar",
+       "cantar"},
       {"cantar", false, {}, {}, "cantar", "cantar"},
   };
   for (const Case& c : cases) {
@@ -139,7 +148,8 @@ TEST_F(MainWindowTest, QuestionsOfTheConjugation) {
     for (const Prompt& p : prompts_) texts.push_back(p.text);
     EXPECT_EQ(texts, c.expectedPrompts);
     const QString page = ReadPage();
-    EXPECT_TRUE(page.contains(QStringLiteral("<h1>%1</h1>").arg(c.pageVerb ? c.pageVerb : "hablar")))
+    EXPECT_TRUE(
+        page.contains(QStringLiteral("<h1>%1</h1>").arg(c.pageVerb ? c.pageVerb : "hablar")))
         << page.toStdString();
     EXPECT_EQ(w->WordEdit->text(), QString::fromUtf8(c.editAfter));
   }

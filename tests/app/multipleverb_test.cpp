@@ -2,8 +2,8 @@
 // another is double-clicked.
 #include "app/multipleverb.h"
 
-#include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <QTreeWidget>
 
 #include "tests/app/test_application.h"
 

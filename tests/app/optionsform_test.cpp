@@ -1,12 +1,12 @@
 // The "Options" dialog: font rows, "Set all fonts...", the font dialog's
 // colour, and what OK and Cancel keep.
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QFontDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "app/optionsform.h"
@@ -62,8 +62,10 @@ TEST_F(OptionsFormTest, TheFontDialogKeepsAFontUntouchedAndEditsItsColour) {
   int calls = 0;
   form.RunFontDialog = [&](TFontDialog& d) {
     ++calls;
-    EXPECT_EQ(FontToText(d.FontSpec()), "\"No Such Font Here\", 13, [Bold|Underline], [clWindowText]");
-    TVirtualPropertyTree::SetColorChooser([](QWidget*, int32_t) { return std::optional<int32_t>(0x123456); });
+    EXPECT_EQ(FontToText(d.FontSpec()),
+              "\"No Such Font Here\", 13, [Bold|Underline], [clWindowText]");
+    TVirtualPropertyTree::SetColorChooser(
+        [](QWidget*, int32_t) { return std::optional<int32_t>(0x123456); });
     d.btnColor->click();
     return true;
   };
@@ -99,7 +101,8 @@ TEST_F(OptionsFormTest, SetAllFontsThenCancelLeavesEverySetting) {
     for (QLabel* l : form.FontLabels) EXPECT_EQ(l->text(), "\"Arial\", 10, [], [clRed]");
     form.btnCancel->click();  // Cancel
   }
-  for (int i = 0; i < TOptionsForm::kFontCount; ++i) EXPECT_EQ(state_.settings.fonts[i], before.fonts[i]);
+  for (int i = 0; i < TOptionsForm::kFontCount; ++i)
+    EXPECT_EQ(state_.settings.fonts[i], before.fonts[i]);
 }
 
 TEST_F(OptionsFormTest, OkSavesTheFontsAndThePlacementOnlyWhenTicked) {
@@ -118,7 +121,8 @@ TEST_F(OptionsFormTest, OkSavesTheFontsAndThePlacementOnlyWhenTicked) {
   EXPECT_EQ(state_.settings.windowWidth, 640);
   // Written at once.
   QSettings saved(SettingsFile(), QSettings::IniFormat);
-  EXPECT_EQ(saved.value(SettingsKey().mid(1).replace('\\', '/') + "/font8").toString(), state_.settings.fonts[7]);
+  EXPECT_EQ(saved.value(SettingsKey().mid(1).replace('\\', '/') + "/font8").toString(),
+            state_.settings.fonts[7]);
 
   TOptionsForm form(state_, owner_.get());
   EXPECT_TRUE(form.chkSaveWindow->isChecked());

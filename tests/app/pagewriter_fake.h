@@ -71,8 +71,7 @@ class FakeObject : public IDispatch {
     *id = static_cast<DispId>(std::distance(members_.begin(), it)) + 1;
     return S_OK;
   }
-  HRESULT Invoke(DispId id, uint16_t, Variant* args, uint32_t argCount,
-                 Variant* result) override {
+  HRESULT Invoke(DispId id, uint16_t, Variant* args, uint32_t argCount, Variant* result) override {
     if (id < 1 || id > static_cast<DispId>(members_.size())) return DISP_E_MEMBERNOTFOUND;
     auto it = std::next(members_.begin(), id - 1);
     try {
@@ -197,14 +196,14 @@ inline FakeLanguage SpanishTener() {
               Text(QStringLiteral("Irregular in the present and the preterite.<hr size=1>")));
   f.word->Set("sametype", Obj(SameTypes({QStringLiteral("contener"), QStringLiteral("detener"),
                                          QStringLiteral("mantener"), QStringLiteral("obtener")})));
-  f.word->Set("relatedword",
-              Obj(RelatedWords({{1, QStringLiteral("to have"), QStringLiteral("poseer"),
-                                 QStringLiteral("poseer")},
-                                {1, QStringLiteral("to have"), QStringLiteral("haber"),
-                                 QStringLiteral("haber")},
-                                {0, QString(), QStringLiteral("to have"), QStringLiteral("to have")},
-                                {-1, QStringLiteral("to have"), QStringLiteral("carecer"),
-                                 QStringLiteral("carecer")}})));
+  f.word->Set(
+      "relatedword",
+      Obj(RelatedWords(
+          {{1, QStringLiteral("to have"), QStringLiteral("poseer"), QStringLiteral("poseer")},
+           {1, QStringLiteral("to have"), QStringLiteral("haber"), QStringLiteral("haber")},
+           {0, QString(), QStringLiteral("to have"), QStringLiteral("to have")},
+           {-1, QStringLiteral("to have"), QStringLiteral("carecer"),
+            QStringLiteral("carecer")}})));
   return f;
 }
 
@@ -215,19 +214,17 @@ inline FakeLanguage TableLanguage() {
     return Tense(2, QStringLiteral("<b>%1</b><br>%2<br>%3").arg(name, a, b));
   };
   f.word->Set("pageexist", Variant(false));
-  f.word->Set("tensenames",
-              Obj(Collection({Group(0, QStringLiteral("Indicative"), {}),
-                              Group(1, QStringLiteral("Present"),
-                                    {forms("Affirmative", "olen", "olet"),
-                                     forms("Negative", "en ole", "et ole"),
-                                     Tense(0, QStringLiteral("never shown")),
-                                     forms("Question", "olenko", "oletko"),
-                                     forms("Neg. question", "enko ole", "etk\u00f6 ole")}),
-                              Group(1, QStringLiteral("Imperative"),
-                                    {forms("Affirmative", "ole", "olkoon")}),
-                              Group(1, QStringLiteral("Participles"),
-                                    {forms("Active", "oleva", "ollut"),
-                                     forms("Passive", "oltava", "oltu")})})));
+  f.word->Set(
+      "tensenames",
+      Obj(Collection(
+          {Group(0, QStringLiteral("Indicative"), {}),
+           Group(1, QStringLiteral("Present"),
+                 {forms("Affirmative", "olen", "olet"), forms("Negative", "en ole", "et ole"),
+                  Tense(0, QStringLiteral("never shown")), forms("Question", "olenko", "oletko"),
+                  forms("Neg. question", "enko ole", "etk\u00f6 ole")}),
+           Group(1, QStringLiteral("Imperative"), {forms("Affirmative", "ole", "olkoon")}),
+           Group(1, QStringLiteral("Participles"),
+                 {forms("Active", "oleva", "ollut"), forms("Passive", "oltava", "oltu")})})));
   return f;
 }
 

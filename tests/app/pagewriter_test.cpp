@@ -1,14 +1,14 @@
 #include "app/pagewriter.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
-#include "ui/prompter.h"
 #include "app/settings.h"
 #include "tests/app/pagewriter_fake.h"
+#include "ui/prompter.h"
 
 namespace tamlor {
 namespace {
@@ -141,9 +141,8 @@ TEST_F(PageWriterTest, InflectionGroupsBecomeQuarterWidthTables) {
       "<table width=100%><tr>" + kCell + cell("Active", "oleva", "ollut") + "</td>" + kCell +
           cell("Passive", "oltava", "oltu") + "</td></tr></table>",
       "<hr size=1>"};
-  std::vector<std::string> expected = {"<html>",
-                                       kHead + "<title>Finnish: Verb: olla</title></head><body>",
-                                       "<h1>olla</h1>"};
+  std::vector<std::string> expected = {
+      "<html>", kHead + "<title>Finnish: Verb: olla</title></head><body>", "<h1>olla</h1>"};
   expected.insert(expected.end(), body.begin(), body.end());
   expected.push_back("</body></html>");
   EXPECT_THAT(ReadLines(file_), ElementsAreArray(expected));
@@ -183,7 +182,9 @@ TEST_F(PageWriterTest, SameTypeListStopsAtTheConfiguredCount) {
   };
   const std::string notice = "<b>3 first words shown as defined in Tamlor options.</b>";
   const std::vector<Case> cases = {
-      {3, 10, {"<a href=\"w0\">w0</a>, ", "<a href=\"w1\">w1</a>, ", "<a href=\"w2\">w2</a>, ", notice}},
+      {3,
+       10,
+       {"<a href=\"w0\">w0</a>, ", "<a href=\"w1\">w1</a>, ", "<a href=\"w2\">w2</a>, ", notice}},
       {3, 3, {"<a href=\"w0\">w0</a>, ", "<a href=\"w1\">w1</a>, ", "<a href=\"w2\">w2</a>."}},
       {0, 3, {"<a href=\"w0\">w0</a>, ", "<a href=\"w1\">w1</a>, ", "<a href=\"w2\">w2</a>."}},
       {1, 1, {"<a href=\"w0\">w0</a>."}},
@@ -214,9 +215,9 @@ TEST_F(PageWriterTest, RelatedWordsGroupedByMeaning) {
   TPageWriter w(state_);
   WriteLibraryPage(w, f, "x");
   EXPECT_THAT(w.SynonymLines(),
-              ElementsAre("<a href=\"a\">a</a>,", "<a href=\"b\">b</a>.", " <b>m</b>: ",
-                          "<a href=\"c\">c</a>,", "<a href=\"d\">d</a>.", " <b>n</b>: ",
-                          "<a href=\"e\">e</a>"));
+              ElementsAre("<a href=\"a\">a</a>,", "<a href=\"b\">b</a>.",
+                          " <b>m</b>: ", "<a href=\"c\">c</a>,", "<a href=\"d\">d</a>.",
+                          " <b>n</b>: ", "<a href=\"e\">e</a>"));
   EXPECT_THAT(w.AntonymLines(), ElementsAre(" <b>m</b>: ", "<a href=\"z\">z</a>"));
 }
 
@@ -307,8 +308,9 @@ TEST_F(PageWriterTest, TextFromTheLibraryAndTheUserIsEscaped) {
   EXPECT_THAT(lines, ::testing::Contains(
                          "See &lt;a href=&quot;javascript:evil()&quot;&gt;this</a> &amp; &lt;b "
                          "onclick=&quot;x&quot;&gt;that</b> &#8592; <i>ok</i><hr size=1>"));
-  EXPECT_THAT(lines, ::testing::Contains(
-                         "<a href=\"a&quot;&gt;&lt;img src=x&gt;\">a&quot;&gt;&lt;img src=x&gt;</a>."));
+  EXPECT_THAT(lines,
+              ::testing::Contains(
+                  "<a href=\"a&quot;&gt;&lt;img src=x&gt;\">a&quot;&gt;&lt;img src=x&gt;</a>."));
   EXPECT_THAT(lines, ::testing::Contains(" <b>&lt;i&gt;m&lt;/i&gt;</b>: "));
 }
 
@@ -345,15 +347,16 @@ TEST_F(PageWriterTest, LinksCarryOnlyListedSchemes) {
     const QString tag = QStringLiteral("<a href=\"%1\">l</a>").arg(QString::fromUtf8(bad));
     EXPECT_FALSE(SafeLibraryHtml(tag).startsWith(QStringLiteral("<a "))) << bad;
   }
-  for (const char* good : {"http://x.org/a?b=1", "HTTPS://x.org", "mailto:a@b.org", "help:2001",
-                           "tamlor:hablar", "hablar", "tener", "page.html#x", "a/b:c", "?q=javascript:x",
-                           "#javascript:x"})
+  for (const char* good :
+       {"http://x.org/a?b=1", "HTTPS://x.org", "mailto:a@b.org", "help:2001", "tamlor:hablar",
+        "hablar", "tener", "page.html#x", "a/b:c", "?q=javascript:x", "#javascript:x"})
     EXPECT_TRUE(IsSafeLink(QString::fromUtf8(good))) << good;
 
   // Synonyms and same-type words from the lookup files: a bad link is text.
   FakeLanguage f(QStringLiteral("SPN"), QStringLiteral("x"));
-  f.word->Set("relatedword", Obj(RelatedWords({{1, "", "javascript:alert(4)", "evil"},
-                                               {1, "", "hablar", "hablar"}})));
+  f.word->Set(
+      "relatedword",
+      Obj(RelatedWords({{1, "", "javascript:alert(4)", "evil"}, {1, "", "hablar", "hablar"}})));
   f.word->Set("sametype", Obj(SameTypes({QStringLiteral("java&#115;cript:alert(5)")})));
   TPageWriter w(state_);
   WriteLibraryPage(w, f, "x");

@@ -1,13 +1,13 @@
 // The property grid: categories, value texts, checked input and the editors.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
-#include "ui/prompter.h"
 #include "app/propertygrid.h"
 #include "tests/app/test_application.h"
+#include "ui/prompter.h"
 
 namespace tamlor {
 namespace {
@@ -44,8 +44,8 @@ class PropertyGridTest : public ::testing::Test {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &release);
   }
 
@@ -86,8 +86,12 @@ TEST_F(PropertyGridTest, ValueTextsOfEveryKind) {
   list.choices = {"No", "Yes"};
   TField bad = Field("bad", "x", fkChoice, &outside);
   bad.choices = {"No", "Yes"};
-  grid.Fields = {Field("n", "x", fkInteger, &n), Field("t", "x", fkText, &text), list, bad,
-                 Field("c", "x", fkColor, &color), Field("r", "x", fkFloat, &real),
+  grid.Fields = {Field("n", "x", fkInteger, &n),
+                 Field("t", "x", fkText, &text),
+                 list,
+                 bad,
+                 Field("c", "x", fkColor, &color),
+                 Field("r", "x", fkFloat, &real),
                  Field("wrong pointer", "x", fkText, &n)};
   EXPECT_EQ(grid.FieldValueText(0), "-42");
   EXPECT_EQ(grid.FieldValueText(1), "abc");
@@ -117,10 +121,14 @@ TEST_F(PropertyGridTest, IntegerAndFloatInputIsCheckedWithTheMessages) {
     const char* message;  // empty: accepted
   };
   const Case cases[] = {
-      {0, "11", "Value must be between 0 and 10"}, {0, "x", "x is not a valid number"},
-      {0, "-1", "Value must be between 0 and 10"}, {0, "", " is not a valid number"},
-      {0, "10", ""},                               {1, "10.5", "Value must be between 0 and 10"},
-      {1, "abc", "abc is not a valid number"},     {1, "7.25", ""},
+      {0, "11", "Value must be between 0 and 10"},
+      {0, "x", "x is not a valid number"},
+      {0, "-1", "Value must be between 0 and 10"},
+      {0, "", " is not a valid number"},
+      {0, "10", ""},
+      {1, "10.5", "Value must be between 0 and 10"},
+      {1, "abc", "abc is not a valid number"},
+      {1, "7.25", ""},
   };
   for (const Case& c : cases) {
     prompts_.clear();

@@ -56,8 +56,8 @@ TEST_F(SettingsTest, RoundTripAndMalformedValuesFallBack) {
   EXPECT_FALSE(state_.settings.warnnonexistent);
   EXPECT_EQ(state_.settings.plugins, "a.so\nb.so");
 
-  WriteRaw("warnnonexistent", "true");       // a boolean stored as text: default
-  WriteRaw("window.width", "wide");          // not a number: default
+  WriteRaw("warnnonexistent", "true");               // a boolean stored as text: default
+  WriteRaw("window.width", "wide");                  // not a number: default
   WriteRaw("font3", "\"Arial\", big, [], [clRed]");  // unreadable font: default
   LoadSettings(state_.settings);
   EXPECT_TRUE(state_.settings.warnnonexistent);

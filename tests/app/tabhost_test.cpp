@@ -1,6 +1,7 @@
 // The plug-in tabs: the control host, loading and unloading the test
 // plug-ins, the order kept in the settings, the messages to the plug-ins and
 // back, and the "View tabs" dialog; last the whole program with both.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -9,7 +10,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -18,8 +18,8 @@
 #include "app/tabhost.h"
 #include "app/viewtabsdialog.h"
 #include "app/wordframe.h"
-#include "platform/automation/server.h"
 #include "messages/host_messages.h"
+#include "platform/automation/server.h"
 #include "tests/app/mainwindow_fixture.h"
 #include "tests/common/test_plugins.h"
 
@@ -118,7 +118,8 @@ TEST_F(TabHostTest, FailedPluginLeavesNoTabAndTheOthersLoad) {
   EXPECT_FALSE(tabs_->tabIcon(1).isNull());
   EXPECT_EQ(tabs_->tabToolTip(1), "This plugin lists the messages it receives.");
   // The missing file is skipped silently; the unregistered one says why.
-  EXPECT_EQ(status_, QStringList{"The tab of TamlorTestTab2.so was not loaded: Applet not registered"});
+  EXPECT_EQ(status_,
+            QStringList{"The tab of TamlorTestTab2.so was not loaded: Applet not registered"});
 }
 
 TEST_F(TabHostTest, SettingKeepsTheTabOrderAndAcceptsOnlyFileNames) {
@@ -151,10 +152,11 @@ TEST_F(TabHostTest, LanguageChangeReachesEveryPluginInTabOrderThenTheVisibleOne)
   TakeLog();
   const QString verb = QString::fromUtf16(u"\u0447\u0438\u0442\u0430\u0442\u044C");
   host_->SendLanguageChange("selvan8.languages", "", "rus", verb, "Russian");
-  EXPECT_EQ(TakeLog(), (QStringList{
-                           "TamlorTestTab2 languagechange rus " + verb + " selvan8.languages Russian",
-                           "TamlorTestTab languagechange rus " + verb + " selvan8.languages Russian",
-                       }));
+  EXPECT_EQ(TakeLog(),
+            (QStringList{
+                "TamlorTestTab2 languagechange rus " + verb + " selvan8.languages Russian",
+                "TamlorTestTab languagechange rus " + verb + " selvan8.languages Russian",
+            }));
   tabs_->setCurrentIndex(2);
   host_->TabChanged(2);
   EXPECT_EQ(TakeLog(), QStringList{"TamlorTestTab selecttab"});
@@ -194,20 +196,23 @@ TEST_F(TabHostTest, RepliesDuringADeliveryAreQueued) {
 TEST_F(TabHostTest, MessagesFromPluginsAreReadByCountAndCheckedFirst) {
   std::vector<QString> switched;
   std::vector<std::string> translations;
-  host_->OnLanguageAndVerb = [&](const QString& sil, const QString& verb) { switched.push_back(sil + " " + verb); };
+  host_->OnLanguageAndVerb = [&](const QString& sil, const QString& verb) {
+    switched.push_back(sil + " " + verb);
+  };
   host_->OnTranslations = [&](const std::string& m) { translations.push_back(m); };
   const std::string change = ComposeLanguageChange("Translations", "", "", u"fin", u"olla", u"");
   const std::string buffer = change + "garbage that is not read";
   host_->Receive(std::string_view(buffer.data(), change.size()));
   host_->Receive(ComposeLanguageChange("", "", "", u"eng", u"x", u""));  // no sender: ignored
-  host_->Receive("<message type=\"selecttab\" sender=\"p\"/>");           // nothing to do
+  host_->Receive("<message type=\"selecttab\" sender=\"p\"/>");          // nothing to do
   const std::string tr = "<message type=\"gettranslations\" sender=\"Translations\"></message>";
   host_->Receive(std::string_view(tr.c_str(), tr.size() + 1));
   host_->Receive("<message");
   EXPECT_EQ(switched, std::vector<QString>{"fin olla"});
   EXPECT_EQ(translations, std::vector<std::string>{tr});
   ASSERT_EQ(status_.size(), 1);
-  EXPECT_TRUE(status_[0].startsWith("A message from a plug-in was not understood")) << status_[0].toStdString();
+  EXPECT_TRUE(status_[0].startsWith("A message from a plug-in was not understood"))
+      << status_[0].toStdString();
 }
 
 TEST_F(TabHostTest, ViewTabsListsThePluginsAndRebuildsTheTabs) {
@@ -259,10 +264,13 @@ TEST_F(PluginMainWindowTest, PluginTabsFollowTheProgramAndComeBackAfterARestart)
     form.pgcMediaTabs->setCurrentIndex(2);
     EXPECT_EQ(TakeLog(), QStringList{"TamlorTestTab2 selecttab"});
     TypeAndEnter(form, "tener");
-    EXPECT_EQ(TakeLog(), (QStringList{
-                             QString::fromUtf8("TamlorTestTab languagechange spa tener selvan8fakeconj.Languages Español"),
-                             QString::fromUtf8("TamlorTestTab2 languagechange spa tener selvan8fakeconj.Languages Español"),
-                             "TamlorTestTab2 selecttab"}));
+    EXPECT_EQ(TakeLog(),
+              (QStringList{
+                  QString::fromUtf8(
+                      "TamlorTestTab languagechange spa tener selvan8fakeconj.Languages Español"),
+                  QString::fromUtf8(
+                      "TamlorTestTab2 languagechange spa tener selvan8fakeconj.Languages Español"),
+                  "TamlorTestTab2 selecttab"}));
 
     // A reply of a plug-in switches the language and conjugates.
     QWidget* plugin = PluginWidget(*form.TabHost, 0);
@@ -279,8 +287,9 @@ TEST_F(PluginMainWindowTest, PluginTabsFollowTheProgramAndComeBackAfterARestart)
   EXPECT_EQ(again.pgcMediaTabs->tabText(1), "&Test tab");
   EXPECT_EQ(again.pgcMediaTabs->tabText(2), "Second test tab");
   // The tabs loaded at start learn the language the program came back with.
-  EXPECT_EQ(TakeLog(), (QStringList{"TamlorTestTab languagechange frn  selvan8fakeconj.Languages French",
-                                    "TamlorTestTab2 languagechange frn  selvan8fakeconj.Languages French"}));
+  EXPECT_EQ(TakeLog(),
+            (QStringList{"TamlorTestTab languagechange frn  selvan8fakeconj.Languages French",
+                         "TamlorTestTab2 languagechange frn  selvan8fakeconj.Languages French"}));
   EXPECT_TRUE(prompts_.empty());
 }
 

@@ -1,11 +1,11 @@
 // The translations combo: filling it from "gettranslations" messages, and in
 // the program on the build's core library with the translations tab loaded,
 // choosing a translation switches the language and the verb.
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QTabWidget>
-#include <QToolBar>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include <QToolBar>
 
 #include "app/tabhost.h"
 #include "app/translationscombo.h"
@@ -28,12 +28,14 @@ TEST(TranslationsCombo, FillsKnownLanguagesInMessageOrder) {
   {
     QFile f(languages);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<?xml version=\"1.0\"?><languages><language sil=\"eng\">English</language>"
-            "<language sil=\"frn\">French</language></languages>");
+    f.write(
+        "<?xml version=\"1.0\"?><languages><language sil=\"eng\">English</language>"
+        "<language sil=\"frn\">French</language></languages>");
   }
   const std::vector<ComboCase> cases = {
       {"unknown language left out",
-       "<message type=\"gettranslations\"><language sil=\"xyz\"><item ansi=\"a\">a</item></language>"
+       "<message type=\"gettranslations\"><language sil=\"xyz\"><item "
+       "ansi=\"a\">a</item></language>"
        "<language sil=\"eng\"><item ansi=\"have\">have</item></language></message>",
        {"eng|have|English|have"}},
       {"same code twice: both elements",

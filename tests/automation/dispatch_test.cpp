@@ -45,7 +45,9 @@ class TThing : public Object<TThing, IThing> {
   HRESULT get_Name(std::u16string* v) override {
     return Guarded(v, [&] { return u"thing " + WidenUtf8(std::to_string(id_)); });
   }
-  HRESULT get_Id(int32_t* v) override { return Guarded(v, [&] { return id_; }); }
+  HRESULT get_Id(int32_t* v) override {
+    return Guarded(v, [&] { return id_; });
+  }
 
  private:
   int32_t id_;
@@ -57,12 +59,18 @@ class TThings : public Object<TThings, IThings, IItemEnumerator> {
   int32_t count_;
   int calls_ = 0;
 
-  HRESULT get_Count(int32_t* v) override { return Guarded(v, [&] { return count_; }); }
+  HRESULT get_Count(int32_t* v) override {
+    return Guarded(v, [&] { return count_; });
+  }
   HRESULT get_Item(int32_t index, ComPtr<IThing>* v) override {
     return Guarded(v, [&] { return MakeObject<TThing>(index); });
   }
-  HRESULT get__NewEnum(ComPtr<IUnknown>* v) override { return Guarded(v, [&] { return NewEnum(); }); }
-  HRESULT get_Title(std::u16string* v) override { return Guarded(v, [&] { return title_; }); }
+  HRESULT get__NewEnum(ComPtr<IUnknown>* v) override {
+    return Guarded(v, [&] { return NewEnum(); });
+  }
+  HRESULT get_Title(std::u16string* v) override {
+    return Guarded(v, [&] { return title_; });
+  }
   HRESULT put_Title(std::u16string v) override {
     return GuardedCall([&] {
       ++calls_;
@@ -85,13 +93,15 @@ class TThings : public Object<TThings, IThings, IItemEnumerator> {
         head, tail);
   }
   HRESULT get_Broken(std::u16string* v) override {
-    return Guarded(v, []() -> std::u16string { throw std::out_of_range("list index out of bounds"); });
+    return Guarded(v,
+                   []() -> std::u16string { throw std::out_of_range("list index out of bounds"); });
   }
   HRESULT get_BrokenNumber(int32_t* v) override {
     return Guarded(v, []() -> int32_t { throw 42; });
   }
   HRESULT get_Denied(bool* v) override {
-    return Guarded(v, []() -> bool { throw AutomationError(MakeResult(0x80070005), "Access denied", 77); });
+    return Guarded(
+        v, []() -> bool { throw AutomationError(MakeResult(0x80070005), "Access denied", 77); });
   }
   HRESULT get_Odd(int32_t* v) override {
     return Guarded(v, []() -> int32_t { throw AutomationError(S_FALSE, "not a failure code"); });
@@ -172,14 +182,26 @@ TEST(DispatchTest, InvokeRejectsWhatTheTableDoesNotAllow) {
   };
   const Case cases[] = {
       {"unknown dispid", 999, DISPATCH_PROPERTYGET, {}, DISP_E_MEMBERNOTFOUND},
-      {"put of a read-only property", 1, DISPATCH_PROPERTYPUT, {Variant(int32_t{4})}, DISP_E_MEMBERNOTFOUND},
+      {"put of a read-only property",
+       1,
+       DISPATCH_PROPERTYPUT,
+       {Variant(int32_t{4})},
+       DISP_E_MEMBERNOTFOUND},
       {"put of a method", 203, DISPATCH_PROPERTYPUT, {Variant()}, DISP_E_MEMBERNOTFOUND},
       {"missing index", DISPID_VALUE, DISPATCH_PROPERTYGET, {}, DISP_E_BADPARAMCOUNT},
       {"extra argument", 1, DISPATCH_PROPERTYGET, {Variant(int32_t{1})}, DISP_E_BADPARAMCOUNT},
       {"put without value", 201, DISPATCH_PROPERTYPUT, {}, DISP_E_BADPARAMCOUNT},
-      {"index as text", DISPID_VALUE, DISPATCH_PROPERTYGET, {Variant(u"first")}, DISP_E_TYPEMISMATCH},
+      {"index as text",
+       DISPID_VALUE,
+       DISPATCH_PROPERTYGET,
+       {Variant(u"first")},
+       DISP_E_TYPEMISMATCH},
       {"title from null", 201, DISPATCH_PROPERTYPUT, {Variant::Null()}, DISP_E_TYPEMISMATCH},
-      {"index too large", DISPID_VALUE, DISPATCH_PROPERTYGET, {Variant(int64_t{1} << 33)}, DISP_E_OVERFLOW},
+      {"index too large",
+       DISPID_VALUE,
+       DISPATCH_PROPERTYGET,
+       {Variant(int64_t{1} << 33)},
+       DISP_E_OVERFLOW},
   };
   for (const Case& c : cases) {
     Variant r(u"stale");
@@ -297,16 +319,28 @@ TEST(EnumeratorTest, CursorFollowsTheNextSkipResetCloneRules) {
       {"Next in steps", 3, {{'N', 1, S_OK, {0}}, {'N', 2, S_OK, {1, 2}}, {'N', 1, S_FALSE, {}}}},
       {"Next of none", 3, {{'N', 0, S_OK, {}}, {'N', 1, S_OK, {0}}}},
       {"Skip past the end rests on the last item",
-       3, {{'S', 5, S_FALSE, {}}, {'N', 1, S_OK, {2}}, {'N', 1, S_FALSE, {}}}},
-      {"Skip to the last item", 3, {{'S', 2, S_OK, {}}, {'S', 0, S_OK, {}}, {'N', 2, S_FALSE, {2}}}},
+       3,
+       {{'S', 5, S_FALSE, {}}, {'N', 1, S_OK, {2}}, {'N', 1, S_FALSE, {}}}},
+      {"Skip to the last item",
+       3,
+       {{'S', 2, S_OK, {}}, {'S', 0, S_OK, {}}, {'N', 2, S_FALSE, {2}}}},
       {"Skip after the end goes back to the last item",
-       2, {{'N', 2, S_OK, {0, 1}}, {'S', 0, S_FALSE, {}}, {'N', 1, S_OK, {1}}}},
+       2,
+       {{'N', 2, S_OK, {0, 1}}, {'S', 0, S_FALSE, {}}, {'N', 1, S_OK, {1}}}},
       {"Skip on an empty collection parks the cursor at -1",
-       0, {{'S', 1, S_FALSE, {}}, {'C', 2, S_OK, {}}, {'N', 1, S_FALSE, {}},
-           {'R', 0, S_OK, {}}, {'N', 1, S_OK, {0}}}},
+       0,
+       {{'S', 1, S_FALSE, {}},
+        {'C', 2, S_OK, {}},
+        {'N', 1, S_FALSE, {}},
+        {'R', 0, S_OK, {}},
+        {'N', 1, S_OK, {0}}}},
       {"Reset starts again", 2, {{'N', 2, S_OK, {0, 1}}, {'R', 0, S_OK, {}}, {'N', 1, S_OK, {0}}}},
-      {"NewEnum resets the cursor", 2, {{'N', 1, S_OK, {0}}, {'E', 0, S_OK, {}}, {'N', 1, S_OK, {0}}}},
-      {"Clone shares the cursor", 3, {{'K', 1, S_OK, {0}}, {'N', 1, S_OK, {1}}, {'K', 2, S_FALSE, {2}}}},
+      {"NewEnum resets the cursor",
+       2,
+       {{'N', 1, S_OK, {0}}, {'E', 0, S_OK, {}}, {'N', 1, S_OK, {0}}}},
+      {"Clone shares the cursor",
+       3,
+       {{'K', 1, S_OK, {0}}, {'N', 1, S_OK, {1}}, {'K', 2, S_FALSE, {2}}}},
   };
   for (const Script& s : scripts) {
     SCOPED_TRACE(s.what);
@@ -318,9 +352,7 @@ TEST(EnumeratorTest, CursorFollowsTheNextSkipResetCloneRules) {
       std::vector<Variant> out(step.celt + 1, Variant(u"untouched"));
       uint32_t fetched = 999;
       switch (step.op) {
-        case 'N':
-          EXPECT_EQ(e->Next(step.celt, out.data(), &fetched), step.hr);
-          break;
+        case 'N': EXPECT_EQ(e->Next(step.celt, out.data(), &fetched), step.hr); break;
         case 'K': {
           ComPtr<IItemEnumerator> clone;
           ASSERT_EQ(e->Clone(&clone), S_OK);

@@ -90,7 +90,8 @@ TEST(HostChannelTest, DeliversOnTheOwnerThreadFromAnyThread) {
     got.messages.emplace_back(std::string(bytes), std::this_thread::get_id());
   };
   owner.RunOnOwner([&] {
-    handle = HostChannel::Open(receiver, [&](std::function<void()> t) { owner.Post(std::move(t)); });
+    handle =
+        HostChannel::Open(receiver, [&](std::function<void()> t) { owner.Post(std::move(t)); });
   });
   ASSERT_NE(handle, 0u);
 

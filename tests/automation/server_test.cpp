@@ -55,8 +55,10 @@ class ServerTest : public ::testing::Test {
   }
   void TearDown() override {
     for (auto& [name, value] : saved_) {
-      if (value) setenv(name.c_str(), value->c_str(), 1);
-      else unsetenv(name.c_str());
+      if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+      else
+        unsetenv(name.c_str());
     }
     fs::remove_all(dir_);
     EXPECT_EQ(LiveObjectCount(), objectsBefore_) << "objects leaked";
@@ -84,7 +86,8 @@ TEST_F(ServerTest, CreatedByProgIdAndCalledLateBound) {
   EXPECT_EQ(root.Obj("Item", u"2").Get("name").AsString(), u"gears #2");
   EXPECT_EQ(root.Obj("Item", 7).Get("Name").AsString(), u"");
   // The server finds its own file.
-  EXPECT_EQ(root.Get("DataFolder").AsString(), WidenUtf8((kServer.parent_path() / "TamlorTest/").string()));
+  EXPECT_EQ(root.Get("DataFolder").AsString(),
+            WidenUtf8((kServer.parent_path() / "TamlorTest/").string()));
   // The typed interface is reachable across the boundary too.
   ComPtr<IWidgets> typed = root.get().As<IWidgets>();
   ASSERT_TRUE(typed);
@@ -180,15 +183,15 @@ TEST_F(ServerTest, CreationFailuresAreToldApart) {
   RegisterTestServer();
   fs::path text = dir_ / "readme.so";
   WriteFile(text, "not a shared object\n");
-  RegisterClasses({{Guid::Literal("{6A1C7C1E-0000-4000-8000-000000000001}"), "Gone.Thing", "Apartment",
-                    dir_ / "gone.so"},
-                   {Guid::Literal("{6A1C7C1E-0000-4000-8000-000000000002}"), "Plain.Thing", "Apartment",
-                    kPlain},
-                   {Guid::Literal("{6A1C7C1E-0000-4000-8000-000000000003}"), "Text.Thing", "Apartment",
-                    text},
-                   {Guid::Literal("{6A1C7C1E-0000-4000-8000-000000000004}"), "Wrong.Thing", "Apartment",
-                    kServer}},
-                  std::nullopt);
+  RegisterClasses(
+      {{Guid::Literal("{6A1C7C1E-0000-4000-8000-000000000001}"), "Gone.Thing", "Apartment",
+        dir_ / "gone.so"},
+       {Guid::Literal("{6A1C7C1E-0000-4000-8000-000000000002}"), "Plain.Thing", "Apartment",
+        kPlain},
+       {Guid::Literal("{6A1C7C1E-0000-4000-8000-000000000003}"), "Text.Thing", "Apartment", text},
+       {Guid::Literal("{6A1C7C1E-0000-4000-8000-000000000004}"), "Wrong.Thing", "Apartment",
+        kServer}},
+      std::nullopt);
   struct Case {
     const char* name;
     HRESULT hr;
@@ -250,7 +253,8 @@ TEST_F(ServerTest, RegistrationWritesAndRemovesRecords) {
   RegisterTestServer();
   RegisterTestServer();  // again: replaces, no duplicates
   ClassRegistry reg = ClassRegistry::Load();
-  EXPECT_EQ(reg.ProgIds(), (std::vector<std::string>{"TamlorTest.Widgets", "TamlorTest.SecondWidgets"}));
+  EXPECT_EQ(reg.ProgIds(),
+            (std::vector<std::string>{"TamlorTest.Widgets", "TamlorTest.SecondWidgets"}));
   auto record = reg.FindProgId("TAMLORTEST.widgets");
   ASSERT_TRUE(record);
   EXPECT_EQ(record->clsid, testserver::kClsidWidgets);
@@ -276,17 +280,19 @@ TEST_F(ServerTest, RegistrationWritesAndRemovesRecords) {
 
   EXPECT_THROW(RegisterClasses({{Guid{}, "Bad\tName", "Apartment", kServer}}, std::nullopt),
                std::runtime_error);
-  EXPECT_THROW(RegisterClasses({{Guid{}, std::string(256, 'a'), "Apartment", kServer}}, std::nullopt),
-               std::runtime_error);
+  EXPECT_THROW(
+      RegisterClasses({{Guid{}, std::string(256, 'a'), "Apartment", kServer}}, std::nullopt),
+      std::runtime_error);
 }
 
 // A line with a huge ProgID once overflowed the stack of the pattern match at
 // every start; it is skipped and the other lines still load and match.
 TEST_F(ServerTest, OversizedProgIdLinesAreSkipped) {
   const std::string huge(100000, 'a');
-  WriteFile(registry_,
-            "class\t{00000000-0000-0000-0000-0000000000B1}\t" + huge + "\tApartment\t/x/huge.so\n"
-            "class\t{00000000-0000-0000-0000-0000000000B2}\tSelvan8.Spanish.Languages\tApartment\t/x/s.so\n");
+  WriteFile(registry_, "class\t{00000000-0000-0000-0000-0000000000B1}\t" + huge +
+                           "\tApartment\t/x/huge.so\n"
+                           "class\t{00000000-0000-0000-0000-0000000000B2}\tSelvan8.Spanish."
+                           "Languages\tApartment\t/x/s.so\n");
   ClassRegistry reg = ClassRegistry::Load();
   EXPECT_EQ(reg.ProgIds(), std::vector<std::string>{"Selvan8.Spanish.Languages"});
   EXPECT_EQ(reg.MatchProgIds("^selvan8\\..*\\.languages$"),
@@ -297,7 +303,8 @@ TEST_F(ServerTest, OversizedProgIdLinesAreSkipped) {
 TEST_F(ServerTest, PerUserRegistryComesBeforeTheSystemOnes) {
   unsetenv("TAMLOR_CLASS_REGISTRY");
   setenv("XDG_CONFIG_HOME", (dir_ / "user").c_str(), 1);
-  setenv("XDG_CONFIG_DIRS", ((dir_ / "sys1").string() + ":relative:" + (dir_ / "sys2").string()).c_str(), 1);
+  setenv("XDG_CONFIG_DIRS",
+         ((dir_ / "sys1").string() + ":relative:" + (dir_ / "sys2").string()).c_str(), 1);
   EXPECT_EQ(ClassRegistry::WritableFile(), dir_ / "user" / "tamlor" / "classes");
   // After the registries that ship with the program (beside it, or in its
   // installed library folder).
@@ -307,19 +314,19 @@ TEST_F(ServerTest, PerUserRegistryComesBeforeTheSystemOnes) {
   for (const char* f : {"user/tamlor/classes", "sys1/tamlor/classes", "sys2/tamlor/classes"})
     expected.push_back(dir_ / f);
   EXPECT_EQ(ClassRegistry::SearchPath(), expected);
-  WriteFile(dir_ / "sys2/tamlor/classes",
-            "class\t{00000000-0000-0000-0000-0000000000A1}\tShared.Thing\tApartment\t/sys/shared.so\n"
-            "class\t{00000000-0000-0000-0000-0000000000A2}\tSystem.Only\tApartment\t/sys/only.so\n");
-  RegisterClasses({{Guid::Literal("{00000000-0000-0000-0000-0000000000B1}"), "Shared.Thing", "Apartment",
-                    "/user/shared.so"}},
+  WriteFile(
+      dir_ / "sys2/tamlor/classes",
+      "class\t{00000000-0000-0000-0000-0000000000A1}\tShared.Thing\tApartment\t/sys/shared.so\n"
+      "class\t{00000000-0000-0000-0000-0000000000A2}\tSystem.Only\tApartment\t/sys/only.so\n");
+  RegisterClasses({{Guid::Literal("{00000000-0000-0000-0000-0000000000B1}"), "Shared.Thing",
+                    "Apartment", "/user/shared.so"}},
                   std::nullopt);
   ClassRegistry reg = ClassRegistry::Load();
   EXPECT_EQ(reg.FindProgId("Shared.Thing")->server, "/user/shared.so");
   EXPECT_EQ(reg.FindProgId("System.Only")->server, "/sys/only.so");
   std::vector<std::string> ids = reg.ProgIds();
-  const size_t fromProgram = ClassRegistry::LoadFiles({expected.begin(), expected.begin() + shipped})
-                                 .ProgIds()
-                                 .size();
+  const size_t fromProgram =
+      ClassRegistry::LoadFiles({expected.begin(), expected.begin() + shipped}).ProgIds().size();
   ids.erase(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(fromProgram));
   EXPECT_EQ(ids, (std::vector<std::string>{"Shared.Thing", "System.Only"}));
 }
@@ -336,8 +343,8 @@ int RunTool(const std::string& args, const fs::path& registry, const fs::path& o
 TEST_F(ServerTest, RegistrationToolRegistersAndUnregisters) {
   fs::path out = dir_ / "out.txt";
   EXPECT_EQ(RunTool("'" + kServer.string() + "'", registry_, out), 0) << ReadFile(out);
-  EXPECT_EQ(ReadFile(out), "tamlor-register: registered TamlorTest \"" + kServer.string() + "\" in " +
-                               registry_.string() + "\n");
+  EXPECT_EQ(ReadFile(out), "tamlor-register: registered TamlorTest \"" + kServer.string() +
+                               "\" in " + registry_.string() + "\n");
   EXPECT_TRUE(ClassRegistry::Load().FindProgId("TamlorTest.Widgets"));
 
   EXPECT_EQ(RunTool("-u '" + kServer.string() + "'", registry_, out), 0) << ReadFile(out);

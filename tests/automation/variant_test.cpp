@@ -16,11 +16,10 @@ TEST(GuidTest, ParsesAndPrintsInBraces) {
   EXPECT_EQ(Guid::TryParse(g.ToString()), g);
   EXPECT_TRUE(Guid{}.IsNull());
 
-  for (const char* bad : {"", "828C5E76-F3D4-4D55-AF86-5C1E35B861CA",
-                          "{828C5E76-F3D4-4D55-AF86-5C1E35B861C}",
-                          "{828C5E76-F3D4-4D55-AF86-5C1E35B861CAA}",
-                          "{828C5E76:F3D4-4D55-AF86-5C1E35B861CA}",
-                          "{828C5E76-F3D4-4D55-AF86-5C1E35B861CG}", "(828C5E76-F3D4-4D55-AF86-5C1E35B861CA)"}) {
+  for (const char* bad :
+       {"", "828C5E76-F3D4-4D55-AF86-5C1E35B861CA", "{828C5E76-F3D4-4D55-AF86-5C1E35B861C}",
+        "{828C5E76-F3D4-4D55-AF86-5C1E35B861CAA}", "{828C5E76:F3D4-4D55-AF86-5C1E35B861CA}",
+        "{828C5E76-F3D4-4D55-AF86-5C1E35B861CG}", "(828C5E76-F3D4-4D55-AF86-5C1E35B861CA)"}) {
     EXPECT_FALSE(Guid::TryParse(bad)) << bad;
   }
 }
@@ -71,9 +70,9 @@ TEST(VariantTest, ToStringAndToBool) {
     Variant value;
     std::u16string text;
   };
-  const Case cases[] = {{Variant(int32_t{-12}), u"-12"}, {Variant(2.5), u"2.5"},
-                        {Variant(true), u"True"},        {Variant(false), u"False"},
-                        {Variant(), u""},                {Variant(u"x"), u"x"}};
+  const Case cases[] = {
+      {Variant(int32_t{-12}), u"-12"}, {Variant(2.5), u"2.5"}, {Variant(true), u"True"},
+      {Variant(false), u"False"},      {Variant(), u""},       {Variant(u"x"), u"x"}};
   for (const Case& c : cases) EXPECT_EQ(c.value.AsString(), c.text);
   std::u16string s = u"unchanged";
   EXPECT_EQ(Variant::Null().ToString(&s), DISP_E_TYPEMISMATCH);

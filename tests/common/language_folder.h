@@ -39,7 +39,8 @@ inline int FolderFileLanguage(std::string_view folder, std::string_view stem) {
   const size_t dash = stem.rfind('-');
   if (dash == std::string_view::npos) return ids.size() == 1 ? ids.front() : 0;
   const std::string digits(stem.substr(dash + 1));
-  if (digits.empty() || digits.size() > 3 || digits.find_first_not_of("0123456789") != std::string::npos)
+  if (digits.empty() || digits.size() > 3 ||
+      digits.find_first_not_of("0123456789") != std::string::npos)
     return 0;
   const int id = std::stoi(digits);
   return std::find(ids.begin(), ids.end(), id) != ids.end() ? id : 0;

@@ -9,10 +9,10 @@
 #include <span>
 #include <string>
 
-#include "kernel/module_toolkit.h"
-#include "kernel/language_options.h"
-#include "kernel/engine.h"
 #include "kernel/code_pages.h"
+#include "kernel/engine.h"
+#include "kernel/language_options.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/verb_db.h"
 
 namespace tamlor {

@@ -21,7 +21,8 @@ namespace tamlor {
 // Forms without the given markers (by default "*", "+" and "½") and without
 // the alternatives "_".
 inline std::string PlainForms(const std::string& forms,
-                              std::initializer_list<std::string_view> markers = {"*", "+", "\xC2\xBD"}) {
+                              std::initializer_list<std::string_view> markers = {"*", "+",
+                                                                                 "\xC2\xBD"}) {
   std::string out;
   size_t start = 0;
   while (start < forms.size()) {
@@ -40,8 +41,10 @@ inline std::string PlainForms(const std::string& forms,
           size_t skip = 0;
           for (std::string_view m : markers)
             if (alt.compare(i, m.size(), m) == 0) skip = m.size();
-          if (skip == 0) clean += alt[i++];
-          else i += skip;
+          if (skip == 0)
+            clean += alt[i++];
+          else
+            i += skip;
         }
         kept += (kept.empty() ? "" : ";") + clean;
       }
@@ -78,7 +81,8 @@ inline int CompareWithReferenceTable(
     const int code = std::stoi(line.substr(tab1 + 1, tab2 - tab1 - 1));
     const std::string ours = plain(forms(verb, code));
     if (differs)
-      EXPECT_NE(ours, line.substr(tab2 + 1)) << path << ": " << verb << " " << code << " now agrees, drop the ~";
+      EXPECT_NE(ours, line.substr(tab2 + 1))
+          << path << ": " << verb << " " << code << " now agrees, drop the ~";
     else
       EXPECT_EQ(ours, line.substr(tab2 + 1)) << path << ": " << verb << " " << code;
     ++rows;
@@ -96,7 +100,8 @@ inline int CheckReferenceTable(
       return PlainForms(f);
     }) {
   return CompareWithReferenceTable(
-      (std::filesystem::path(TAMLOR_LANGUAGES_DIR) / folder / "reference.tsv").string(), forms, plain);
+      (std::filesystem::path(TAMLOR_LANGUAGES_DIR) / folder / "reference.tsv").string(), forms,
+      plain);
 }
 #endif
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/engine.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/verb_db.h"
 
 namespace tamlor {
@@ -23,7 +23,8 @@ inline std::vector<SampleForm> SimpleTenseForms(int languageId, int verbs) {
   if (count <= 0) return out;
   if (verbs > count) verbs = count;
   for (int i = 0; i < verbs; ++i) {
-    const Text verb = GetVerbName(languageId, 1 + static_cast<int>(static_cast<long long>(i) * count / verbs));
+    const Text verb =
+        GetVerbName(languageId, 1 + static_cast<int>(static_cast<long long>(i) * count / verbs));
     for (int code = 0; code <= 9; ++code) {
       const Text forms = GetTenseFormsSafe(languageId, code, verb, false);
       size_t pos = 0;

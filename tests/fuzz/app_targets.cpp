@@ -2,9 +2,9 @@
 #include <QString>
 #include <stdexcept>
 
+#include "tests/fuzz/fuzz_targets.h"
 #include "ui/databasereader.h"
 #include "ui/languagexml.h"
-#include "tests/fuzz/fuzz_targets.h"
 
 namespace tamlor::fuzz {
 

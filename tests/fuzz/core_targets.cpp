@@ -7,8 +7,8 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/language_options.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/verb_db.h"
 #include "languages/registry.h"
 #include "objectmodel/configuration.h"
@@ -98,7 +98,8 @@ void VerbDb(std::string_view bytes) {
 void VerbList(std::string_view bytes) {
   std::vector<std::string> errors;
   verbdb::BuildOptions options;
-  verbdb::SourceFile source = verbdb::ReadSourceFile(WriteScratch("list.txt", bytes), options, errors);
+  verbdb::SourceFile source =
+      verbdb::ReadSourceFile(WriteScratch("list.txt", bytes), options, errors);
   std::string db;
   if (!errors.empty() || !verbdb::BuildDatabase({source}, options, db, errors)) return;
   VerbDb(db);
@@ -144,7 +145,8 @@ void Configuration(std::string_view bytes) {
   const ConfigurationLocation where{ScratchFolder(), ""};
   LoadConfiguration(where);
   GetConfiguration(where);
-  const TReadIniFile ini(ScratchFolder() + "configuration.ini", std::string_view(bytes).substr(0, 64));
+  const TReadIniFile ini(ScratchFolder() + "configuration.ini",
+                         std::string_view(bytes).substr(0, 64));
   ini.ReadString("spanish", "voseo", "");
   ini.ReadInteger("all languages", "alltenses.showarcaic", 1);
   ResetOptionsToDefaults();

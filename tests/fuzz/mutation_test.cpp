@@ -34,16 +34,16 @@ std::string Mutate(std::string bytes, std::mt19937& rng) {
         }
         break;
       case 3: {
-        static const char kEdges[] = {'\0', '\x01', '\x7F', '\x80', '\xFF', '/', '\\', '<', '>',
-                                      '"', '&', '\n', '\t', '='};
+        static const char kEdges[] = {'\0', '\x01', '\x7F', '\x80', '\xFF', '/',  '\\',
+                                      '<',  '>',    '"',    '&',    '\n',   '\t', '='};
         if (!bytes.empty()) bytes[pick(bytes.size())] = kEdges[pick(sizeof kEdges)];
         break;
       }
       case 4:
         if (bytes.size() >= 4) {  // a little-endian word set to a boundary
           const size_t at = pick(bytes.size() - 3);
-          const uint32_t values[] = {0, 1, 0x7FFF, 0x8000, 0xFFFF, 0x7FFFFFFD, 0x7FFFFFFF,
-                                     0x80000000u, 0xFFFFFFFFu};
+          const uint32_t values[] = {0,          1,          0x7FFF,      0x8000,     0xFFFF,
+                                     0x7FFFFFFD, 0x7FFFFFFF, 0x80000000u, 0xFFFFFFFFu};
           const uint32_t v = values[pick(std::size(values))];
           for (int b = 0; b < 4; ++b) bytes[at + b] = static_cast<char>((v >> (8 * b)) & 0xFF);
         }
@@ -55,9 +55,7 @@ std::string Mutate(std::string bytes, std::mt19937& rng) {
           bytes.insert(pick(bytes.size() + 1), block);
         }
         break;
-      default:
-        bytes.resize(pick(bytes.size() + 1));
-        break;
+      default: bytes.resize(pick(bytes.size() + 1)); break;
     }
   }
   return bytes;

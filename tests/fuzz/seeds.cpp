@@ -45,7 +45,8 @@ std::string AddOnSeed(const std::string& sourceDir) {
   for (const auto& [verb, text] : TranslationPairs(sourceDir)) {
     std::string key = verb;
     key.resize(12, ' ');
-    index += key + Le32(static_cast<uint32_t>(data.size())) + Le32(static_cast<uint32_t>(text.size()));
+    index +=
+        key + Le32(static_cast<uint32_t>(data.size())) + Le32(static_cast<uint32_t>(text.size()));
     data += text;
   }
   return JoinParts({"# add-on files\nspa\ta;12;3\tx\tTranslations\n", index, data});
@@ -53,8 +54,10 @@ std::string AddOnSeed(const std::string& sourceDir) {
 
 std::string LanguageListSeed() {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<languages>\n"
-         "  <language sil=\"spa\" comobject=\"Selvan8.Languages\" comstring=\"\">Espa\xC3\xB1ol</language>\n"
-         "  <language sil=\"ron\" comobject=\"Selvan8.Languages\" comstring=\"\">Romanian</language>\n"
+         "  <language sil=\"spa\" comobject=\"Selvan8.Languages\" "
+         "comstring=\"\">Espa\xC3\xB1ol</language>\n"
+         "  <language sil=\"ron\" comobject=\"Selvan8.Languages\" "
+         "comstring=\"\">Romanian</language>\n"
          "</languages>\n";
 }
 
@@ -65,7 +68,9 @@ std::map<std::string, std::vector<std::string>> SeedInputs(const std::string& so
   const std::string lib = outDir + "/selvan8/";
   std::map<std::string, std::vector<std::string>> seeds = {
       {"verb_db", {Read(lib + "verb.db")}},
-      {"verb_list", {Read(sourceDir + "/languages/romance/spanish/verbs.txt"), Read(sourceDir + "/data/verbs/aliases.txt")}},
+      {"verb_list",
+       {Read(sourceDir + "/languages/romance/spanish/verbs.txt"),
+        Read(sourceDir + "/data/verbs/aliases.txt")}},
       {"accent_db", {Read(lib + "accent.db")}},
       {"translations", {JoinParts({Read(lib + "trans.key"), Read(lib + "trans.txt")})}},
       {"extra_info", {JoinParts({Read(lib + "extra.key"), Read(lib + "extra.txt")})}},

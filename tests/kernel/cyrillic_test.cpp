@@ -35,8 +35,8 @@ TEST(Cyrillic, CyrillicToLatinWritesTheFirstSpellingAndTheStressMark) {
 }
 
 TEST(Cyrillic, WordsSurviveTheWayThereAndBack) {
-  const std::u16string words[] = {u"щи", u"ёж", u"писа\u0301ть", u"съешь", u"объявление",
-                                  u"эхо", u"хочу\u0301", u"цыплёнок", u"жена"};
+  const std::u16string words[] = {u"щи",  u"ёж",         u"писа\u0301ть", u"съешь", u"объявление",
+                                  u"эхо", u"хочу\u0301", u"цыплёнок",     u"жена"};
   for (const std::u16string& w : words)
     EXPECT_EQ(LatinToCyrillic(CyrillicToLatin(w, false)), w) << CyrillicToLatin(w, false);
 }

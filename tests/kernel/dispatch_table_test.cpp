@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "fake_language_module.h"
-#include "kernel/module_toolkit.h"
-#include "kernel/language_options.h"
 #include "kernel/engine.h"
+#include "kernel/language_options.h"
+#include "kernel/module_toolkit.h"
 #include "languages/germanic/swedish/options.h"
 #include "languages/romance/portuguese/options.h"
 
@@ -56,9 +56,10 @@ SlotRun RunSlot(const SlotFn& slot, int lang, int compound, int mood, const Text
   return r;
 }
 
-const SlotFn kPresent = BuildPresent, kPast = BuildPast, kPreterite = BuildPreterite, kFuture = BuildFuture,
-             kConditional = BuildConditional, kPluperfect = BuildPluperfect, kImperative = BuildImperative,
-             kInfinitive = BuildInfinitive, kGerund = BuildGerund, kSecondParticiple = BuildSecondParticiple,
+const SlotFn kPresent = BuildPresent, kPast = BuildPast, kPreterite = BuildPreterite,
+             kFuture = BuildFuture, kConditional = BuildConditional, kPluperfect = BuildPluperfect,
+             kImperative = BuildImperative, kInfinitive = BuildInfinitive, kGerund = BuildGerund,
+             kSecondParticiple = BuildSecondParticiple,
              kInflectedInfinitive = BuildInflectedInfinitive;
 const SlotFn kParticiple2 = [](TVerbRecord rec) { return BuildParticiple(rec, 2); };
 
@@ -71,17 +72,26 @@ TEST_F(DispatchTable, EmptyMarksFollowCompoundAndMood) {
     bool empty;
   };
   const std::vector<Case> cases = {
-      {"s, simple", kPresent, 6, 0, 1, false},        {"s, compound", kPresent, 6, 1, 0, true},
-      {"k, simple", kPresent, 36, 0, 0, true},        {"k, compound", kPresent, 36, 1, 0, false},
-      {"m, mood 0", kPast, 36, 1, 0, false},          {"m, mood 1", kPast, 36, 0, 1, true},
-      {"sm, plain", kImperative, 39, 0, 0, false},    {"sm, mood 1", kImperative, 39, 0, 1, true},
-      {"sm, compound", kImperative, 39, 1, 0, true},  {"n, simple mood 1", kFuture, 34, 0, 1, true},
-      {"n, compound mood 1", kFuture, 34, 1, 1, false}, {"n, simple mood 0", kFuture, 34, 0, 0, false},
-      {"b, compound mood 1", kPresent, 33, 1, 1, true}, {"b, compound mood 0", kPresent, 33, 1, 0, false},
-      {"b, simple mood 1", kPresent, 33, 0, 1, false}, {"dash", kPreterite, 83, 0, 0, true},
+      {"s, simple", kPresent, 6, 0, 1, false},
+      {"s, compound", kPresent, 6, 1, 0, true},
+      {"k, simple", kPresent, 36, 0, 0, true},
+      {"k, compound", kPresent, 36, 1, 0, false},
+      {"m, mood 0", kPast, 36, 1, 0, false},
+      {"m, mood 1", kPast, 36, 0, 1, true},
+      {"sm, plain", kImperative, 39, 0, 0, false},
+      {"sm, mood 1", kImperative, 39, 0, 1, true},
+      {"sm, compound", kImperative, 39, 1, 0, true},
+      {"n, simple mood 1", kFuture, 34, 0, 1, true},
+      {"n, compound mood 1", kFuture, 34, 1, 1, false},
+      {"n, simple mood 0", kFuture, 34, 0, 0, false},
+      {"b, compound mood 1", kPresent, 33, 1, 1, true},
+      {"b, compound mood 0", kPresent, 33, 1, 0, false},
+      {"b, simple mood 1", kPresent, 33, 0, 1, false},
+      {"dash", kPreterite, 83, 0, 0, true},
       {"m on Imperative, compound", kImperative, 83, 1, 0, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(RunSlot(c.slot, c.lang, c.compound, c.mood).calls.empty(), c.empty) << c.what;
+  for (const Case& c : cases)
+    EXPECT_EQ(RunSlot(c.slot, c.lang, c.compound, c.mood).calls.empty(), c.empty) << c.what;
 }
 
 TEST_F(DispatchTable, MoodChoosesTheRoutineAndVariantsAreSet) {
@@ -123,21 +133,61 @@ TEST_F(DispatchTable, CompoundCellsConjugateTheAuxiliary) {
     const char* person1;  // first person of the result
   };
   const std::vector<Case> cases = {
-      {"c", kPresent, 20, 0, {"Participle M0 C1 V0 a0 verb", "Present M0 C1 V0 a0 have"}, "have1 verb-pp"},
-      {"cx", kInfinitive, 24, 0, {"Participle M0 C1 V0 a0 verb", "Infinitive M0 C1 V0 a0 hebben"},
+      {"c",
+       kPresent,
+       20,
+       0,
+       {"Participle M0 C1 V0 a0 verb", "Present M0 C1 V0 a0 have"},
+       "have1 verb-pp"},
+      {"cx",
+       kInfinitive,
+       24,
+       0,
+       {"Participle M0 C1 V0 a0 verb", "Infinitive M0 C1 V0 a0 hebben"},
        "1 verb-pp hebben"},
-      {"P", kPreterite, 1, 0, {"Participle M0 C1 V0 a0 verb", "PreteriteStemTenses M0 C1 V0 a0 hab"},
+      {"P",
+       kPreterite,
+       1,
+       0,
+       {"Participle M0 C1 V0 a0 verb", "PreteriteStemTenses M0 C1 V0 a0 hab"},
        "hab1 verb-pp"},
-      {"G", kPreterite, 2, 1, {"Participle M1 C0 V1 a0 verb", "Present M1 C0 V1 a0 hav"}, "hav1 verb-pp"},
-      {"L", kPluperfect, 2, 0, {"Participle M0 C1 V0 a0 verb", "PreteriteStemTenses M0 C1 V0 a0 hav"},
+      {"G",
+       kPreterite,
+       2,
+       1,
+       {"Participle M1 C0 V1 a0 verb", "Present M1 C0 V1 a0 hav"},
+       "hav1 verb-pp"},
+      {"L",
+       kPluperfect,
+       2,
+       0,
+       {"Participle M0 C1 V0 a0 verb", "PreteriteStemTenses M0 C1 V0 a0 hav"},
        "hav1 verb-pp"},
       {"A", kPresent, 67, 0, {"Participle M0 C1 V0 a0 verb", "Present M0 C1 V0 a0 h\xEA"}, ""},
-      {"X", kInfinitive, 22, 0, {"Participle M0 C1 V0 a0 verb", "Infinitive M0 C1 V0 a0 haben"}, ""},
-      {"Future", kFuture, 7, 0, {"Participle M0 C1 V0 a0 verb", "FutureAndConditional M0 C1 V1 a0 hav"},
+      {"X",
+       kInfinitive,
+       22,
+       0,
+       {"Participle M0 C1 V0 a0 verb", "Infinitive M0 C1 V0 a0 haben"},
+       ""},
+      {"Future",
+       kFuture,
+       7,
+       0,
+       {"Participle M0 C1 V0 a0 verb", "FutureAndConditional M0 C1 V1 a0 hav"},
        "hav1 verb-pp"},
-      {"Gerund", kGerund, 1, 0, {"Participle M0 C1 V0 a0 verb", "Gerund M0 C1 V0 a0 hab"}, "hab1 verb-pp"},
-      {"SecondParticiple", kSecondParticiple, 24, 0,
-       {"Participle M0 C1 V0 a0 verb", "SecondParticiple M0 C1 V0 a0 hebben"}, ""},
+      {"Gerund",
+       kGerund,
+       1,
+       0,
+       {"Participle M0 C1 V0 a0 verb", "Gerund M0 C1 V0 a0 hab"},
+       "hab1 verb-pp"},
+      {"SecondParticiple",
+       kSecondParticiple,
+       24,
+       0,
+       {"Participle M0 C1 V0 a0 verb", "SecondParticiple M0 C1 V0 a0 hebben"},
+       ""},
   };
   for (const Case& c : cases) {
     SlotRun r = RunSlot(c.slot, c.lang, 1, c.mood);
@@ -153,7 +203,8 @@ TEST_F(DispatchTable, FinnishPaths) {
   State().verbs["olla"] = Verb("ol");
   // F: participle 2, auxiliary, join; Mood 1 leaves persons 3 to 6 empty.
   SlotRun r = RunSlot(kPresent, 10, 1, 1);
-  EXPECT_EQ(r.calls, (std::vector<std::string>{"Participle M1 C1 V0 a2 verb", "Present M1 C1 V0 a0 ol"}));
+  EXPECT_EQ(r.calls,
+            (std::vector<std::string>{"Participle M1 C1 V0 a2 verb", "Present M1 C1 V0 a0 ol"}));
   EXPECT_EQ(r.forms, "ol1 verb-pp/ol2 verb-pp/////");
   // F36: only persons 3 and 6.
   r = RunSlot(kImperative, 10, 1, 0);
@@ -203,12 +254,14 @@ TEST_F(DispatchTable, PersonFiltersUseTheSlotsMaskNumbers) {
     const char* rule;  // the defective item that must mark the tense
   };
   const std::vector<Case> cases = {
-      {kPresent, 1, 0, 0, "y01"},    {kPresent, 1, 0, 1, "y02"},     {kPresent, 1, 1, 0, "y11"},
-      {kPresent, 1, 1, 1, "y12"},    {kPast, 1, 1, 1, "y14"},        {kPreterite, 1, 0, 0, "y05"},
-      {kPreterite, 1, 1, 0, "y15"},  {kPreterite, 2, 1, 0, "y11"},   {kPreterite, 2, 1, 1, "y12"},
-      {kFuture, 1, 1, 1, "y17"},     {kConditional, 1, 1, 0, "y18"}, {kImperative, 1, 0, 1, "y09"},
-      {kInfinitive, 1, 1, 0, "y31"}, {kGerund, 1, 0, 0, "y22"},      {kParticiple2, 1, 0, 0, "y23"},
-      {kInflectedInfinitive, 2, 0, 0, "y19"},
+      {kPresent, 1, 0, 0, "y01"},     {kPresent, 1, 0, 1, "y02"},
+      {kPresent, 1, 1, 0, "y11"},     {kPresent, 1, 1, 1, "y12"},
+      {kPast, 1, 1, 1, "y14"},        {kPreterite, 1, 0, 0, "y05"},
+      {kPreterite, 1, 1, 0, "y15"},   {kPreterite, 2, 1, 0, "y11"},
+      {kPreterite, 2, 1, 1, "y12"},   {kFuture, 1, 1, 1, "y17"},
+      {kConditional, 1, 1, 0, "y18"}, {kImperative, 1, 0, 1, "y09"},
+      {kInfinitive, 1, 1, 0, "y31"},  {kGerund, 1, 0, 0, "y22"},
+      {kParticiple2, 1, 0, 0, "y23"}, {kInflectedInfinitive, 2, 0, 0, "y19"},
   };
   for (const Case& c : cases) {
     State().verbs["verb"] = Verb("verb", 7, 0, c.rule);
@@ -229,7 +282,8 @@ TEST(DispatchTableRows, UnitsAndCells) {
   EXPECT_EQ(ModuleUnitName(21), "Taiv_sve");
   EXPECT_EQ(ModuleUnitName(60), "Taiv_rus");
   EXPECT_EQ(ModuleUnitName(110), "Taiv_hit");
-  for (int id : {0, 13, 14, 42, 43, 51, 120, 121, -5}) EXPECT_TRUE(ModuleUnitName(id).empty()) << id;
+  for (int id : {0, 13, 14, 42, 43, 51, 120, 121, -5})
+    EXPECT_TRUE(ModuleUnitName(id).empty()) << id;
   EXPECT_EQ(FindDispatchCell(19, Slot::Present), nullptr);
   const DispatchCell* cell = FindDispatchCell(2, Slot::Preterite);
   ASSERT_NE(cell, nullptr);
@@ -238,7 +292,8 @@ TEST(DispatchTableRows, UnitsAndCells) {
   EXPECT_EQ(cell->path, CellPath::G);
   EXPECT_TRUE(cell->Has(kMarkV1) && cell->Has(kMarkM));
   EXPECT_EQ(FindDispatchCell(1, Slot::Pluperfect)->routine.name, nullptr);
-  EXPECT_NE(FindDispatchCell(1, Slot::Present)->routine.routine, nullptr);  // Spanish points at its routines
+  EXPECT_NE(FindDispatchCell(1, Slot::Present)->routine.routine,
+            nullptr);  // Spanish points at its routines
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "fake_language_module.h"
-#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
 #include "kernel/language_options.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/request_memo.h"
 #include "languages/germanic/afrikaans/taiv_afr.h"
 #include "languages/other/albanian/taiv_alb.h"
@@ -22,9 +22,9 @@ namespace {
 
 using testing_fake::ClearLog;
 using testing_fake::FakeModules;
-using testing_fake::Verb;
 using testing_fake::RoutineCalls;
 using testing_fake::State;
+using testing_fake::Verb;
 
 class Taivuta : public ::testing::Test {
  protected:
@@ -86,7 +86,8 @@ TEST_F(Taivuta, TenseCodeMapSendsEachCodeToItsSlotWithTheLanguageExceptions) {
       {31, 245, ""},
       {3, 1000, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(FirstCall(c.lang, c.code), c.call) << c.lang << " code " << c.code;
+  for (const Case& c : cases)
+    EXPECT_EQ(FirstCall(c.lang, c.code), c.call) << c.lang << " code " << c.code;
 }
 
 TEST_F(Taivuta, FinnishParticiplesAndTemporaryOptionsOfTheCodeMap) {
@@ -127,7 +128,9 @@ TEST_F(Taivuta, FinnishParticiplesAndTemporaryOptionsOfTheCodeMap) {
 // routine changes an option or fails half way.
 TEST_F(Taivuta, ForEachTenseFormsGivesWhatGetTenseFormsGivesCodeByCode) {
   FakeModules fake({1, 2, 3, 9, 10, 83});
-  State().forms["Present"] = "a;\xBD" "b/c/d/e/f/g/";
+  State().forms["Present"] =
+      "a;\xBD"
+      "b/c/d/e/f/g/";
   std::vector<int> codes;
   for (int code = -1; code <= 40; ++code) codes.push_back(code);
   auto codeByCode = [&](int lang, const Text& verb, bool pronouns, std::span<const int> which) {
@@ -136,18 +139,19 @@ TEST_F(Taivuta, ForEachTenseFormsGivesWhatGetTenseFormsGivesCodeByCode) {
     for (const int code : which) {
       const Text forms = GetTenseForms(lang, code, verb, false, found);
       const Text column = pronouns ? GetTenseForms(lang, code, verb, true, found) : Text();
-      out.push_back(std::to_string(code) + "|" + forms + "|" + column + "|" + std::to_string(found) + "|" +
-                    std::to_string(CurrentLanguage));
+      out.push_back(std::to_string(code) + "|" + forms + "|" + column + "|" +
+                    std::to_string(found) + "|" + std::to_string(CurrentLanguage));
     }
     return out;
   };
   auto atOnce = [&](int lang, const Text& verb, bool pronouns, std::span<const int> which) {
     std::vector<std::string> out;
     uint8_t found = 0;
-    ForEachTenseForms(lang, which, verb, pronouns, found, [&](int code, const Text& forms, const Text& column) {
-      out.push_back(std::to_string(code) + "|" + forms + "|" + column + "|" + std::to_string(found) + "|" +
-                    std::to_string(CurrentLanguage));
-    });
+    ForEachTenseForms(
+        lang, which, verb, pronouns, found, [&](int code, const Text& forms, const Text& column) {
+          out.push_back(std::to_string(code) + "|" + forms + "|" + column + "|" +
+                        std::to_string(found) + "|" + std::to_string(CurrentLanguage));
+        });
     return out;
   };
   for (const int lang : {1, 2, 3, 9, 10, 83})
@@ -164,7 +168,8 @@ TEST_F(Taivuta, ForEachTenseFormsGivesWhatGetTenseFormsGivesCodeByCode) {
           EXPECT_EQ(RoutineCalls(), expectedCalls);
         }
         int analyses = 0;
-        for (const std::string& line : State().log) analyses += line == std::string("analyse ") + verb ? 1 : 0;
+        for (const std::string& line : State().log)
+          analyses += line == std::string("analyse ") + verb ? 1 : 0;
         EXPECT_EQ(analyses, 1);
       }
 
@@ -182,7 +187,9 @@ TEST_F(Taivuta, ForEachTenseFormsGivesWhatGetTenseFormsGivesCodeByCode) {
     const std::vector<int> some = {0, 3, 1, 10};
     const std::vector<std::string> got = atOnce(3, "verb", false, some);
     ASSERT_EQ(got.size(), 4u);
-    EXPECT_EQ(got[0], "0|a;\xBD" "b/c/d/e/f/g/||1|3");
+    EXPECT_EQ(got[0],
+              "0|a;\xBD"
+              "b/c/d/e/f/g/||1|3");
     EXPECT_EQ(got[2], "1|a/c/d/e/f/g/||1|3");
     ResetOptionsToDefaults();
   }
@@ -195,15 +202,18 @@ TEST_F(Taivuta, ForEachTenseFormsGivesWhatGetTenseFormsGivesCodeByCode) {
   std::vector<int> handed;
   uint8_t found = 0;
   const std::vector<int> some = {0, 1, 3, 7};
-  EXPECT_THROW(ForEachTenseForms(3, some, "verb", false, found,
-                                 [&](int code, const Text&, const Text&) { handed.push_back(code); }),
-               std::runtime_error);
+  EXPECT_THROW(
+      ForEachTenseForms(3, some, "verb", false, found,
+                        [&](int code, const Text&, const Text&) { handed.push_back(code); }),
+      std::runtime_error);
   EXPECT_EQ(handed, (std::vector<int>{0, 1}));
 }
 
 TEST_F(Taivuta, RequestScopeRemembersUntilWhatTheFormsDependOnChanges) {
   FakeModules fake({3});
-  State().forms["Present"] = "a;\xBD" "b/c/d/e/f/g/";
+  State().forms["Present"] =
+      "a;\xBD"
+      "b/c/d/e/f/g/";
   uint8_t found = 0;
   auto analyses = [] {
     int n = 0;
@@ -215,14 +225,21 @@ TEST_F(Taivuta, RequestScopeRemembersUntilWhatTheFormsDependOnChanges) {
   {
     RequestScope scope;
     ClearLog();
-    EXPECT_EQ(GetTenseForms(3, 0, "verb", false, found), "a;\xBD" "b/c/d/e/f/g/");
+    EXPECT_EQ(GetTenseForms(3, 0, "verb", false, found),
+              "a;\xBD"
+              "b/c/d/e/f/g/");
     EXPECT_EQ(GetTenseForms(3, 0, "verb", true, found), pronouns);
-    EXPECT_EQ(GetTenseForms(3, 0, "verb", false, found), "a;\xBD" "b/c/d/e/f/g/");
-    EXPECT_EQ(GetTenseForms(3, 1, "verb", false, found), "a;\xBD" "b/c/d/e/f/g/");
+    EXPECT_EQ(GetTenseForms(3, 0, "verb", false, found),
+              "a;\xBD"
+              "b/c/d/e/f/g/");
+    EXPECT_EQ(GetTenseForms(3, 1, "verb", false, found),
+              "a;\xBD"
+              "b/c/d/e/f/g/");
     EXPECT_EQ(AnalyseVerb(3, "verb"), 7);
     // One analysis, one routine call per code.
     EXPECT_EQ(analyses(), 1);
-    EXPECT_EQ(RoutineCalls(), (std::vector<std::string>{"Present M0 C0 V0 a0 verb", "Present M1 C0 V0 a0 verb"}));
+    EXPECT_EQ(RoutineCalls(),
+              (std::vector<std::string>{"Present M0 C0 V0 a0 verb", "Present M1 C0 V0 a0 verb"}));
 
     // An option set between two calls gives the new forms.
     AllLanguagesOptions().showArchaic = 0;
@@ -270,8 +287,9 @@ TEST_F(Taivuta, RequestMemoKeepsWorkForOneRequestOnly) {
   otherMood.Mood = 1;
   otherMood.TenseVariant = 1;
   EXPECT_NE(memo.Find(otherMood), nullptr);
-  for (auto change : {+[](TVerbRecord& r) { r.Compound = 1; }, +[](TVerbRecord& r) { r.Stem += "x"; },
-                      +[](TVerbRecord& r) { r.Rule = "1a"; }, +[](TVerbRecord& r) { r.Model = 9; }}) {
+  for (auto change :
+       {+[](TVerbRecord& r) { r.Compound = 1; }, +[](TVerbRecord& r) { r.Stem += "x"; },
+        +[](TVerbRecord& r) { r.Rule = "1a"; }, +[](TVerbRecord& r) { r.Model = 9; }}) {
     TVerbRecord other = rec;
     change(other);
     EXPECT_EQ(memo.Find(other), nullptr);
@@ -318,8 +336,19 @@ TEST_F(Taivuta, AnalysisCutsLongVerbsAndIgnoresLanguagesWithoutModule) {
 // sees them; words up to 255 characters are taken and cut as before.
 TEST_F(Taivuta, EntryPointsRefuseWordsNoVerbCanBe) {
   FakeModules fake({1});
-  const Text bad[] = {"a/b/ar", "*+_ar", "habl;ar", "_ar", "+ar", "\xBD" "ar", "\\\\ar",
-                      Text("ha\0blar", 7), "hab\x7F" "lar", "ha\nblar", Text(256, 'a')};
+  const Text bad[] = {"a/b/ar",
+                      "*+_ar",
+                      "habl;ar",
+                      "_ar",
+                      "+ar",
+                      "\xBD"
+                      "ar",
+                      "\\\\ar",
+                      Text("ha\0blar", 7),
+                      "hab\x7F"
+                      "lar",
+                      "ha\nblar",
+                      Text(256, 'a')};
   for (const Text& word : bad) {
     ClearLog();
     uint8_t found = 0;
@@ -333,7 +362,8 @@ TEST_F(Taivuta, EntryPointsRefuseWordsNoVerbCanBe) {
     CheckVerbWord("a/b");
     ADD_FAILURE();
   } catch (const std::invalid_argument& e) {
-    EXPECT_STREQ(e.what(), "the word holds \"/\", which separates or marks forms and is in no verb");
+    EXPECT_STREQ(e.what(),
+                 "the word holds \"/\", which separates or marks forms and is in no verb");
   }
   EXPECT_NO_THROW(CheckVerbWord(Text(255, 'a')));
   EXPECT_NO_THROW(CheckVerbWord("\\pisat'"));  // one backslash is a letter of some transcriptions
@@ -362,7 +392,8 @@ TEST_F(Taivuta, OwnTenseFormsModulesTakeOverWholeCalls) {
     uint8_t found = 0;
     EXPECT_EQ(GetTenseForms(lang, 5, "verb", true, found), "own/");
     EXPECT_EQ(found, 1);
-    EXPECT_EQ(State().log, (std::vector<std::string>{"GetTenseForms verb 5 p"}));  // no analysis here
+    EXPECT_EQ(State().log,
+              (std::vector<std::string>{"GetTenseForms verb 5 p"}));  // no analysis here
   }
   UnregisterLanguageModule(60);
   uint8_t found = 1;
@@ -394,9 +425,9 @@ TEST_F(Taivuta, CompoundStepsRunInOrder) {
   // analysed and conjugated with TenseVariant 1, then joined.
   ClearLog();
   Text forms = GetTenseForms(1, 15, "hablar", false, found);
-  EXPECT_EQ(State().log, (std::vector<std::string>{"analyse hablar", "Participle M0 C1 V0 a0 hablar",
-                                                   "analyse haber",
-                                                   "FutureAndConditional M0 C1 V1 a0 hab"}));
+  EXPECT_EQ(State().log,
+            (std::vector<std::string>{"analyse hablar", "Participle M0 C1 V0 a0 hablar",
+                                      "analyse haber", "FutureAndConditional M0 C1 V1 a0 hab"}));
   EXPECT_EQ(GetSlashItem(forms, 3), "hab3 hablar-pp");
 
   // French compound future with both auxiliaries: the cell's routine on the
@@ -404,11 +435,11 @@ TEST_F(Taivuta, CompoundStepsRunInOrder) {
   State().verbs["aller"] = Verb("all", 7, 3);
   ClearLog();
   forms = GetTenseForms(3, 15, "aller", false, found);
-  EXPECT_EQ(State().log, (std::vector<std::string>{
-                             "analyse aller", "FutureAndConditional M0 C1 V1 a0 all",
-                             "Participle M0 C1 V1 a0 all", "analyse \xEAtre",
-                             "FutureAndConditional M0 C1 V1 a0 \xEAtre", "analyse avoir",
-                             "FutureAndConditional M0 C1 V1 a0 avoir"}));
+  EXPECT_EQ(State().log,
+            (std::vector<std::string>{"analyse aller", "FutureAndConditional M0 C1 V1 a0 all",
+                                      "Participle M0 C1 V1 a0 all", "analyse \xEAtre",
+                                      "FutureAndConditional M0 C1 V1 a0 \xEAtre", "analyse avoir",
+                                      "FutureAndConditional M0 C1 V1 a0 avoir"}));
   EXPECT_EQ(GetSlashItem(forms, 1), "avoir1 all-pp;\xEAtre1 all-pp(e)");
 
   // Compound conditional with Mood 1 keeps the auxiliary's own forms.
@@ -430,9 +461,9 @@ TEST_F(Taivuta, LoadAuxiliaryPicksTheLanguagesAuxiliary) {
     uint8_t subClass;
   };
   const std::vector<Case> cases = {
-      {3, 0, 0, "avoir", 5},    {3, 1, 0, "avoir", 5}, {3, 2, 0, "\xEAtre", 5}, {3, 3, 0, "avoir", 5},
-      {4, 2, 0, "essere", 0},   {2, 0, 0, "haver", 0}, {2, 0, 1, "ter", 0},     {21, 0, 0, "ha", 0},
-      {9, 0, 0, "verb", 5},
+      {3, 0, 0, "avoir", 5}, {3, 1, 0, "avoir", 5},  {3, 2, 0, "\xEAtre", 5},
+      {3, 3, 0, "avoir", 5}, {4, 2, 0, "essere", 0}, {2, 0, 0, "haver", 0},
+      {2, 0, 1, "ter", 0},   {21, 0, 0, "ha", 0},    {9, 0, 0, "verb", 5},
   };
   for (const Case& c : cases) {
     PortugueseOptions().auxiliaryTer = c.ter;
@@ -456,13 +487,11 @@ TEST(MergeFormLists, JoinsPersonByPersonOnlyWhenTheCountsAgree) {
     const char *first, *second, *merged;
   };
   const std::vector<Case> cases = {
-      {"a/b/", "c/d/", "a;c/b;d/"},
-      {"a/b/", "c/", "a/b/"},
-      {"", "", ""},
-      {"a/", "", "a/"},
+      {"a/b/", "c/d/", "a;c/b;d/"}, {"a/b/", "c/", "a/b/"}, {"", "", ""}, {"a/", "", "a/"},
       {"/b/", "c//", ";c/b;/"},
   };
-  for (const Case& c : cases) EXPECT_EQ(MergeFormLists(c.first, c.second), c.merged) << c.first << "+" << c.second;
+  for (const Case& c : cases)
+    EXPECT_EQ(MergeFormLists(c.first, c.second), c.merged) << c.first << "+" << c.second;
 }
 
 TEST_F(Taivuta, PronounColumns) {
@@ -471,9 +500,9 @@ TEST_F(Taivuta, PronounColumns) {
   const Text six = "a/b/c/d/e/f/";
   const Text tu = GetPronoun(1, false, 2);
   ASSERT_FALSE(tu.empty());
-  EXPECT_EQ(BuildPronouns(es, 8, six), "/(" + tu + ")/(" + GetPronoun(1, false, 3) + ")/(" +
-                                           GetPronoun(1, false, 4) + ")/(" + GetPronoun(1, false, 5) + ")/(" +
-                                           GetPronoun(1, false, 6) + ")/");
+  EXPECT_EQ(BuildPronouns(es, 8, six),
+            "/(" + tu + ")/(" + GetPronoun(1, false, 3) + ")/(" + GetPronoun(1, false, 4) + ")/(" +
+                GetPronoun(1, false, 5) + ")/(" + GetPronoun(1, false, 6) + ")/");
   EXPECT_EQ(BuildPronouns(es, 18, six), "/no /no /no /no /no /");
   SpanishOptions().showPronoun = 1;
   SpanishOptions().voseo = 1;
@@ -503,7 +532,8 @@ TEST_F(Taivuta, PronounColumns) {
   // seven items of code 27 get seven empty items.
   TVerbRecord fi;
   fi.LanguageId = 10;
-  EXPECT_EQ(BuildPronouns(fi, 24, six), "//(" + GetPronoun(10, false, 3) + ")///(" + GetPronoun(10, false, 6) + ")/");
+  EXPECT_EQ(BuildPronouns(fi, 24, six),
+            "//(" + GetPronoun(10, false, 3) + ")///(" + GetPronoun(10, false, 6) + ")/");
   EXPECT_EQ(BuildPronouns(fi, 27, "a/b/c/d/e/f/g/"), "///////");
   // More items than person slots: the extra items get empty pronouns.
   TVerbRecord got;
@@ -515,10 +545,12 @@ TEST_F(Taivuta, PronounColumnsUseTheLanguagesOwnRoutines) {
   TVerbRecord hi;
   hi.LanguageId = 47;
   EXPECT_EQ(BuildPronouns(hi, 101, "a/\\\\/c/"),
-            Taiv_hin::ToScript(GetPronoun(47, false, 1)) + "//" + Taiv_hin::ToScript(GetPronoun(47, false, 3)) + "/");
+            Taiv_hin::ToScript(GetPronoun(47, false, 1)) + "//" +
+                Taiv_hin::ToScript(GetPronoun(47, false, 3)) + "/");
   TVerbRecord af;
   af.LanguageId = 67;
-  EXPECT_EQ(BuildPronouns(af, 30, "a/b/"), Taiv_afr::PrincipalPartLabel(1) + "/" + Taiv_afr::PrincipalPartLabel(2) + "/");
+  EXPECT_EQ(BuildPronouns(af, 30, "a/b/"),
+            Taiv_afr::PrincipalPartLabel(1) + "/" + Taiv_afr::PrincipalPartLabel(2) + "/");
   EXPECT_NE(Taiv_afr::PrincipalPartLabel(1), "");
   TVerbRecord sq;
   sq.LanguageId = 103;

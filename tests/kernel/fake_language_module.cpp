@@ -54,7 +54,8 @@ Text Routine(const TVerbRecord& rec, int arg) {
 }
 
 Text OwnTenseForms(const Text& verb, int code, bool pronouns, uint8_t& found) {
-  State().log.push_back("GetTenseForms " + verb + " " + std::to_string(code) + (pronouns ? " p" : ""));
+  State().log.push_back("GetTenseForms " + verb + " " + std::to_string(code) +
+                        (pronouns ? " p" : ""));
   found = 1;
   return "own/";
 }
@@ -70,12 +71,36 @@ constexpr size_t kRoutineCount = 31;
 
 const std::vector<std::string>& RoutineNames() {
   static const std::vector<std::string> names = {
-      "Present",         "Past",          "PreteriteStemTenses", "Preterite",   "FutureAndConditional",
-      "Future",          "Conditional",   "Potential",           "Pluperfect",  "Imperative",
-      "Infinitive",      "Infinitives",   "Gerund",              "Participle",  "SecondParticiple",
-      "InflectedInfinitive", "NominalForms", "DictionaryForm",   "ContinuousTense", "ConditionalByCode",
-      "NumberedTense",   "PrincipalParts", "Passive",            "Supine",      "PastParticiple",
-      "FuturePerfect",   "Active",        "Participles",         "RootAndImperative", "VerbalNoun",
+      "Present",
+      "Past",
+      "PreteriteStemTenses",
+      "Preterite",
+      "FutureAndConditional",
+      "Future",
+      "Conditional",
+      "Potential",
+      "Pluperfect",
+      "Imperative",
+      "Infinitive",
+      "Infinitives",
+      "Gerund",
+      "Participle",
+      "SecondParticiple",
+      "InflectedInfinitive",
+      "NominalForms",
+      "DictionaryForm",
+      "ContinuousTense",
+      "ConditionalByCode",
+      "NumberedTense",
+      "PrincipalParts",
+      "Passive",
+      "Supine",
+      "PastParticiple",
+      "FuturePerfect",
+      "Active",
+      "Participles",
+      "RootAndImperative",
+      "VerbalNoun",
       "Perfect",
   };
   return names;

@@ -28,7 +28,8 @@ struct FakeVerb {
   std::string rule;
 };
 
-inline FakeVerb Verb(std::string stem, uint8_t model = 7, uint8_t auxiliary = 0, std::string rule = "") {
+inline FakeVerb Verb(std::string stem, uint8_t model = 7, uint8_t auxiliary = 0,
+                     std::string rule = "") {
   FakeVerb v;
   v.stem = std::move(stem);
   v.model = model;

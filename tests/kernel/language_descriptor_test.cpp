@@ -10,8 +10,8 @@
 #include <string>
 
 #include "kernel/endings.h"
-#include "kernel/prefix.h"
 #include "kernel/engine.h"
+#include "kernel/prefix.h"
 #include "tests/common/scoped_language.h"
 #include "tests/kernel/fake_language/fakish.h"
 
@@ -34,14 +34,16 @@ TEST(LanguageDescriptor, AFakeLanguageWorksFromItsFolderAndOneRegistration) {
   EXPECT_EQ(AnalyseVerb(Taiv_fak::kLanguage, "hablar"), 1);
   EXPECT_EQ(AnalyseVerb(Taiv_fak::kLanguage, "hablir"), 0);
   EXPECT_EQ(Forms(Taiv_fak::kLanguage, 0, "hablar"), "hablo/hablas/habla/hablamos/hablan/hablant/");
-  EXPECT_EQ(Forms(Taiv_fak::kLanguage, 2, "hablar"), "habli/hablis/hablit/hablimos/hablin/hablint/");
+  EXPECT_EQ(Forms(Taiv_fak::kLanguage, 2, "hablar"),
+            "habli/hablis/hablit/hablimos/hablin/hablint/");
   EXPECT_EQ(Forms(Taiv_fak::kLanguage, 12, "hablar"), "");  // the past cell is simple only ("s")
   EXPECT_EQ(Forms(Taiv_fak::kLanguage, 20, "hablar"), "hablar/");
   EXPECT_EQ(Forms(Taiv_fak::kLanguage, 22, "hablar"), "hablado/");
   EXPECT_EQ(Forms(Taiv_fak::kLanguage, 10, "hablar"),
             "avo hablado/avas hablado/ava hablado/avamos hablado/avan hablado/avant hablado/");
   EXPECT_EQ(Forms(Taiv_fak::kLanguage, 0, "hablar", true), "jo/tu/lo/nos/vos/los/");
-  EXPECT_EQ(Forms(Taiv_fak::kLanguage, 1, "hablar", true), "que jo/que tu/que lo/que nos/que vos/que los/");
+  EXPECT_EQ(Forms(Taiv_fak::kLanguage, 1, "hablar", true),
+            "que jo/que tu/que lo/que nos/que vos/que los/");
   EXPECT_EQ(Forms(Taiv_fak::kLanguage, 7, "hablar"), "");  // no conditional cell
   EXPECT_EQ(GetPronoun(Taiv_fak::kLanguage, true, 1), "me");
   EXPECT_EQ(AuxiliaryEntry(Taiv_fak::kLanguage), "avar");
@@ -100,7 +102,7 @@ TEST(LanguageDescriptor, ProblemsNameMissingAndUnusedRoutines) {
   EXPECT_TRUE(DescriptorProblems(d, m).empty());
 
   m.routines.emplace_back("Gerund", &Routine);  // registered, but no cell or hook names it
-  d.cells[1] = R("Past");  // named, but the module lacks it
+  d.cells[1] = R("Past");                       // named, but the module lacks it
   const auto problems = DescriptorProblems(d, m);
   ASSERT_EQ(problems.size(), 2u);
   EXPECT_EQ(problems[0], "Taiv_bad: cell 1 names Past, which the module does not have");

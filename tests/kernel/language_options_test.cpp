@@ -46,10 +46,10 @@ TEST(LanguageOptions, AllZeroBeforeReadingThenDefaultsThenWhatTheFileSays) {
 
   const std::map<std::pair<std::string, std::string>, std::string> ini = {
       {{"all languages", "alltenses.showarcaic"}, "0"},
-      {{"spanish", "voseo"}, "258"},          // kept modulo 256
+      {{"spanish", "voseo"}, "258"},  // kept modulo 256
       {{"spanish", "subj.imperfecto"}, "-1"},
-      {{"swedish", "Konjunktiv"}, "5"},       // a Boolean is 0 or 1
-      {{"english", "Norm"}, "abc"},           // not a number: the default
+      {{"swedish", "Konjunktiv"}, "5"},  // a Boolean is 0 or 1
+      {{"english", "Norm"}, "abc"},      // not a number: the default
       {{"finnish", "Infinitiv.II"}, "0"},
       {{"finnish", "Infinitiv.III"}, "255"},
       {{"finnish", "Infinitiv.IV"}, " 3 "},
@@ -98,7 +98,8 @@ std::vector<std::string> SectionNames() {
 
 TEST(LanguageOptions, TheViewIsTheRegisteredDescriptorsSections) {
   // Two ids, one descriptor: the section once.
-  static const LanguageDescriptor kTestish{.ids = {117, 118}, .folder = "tests/testish", .options = &kTestishSection};
+  static const LanguageDescriptor kTestish{
+      .ids = {117, 118}, .folder = "tests/testish", .options = &kTestishSection};
   g_testish = {};
   ASSERT_EQ(FindOption("testish", "Level"), nullptr);
   const std::vector<std::string> before = SectionNames();
@@ -116,8 +117,8 @@ TEST(LanguageOptions, TheViewIsTheRegisteredDescriptorsSections) {
   EXPECT_EQ(FindOption("testish", "Level")->value, &g_testish.level);
   EXPECT_EQ(FindOption("testish", "nothing"), nullptr);
 
-  const std::map<std::pair<std::string, std::string>, std::string> ini = {{{"testish", "Level"}, "2"},
-                                                                           {{"spanish", "voseo"}, "1"}};
+  const std::map<std::pair<std::string, std::string>, std::string> ini = {
+      {{"testish", "Level"}, "2"}, {{"spanish", "voseo"}, "1"}};
   LoadOptions(LookupIn(ini));
   EXPECT_EQ(g_testish.level, 4);
   EXPECT_EQ(g_testish.hidden, 1);

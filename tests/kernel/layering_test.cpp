@@ -23,7 +23,8 @@ std::vector<std::string> IncludesOfLanguages(const fs::path& root) {
     std::string line;
     for (int n = 1; std::getline(in, line); ++n)
       if (std::regex_search(line, kInclude))
-        found.push_back(entry.path().lexically_relative(root).string() + ":" + std::to_string(n) + ": " + line);
+        found.push_back(entry.path().lexically_relative(root).string() + ":" + std::to_string(n) +
+                        ": " + line);
   }
   return found;
 }
@@ -38,9 +39,10 @@ TEST(KernelLayering, TheCheckSeesAnInclude) {
   const fs::path dir = fs::path(testing::TempDir()) / "layering_probe";
   fs::remove_all(dir);
   fs::create_directories(dir / "sub");
-  std::ofstream(dir / "sub" / "engine.cpp") << "#include \"kernel/text.h\"\n"
-                                               "  #  include \"languages/romance/spanish/taiv_esp.h\"\n"
-                                               "// #include in a comment: \"languages/x.h\"\n";
+  std::ofstream(dir / "sub" / "engine.cpp")
+      << "#include \"kernel/text.h\"\n"
+         "  #  include \"languages/romance/spanish/taiv_esp.h\"\n"
+         "// #include in a comment: \"languages/x.h\"\n";
   const auto hits = IncludesOfLanguages(dir);
   fs::remove_all(dir);
   ASSERT_EQ(hits.size(), 1u);

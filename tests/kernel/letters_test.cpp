@@ -9,8 +9,10 @@ namespace tamlor {
 namespace {
 
 TEST(Letters, VowelClasses) {
-  for (char letter : std::string_view("e\xE9\xE8\xEA\xEBi\xED\xEC\xEE\xEF")) EXPECT_TRUE(IsFrontVowel(letter));
-  for (char letter : std::string_view("ao\xE1uyc\xFC")) EXPECT_FALSE(IsFrontVowel(letter)) << letter;
+  for (char letter : std::string_view("e\xE9\xE8\xEA\xEBi\xED\xEC\xEE\xEF"))
+    EXPECT_TRUE(IsFrontVowel(letter));
+  for (char letter : std::string_view("ao\xE1uyc\xFC"))
+    EXPECT_FALSE(IsFrontVowel(letter)) << letter;
   EXPECT_FALSE(IsFrontVowel('\0'));
   EXPECT_FALSE(IsVowel('\0'));
   EXPECT_TRUE(IsVowel('@'));
@@ -25,9 +27,12 @@ TEST(Letters, Alternatives) {
   EXPECT_EQ(SplitAlternatives(""), std::vector<Text>{""});
   EXPECT_EQ(JoinAlternatives({"a", "", "b"}), "a;;b");
   EXPECT_EQ(JoinAlternatives({}), "");
-  EXPECT_EQ(MapAlternatives("hablad;comed", [](std::string_view form) { return ReplaceLast(form, "d", "!"); }),
+  EXPECT_EQ(MapAlternatives("hablad;comed",
+                            [](std::string_view form) { return ReplaceLast(form, "d", "!"); }),
             "habla!;come!");
-  EXPECT_EQ(ReplaceInAlternatives("tened;ten", "e", "\xE9"), "ten\xE9" "d;t\xE9n");
+  EXPECT_EQ(ReplaceInAlternatives("tened;ten", "e", "\xE9"),
+            "ten\xE9"
+            "d;t\xE9n");
 }
 
 }  // namespace

@@ -40,11 +40,12 @@ TEST(ConTrivText, VowelTableHelpers) {
   EXPECT_FALSE(IsVowel('\0'));
 
   const std::vector<std::pair<char, char>> base = {
-      {'\xC1', '\xC1'}, {'\xE3', 'a'}, {'\xE5', '\xE5'}, {'\xE7', '\xE7'}, {'\xF1', '\xF1'},
-      {'\xE8', 'e'},    {'\xEF', 'i'}, {'\xF6', 'o'},    {'\xFC', 'u'},    {'\xFF', 'y'},
-      {'\xFD', 'y'},    {'\xFE', '\xFE'},
+      {'\xC1', '\xC1'}, {'\xE3', 'a'}, {'\xE5', '\xE5'}, {'\xE7', '\xE7'},
+      {'\xF1', '\xF1'}, {'\xE8', 'e'}, {'\xEF', 'i'},    {'\xF6', 'o'},
+      {'\xFC', 'u'},    {'\xFF', 'y'}, {'\xFD', 'y'},    {'\xFE', '\xFE'},
   };
-  for (const auto& [in, out] : base) EXPECT_EQ(RemoveAccent(in), out) << int(static_cast<unsigned char>(in));
+  for (const auto& [in, out] : base)
+    EXPECT_EQ(RemoveAccent(in), out) << int(static_cast<unsigned char>(in));
 }
 
 TEST(ConTrivText, SmallHelpers) {
@@ -75,9 +76,19 @@ TEST(ConTrivText, PrefixAlternatives) {
 }
 
 TEST_F(ConTriv, DropArchaicAlternatives) {
-  EXPECT_EQ(DropArchaicAlternatives("a;\xBD" "b/"), "a/");
-  EXPECT_EQ(DropArchaicAlternatives("\xBD" "a;\xBD" "b/"), "\xBD" "a;\xBD" "b/");  // all archaic: kept
-  EXPECT_EQ(DropArchaicAlternatives("\xBD" "a/"), "\xBD" "a/");
+  EXPECT_EQ(DropArchaicAlternatives("a;\xBD"
+                                    "b/"),
+            "a/");
+  EXPECT_EQ(DropArchaicAlternatives("\xBD"
+                                    "a;\xBD"
+                                    "b/"),
+            "\xBD"
+            "a;\xBD"
+            "b/");  // all archaic: kept
+  EXPECT_EQ(DropArchaicAlternatives("\xBD"
+                                    "a/"),
+            "\xBD"
+            "a/");
   EXPECT_EQ(DropArchaicAlternatives("/"), "/");
   EXPECT_EQ(DropArchaicAlternatives("a;b"), "a;b/");  // handed in without its "/"
 }
@@ -98,7 +109,11 @@ TEST_F(ConTriv, FilterAndMarkArchaicForms) {
     EXPECT_EQ(FilterArchaicForms(""), "") << int(show);
   }
 
-  EXPECT_EQ(MarkFormsArchaic("a;b//c/"), "\xBD" "a;\xBD" "b/\xBD/\xBD" "c/");
+  EXPECT_EQ(MarkFormsArchaic("a;b//c/"),
+            "\xBD"
+            "a;\xBD"
+            "b/\xBD/\xBD"
+            "c/");
   EXPECT_EQ(MarkFormsArchaic(""), "");
 }
 
@@ -106,7 +121,12 @@ TEST_F(ConTriv, CompoundTenseSpanishKeepsOnlyTheFirstParticipleExceptFour) {
   const std::string aux = "he/has/ha/hemos/hab\xE9is/han/";
   EXPECT_EQ(BuildCompoundTense(aux, "", "*hecho;hechizo/", 1, 1, 0),
             "he hecho/has hecho/ha hecho/hemos hecho/hab\xE9is hecho/han hecho/");
-  const std::vector<std::string> keepAll = {"fre\xED" "do", "imprimido", "prendido", "prove\xED" "do"};
+  const std::vector<std::string> keepAll = {
+      "fre\xED"
+      "do",
+      "imprimido", "prendido",
+      "prove\xED"
+      "do"};
   for (const std::string& first : keepAll) {
     std::string result = BuildCompoundTense("he/", "", first + ";x/", 1, 1, 0);
     EXPECT_EQ(result, "he " + first + ";x/");
@@ -155,7 +175,8 @@ TEST_F(ConTriv, CompoundTensePortugueseArchaicSecondPlural) {
 // archaic mark, none is left bare.
 TEST_F(ConTriv, CompoundTenseJoinsEveryAlternativeOfTheAuxiliary) {
   PortugueseOptions().archaicVos = 1;
-  EXPECT_EQ(BuildCompoundTense("hei/h\xE1s/h\xE1/hemos;havemos/heis;haveis/h\xE3o/", "", "falado/", 2, 1, 0),
+  EXPECT_EQ(BuildCompoundTense("hei/h\xE1s/h\xE1/hemos;havemos/heis;haveis/h\xE3o/", "", "falado/",
+                               2, 1, 0),
             "hei falado/h\xE1s falado/h\xE1 falado/hemos falado;havemos falado/"
             "\xBDheis falado;\xBDhaveis falado/h\xE3o falado/");
   PortugueseOptions().archaicVos = 0;
@@ -170,7 +191,8 @@ TEST_F(ConTriv, CompoundTenseGermanicMovesTheAuxiliaryBehindTheParticiple) {
             "zal gegaan zijn/zult gegaan zijn/");
   EXPECT_EQ(BuildCompoundTense("sal h\xEA/", "x", "gedoen/", 67, 1, 0), "sal gedoen h\xEA/");
   // Without "x" nothing follows the participle: no blank before its "/".
-  EXPECT_EQ(BuildCompoundTense("habe/hast/", "", "gemacht/", 22, 1, 0), "habe gemacht/hast gemacht/");
+  EXPECT_EQ(BuildCompoundTense("habe/hast/", "", "gemacht/", 22, 1, 0),
+            "habe gemacht/hast gemacht/");
   EXPECT_EQ(BuildCompoundTense("habe/", "other", "gemacht/", 22, 1, 0), "habe gemacht/");
 }
 

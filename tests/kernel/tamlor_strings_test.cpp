@@ -12,9 +12,9 @@ namespace {
 TEST(RuleTagNumber, ReadsTheNumberAfterAnAnchoredTag) {
   const std::string rule = "1c7/1e6/2b{s>fui}/2c3/5b4";
   const std::vector<std::pair<std::string, int>> cases = {
-      {"1c", 7}, {"1e", 6}, {"2c", 3}, {"5b", 4}, {"2b", 0}, {"3a", -1},
-      {"1", 0},   // a tag that begins another tag finds it; "c" is no digit
-      {"c7", -1}, // found only at the start of an item
+      {"1c", 7},  {"1e", 6},  {"2c", 3}, {"5b", 4},
+      {"2b", 0},  {"3a", -1}, {"1", 0},  // a tag that begins another tag finds it; "c" is no digit
+      {"c7", -1},                        // found only at the start of an item
   };
   for (const auto& [tag, value] : cases) EXPECT_EQ(GetRuleTagNumber(tag, rule), value) << tag;
 }
@@ -164,11 +164,9 @@ TEST(Alternatives, GetCountAndCharReplacement) {
 TEST(Bracketed, GetAndRemove) {
   const std::vector<std::tuple<std::string, bool, std::string, std::string>> cases = {
       // text, found, inner, text without the group
-      {"ab[cd]ef", true, "cd", "abef"},
-      {"[]x", true, "", "x"},
+      {"ab[cd]ef", true, "cd", "abef"},  {"[]x", true, "", "x"},
       {"ab]c[d]", false, "", "ab]c[d]"},  // the first close stands first
-      {"ab[cd", false, "", "ab[cd"},
-      {"abcd", false, "", "abcd"},
+      {"ab[cd", false, "", "ab[cd"},     {"abcd", false, "", "abcd"},
       {"a[b]c[d]", true, "b", "ac[d]"},
   };
   for (const auto& [text, found, inner, removed] : cases) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "kernel/transcribers.h"
 #include "kernel/code_pages.h"
+#include "kernel/transcribers.h"
 
 namespace tamlor {
 namespace {
@@ -30,12 +30,21 @@ TEST(TranscriptionToUnicode, LatinOrthographies) {
   const Conversion cases[] = {
       {5, "lucreaz\xE5", u"lucrează"},
       {5, "Sti T\xE5ran", u"şti ţăran"},
-      {9, "am\"\xE4" "bam", u"amā\u0301bam"},
-      {9, "l\xFC" "x \"\xEF", u"lūx ī\u0301"},
+      {9,
+       "am\"\xE4"
+       "bam",
+       u"amā\u0301bam"},
+      {9,
+       "l\xFC"
+       "x \"\xEF",
+       u"lūx ī\u0301"},
       {9, "ama\"", u"ama\u0301"},  // a final mark has nothing to move behind
       {18, "h\"\xF6gher", u"hō\u0301gher"},
       {23, "h:\xE6l", u"hǣl"},
-      {23, ":\xE6" "ht:", u"ǣht:"},
+      {23,
+       ":\xE6"
+       "ht:",
+       u"ǣht:"},
       {11, "?\xEF\xEA\xFB\xFF", u"ʔǐěǔǚ"},
       {15, "hvas", u"ƕas"},
       {15, "h", u"h"},
@@ -54,13 +63,19 @@ TEST(TranscriptionToUnicode, LatinOrthographies) {
       {83, "a~i~u~", u"ă\u0304ĭ\u0304u~"},
       {83, "\xE2\xEA\xEE\xF4\xFB", u"āēīōū"},
       {87, "\xE4\xEB\xEF\xF6\xFC", u"āēīōū"},
-      {96, "\xB4\xB4" "a\xB4", u"saz"},
+      {96,
+       "\xB4\xB4"
+       "a\xB4",
+       u"saz"},
       {97, "h2", u"h₂"},
       {97, "2", u"2"},
       {97, "h1eh3 a2", u"h₁eh₃ a2"},
       {97, "gwhEr:D", u"gʷhēr-dʰ"},
-      {99, "\xE0\xE0" "baa", u"ā\u0300bā"},
-      {99, "\xE0\xE0\xE0", u"àā\u0300"}  /* the last pair first */,
+      {99,
+       "\xE0\xE0"
+       "baa",
+       u"ā\u0300bā"},
+      {99, "\xE0\xE0\xE0", u"àā\u0300"} /* the last pair first */,
       {99, "BaDaKi", u"ɓaɗaƙi"},
       {108, "EO\xD6", u"ɛɔɔ\u030C"},
       {110, "u(h)a(", u"u\u032Fh\u032Ea("},
@@ -70,7 +85,8 @@ TEST(TranscriptionToUnicode, LatinOrthographies) {
   };
   for (const Conversion& c : cases)
     EXPECT_EQ(TranscriptionToUnicode(c.language, c.input), c.expected)
-        << "language " << c.language << ": got " << Show(TranscriptionToUnicode(c.language, c.input));
+        << "language " << c.language << ": got "
+        << Show(TranscriptionToUnicode(c.language, c.input));
 }
 
 // Bytes 0x80-0x9F are the Windows-1252 letters and signs in every branch,
@@ -78,7 +94,8 @@ TEST(TranscriptionToUnicode, LatinOrthographies) {
 TEST(TranscriptionToUnicode, HighBytesAreWindows1252InEveryBranch) {
   const std::u16string expected = u"’“”–—œŠ€…";
   const char* high = "\x92\x93\x94\x96\x97\x9C\x8A\x80\x85";
-  for (int language : {1, 5, 9, 11, 15, 17, 18, 23, 29, 31, 47, 49, 50, 65, 83, 87, 96, 97, 99, 108, 110})
+  for (int language :
+       {1, 5, 9, 11, 15, 17, 18, 23, 29, 31, 47, 49, 50, 65, 83, 87, 96, 97, 99, 108, 110})
     EXPECT_EQ(TranscriptionToUnicode(language, high), expected) << "language " << language;
   for (int language : {1, 15, 47, 60, 83, 87, 96})
     EXPECT_EQ(TranscriptionToUnicodeAlt(language, high), expected) << "language " << language;
@@ -102,7 +119,8 @@ TEST(TranscriptionToUnicode, FollowsTheConvertersSetForAnId) {
   constexpr int kFreeId = 200;  // no language has it
   EXPECT_EQ(TranscriptionToUnicode(kFreeId, "S\xE5"), u"S\u00E5");
   SetTranscribers(
-      kFreeId, [](std::string_view text) { return u"L:" + AnsiToUnicode(kAnsiCodePageIndex, text); },
+      kFreeId,
+      [](std::string_view text) { return u"L:" + AnsiToUnicode(kAnsiCodePageIndex, text); },
       [](std::string_view text) { return u"S:" + AnsiToUnicode(kAnsiCodePageIndex, text); });
   EXPECT_EQ(TranscriptionToUnicode(kFreeId, "ab"), u"L:ab");
   EXPECT_EQ(TranscriptionToUnicodeAlt(kFreeId, "ab"), u"S:ab");
@@ -146,7 +164,10 @@ TEST(TranscriptionToUnicodeAlt, OwnScripts) {
       {15, "\xF0iuda~", u"\U00010338\U00010339\U0001033F\U00010333\U00010330"},
       {15, "ng", u"ᛝ"},
       // Runes.
-      {83, "fu\xFE" "ark", u"ᚠᚢᚦᚫᚱᚲ"},
+      {83,
+       "fu\xFE"
+       "ark",
+       u"ᚠᚢᚦᚫᚱᚲ"},
       {87, "ingwaR~", u"ᛁᛝᚹᚫᛉ"},
       {60, "pisa\xB4t'", u"писа\u0301ть"},
       {1, "a\xF1o", u"año"},
@@ -231,7 +252,8 @@ TEST(FormsToHtmlSpans, StrongestMarkerDecidesWhereverItStands) {
           std::string mark(static_cast<size_t>(times), markers[m]);
           form.insert(place == 0 ? 0 : place == 1 ? 1 : form.size(), mark);
         }
-        std::u16string expected = std::u16string(u"<span class=") + names[strongest] + u">fo</span>";
+        std::u16string expected =
+            std::u16string(u"<span class=") + names[strongest] + u">fo</span>";
         EXPECT_EQ(FormsToHtmlSpans(1, "ja;" + form), u"<span class=normal>ja</span>; " + expected)
             << form;
       }
@@ -244,7 +266,10 @@ TEST(DisplayForms, ConvertsEachFormAndKeepsMarkersAndSeparators) {
   EXPECT_EQ(DisplayForms(5, "lucr*ez/"), "*lucrez/");
   EXPECT_EQ(DisplayForms(60, "\\\\pisa\xB4t'/_ja/"), "писа\xCC\x81ть/_ja/");
   EXPECT_EQ(DisplayForms(50, "\\\\*kal;pal/"), "*கல்;பல்/");
-  EXPECT_EQ(DisplayForms(83, "\\\\a~/fu\xFE" "ark"), "ᚫ/fuþark");
+  EXPECT_EQ(DisplayForms(83,
+                         "\\\\a~/fu\xFE"
+                         "ark"),
+            "ᚫ/fuþark");
   EXPECT_EQ(DisplayForms(1, ""), "");
 }
 
@@ -320,7 +345,9 @@ TEST(CodePages, Utf8Converters) {
   EXPECT_EQ(Utf8ToWin1252(Win1252ToUtf8(all)), all);
   for (int b = 0; b < 256; ++b) {
     const std::string one(1, static_cast<char>(b));
-    EXPECT_EQ(Win1252ToUtf8(one), Utf16ToUtf8(std::u16string(1, Win1252ToChar(static_cast<unsigned char>(b))))) << b;
+    EXPECT_EQ(Win1252ToUtf8(one),
+              Utf16ToUtf8(std::u16string(1, Win1252ToChar(static_cast<unsigned char>(b)))))
+        << b;
   }
   EXPECT_EQ(Win1252ToUtf8("caf\xE9 \x80"), "café €");
   // ASCII runs are copied several bytes at a time: a letter outside ASCII at
@@ -349,8 +376,8 @@ TEST(CodePages, Utf8Converters) {
     EXPECT_NE(std::string(e.what()).find("U+0103"), std::string::npos) << e.what();
   }
   EXPECT_THROW(Utf16ToWin1252(u"ş"), EncodingError);
-  EXPECT_THROW(Utf8ToUtf16("a\xC3"), EncodingError);       // cut short
-  EXPECT_THROW(Utf8ToUtf16("\xC0\xAF"), EncodingError);    // overlong
+  EXPECT_THROW(Utf8ToUtf16("a\xC3"), EncodingError);         // cut short
+  EXPECT_THROW(Utf8ToUtf16("\xC0\xAF"), EncodingError);      // overlong
   EXPECT_THROW(Utf8ToUtf16("\xED\xA0\x80"), EncodingError);  // encoded surrogate
   EXPECT_THROW(Utf8ToWin1252("\xFF"), EncodingError);
   EXPECT_THROW(Utf16ToUtf8(std::u16string(1, 0xD800)), EncodingError);

@@ -41,9 +41,13 @@ TEST(PString, PosAndCuts) {
 }
 
 TEST(PString, ValPrefixKeepsTheLeadingNumber) {
-  struct Case { const char* text; long long value; bool whole; };
+  struct Case {
+    const char* text;
+    long long value;
+    bool whole;
+  };
   const Case cases[] = {
-      {"7", 7, true}, {"12{", 12, false}, {"", 0, false}, {"  -3", -3, true},
+      {"7", 7, true},    {"12{", 12, false}, {"", 0, false},   {"  -3", -3, true},
       {"$1F", 31, true}, {"0x10", 16, true}, {"c7", 0, false}, {"+5", 5, true},
   };
   for (const auto& c : cases) {

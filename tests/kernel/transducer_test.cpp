@@ -25,29 +25,30 @@ void ExpectApply(const TTransducer& t, const std::vector<Case>& cases) {
 
 TEST(Transducer, LiteralsWildcardsAndPairs) {
   TTransducer t;
-  ExpectApply(t, {
-      {"*(a:i\xB4)", "pisat", false, ""},  // the input must end in the pair's left side
-      {"*(a:i\xB4)", "pisa", true, "pisi\xB4"},
-      {"*(:vshi)", "pisa", true, "pisavshi"},
-      {"ab?", "ab", true, "ab"},  // a final "?" may meet the end of the input
-      {"ab?", "abc", true, "abc"},
-      {"ab?", "abcd", false, ""},
-      {"", "", true, ""},
-      {"", "a", false, ""},
-      {"*ab", "ab", false, ""},  // "*" takes at least one character
-      {"*b", "ab", true, "ab"},
-      {"*ab", "xayab", true, "xayab"},  // the failed try at the first "a" leaves no trace
-      {"(:x)", "", true, "x"},
-      {"(x:)", "x", true, ""},
-      {"(abc)", "abc", true, ""},  // no ":": nothing is written
-      {"p(ai:e)t", "pait", true, "pet"},
-      {"p(ai:e)t", "pet", false, ""},
-      {"a[b", "a[b", true, "a[b"},  // brackets without a partner are literals
-      {"(x", "(x", true, "(x"},
-      {"(?:x)", "?", true, "x"},  // a pair's side is read as plain characters
-      {"(?:x)", "a", false, ""},
-      {"*(e:)?", "sede", true, "sed"},
-  });
+  ExpectApply(
+      t, {
+             {"*(a:i\xB4)", "pisat", false, ""},  // the input must end in the pair's left side
+             {"*(a:i\xB4)", "pisa", true, "pisi\xB4"},
+             {"*(:vshi)", "pisa", true, "pisavshi"},
+             {"ab?", "ab", true, "ab"},  // a final "?" may meet the end of the input
+             {"ab?", "abc", true, "abc"},
+             {"ab?", "abcd", false, ""},
+             {"", "", true, ""},
+             {"", "a", false, ""},
+             {"*ab", "ab", false, ""},  // "*" takes at least one character
+             {"*b", "ab", true, "ab"},
+             {"*ab", "xayab", true, "xayab"},  // the failed try at the first "a" leaves no trace
+             {"(:x)", "", true, "x"},
+             {"(x:)", "x", true, ""},
+             {"(abc)", "abc", true, ""},  // no ":": nothing is written
+             {"p(ai:e)t", "pait", true, "pet"},
+             {"p(ai:e)t", "pet", false, ""},
+             {"a[b", "a[b", true, "a[b"},  // brackets without a partner are literals
+             {"(x", "(x", true, "(x"},
+             {"(?:x)", "?", true, "x"},  // a pair's side is read as plain characters
+             {"(?:x)", "a", false, ""},
+             {"*(e:)?", "sede", true, "sed"},
+         });
 }
 
 TEST(Transducer, DirectionZeroReadsTheRightSide) {
@@ -68,7 +69,7 @@ TEST(Transducer, ApplyAnyTakesTheFirstMatchAndStopsAtAnEmptyPattern) {
       {"a|b|c", "b", true, "b"},
       {"*(a:i)|*(at:u)", "pisat", true, "pisu"},
       {"*(a:i)|*a", "pisa", true, "pisi"},  // the first that matches wins
-      {"a||b", "b", false, ""},              // "b" is never tried
+      {"a||b", "b", false, ""},             // "b" is never tried
       {"a|b", "c", false, ""},
       {"", "", true, ""},
   };
@@ -96,16 +97,16 @@ TEST(Transducer, ClassesExpandToAlternativesAndPairs) {
   EXPECT_FALSE(t.ExpandClass(name));
 
   ExpectApply(t, {
-      {"*[V]t", "pisat", true, "pisat"},
-      {"*[V]t", "pisut", false, ""},
-      {"[V][V]", "ie", true, "ie"},
-      {"*[(P)]", "pise", true, "pisu"},
-      {"*[(P)]", "pisa", true, "piso"},
-      {"*[(P)]", "pis", true, "pisn"},  // an empty left side reads nothing
-      {"*[X]", "pisa", false, ""},      // a class that is not listed fails
-      {"*[Q]", "pisx", false, ""},      // an empty first alternative ends the list
-      {"[V", "[V", true, "[V"},
-  });
+                     {"*[V]t", "pisat", true, "pisat"},
+                     {"*[V]t", "pisut", false, ""},
+                     {"[V][V]", "ie", true, "ie"},
+                     {"*[(P)]", "pise", true, "pisu"},
+                     {"*[(P)]", "pisa", true, "piso"},
+                     {"*[(P)]", "pis", true, "pisn"},  // an empty left side reads nothing
+                     {"*[X]", "pisa", false, ""},      // a class that is not listed fails
+                     {"*[Q]", "pisx", false, ""},      // an empty first alternative ends the list
+                     {"[V", "[V", true, "[V"},
+                 });
 }
 
 TEST(Transducer, SelfFeedingClassesAndManyStarsFinish) {

@@ -64,9 +64,9 @@ TEST_F(BrokenVerbDb, BadIndexRecordsAreSkipped) {
   db.Add(std::string(1, '\0') + "zero", 0, 5, 0);
   db.Add(std::string(1, static_cast<char>(121)) + "high", 0, 5, 0);
   db.Add(std::string(1, static_cast<char>(200)) + "high", 0, 5, 0);
-  db.Index(19, 0, -20);        // chain 19 -> 20 -> 21
+  db.Index(19, 0, -20);  // chain 19 -> 20 -> 21
   db.Index(20, 0, -21);
-  db.Index(30, 0, -31);        // cycle 30 -> 31 -> 30
+  db.Index(30, 0, -31);  // cycle 30 -> 31 -> 30
   db.Index(31, 0, -30);
   db.Index(40, 0, -50);        // 50 has no index record
   db.Index(41, 0, INT32_MIN);  // no language at all
@@ -96,8 +96,8 @@ TEST_F(BrokenVerbDb, BadVerbAndContinuationRecords) {
   db.Index(1, 7, 3);
   db.EndOfIndex();
   db.Add(std::string(40, 'a'), 1, 0, 0, 200);  // length byte above L
-  int outside = db.Verb("b", 2, 999999);        // continuation past the end
-  db.Verb("c", 3, -5);                          // negative pointer
+  int outside = db.Verb("b", 2, 999999);       // continuation past the end
+  db.Verb("c", 3, -5);                         // negative pointer
   int endless = db.Verb("d", 4);
   int empty = db.Verb("e", 5);
   db.Verb("f", 6, 1);  // the header as a continuation record: one piece

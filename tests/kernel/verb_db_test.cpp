@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "kernel/module_toolkit.h"
+#include "kernel/engine.h"
 #include "kernel/language_registry.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/prefix.h"
 #include "kernel/rule_tables.h"
-#include "kernel/engine.h"
 #include "kernel/verb_db.h"
 #include "tests/common/scoped_language.h"
 #include "tests/kernel/verb_db_test_util.h"
@@ -119,7 +119,8 @@ TEST_F(VerbDb, RememberedAnswersFollowTheDatabaseAndTheLanguages) {
   second.Index(1, 1, 3);
   second.EndOfIndex();
   second.Verb("amar", 9);
-  const std::string firstFile = first.Save(dir_, "first.db"), secondFile = second.Save(dir_, "second.db");
+  const std::string firstFile = first.Save(dir_, "first.db"),
+                    secondFile = second.Save(dir_, "second.db");
 
   bool found = false;
   Text rule;
@@ -299,7 +300,8 @@ TEST_F(VerbDb, ReflexiveSpellingsOfEachLanguage) {
   std::map<int, std::string> lists;
   for (const Case& c : cases) {
     std::string& list = lists[c.language];
-    if (list.empty()) list = "@language " + std::to_string(c.language) + "\na\t1\nb\t1\nx\t1\nzz\t1\n";
+    if (list.empty())
+      list = "@language " + std::to_string(c.language) + "\na\t1\nb\t1\nx\t1\nzz\t1\n";
     list += std::string(c.listed) + "\t9\tok\n";
   }
   std::vector<std::pair<std::string, std::string>> sources;
@@ -349,9 +351,8 @@ TEST_F(VerbDb, FindNearestVerbAndVerbExists) {
   };
   const Case cases[] = {
       {"aaa", "abrir"},  // before the first entry
-      {"", "abrir"},     {"abrir", "abrir"}, {"abrira", "amar"},
-      {"lavar", "lavara"}, {"zurcir", "zurcir"},
-      {"zz", ""},        // after the last entry
+      {"", "abrir"},       {"abrir", "abrir"},   {"abrira", "amar"},
+      {"lavar", "lavara"}, {"zurcir", "zurcir"}, {"zz", ""},  // after the last entry
   };
   for (const Case& c : cases) EXPECT_EQ(FindNearestVerb(1, c.name), c.nearest) << c.name;
   EXPECT_TRUE(VerbExists(1, "lavarse"));
@@ -369,12 +370,17 @@ TEST_F(VerbDb, BuilderRoundTrip) {
       "@language 7\n"
       "\n"
       "cantar\t5\n"
-      "abra\xC3\xA7" "ar\t-12\t1a{>*}\n"
+      "abra\xC3\xA7"
+      "ar\t-12\t1a{>*}\n"
       "zzz\t0\tF42\n"
       "yyy\t3\tF007\n"
-      "\xE2\x82\xAC" "uro\t1\r\n"
-      "xx\t2\t" + longRule + "\n"
-      "w240\t2\t" + std::string(240, 'q') + "\n";
+      "\xE2\x82\xAC"
+      "uro\t1\r\n"
+      "xx\t2\t" +
+      longRule +
+      "\n"
+      "w240\t2\t" +
+      std::string(240, 'q') + "\n";
   struct Expect {
     std::string name;
     int32_t model;
@@ -382,14 +388,23 @@ TEST_F(VerbDb, BuilderRoundTrip) {
   };
   std::string longRule1252 = longRule;
   for (auto [from, to] : {std::pair<std::string, std::string>{"\xC3\xA9", "\xE9"},
-                          {"\xC3\xA1", "\xE1"}, {"\xC3\xAD", "\xED"}, {"\xC3\xB3", "\xF3"},
+                          {"\xC3\xA1", "\xE1"},
+                          {"\xC3\xAD", "\xED"},
+                          {"\xC3\xB3", "\xF3"},
                           {"\xC3\xBA", "\xFA"}})
     longRule1252 = ReplaceAll(longRule1252, from, to);
   const std::vector<Expect> expected = {
-      {"abra\xE7" "ar", -12, "1a{>*}"}, {"cantar", 5, ""},
-      {"w240", 2, std::string(240, 'q')}, {"xx", 2, longRule1252},
-      {"yyy", 3, "F007"},        {"zzz", 0, "F42"},
-      {"\x80" "uro", 1, ""},
+      {"abra\xE7"
+       "ar",
+       -12, "1a{>*}"},
+      {"cantar", 5, ""},
+      {"w240", 2, std::string(240, 'q')},
+      {"xx", 2, longRule1252},
+      {"yyy", 3, "F007"},
+      {"zzz", 0, "F42"},
+      {"\x80"
+       "uro",
+       1, ""},
   };
   for (const char* width : {"", "--width 8"}) {
     SCOPED_TRACE(width);
@@ -431,7 +446,8 @@ TEST_F(VerbDb, BuilderRejectsBadSources) {
   };
   const std::string tooLong(31, 'a');
   const std::vector<Case> cases = {
-      {"@language 1\nhablar\t1\nhablar\t2\n", "bad.txt:3:", "duplicate verb \"hablar\" (also on line 2)"},
+      {"@language 1\nhablar\t1\nhablar\t2\n",
+       "bad.txt:3:", "duplicate verb \"hablar\" (also on line 2)"},
       {"@language 1\n\xCE\xA9mega\t1\n", "bad.txt:2:", "U+03A9"},
       {"@language 1\nab\xFF\t1\n", "bad.txt:2:", "invalid UTF-8"},
       {"@language 1\nab\xC3\t1\n", "bad.txt:2:", "invalid UTF-8"},
@@ -486,8 +502,9 @@ TEST(RuleTables, GetModelRuleAnswersFromEachTable) {
   };
   const Case cases[] = {
       {12, 1, "6m{a>e}"},
-      {12, 10, "1s{>*ppo/*s/*t/*mus/*zis/*nt/}/1t{>*ppe/*ppes/*ppet/*ppemus/*ppezis/*ppent/}/"
-               "2a{>*pp}/6m{a>*app}/4a{>*ppidu}"},
+      {12, 10,
+       "1s{>*ppo/*s/*t/*mus/*zis/*nt/}/1t{>*ppe/*ppes/*ppet/*ppemus/*ppezis/*ppent/}/"
+       "2a{>*pp}/6m{a>*app}/4a{>*ppidu}"},
       {12, 5, ""},
       {16, 3, "7b{e>i}/7c{s>i}"},
       {32, 12, "0c2/3f{r>is*}/3g{>ia*}"},
@@ -503,7 +520,9 @@ TEST(RuleTables, GetModelRuleAnswersFromEachTable) {
       {41, 1, "0c1"},
       {44, 5, "1p4/1q8/1b{>esc}/1c{>esc}/3p11/3q14/2p20/6p24/6q28/5p32"},
       {44, 6, ""},
-      {55, 3, "0a{a>\xE1}/2f{\xE9>" "e}"},
+      {55, 3,
+       "0a{a>\xE1}/2f{\xE9>"
+       "e}"},
       {55, 76, "a"},
       {55, 77, ""},
       {55, 143, ""},

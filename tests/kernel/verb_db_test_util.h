@@ -49,7 +49,8 @@ class RawDb {
   int Add(const std::string& text, int16_t a, int16_t d, int32_t p, int lengthByte = -1) {
     std::string rec(static_cast<size_t>(width_ + 13), '\0');
     rec[0] = static_cast<char>(lengthByte >= 0 ? lengthByte : static_cast<int>(text.size()));
-    for (size_t i = 0; i < text.size() && i < static_cast<size_t>(width_); ++i) rec[1 + i] = text[i];
+    for (size_t i = 0; i < text.size() && i < static_cast<size_t>(width_); ++i)
+      rec[1 + i] = text[i];
     Put(rec, width_ + 1, static_cast<uint16_t>(a), 2);
     Put(rec, width_ + 7, static_cast<uint16_t>(d), 2);
     Put(rec, width_ + 9, static_cast<uint32_t>(p), 4);
@@ -76,7 +77,8 @@ class RawDb {
 
  private:
   static void Put(std::string& s, int at, uint32_t v, int size) {
-    for (int i = 0; i < size; ++i) s[static_cast<size_t>(at + i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    for (int i = 0; i < size; ++i)
+      s[static_cast<size_t>(at + i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
   }
   int width_;
   int count_ = 0;
@@ -90,7 +92,8 @@ struct ToolResult {
 
 // Runs tamlor-verbdb with the given arguments (already quoted where needed).
 inline ToolResult RunVerbDbTool(const std::string& args) {
-  const std::string command = std::string("'") + TAMLOR_OUT_DIR + "/tamlor-verbdb' " + args + " 2>&1";
+  const std::string command =
+      std::string("'") + TAMLOR_OUT_DIR + "/tamlor-verbdb' " + args + " 2>&1";
   ToolResult result;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;

@@ -29,10 +29,12 @@ TEST_F(AfrikaansTest, AnalysisKeepsTheInfinitiveAndTakesHe) {
 
 TEST_F(AfrikaansTest, PrincipalPartLabels) {
   const char* labels[] = {"", "Infinitive", "Present", "Past", "Future", "Past participle", ""};
-  for (int row = 0; row <= 6; ++row) EXPECT_EQ(Taiv_afr::PrincipalPartLabel(row), labels[row]) << row;
+  for (int row = 0; row <= 6; ++row)
+    EXPECT_EQ(Taiv_afr::PrincipalPartLabel(row), labels[row]) << row;
   // The pronoun column of code 30 shows them, through the language's module.
   uint8_t found = 0;
-  EXPECT_EQ(U(GetTenseForms(67, 30, W("werk"), true, found)), "Infinitive/Present/Past/Future/Past participle//");
+  EXPECT_EQ(U(GetTenseForms(67, 30, W("werk"), true, found)),
+            "Infinitive/Present/Past/Future/Past participle//");
 }
 
 TEST_F(AfrikaansTest, TensesOfTheModelsAndPrefixes) {
@@ -54,7 +56,9 @@ TEST_F(AfrikaansTest, TensesOfTheModelsAndPrefixes) {
       {"bel", 22, "gebel/"},
       {"gee", 22, "gegee/"},
       {"eet", 22, "geëet/"},
-      {"werk", 17, "sou gewerk het/sou gewerk het/sou gewerk het/sou gewerk het/sou gewerk het/sou gewerk het/"},
+      {"werk", 17,
+       "sou gewerk het/sou gewerk het/sou gewerk het/sou gewerk het/sou gewerk het/sou gewerk "
+       "het/"},
   };
   ExpectForms(cases);
 }

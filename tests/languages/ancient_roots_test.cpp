@@ -38,8 +38,9 @@ TEST_F(ProtoIndoEuropeanTest, AnalysisKeepsTheRootAndNeedsTheList) {
 TEST_F(ProtoIndoEuropeanTest, HyphenatedRootAndOptative) {
   const TVerbRecord rec = Record(97, "h1es-sk", 10);
   EXPECT_EQ(U(Taiv_pie::Infinitive(rec)), "h1es:sk/");
-  EXPECT_EQ(U(Taiv_pie::NumberedTense(rec, 4)),
-            "h1es:sk:iéh1:m/h1es:sk:iéh1:s/h1es:sk:iéh1:t/h1es:sk:ih1:mé/h1es:sk:ih1:té/h1és:sk:ih1:nt/");
+  EXPECT_EQ(
+      U(Taiv_pie::NumberedTense(rec, 4)),
+      "h1es:sk:iéh1:m/h1es:sk:iéh1:s/h1es:sk:iéh1:t/h1es:sk:ih1:mé/h1es:sk:ih1:té/h1és:sk:ih1:nt/");
   EXPECT_EQ(Taiv_pie::NumberedTense(rec, 5), "");
   EXPECT_EQ(Taiv_pie::NumberedTense(rec, -1), "");
 }
@@ -66,8 +67,10 @@ TEST(TaivEtr, AddWithLinkVowel) {
   const struct {
     const char* stem;
     const char* joined;
-  } cases[] = {{"tur", "tu+ri"}, {"zil", "zile+ri"}, {"ame", "ameri"}, {"tva", "tvari"}, {"", "e+ri"}};
-  for (const auto& c : cases) EXPECT_EQ(U(Taiv_etr::AddWithLinkVowel(W(c.stem), "ri")), c.joined) << c.stem;
+  } cases[] = {
+      {"tur", "tu+ri"}, {"zil", "zile+ri"}, {"ame", "ameri"}, {"tva", "tvari"}, {"", "e+ri"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(U(Taiv_etr::AddWithLinkVowel(W(c.stem), "ri")), c.joined) << c.stem;
 }
 
 TEST_F(EtruscanTest, EveryListedVerbHasItsFiveParticiples) {

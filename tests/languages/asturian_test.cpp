@@ -22,11 +22,20 @@ class AsturianTest : public LanguageFormsTest<16, &Taiv_ast::AnalyseVerb> {};
 
 TEST(ConjAst, JoinStemAndClasses) {
   const JoinCase cases[] = {
-      {"busc", "e", 1, "+busque"}, {"lleg", "é", 1, "+llegué"},   {"alcanz", "e", 1, "+alcance"},
-      {"averigu", "e", 1, "+averigüe"}, {"busc", "o", 1, "busco"}, {"venc", "o", 2, "+venzo"},
-      {"venc", "áis", 2, "+venzáis"}, {"venc", "es", 2, "vences"}, {"distingu", "a", 3, "+distinga"},
-      {"coy", "ió", 2, "+coyó"},   {"construy", "iendo", 3, "+construyendo"}, {"com", "ió", 2, "comió"},
-      {"cant", "", 1, "cant"},     {"", "e", 1, "e"},
+      {"busc", "e", 1, "+busque"},
+      {"lleg", "é", 1, "+llegué"},
+      {"alcanz", "e", 1, "+alcance"},
+      {"averigu", "e", 1, "+averigüe"},
+      {"busc", "o", 1, "busco"},
+      {"venc", "o", 2, "+venzo"},
+      {"venc", "áis", 2, "+venzáis"},
+      {"venc", "es", 2, "vences"},
+      {"distingu", "a", 3, "+distinga"},
+      {"coy", "ió", 2, "+coyó"},
+      {"construy", "iendo", 3, "+construyendo"},
+      {"com", "ió", 2, "comió"},
+      {"cant", "", 1, "cant"},
+      {"", "e", 1, "e"},
   };
   ExpectJoins(&Conj_ast::JoinStem, cases);
   EXPECT_EQ(Conj_ast::InfinitiveClass("cantar"), 1);

@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "kernel/code_pages.h"
+#include "kernel/engine.h"
 #include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
-#include "kernel/engine.h"
-#include "kernel/code_pages.h"
 #include "kernel/verb_db.h"
 #include "languages/romance/catalan/conj_cat.h"
 #include "languages/romance/catalan/models_cat.h"

@@ -17,7 +17,11 @@ struct Row {
   int model;
   const char* rule;
 };
-constexpr Row kRows[] = {{1, "0x{ð>þ}/1a{æ>é}/"_cp}, {2, "ab" "ý\u00BD"_cp}, {3, "œ\x01ÿ"_cp}};
+constexpr Row kRows[] = {{1, "0x{ð>þ}/1a{æ>é}/"_cp},
+                         {2,
+                          "ab"
+                          "ý\u00BD"_cp},
+                         {3, "œ\x01ÿ"_cp}};
 static_assert(std::string_view(kRows[0].rule) == "0x{\xF0>\xFE}/1a{\xE6>\xE9}/");
 static_assert(std::string_view(kRows[1].rule) == "ab\xFD\xBD");
 static_assert(sizeof("œ\x01ÿ"_cp) == 4);
@@ -38,8 +42,10 @@ TEST(CodePage, EveryHighByteRoundTrips) {
     std::size_t inLeft = 1, outLeft = sizeof out;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     char32_t c = static_cast<char32_t>(b);
-    if (iconv(cd, &inp, &inLeft, &outp, &outLeft) != static_cast<std::size_t>(-1)) c = out;
-    else ++undefined;
+    if (iconv(cd, &inp, &inLeft, &outp, &outLeft) != static_cast<std::size_t>(-1))
+      c = out;
+    else
+      ++undefined;
     EXPECT_EQ(code_page::ByteOf(c), b) << "byte " << b << " character " << static_cast<uint32_t>(c);
   }
   iconv_close(cd);
@@ -48,7 +54,8 @@ TEST(CodePage, EveryHighByteRoundTrips) {
 
 // Characters outside the code page have no byte; ASCII is itself.
 TEST(CodePage, CharactersOutsideHaveNoByte) {
-  for (char32_t c : {0x0080, 0x0100, 0x0153 + 1, 0x20AD, 0x1F600}) EXPECT_EQ(code_page::ByteOf(c), -1) << uint32_t(c);
+  for (char32_t c : {0x0080, 0x0100, 0x0153 + 1, 0x20AD, 0x1F600})
+    EXPECT_EQ(code_page::ByteOf(c), -1) << uint32_t(c);
   for (char32_t c = 0; c < 0x80; ++c) EXPECT_EQ(code_page::ByteOf(c), static_cast<int>(c));
 }
 

@@ -39,7 +39,8 @@ TEST(ListedVerb, RecordsModelRuleAndFound) {
     int model;
     bool found;
     int recorded;
-  } cases[] = {{1, true, 1}, {255, true, 255}, {0, false, 0}, {256, true, 0}, {-3, true, 0}, {70000, false, 0}};
+  } cases[] = {{1, true, 1},   {255, true, 255}, {0, false, 0},
+               {256, true, 0}, {-3, true, 0},    {70000, false, 0}};
   for (const auto& c : cases) {
     TVerbRecord rec;
     rec.Model = 99;
@@ -96,7 +97,8 @@ TEST(ListedVerb, ReadListedRecord) {
 // The bound readers answer as the engine's lookups by id (Spanish is 1,
 // Latin 9); the readers from one give nothing below slot 1.
 TEST(ModuleTables, ReadersMatchTheEngine) {
-  for (int model : {0, 1, 5, 40, 255, 256, -1}) EXPECT_EQ(common::RuleOf<1>(model), GetModelRule(1, static_cast<int16_t>(model))) << model;
+  for (int model : {0, 1, 5, 40, 255, 256, -1})
+    EXPECT_EQ(common::RuleOf<1>(model), GetModelRule(1, static_cast<int16_t>(model))) << model;
   for (int slot : {1, 2, 7, 24}) {
     EXPECT_EQ(common::EndingOf<1>(slot), GetEnding(1, slot)) << slot;
     EXPECT_EQ(common::EndingFromOne<9>(slot), GetEnding(9, slot)) << slot;

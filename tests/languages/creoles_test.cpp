@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/engine.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/verb_db.h"
 #include "languages/romance/cape_verdean/taiv_cab.h"
 #include "languages/romance/haitian_creole/taiv_hai.h"
@@ -27,7 +27,8 @@ namespace {
 // The database is opened once by the base; every case names its language.
 class CreoleTest : public LanguageFormsTest<33> {
  protected:
-  static std::string FormsIn(int language, const std::string& verb, int code, bool pronouns = false) {
+  static std::string FormsIn(int language, const std::string& verb, int code,
+                             bool pronouns = false) {
     uint8_t found = 0;
     return U(GetTenseForms(language, code, W(verb.c_str()), pronouns, found));
   }
@@ -44,10 +45,10 @@ std::string Plain(const std::string& forms) {
 TEST_F(CreoleTest, ReferenceParadigmsOfTheGrammars) {
   // Each creole's folder keeps its table (reference.tsv): verb<TAB>code<TAB>forms.
   const char* const folders[] = {
-      "romance/haitian_creole", "romance/saint_lucian_creole", "romance/martiniquais",
-      "romance/papiamento",     "romance/batticaloa_portuguese", "romance/papia_cristang",
-      "romance/korlai_portuguese", "romance/louisiana_creole", "romance/sranan",
-      "romance/jamaican",       "romance/cape_verdean",
+      "romance/haitian_creole",    "romance/saint_lucian_creole",   "romance/martiniquais",
+      "romance/papiamento",        "romance/batticaloa_portuguese", "romance/papia_cristang",
+      "romance/korlai_portuguese", "romance/louisiana_creole",      "romance/sranan",
+      "romance/jamaican",          "romance/cape_verdean",
   };
   std::set<int> languages;
   int rows = 0;
@@ -91,14 +92,17 @@ TEST_F(CreoleTest, ModelsOfListedAndUnlistedVerbs) {
     const char* verb;
     int model;
   } cases[] = {
-      {33, "manje", 1}, {33, "zouke", 1}, {33, "bwat", 0},  {34, "sav", 3},   {34, "sé", 2},     {34, "zoukí", 1},
-      {35, "sav", 2},   {35, "zoukè", 1}, {35, "zouk", 0},  {36, "tin", 2},   {36, "plak", 2},   {36, "zoukà", 1},
-      {37, "ta", 3},    {37, "zouká", 1}, {37, "zoukê", 0}, {38, "teng", 2},  {38, "zoukê", 1},  {38, "zouk", 0},
-      {39, "vai", 10},  {39, "xa", 1},    {39, "xe", 2},    {39, "xi", 3},    {39, "xá", 0},     {40, "zouke", 1},
-      {40, "zouké", 0}, {41, "nyan", 1},  {41, "zoku", 1},  {41, "zok", 0},   {86, "nyam", 1},   {86, "zouke", 0},
-      {32, "tem", 6},   {32, "zouka", 1}, {32, "zouki", 3}, {32, "zoukm", 6}, {32, "zouku", 5},  {32, "zouke", 0},
+      {33, "manje", 1}, {33, "zouke", 1}, {33, "bwat", 0},  {34, "sav", 3},   {34, "sé", 2},
+      {34, "zoukí", 1}, {35, "sav", 2},   {35, "zoukè", 1}, {35, "zouk", 0},  {36, "tin", 2},
+      {36, "plak", 2},  {36, "zoukà", 1}, {37, "ta", 3},    {37, "zouká", 1}, {37, "zoukê", 0},
+      {38, "teng", 2},  {38, "zoukê", 1}, {38, "zouk", 0},  {39, "vai", 10},  {39, "xa", 1},
+      {39, "xe", 2},    {39, "xi", 3},    {39, "xá", 0},    {40, "zouke", 1}, {40, "zouké", 0},
+      {41, "nyan", 1},  {41, "zoku", 1},  {41, "zok", 0},   {86, "nyam", 1},  {86, "zouke", 0},
+      {32, "tem", 6},   {32, "zouka", 1}, {32, "zouki", 3}, {32, "zoukm", 6}, {32, "zouku", 5},
+      {32, "zouke", 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(AnalyseVerb(c.language, W(c.verb)), c.model) << c.language << " " << c.verb;
+  for (const auto& c : cases)
+    EXPECT_EQ(AnalyseVerb(c.language, W(c.verb)), c.model) << c.language << " " << c.verb;
   // Papiamento conjugates every verb; Jamaican only its listed ones.
   EXPECT_EQ(FormsIn(36, "zzz", 2), "a zzz/a zzz/a zzz/a zzz/a zzz/a zzz/");
   EXPECT_EQ(FormsIn(86, "zouke", 0), "");
@@ -110,9 +114,10 @@ TEST_F(CreoleTest, CapeVerdeanStemsAndClasses) {
     const char* stem;
     int cls;
     int model;
-  } cases[] = {{"papia", "papi", 1, 1},      {"papia sig", "papi", 1, 1}, {"kumi", "kum", 2, 2},
-               {"sér", "sé", 7, 10},         {"tem", "te", 6, 6},         {"zouku", "zouk", 5, 5},
-               {"zouke", "zouke", 0, 0},     {"", "", 0, 0}};
+  } cases[] = {{"papia", "papi", 1, 1},  {"papia sig", "papi", 1, 1},
+               {"kumi", "kum", 2, 2},    {"sér", "sé", 7, 10},
+               {"tem", "te", 6, 6},      {"zouku", "zouk", 5, 5},
+               {"zouke", "zouke", 0, 0}, {"", "", 0, 0}};
   for (const auto& c : cases) {
     TVerbRecord rec;
     rec.LanguageId = 32;
@@ -191,14 +196,16 @@ TEST_F(CreoleTest, CodesOutsideTheLayoutAreEmpty) {
 
 // Every list holds its exemplars and at least 150 verbs.
 TEST_F(CreoleTest, VerbLists) {
-  for (int language : {32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 86}) EXPECT_GE(VerbCount(language), 150) << language;
+  for (int language : {32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 86})
+    EXPECT_GE(VerbCount(language), 150) << language;
   const struct {
     int language;
     const char* verb;
     int model;
-  } exemplars[] = {{32, "sér", 10}, {32, "teni", 11}, {32, "keri", 12}, {32, "sta", 13}, {32, "bem", 14},
-                   {32, "dibi", 15}, {32, "podi", 16}, {32, "fazi", 17}, {34, "sé", 2},   {35, "sé", 3},
-                   {39, "teng", 12}, {39, "vem", 13},  {39, "di", 14}};
+  } exemplars[] = {{32, "sér", 10}, {32, "teni", 11}, {32, "keri", 12}, {32, "sta", 13},
+                   {32, "bem", 14}, {32, "dibi", 15}, {32, "podi", 16}, {32, "fazi", 17},
+                   {34, "sé", 2},   {35, "sé", 3},    {39, "teng", 12}, {39, "vem", 13},
+                   {39, "di", 14}};
   for (const auto& e : exemplars) {
     bool found = false;
     Text rule;

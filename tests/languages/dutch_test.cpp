@@ -57,8 +57,10 @@ TEST_F(DutchTest, PastAlternativesKeepTheWholeStem) {
   TVerbRecord rec = Analyse("vragen");
   rec.Stem = "overheidsbelastingondervrag";
   const Text past = Taiv_ned::Past(rec);
-  EXPECT_EQ(U(GetSlashItem(past, 1)), "overheidsbelastingondervr*oeg;overheidsbelastingondervraagde");
-  EXPECT_EQ(U(GetSlashItem(past, 4)), "overheidsbelastingondervr*oegen;overheidsbelastingondervraagden");
+  EXPECT_EQ(U(GetSlashItem(past, 1)),
+            "overheidsbelastingondervr*oeg;overheidsbelastingondervraagde");
+  EXPECT_EQ(U(GetSlashItem(past, 4)),
+            "overheidsbelastingondervr*oegen;overheidsbelastingondervraagden");
 }
 
 // Verbs that only look prefixed, prefixes the detector misses and a separable

@@ -21,9 +21,11 @@ TEST(TaivFar, ShortenDoubled) {
     const char* form;
     const char* shortened;
   } cases[] = {
-      {"kenn", "ken+"}, {"spr*att", "spr*at+"}, {"kast", "kast"}, {"a", "a"}, {"", ""}, {"aa", "a+"},
+      {"kenn", "ken+"}, {"spr*att", "spr*at+"}, {"kast", "kast"}, {"a", "a"},
+      {"", ""},         {"aa", "a+"},
   };
-  for (const auto& c : cases) EXPECT_EQ(U(Taiv_far::ShortenDoubled(W(c.form))), c.shortened) << c.form;
+  for (const auto& c : cases)
+    EXPECT_EQ(U(Taiv_far::ShortenDoubled(W(c.form))), c.shortened) << c.form;
 }
 
 TEST_F(FaroeseTest, AnalyseVerb) {
@@ -35,13 +37,13 @@ TEST_F(FaroeseTest, AnalyseVerb) {
     int reflexive;
   } cases[] = {
       {"kasta", "kast", 140, 1, 0},
-      {"kastast", "kast", 140, 1, 1},      // the middle voice: the plain verb's model
-      {"byggja", "bygg", 103, 1, 0},       // 0x cuts "ja"
+      {"kastast", "kast", 140, 1, 1},  // the middle voice: the plain verb's model
+      {"byggja", "bygg", 103, 1, 0},   // 0x cuts "ja"
       {"mega", "m", 95, 1, 0},
-      {"glumpa", "glump", 140, 0, 0},      // unlisted: the model guessed for -a
-      {"trykkja", "trykk", 108, 0, 0},     // for -kja
-      {"flenja", "flen", 103, 0, 0},       // for the other -ja
-      {"glumpast", "glump", 140, 0, 1},    // looked up again without "st"
+      {"glumpa", "glump", 140, 0, 0},    // unlisted: the model guessed for -a
+      {"trykkja", "trykk", 108, 0, 0},   // for -kja
+      {"flenja", "flen", 103, 0, 0},     // for the other -ja
+      {"glumpast", "glump", 140, 0, 1},  // looked up again without "st"
   };
   for (const auto& c : cases) {
     const TVerbRecord rec = Analyse(c.verb);
@@ -97,30 +99,115 @@ TEST_F(FaroeseTest, ExemplarsAreListedUnderTheirModels) {
     int model;
     const char* verb;  // Windows-1252
   } exemplars[] = {
-      {10, "spretta"}, {11, "b\xEDta"}, {12, "gjalda"}, {13, "bj\xF3\xF0" "a"}, {14, "kr\xFApa"},
-      {15, "fl\xFAgva"}, {16, "finna"}, {17, "detta"}, {18, "drekka"}, {20, "binda"},
-      {21, "ver\xF0" "a"}, {22, "skelva"}, {23, "s\xF8kka"}, {24, "hv\xF8rva"}, {25, "bera"},
-      {26, "skera"}, {27, "geva"}, {28, "lesa"}, {29, "tr\xFAgva"}, {30, "sita"}, {31, "bi\xF0ja"},
-      {32, "liggja"}, {33, "koma"}, {34, "sova"}, {35, "stjala"}, {36, "fara"}, {37, "taka"},
-      {38, "draga"}, {40, "standa"}, {41, "grava"}, {50, "halda"}, {51, "falla"}, {52, "ganga"},
-      {53, "f\xE1" "a"}, {54, "l\xE1ta"}, {55, "bl\xE1sa"}, {60, "byrja"}, {61, "springa"},
-      {62, "vaksa"}, {63, "sl\xE1" "a"}, {64, "leypa"}, {65, "kv\xF8\xF0" "a"}, {66, "b\xFAgva"},
-      {67, "siga"}, {80, "telja"}, {81, "skilja"}, {82, "vera"}, {90, "vita"}, {91, "kunna"},
-      {92, "munna"}, {93, "skula"}, {94, "vilja"}, {95, "mega"}, {96, "s\xEDggja"}, {97, "unna"},
-      {100, "hava"}, {101, "gera"}, {102, "eiga"}, {103, "byggja"}, {105, "leggja"},
-      {106, "spyrja"}, {107, "berja"}, {108, "s\xF8kja"}, {110, "krevja"}, {111, "temja"},
-      {112, "senda"}, {113, "seta"}, {114, "flyta"}, {115, "keypa"}, {116, "missa"}, {117, "kenna"},
-      {118, "vega"}, {119, "ala"}, {120, "venja"}, {121, "lei\xF0" "a"}, {122, "lata"},
-      {123, "fj\xFAka"}, {124, "lyfta"}, {125, "duga"}, {126, "vaka"}, {130, "d\xF8ma"},
-      {131, "hoggva"}, {135, "sl\xF8kkva"}, {136, "dylja"}, {140, "kasta"}, {150, "sverja"},
-      {151, "dv\xF8lja"}, {152, "eta"}, {153, "aka"}, {154, "gr\xE1ta"},
+      {10, "spretta"},
+      {11, "b\xEDta"},
+      {12, "gjalda"},
+      {13,
+       "bj\xF3\xF0"
+       "a"},
+      {14, "kr\xFApa"},
+      {15, "fl\xFAgva"},
+      {16, "finna"},
+      {17, "detta"},
+      {18, "drekka"},
+      {20, "binda"},
+      {21,
+       "ver\xF0"
+       "a"},
+      {22, "skelva"},
+      {23, "s\xF8kka"},
+      {24, "hv\xF8rva"},
+      {25, "bera"},
+      {26, "skera"},
+      {27, "geva"},
+      {28, "lesa"},
+      {29, "tr\xFAgva"},
+      {30, "sita"},
+      {31, "bi\xF0ja"},
+      {32, "liggja"},
+      {33, "koma"},
+      {34, "sova"},
+      {35, "stjala"},
+      {36, "fara"},
+      {37, "taka"},
+      {38, "draga"},
+      {40, "standa"},
+      {41, "grava"},
+      {50, "halda"},
+      {51, "falla"},
+      {52, "ganga"},
+      {53,
+       "f\xE1"
+       "a"},
+      {54, "l\xE1ta"},
+      {55, "bl\xE1sa"},
+      {60, "byrja"},
+      {61, "springa"},
+      {62, "vaksa"},
+      {63,
+       "sl\xE1"
+       "a"},
+      {64, "leypa"},
+      {65,
+       "kv\xF8\xF0"
+       "a"},
+      {66, "b\xFAgva"},
+      {67, "siga"},
+      {80, "telja"},
+      {81, "skilja"},
+      {82, "vera"},
+      {90, "vita"},
+      {91, "kunna"},
+      {92, "munna"},
+      {93, "skula"},
+      {94, "vilja"},
+      {95, "mega"},
+      {96, "s\xEDggja"},
+      {97, "unna"},
+      {100, "hava"},
+      {101, "gera"},
+      {102, "eiga"},
+      {103, "byggja"},
+      {105, "leggja"},
+      {106, "spyrja"},
+      {107, "berja"},
+      {108, "s\xF8kja"},
+      {110, "krevja"},
+      {111, "temja"},
+      {112, "senda"},
+      {113, "seta"},
+      {114, "flyta"},
+      {115, "keypa"},
+      {116, "missa"},
+      {117, "kenna"},
+      {118, "vega"},
+      {119, "ala"},
+      {120, "venja"},
+      {121,
+       "lei\xF0"
+       "a"},
+      {122, "lata"},
+      {123, "fj\xFAka"},
+      {124, "lyfta"},
+      {125, "duga"},
+      {126, "vaka"},
+      {130, "d\xF8ma"},
+      {131, "hoggva"},
+      {135, "sl\xF8kkva"},
+      {136, "dylja"},
+      {140, "kasta"},
+      {150, "sverja"},
+      {151, "dv\xF8lja"},
+      {152, "eta"},
+      {153, "aka"},
+      {154, "gr\xE1ta"},
   };
   ExpectExemplarsListed(exemplars, "");
 }
 
 TEST_F(FaroeseTest, ReferenceParadigmsOfTheGrammars) {
-  const int rows = CheckReferenceTable("germanic/faroese",
-                                       [](const std::string& verb, int code) { return Forms(verb, code); });
+  const int rows = CheckReferenceTable(
+      "germanic/faroese", [](const std::string& verb, int code) { return Forms(verb, code); });
   EXPECT_GT(rows, 400);
 }
 

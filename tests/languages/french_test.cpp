@@ -7,11 +7,11 @@
 #include <set>
 #include <string>
 
+#include "kernel/code_pages.h"
+#include "kernel/engine.h"
 #include "kernel/module_toolkit.h"
 #include "kernel/pronoun_column.h"
 #include "kernel/rule_tables.h"
-#include "kernel/engine.h"
-#include "kernel/code_pages.h"
 #include "kernel/verb_db.h"
 #include "languages/romance/french/conj_fra.h"
 #include "languages/romance/french/models_fra.h"
@@ -38,20 +38,23 @@ TEST(ConjFra, JoinStem) {
     const char* ending;
     const char* joined;
   } cases[] = {
-      {"plac", "ons", "+plaçons"}, {"plac", "ez", "placez"},    {"neig", "ait", "+neigeait"},
-      {"argu", "ez", "+arguëz"},   {"argu", "ons", "arguons"},  {"mang", "e", "mange"},
-      {"mang", "èrent", "mangèrent"}, {"commenc", "âmes", "+commençâmes"}, {"parl", "", "parl"},
-      {"", "ons", "ons"},          {"fini", "ssons", "finissons"},
+      {"plac", "ons", "+plaçons"},    {"plac", "ez", "placez"},
+      {"neig", "ait", "+neigeait"},   {"argu", "ez", "+arguëz"},
+      {"argu", "ons", "arguons"},     {"mang", "e", "mange"},
+      {"mang", "èrent", "mangèrent"}, {"commenc", "âmes", "+commençâmes"},
+      {"parl", "", "parl"},           {"", "ons", "ons"},
+      {"fini", "ssons", "finissons"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(U(Conj_fra::JoinStem(W(c.stem), W(c.ending))), c.joined) << c.stem << " + " << c.ending;
+    EXPECT_EQ(U(Conj_fra::JoinStem(W(c.stem), W(c.ending))), c.joined)
+        << c.stem << " + " << c.ending;
 }
 
 TEST(ConjFra, ClassesAndRules) {
   struct {
     int model;
     int group;
-  } groups[] = {{0, 0},  {1, 3},  {2, 3},  {3, 1},  {31, 1}, {32, 2},  {34, 1},  {40, 3},
+  } groups[] = {{0, 0},  {1, 3},  {2, 3},  {3, 1},   {31, 1},  {32, 2},  {34, 1},  {40, 3},
                 {57, 4}, {69, 4}, {91, 2}, {109, 3}, {117, 1}, {119, 2}, {126, 3}, {127, 0}};
   for (const auto& g : groups) EXPECT_EQ(Conj_fra::VerbGroup(g.model), g.group) << g.model;
   EXPECT_EQ(Conj_fra::Circumflex('a'), '\xE2');
@@ -100,15 +103,18 @@ TEST_F(FrenchTest, Auxiliary) {
   struct {
     const char* verb;
     int auxiliary;
-  } cases[] = {{"parler", 1}, {"avoir", 1},     {"\xC3\xAAtre", 1}, {"aller", 2},   {"venir", 2},
-               {"arriver", 2}, {"tomber", 2},  {"tenir", 1},       {"obtenir", 1}, {"pr\xC3\xA9venir", 1},
-               {"passer", 3}, {"sortir", 3},   {"descendre", 3},   {"monter", 3},  {"se laver", 2},
-               {"se tenir", 2}, {"s'appeler", 2}, {"xyzer", 1}};
+  } cases[] = {
+      {"parler", 1},   {"avoir", 1},     {"\xC3\xAAtre", 1}, {"aller", 2},   {"venir", 2},
+      {"arriver", 2},  {"tomber", 2},    {"tenir", 1},       {"obtenir", 1}, {"pr\xC3\xA9venir", 1},
+      {"passer", 3},   {"sortir", 3},    {"descendre", 3},   {"monter", 3},  {"se laver", 2},
+      {"se tenir", 2}, {"s'appeler", 2}, {"xyzer", 1}};
   for (const auto& c : cases) EXPECT_EQ(Analyse(c.verb).Auxiliary, c.auxiliary) << c.verb;
   EXPECT_EQ(Forms("arriver", 10),
-            "suis arrivé(e)/es arrivé(e)/est arrivé(e)/sommes arrivé(e)s/êtes arrivé(e)(s)/sont arrivé(e)s/");
+            "suis arrivé(e)/es arrivé(e)/est arrivé(e)/sommes arrivé(e)s/êtes arrivé(e)(s)/sont "
+            "arrivé(e)s/");
   EXPECT_EQ(Forms("se laver", 17),
-            "serais lavé(e)/serais lavé(e)/serait lavé(e)/serions lavé(e)s/seriez lavé(e)(s)/seraient lavé(e)s/");
+            "serais lavé(e)/serais lavé(e)/serait lavé(e)/serions lavé(e)s/seriez "
+            "lavé(e)(s)/seraient lavé(e)s/");
   EXPECT_EQ(Forms("descendre", 32), "ayant descendu;étant descendu(e)/");
 }
 
@@ -131,12 +137,14 @@ TEST_F(FrenchTest, PronounColumn) {
       {"parler", 0, "je/tu/il;elle/ns/vs/ils;elles/"},
       {"parler", 22, "/"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Pronouns(c.verb, c.code), c.pronouns) << c.verb << " " << c.code;
+  for (const auto& c : cases)
+    EXPECT_EQ(Pronouns(c.verb, c.code), c.pronouns) << c.verb << " " << c.code;
 }
 
 // The tenses the French page lays out have forms; the other codes have none.
 TEST_F(FrenchTest, EveryCodeOfTheLayoutAndNoOther) {
-  const std::set<int> layout = {20, 30, 23, 32, 22, 0, 10, 2, 12, 4, 14, 5, 15, 1, 11, 3, 13, 7, 17, 8};
+  const std::set<int> layout = {20, 30, 23, 32, 22, 0, 10, 2, 12, 4,
+                                14, 5,  15, 1,  11, 3, 13, 7, 17, 8};
   for (const char* verb : {"parler", "venir", "passer", "se lever"})
     for (int code = 0; code <= 40; ++code)
       EXPECT_EQ(Forms(verb, code).empty(), layout.count(code) == 0) << verb << " " << code;
@@ -157,7 +165,8 @@ TEST_F(FrenchTest, RoutineEdges) {
   EXPECT_EQ(Taiv_fra::Present(bare), "xyz/xyz/xyz/xyz/xyz/xyz/");
   EXPECT_EQ(Taiv_fra::PreteriteStemTenses(bare), "xyzais/xyzais/xyzait/xyzions/xyziez/xyzaient/");
   bare.TenseVariant = 1;
-  EXPECT_EQ(Taiv_fra::FutureAndConditional(bare), "xyzabai/xyzabas/xyzaba/xyzabons/xyzabez/xyzabont/");
+  EXPECT_EQ(Taiv_fra::FutureAndConditional(bare),
+            "xyzabai/xyzabas/xyzaba/xyzabons/xyzabez/xyzabont/");
   EXPECT_EQ(Taiv_fra::Participle(bare), "xyz/");
 
   // A present form longer than 36 characters is cut.
@@ -171,7 +180,8 @@ TEST_F(FrenchTest, RoutineEdges) {
 TEST_F(FrenchTest, OwnRuleItems) {
   EXPECT_EQ(Forms("inclure", 22), "inclus/");
   EXPECT_EQ(Forms("circoncire", 22), "circoncis/");
-  EXPECT_EQ(Forms("falloir", 5), "_*faudr*ai/_*faudr*as/*faudr*a/_*faudr*ons/_*faudr*ez/_*faudr*ont/");
+  EXPECT_EQ(Forms("falloir", 5),
+            "_*faudr*ai/_*faudr*as/*faudr*a/_*faudr*ons/_*faudr*ez/_*faudr*ont/");
   EXPECT_EQ(Forms("pleuvoir", 2), "_pleuvais/_pleuvais/pleuvait/_pleuvions/_pleuviez/pleuvaient/");
 }
 
@@ -186,8 +196,12 @@ TEST_F(FrenchTest, OwnItemsNoListedVerbCarries) {
   EXPECT_EQ(U(Taiv_fra::Infinitive(asseoir)), "asseoir;assoir/");
 
   TVerbRecord seoir = Analyse("seoir");
-  seoir.Rule = W("6a{>s\xC3\xA9" "ant}");
-  EXPECT_EQ(U(Taiv_fra::SecondParticiple(seoir)), "s\xC3\xA9" "ant/");
+  seoir.Rule =
+      W("6a{>s\xC3\xA9"
+        "ant}");
+  EXPECT_EQ(U(Taiv_fra::SecondParticiple(seoir)),
+            "s\xC3\xA9"
+            "ant/");
 
   TVerbRecord absoudre = Analyse("absoudre");
   const std::string absous = U(Taiv_fra::Participle(absoudre));
@@ -195,7 +209,9 @@ TEST_F(FrenchTest, OwnItemsNoListedVerbCarries) {
   EXPECT_EQ(U(Taiv_fra::Participle(absoudre)), absous.substr(0, absous.size() - 1) + ";absout/");
 }
 
-TEST_F(FrenchTest, EveryExemplarFollowsItsModel) { ExpectExemplarsListed(Models_fra::kExemplars, "se "); }
+TEST_F(FrenchTest, EveryExemplarFollowsItsModel) {
+  ExpectExemplarsListed(Models_fra::kExemplars, "se ");
+}
 
 TEST_F(FrenchTest, VerbList) {
   EXPECT_GE(VerbCount(kFrench), 6000);

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "kernel/module_toolkit.h"
-#include "kernel/language_options.h"
-#include "kernel/rule_tables.h"
-#include "kernel/engine.h"
 #include "kernel/code_pages.h"
+#include "kernel/engine.h"
+#include "kernel/language_options.h"
+#include "kernel/module_toolkit.h"
+#include "kernel/rule_tables.h"
 #include "kernel/verb_db.h"
 #include "languages/romance/galician/conj_gal.h"
 #include "languages/romance/galician/models_gal.h"
@@ -127,7 +127,8 @@ TEST_F(GalicianTest, AnEncliticPronounIsNotRepeatedBesideItsForm) {
     EXPECT_EQ(GetTenseForms(kGalician, code, "lavar-se", true, found), "//////") << code;
   }
   uint8_t found = 0;
-  EXPECT_EQ(GetTenseForms(kGalician, 0, "lavar", true, found), W("eu/ti/el/n\xC3\xB3s/v\xC3\xB3s/eles/"));
+  EXPECT_EQ(GetTenseForms(kGalician, 0, "lavar", true, found),
+            W("eu/ti/el/n\xC3\xB3s/v\xC3\xB3s/eles/"));
 }
 
 TEST_F(GalicianTest, VerbList) {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/language_options.h"
+#include "kernel/module_toolkit.h"
 #include "languages/germanic/german/conj_ger.h"
 #include "languages/germanic/german/taiv_ger.h"
 #include "tests/common/language_forms_test.h"
@@ -32,7 +32,9 @@ TEST(ConjGer, MovePrefixToEnd) {
 
 TEST(TaivGer, NormaliseInput) {
   EXPECT_EQ(Taiv_ger::NormaliseInput("  sich   Freuen "), "sich freuen");
-  EXPECT_EQ(U(Taiv_ger::NormaliseInput(W("\xC3\x9C" "BEN"))), "üben");
+  EXPECT_EQ(U(Taiv_ger::NormaliseInput(W("\xC3\x9C"
+                                         "BEN"))),
+            "üben");
   EXPECT_EQ(Taiv_ger::NormaliseInput(""), "");
 }
 
@@ -59,7 +61,8 @@ TEST(TaivGer, HabenAndSein) {
 // Prefix items of the verb's own rule: separable, inseparable, both ways.
 TEST(TaivGer, PrefixItems) {
   TVerbRecord ab = Record(56, "abschmelz", "0c{>ab}");
-  EXPECT_EQ(Taiv_ger::Present(ab), "schmelze ab/schm*ilzt ab/schm*ilzt ab/schmelzen ab/schmelzt ab/schmelzen ab/");
+  EXPECT_EQ(Taiv_ger::Present(ab),
+            "schmelze ab/schm*ilzt ab/schm*ilzt ab/schmelzen ab/schmelzt ab/schmelzen ab/");
   EXPECT_EQ(Taiv_ger::Participle(ab), "abgeschmo*lzen/");
   TVerbRecord zer = Record(56, "zerschmelz", "0d{>zer}");
   EXPECT_EQ(Taiv_ger::Participle(zer), "zerschmo*lzen/");
@@ -86,8 +89,8 @@ TEST_F(GermanTest, AuxiliaryFromTheModelAndTheVerb) {
   const struct {
     const char* verb;
     int auxiliary;
-  } cases[] = {{"gehen", 2}, {"kommen", 2}, {"wandern", 2}, {"schwimmen", 3}, {"schmelzen", 3},
-               {"fahren", 3}, {"bekommen", 0}, {"sagen", 0}, {"beginnen", 0}};
+  } cases[] = {{"gehen", 2},  {"kommen", 2},   {"wandern", 2}, {"schwimmen", 3}, {"schmelzen", 3},
+               {"fahren", 3}, {"bekommen", 0}, {"sagen", 0},   {"beginnen", 0}};
   for (const auto& c : cases) EXPECT_EQ(Analyse(c.verb).Auxiliary, c.auxiliary) << c.verb;
 }
 
@@ -100,7 +103,8 @@ TEST_F(GermanTest, ListedVerbsCarryTheirOwnItems) {
   EXPECT_EQ(Analyse("angeben").Rule, "0c{>an}");
   EXPECT_EQ(U(Analyse("übersetzen").Rule), "0e{>über}");
   EXPECT_EQ(Analyse("aufbewahren").Rule, "/0c{>auf}/0d{>be}");
-  for (const char* modal : {"k\xC3\xB6nnen", "d\xC3\xBCrfen", "m\xC3\xB6gen", "m\xC3\xBCssen", "wollen", "sollen"})
+  for (const char* modal :
+       {"k\xC3\xB6nnen", "d\xC3\xBCrfen", "m\xC3\xB6gen", "m\xC3\xBCssen", "wollen", "sollen"})
     EXPECT_EQ(Analyse(modal).Rule, "y09/y22/y32") << modal;
   const TVerbRecord unknown = Analyse("blorfen");
   EXPECT_EQ(unknown.Model, 4);
@@ -109,8 +113,8 @@ TEST_F(GermanTest, ListedVerbsCarryTheirOwnItems) {
 }
 
 TEST_F(GermanTest, ReferenceParadigmsOfTheGrammars) {
-  const int rows =
-      CheckReferenceTable("germanic/german", [](const std::string& verb, int code) { return Forms(verb, code); });
+  const int rows = CheckReferenceTable(
+      "germanic/german", [](const std::string& verb, int code) { return Forms(verb, code); });
   EXPECT_GT(rows, 800);
 }
 

@@ -18,10 +18,10 @@
 #include <utility>
 #include <vector>
 
-#include "kernel/module_toolkit.h"
-#include "kernel/language_options.h"
-#include "kernel/engine.h"
 #include "kernel/code_pages.h"
+#include "kernel/engine.h"
+#include "kernel/language_options.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/verb_db.h"
 #include "tests/common/language_folder.h"
 
@@ -34,7 +34,7 @@ const std::filesystem::path kLanguagesDir = TAMLOR_LANGUAGES_DIR;
 using OptionValues = std::map<std::pair<std::string, std::string>, std::string>;
 
 struct GoldenCase {
-  std::string file;    // "romance/spanish/golden.txt"
+  std::string file;  // "romance/spanish/golden.txt"
   int line = 0;
   std::string folder;  // "romance/spanish"
   std::string stem;    // "golden", "golden-19"
@@ -53,8 +53,11 @@ void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.file << ":" << c.
 bool ParseOption(const std::string& text, OptionValues& options) {
   const size_t slash = text.find('/');
   const size_t equals = text.find('=', slash == std::string::npos ? 0 : slash);
-  if (slash == std::string::npos || equals == std::string::npos || slash == 0 || equals == slash + 1) return false;
-  options[{text.substr(0, slash), text.substr(slash + 1, equals - slash - 1)}] = text.substr(equals + 1);
+  if (slash == std::string::npos || equals == std::string::npos || slash == 0 ||
+      equals == slash + 1)
+    return false;
+  options[{text.substr(0, slash), text.substr(slash + 1, equals - slash - 1)}] =
+      text.substr(equals + 1);
   return true;
 }
 
@@ -92,10 +95,12 @@ std::vector<GoldenCase> ReadTable(const std::filesystem::path& path, const std::
     }
     const size_t tab1 = text.find('\t');
     const size_t tab2 = tab1 == std::string::npos ? tab1 : text.find('\t', tab1 + 1);
-    const std::string codeText = tab2 == std::string::npos ? "" : text.substr(tab1 + 1, tab2 - tab1 - 1);
+    const std::string codeText =
+        tab2 == std::string::npos ? "" : text.substr(tab1 + 1, tab2 - tab1 - 1);
     if (tab2 == std::string::npos || tab1 == 0 || codeText.empty() || codeText.size() > 3 ||
         codeText.find_first_not_of("0123456789") != std::string::npos) {
-      entry.error = "not \"verb<TAB>code<TAB>forms\", \"!word\", \"@option\" or \"@defaults\": " + text;
+      entry.error =
+          "not \"verb<TAB>code<TAB>forms\", \"!word\", \"@option\" or \"@defaults\": " + text;
     } else {
       entry.verb = text.substr(0, tab1);
       entry.code = std::stoi(codeText);
@@ -153,8 +158,9 @@ TEST_P(GoldenTable, Line) {
   ::testing::ScopedTrace trace(where.c_str(), c.line, "golden table line");
   ASSERT_TRUE(c.error.empty()) << c.error;
   const int language = FolderFileLanguage(c.folder, c.stem);
-  ASSERT_NE(language, 0) << c.file << " names no language of a registered folder (golden.txt for a folder of one "
-                         << "language, golden-<id>.txt for each language of a folder of several)";
+  ASSERT_NE(language, 0)
+      << c.file << " names no language of a registered folder (golden.txt for a folder of one "
+      << "language, golden-<id>.txt for each language of a folder of several)";
   LoadOptions([&c](std::string_view section, std::string_view key) -> std::optional<std::string> {
     const auto found = c.options.find({std::string(section), std::string(key)});
     if (found == c.options.end()) return std::nullopt;
@@ -171,7 +177,8 @@ TEST_P(GoldenTable, Line) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<GoldenCase>& info) {
-  std::string name = info.param.folder + "_" + info.param.stem + "_line" + std::to_string(info.param.line);
+  std::string name =
+      info.param.folder + "_" + info.param.stem + "_line" + std::to_string(info.param.line);
   for (char& letter : name)
     if (!std::isalnum(static_cast<unsigned char>(letter))) letter = '_';
   return name;
@@ -185,7 +192,8 @@ TEST(GoldenTables, EveryTableHoldsCasesOfARegisteredLanguage) {
   for (const std::string& file : files) {
     EXPECT_FALSE(ReadTable(kLanguagesDir / file, file).empty()) << file;
     const std::filesystem::path path(file);
-    EXPECT_NE(FolderFileLanguage(path.parent_path().generic_string(), path.stem().string()), 0) << file;
+    EXPECT_NE(FolderFileLanguage(path.parent_path().generic_string(), path.stem().string()), 0)
+        << file;
   }
 }
 
@@ -199,7 +207,8 @@ TEST(GoldenTables, AFileNamesItsLanguageByItsFolder) {
 }
 
 TEST(GoldenTables, LinesTheReaderCannotUnderstandFail) {
-  const auto path = std::filesystem::temp_directory_path() / ("golden_" + std::to_string(::getpid()) + ".txt");
+  const auto path =
+      std::filesystem::temp_directory_path() / ("golden_" + std::to_string(::getpid()) + ".txt");
   std::ofstream(path) << "# comment\n\nhablar\t0\n@option voseo=1\nhablar\tx\tforms\n!casa\n";
   const std::vector<GoldenCase> cases = ReadTable(path, "romance/spanish/golden.txt");
   std::filesystem::remove(path);

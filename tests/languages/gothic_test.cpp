@@ -7,9 +7,9 @@
 #include <string>
 
 #include "kernel/module_toolkit.h"
+#include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/gothic/conj_got.h"
 #include "languages/germanic/gothic/taiv_got.h"
-#include "languages/germanic/germanic_rules.h"
 #include "languages/transcriptions.h"
 #include "tests/common/language_forms_test.h"
 #include "tests/common/reference_table.h"
@@ -32,11 +32,13 @@ TEST(TaivGot, ToGothicScript) {
     const char* code;
   } cases[] = {
       {"haiti\xC3\xBE", "\\\\haitiv"},
-      {"hv\xC3\xB4pa;h\xC3\xA1\xC3\xA9\xC3\xAD\xC3\xB3\xC3\xBA\xC3\xA2\xC3\xAA\xC3\xBB", "\\\\xopa;haeiouaeu"},
+      {"hv\xC3\xB4pa;h\xC3\xA1\xC3\xA9\xC3\xAD\xC3\xB3\xC3\xBA\xC3\xA2\xC3\xAA\xC3\xBB",
+       "\\\\xopa;haeiouaeu"},
       {"hvh", "\\\\xh"},
       {"", ""},
       // 31 characters and more: nothing is cut.
-      {"fulln_anda;fulln_anda;fulln_anda;fulln_anda", "\\\\fulln_anda;fulln_anda;fulln_anda;fulln_anda"},
+      {"fulln_anda;fulln_anda;fulln_anda;fulln_anda",
+       "\\\\fulln_anda;fulln_anda;fulln_anda;fulln_anda"},
   };
   for (const auto& c : cases) EXPECT_EQ(U(Taiv_got::ToGothicScript(W(c.text))), c.code) << c.text;
   // The page shows every letter of the code in Gothic letters: thorn (v), q, z.
@@ -49,10 +51,20 @@ TEST(TaivGot, Reduplicate) {
     const char* stem;
     const char* past;
   } cases[] = {
-      {"hait", "h*a\xC3\xADhait"}, {"hv\xC3\xB4p", "hv*a\xC3\xADhv\xC3\xB4p"}, {"auk", "*a\xC3\xAD" "auk"},
-      {"l\xC3\xAAt", "l*a\xC3\xADl\xC3\xAAt"}, {"cant", "*a\xC3\xAD" "cant"}, {"", ""},
+      {"hait", "h*a\xC3\xADhait"},
+      {"hv\xC3\xB4p", "hv*a\xC3\xADhv\xC3\xB4p"},
+      {"auk",
+       "*a\xC3\xAD"
+       "auk"},
+      {"l\xC3\xAAt", "l*a\xC3\xADl\xC3\xAAt"},
+      {"cant",
+       "*a\xC3\xAD"
+       "cant"},
+      {"", ""},
       // sk, sp, st are repeated whole, s before another consonant alone.
-      {"skaid", "sk*a\xC3\xADskaid"}, {"staut", "st*a\xC3\xADstaut"}, {"sl\xC3\xAAp", "s*a\xC3\xADsl\xC3\xAAp"},
+      {"skaid", "sk*a\xC3\xADskaid"},
+      {"staut", "st*a\xC3\xADstaut"},
+      {"sl\xC3\xAAp", "s*a\xC3\xADsl\xC3\xAAp"},
   };
   for (const auto& c : cases) EXPECT_EQ(U(Taiv_got::Reduplicate(W(c.stem))), c.past) << c.stem;
 }
@@ -65,9 +77,13 @@ TEST_F(GothicTest, AnalyseVerb) {
     int verbClass;
     int found;
   } cases[] = {
-      {"nasjan", "nasj", 100, 1, 1},  {"salb\xC3\xB4n", "salb", 110, 2, 1}, {"haitan", "hait", 70, 3, 1},
+      {"nasjan", "nasj", 100, 1, 1},
+      {"salb\xC3\xB4n", "salb", 110, 2, 1},
+      {"haitan", "hait", 70, 3, 1},
       {"fullnan", "fulln", 130, 4, 0},  // unlisted: the model guessed for -nan
-      {"gawaknan", "gawakn", 130, 4, 1}, {"lust\xC3\xB4n", "lust", 110, 2, 0}, {"skauan", "skau", 121, 3, 0},  // guessed too
+      {"gawaknan", "gawakn", 130, 4, 1},
+      {"lust\xC3\xB4n", "lust", 110, 2, 0},
+      {"skauan", "skau", 121, 3, 0},  // guessed too
   };
   for (const auto& c : cases) {
     const TVerbRecord rec = Analyse(c.verb);
@@ -106,7 +122,8 @@ TEST_F(GothicTest, RoutineSteps) {
 // The paradigms the grammars give (germanic/gothic/reference.tsv) against ours, markers
 // removed, forms not in use left out.
 TEST_F(GothicTest, ReferenceParadigmsOfTheGrammars) {
-  const int rows = CheckReferenceTable("germanic/gothic", [](const std::string& verb, int code) { return Forms(verb, code); });
+  const int rows = CheckReferenceTable(
+      "germanic/gothic", [](const std::string& verb, int code) { return Forms(verb, code); });
   EXPECT_GT(rows, 800);
 }
 
@@ -117,10 +134,10 @@ TEST_F(GothicTest, VerbListCoversTheClasses) {
     int model;
     const char* verb;
   } exemplars[] = {
-      {1, "witan"},     {3, "kunnan"},     {8, "magan"},     {10, "steigan"},       {20, "biugan"},
-      {30, "bindan"},   {40, "niman"},     {50, "giban"},    {53, "bidjan"},        {58, "faran"},
-      {64, "standan"},  {70, "haitan"},    {73, "l\xEAtan"}, {85, "wa\xFArkjan"}, {88, "briggan"},
-      {89, "gaggan"},   {95, "wisan"},     {96, "wiljan"},   {100, "nasjan"},       {102, "s\xF4kjan"},
+      {1, "witan"},       {3, "kunnan"},  {8, "magan"},     {10, "steigan"},     {20, "biugan"},
+      {30, "bindan"},     {40, "niman"},  {50, "giban"},    {53, "bidjan"},      {58, "faran"},
+      {64, "standan"},    {70, "haitan"}, {73, "l\xEAtan"}, {85, "wa\xFArkjan"}, {88, "briggan"},
+      {89, "gaggan"},     {95, "wisan"},  {96, "wiljan"},   {100, "nasjan"},     {102, "s\xF4kjan"},
       {110, "salb\xF4n"}, {120, "haban"}, {121, "bauan"},
   };
   ExpectExemplarsListed(exemplars, "");

@@ -21,17 +21,18 @@ TEST(HausaTone, RaiseLastLowTone) {
     const char* raised;
   };
   const Case cases[] = {
-      {"`", "tàfì", "tàfi"},            // the last low tone only
-      {"`", "kàràntÀ", "kàràntA"},      // a long vowel keeps its length
+      {"`", "tàfì", "tàfi"},        // the last low tone only
+      {"`", "kàràntÀ", "kàràntA"},  // a long vowel keeps its length
       {"`", "zuwàà", "zuwàa"},
-      {"`", "tafi", "tafi"},            // no low tone
+      {"`", "tafi", "tafi"},  // no low tone
       {"`", "", ""},
-      {"´", "tàfì", "tàfì"},            // any other mark changes nothing
+      {"´", "tàfì", "tàfì"},  // any other mark changes nothing
       {"``", "tàfì", "tàfì"},
       {"", "tàfì", "tàfì"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(U(Taiv_hau::RaiseLastLowTone(W(c.mark), W(c.text))), c.raised) << c.mark << " " << c.text;
+    EXPECT_EQ(U(Taiv_hau::RaiseLastLowTone(W(c.mark), W(c.text))), c.raised)
+        << c.mark << " " << c.text;
 }
 
 TEST(HausaTone, LowHighTone) {
@@ -40,14 +41,11 @@ TEST(HausaTone, LowHighTone) {
     const char* toned;
   };
   const Case cases[] = {
-      {"tafi", "tàfi"},
-      {"karàntA", "kàràntA"},
-      {"kAwO", "kÀwO"},
-      {"ci", "ci"},              // one plain vowel stays high
-      {"zâi", "zâi"},           // a falling tone is kept, the plain i stays high
-      {"gyàrù", "gyàrù"},       // every vowel accented already: kept as it is
-      {"", ""},
-      {"shsh", "shsh"},
+      {"tafi", "tàfi"},   {"karàntA", "kàràntA"},
+      {"kAwO", "kÀwO"},   {"ci", "ci"},  // one plain vowel stays high
+      {"zâi", "zâi"},                    // a falling tone is kept, the plain i stays high
+      {"gyàrù", "gyàrù"},                // every vowel accented already: kept as it is
+      {"", ""},           {"shsh", "shsh"},
   };
   for (const Case& c : cases) EXPECT_EQ(U(Taiv_hau::LowHighTone(W(c.text))), c.toned) << c.text;
 }
@@ -70,13 +68,13 @@ TEST(HausaRules, VerbalNounAndImperativeOfEachKindOfItem) {
     const char* imperative;
   };
   const Case cases[] = {
-      {34, "karàntA", "karantuwA", "kàràntA"},     // 1b first, then the last low tone raised
-      {63, "kàmA", "kàm+U", "kàm+i"},             // 1b, 1c, 1d in that order; 5b after the tones
-      {68, "tàmbayA", "tàmbayÀ", "tàmbày+i"},     // 1b finds no low long a; 1d lowers the long a
+      {34, "karàntA", "karantuwA", "kàràntA"},  // 1b first, then the last low tone raised
+      {63, "kàmA", "kàm+U", "kàm+i"},           // 1b, 1c, 1d in that order; 5b after the tones
+      {68, "tàmbayA", "tàmbayÀ", "tàmbày+i"},   // 1b finds no low long a; 1d lowers the long a
       {60, "nèemA", "neem+E", "nèèm+i"},
-      {11, "gàmà", "gàmàà", "gàmà"},        // every vowel accented: the tones kept
+      {11, "gàmà", "gàmàà", "gàmà"},  // every vowel accented: the tones kept
       {12, "Dìbì", "Dìbìì", "Dìbì"},
-      {0, "tafi", "tafi", "tàfi"},                 // no rule: the stem, the low-high tones
+      {0, "tafi", "tafi", "tàfi"},  // no rule: the stem, the low-high tones
   };
   for (const Case& c : cases) {
     TVerbRecord rec;
@@ -84,7 +82,8 @@ TEST(HausaRules, VerbalNounAndImperativeOfEachKindOfItem) {
     rec.Model = static_cast<uint8_t>(c.model);
     rec.Stem = W(c.stem);
     EXPECT_EQ(U(Taiv_hau::VerbalNoun(rec)), std::string(c.noun) + "/") << c.model;
-    EXPECT_EQ(U(Taiv_hau::Imperative(rec)), "/" + std::string(c.imperative) + "///ku " + c.imperative + "//")
+    EXPECT_EQ(U(Taiv_hau::Imperative(rec)),
+              "/" + std::string(c.imperative) + "///ku " + c.imperative + "//")
         << c.model;
   }
 }
@@ -104,9 +103,11 @@ TEST_F(HausaTest, AnalysisOfListedAndUnlistedVerbs) {
 
 TEST_F(HausaTest, SevenLabelsInThePronounColumn) {
   uint8_t found = 0;
-  EXPECT_EQ(U(GetTenseForms(99, 0, W("tafi"), true, found)), "1.Sg./2.Sg.m;2.Sg.f/3.Sg.m;3.Sg.f/1.Pl./2.Pl./3.Pl./Indef./");
+  EXPECT_EQ(U(GetTenseForms(99, 0, W("tafi"), true, found)),
+            "1.Sg./2.Sg.m;2.Sg.f/3.Sg.m;3.Sg.f/1.Pl./2.Pl./3.Pl./Indef./");
   // The imperative has six items, so six labels.
-  EXPECT_EQ(U(GetTenseForms(99, 8, W("tafi"), true, found)), "1.Sg./2.Sg.m;2.Sg.f/3.Sg.m;3.Sg.f/1.Pl./2.Pl./3.Pl./");
+  EXPECT_EQ(U(GetTenseForms(99, 8, W("tafi"), true, found)),
+            "1.Sg./2.Sg.m;2.Sg.f/3.Sg.m;3.Sg.f/1.Pl./2.Pl./3.Pl./");
   EXPECT_EQ(U(GetTenseForms(99, 20, W("tafi"), true, found)), "/");
 }
 

@@ -1,6 +1,6 @@
-// Hindi and Urdu beyond the golden tables other/hindi/golden.txt and other/urdu/golden.txt: the stem
-// junctions, the analysis of an infinitive, the Urdu script encoder, and the
-// two languages giving the same romanised forms.
+// Hindi and Urdu beyond the golden tables other/hindi/golden.txt and other/urdu/golden.txt: the
+// stem junctions, the analysis of an infinitive, the Urdu script encoder, and the two languages
+// giving the same romanised forms.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,21 +37,22 @@ TEST(HindiJunctions, PerfectiveAndFuture) {
   };
   const Case cases[] = {
       {"bol", "aa", "bolaa", "bolaa"},
-      {"*ga", "aa", "+*gayaa", "+*gayaa"},   // a vowel before "a" takes a y
+      {"*ga", "aa", "+*gayaa", "+*gayaa"},  // a vowel before "a" takes a y
       {"so", "aa", "+soyaa", "soaa"},
       {"*di", "e", "*die", "*die"},
-      {"de", "e", "+deye", "+deye"},         // the same vowel twice
-      {"pii", "aa", "++piyaa", "+piyaa"},    // -ii loses an i before aa, becomes y in the future
+      {"de", "e", "+deye", "+deye"},       // the same vowel twice
+      {"pii", "aa", "++piyaa", "+piyaa"},  // -ii loses an i before aa, becomes y in the future
       {"pii", "e", "+pie", "+piye"},
       {"pii", "iie", "++piyiie", "+piyiie"},
       {"pii", "ii", "++piyii", "+piyii"},
-      {"Cuu", "aa", "+Cuaa", "+Cuyaa"},      // -uu: one u goes, or y in the future
+      {"Cuu", "aa", "+Cuaa", "+Cuyaa"},  // -uu: one u goes, or y in the future
       {"so", "o", "soo", "+soyo"},
       {"jaa", "uuN", "jaauuN", "jaauuN"},
       {"", "aa", "aa", "aa"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Taiv_hin::JoinPerfective(c.stem, c.ending), c.perfective) << c.stem << " + " << c.ending;
+    EXPECT_EQ(Taiv_hin::JoinPerfective(c.stem, c.ending), c.perfective)
+        << c.stem << " + " << c.ending;
     EXPECT_EQ(Taiv_hin::JoinFuture(c.stem, c.ending), c.future) << c.stem << " + " << c.ending;
     EXPECT_EQ(Taiv_urd::JoinPerfective(c.stem, c.ending), c.perfective);
   }
@@ -62,7 +63,7 @@ TEST(HindiJunctions, TenseStemMarksAnIrregularStem) {
   EXPECT_EQ(Taiv_hin::TenseStem("le", 8, 13), "*l");
   EXPECT_EQ(Taiv_hin::TenseStem("le", 11, 13), "*lo");
   EXPECT_EQ(Taiv_hin::TenseStem("pii", 12, 14), "*piij");
-  EXPECT_EQ(Taiv_hin::TenseStem("bol", 5, 1), "bol");   // no item: the stem unchanged
+  EXPECT_EQ(Taiv_hin::TenseStem("bol", 5, 1), "bol");  // no item: the stem unchanged
   EXPECT_EQ(Taiv_hin::TenseStem("le", 5, 0), "le");
   EXPECT_EQ(Taiv_urd::TenseStem("kar", 12, 11), "*kiij");
   EXPECT_EQ(Taiv_hin::ModelRule(10), "0a{>naa}/5a{o>u}/12a{o>uuj}");
@@ -82,8 +83,8 @@ TEST_F(HindiTest, AnalysisOfListedAndUnlistedInfinitives) {
       {"honaa", 10, "ho", true},   {"karnaa", 11, "kar", true}, {"jaanaa", 12, "jaa", true},
       {"lenaa", 13, "le", true},   {"piinaa", 14, "pii", true}, {"bolnaa", 1, "bol", true},
       {"caTnaa", 1, "caT", false},  // unlisted in -naa: regular
-      {"bol", 0, "bol", false},      // no infinitive: not conjugated
-      {"naa", 0, "naa", false},  // no stem before -naa: no verb
+      {"bol", 0, "bol", false},     // no infinitive: not conjugated
+      {"naa", 0, "naa", false},     // no stem before -naa: no verb
   };
   for (const Case& c : cases) {
     const TVerbRecord rec = Analyse(c.verb);
@@ -141,10 +142,12 @@ TEST_F(UrduTest, ScriptTwinsOfHonaa) {
 }
 
 TEST_F(UrduTest, HindiAndUrduGiveTheSameRomanisedForms) {
-  for (const char* verb : {"honaa", "bolnaa", "karnaa", "jaanaa", "lenaa", "denaa", "piinaa", "caTnaa"})
+  for (const char* verb :
+       {"honaa", "bolnaa", "karnaa", "jaanaa", "lenaa", "denaa", "piinaa", "caTnaa"})
     for (int code = 41; code <= 66; ++code) {
       uint8_t found = 0;
-      EXPECT_EQ(GetTenseForms(49, code, verb, false, found), GetTenseForms(47, code, verb, false, found))
+      EXPECT_EQ(GetTenseForms(49, code, verb, false, found),
+                GetTenseForms(47, code, verb, false, found))
           << verb << " " << code;
     }
 }

@@ -24,15 +24,15 @@ TEST(IcelandicWords, AttachEndingGivesWayToTheLastLetters) {
     const char* joined;
   };
   const Case cases[] = {
-      {"kallar", "st", "kalla+st"},  // a final "r"
-      {"kalla", "st", "kallast"},    // nothing gives way
-      {"skaut", "st", "skau+st"},    // a final "t"
-      {"ráður", "st", "ráð+st"},     // "ur" goes, not the "ð" before it
-      {"kallið", "st", "kalli+st"},  // a final "ð"
-      {"datt", "st", "da+st"},       // "tt"
-      {"las", "st", "la+st"},        // a final "s"
-      {"kallist", "st", "kalli+st"}, // "st"
-      {"ber", "st", "berst"},        // one short syllable: the "r" is the stem's
+      {"kallar", "st", "kalla+st"},   // a final "r"
+      {"kalla", "st", "kallast"},     // nothing gives way
+      {"skaut", "st", "skau+st"},     // a final "t"
+      {"ráður", "st", "ráð+st"},      // "ur" goes, not the "ð" before it
+      {"kallið", "st", "kalli+st"},   // a final "ð"
+      {"datt", "st", "da+st"},        // "tt"
+      {"las", "st", "la+st"},         // a final "s"
+      {"kallist", "st", "kalli+st"},  // "st"
+      {"ber", "st", "berst"},         // one short syllable: the "r" is the stem's
       {"f*er", "st", "f*erst"},
       {"ber\xC3\xB0", "st", "ber+st"},
       {"f\xC3\xA6r", "st", "f\xC3\xA6+st"},  // after a long vowel the "r" is the ending

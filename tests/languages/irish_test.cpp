@@ -55,12 +55,13 @@ TEST(IrishWords, SlenderAndPastPrefix) {
     const char* prefixed;
   };
   const Case cases[] = {
-      {"bris", true, "bhris"},       {"mol", false, "mhol"},         {"ól", false, "d'ól"},
-      {"éist", true, "d'éist"},      {"fág", false, "d'fhág"},       {"feic", true, "d'fheic"},
-      {"lean", false, "lean"},       {"nasc", false, "nasc"},        {"rith", true, "rith"},
-      {"ceannaigh", false, "cheannaigh"},  // "-aigh" counts as broad
-      {"suigh", true, "shuigh"},     {"glan", false, "ghlan"},       {"díol", false, "dhíol"},
-      {"", false, ""},
+      {"bris", true, "bhris"},   {"mol", false, "mhol"},
+      {"ól", false, "d'ól"},     {"éist", true, "d'éist"},
+      {"fág", false, "d'fhág"},  {"feic", true, "d'fheic"},
+      {"lean", false, "lean"},   {"nasc", false, "nasc"},
+      {"rith", true, "rith"},    {"ceannaigh", false, "cheannaigh"},  // "-aigh" counts as broad
+      {"suigh", true, "shuigh"}, {"glan", false, "ghlan"},
+      {"díol", false, "dhíol"},  {"", false, ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Taiv_ire::IsSlender(W(c.word)), c.slender) << c.word;
@@ -95,9 +96,19 @@ TEST_F(IrishTest, EveryIrregularVerbIsListedUnderItsModel) {
     int model;
     const char* verb;
   };
-  const Exemplar exemplars[] = {{14, "abair"}, {11, "beir"},    {12, "clois"}, {13, "d\xE9" "an"},
-                                {15, "faigh"}, {16, "feic"},    {17, "ith"},   {18, "tabhair"},
-                                {19, "tar"},   {20, "t\xE9igh"}, {30, "b\xED"}};
+  const Exemplar exemplars[] = {{14, "abair"},
+                                {11, "beir"},
+                                {12, "clois"},
+                                {13,
+                                 "d\xE9"
+                                 "an"},
+                                {15, "faigh"},
+                                {16, "feic"},
+                                {17, "ith"},
+                                {18, "tabhair"},
+                                {19, "tar"},
+                                {20, "t\xE9igh"},
+                                {30, "b\xED"}};
   ExpectExemplarsListed(exemplars, "");
 }
 
@@ -108,9 +119,10 @@ TEST(IrishForms, VerbalAdjectiveDefaults) {
     const char* adjective;
   };
   const Case cases[] = {
-      {2, "bris", "briste/"},           {1, "mol", "molta/"},       {1, "fág", "fágtha/"},
-      {1, "croch", "crochta/"},         {2, "tuig", "tuigthe/"},    {2, "rith", "rite/"},  // slender -th changed
-      {4, "ceannaigh", "ceannaithe/"},  {5, "bailigh", "bailithe/"},
+      {2, "bris", "briste/"},          {1, "mol", "molta/"},
+      {1, "fág", "fágtha/"},           {1, "croch", "crochta/"},
+      {2, "tuig", "tuigthe/"},         {2, "rith", "rite/"},  // slender -th changed
+      {4, "ceannaigh", "ceannaithe/"}, {5, "bailigh", "bailithe/"},
       {1, "stad", "stadta/"},  // no "i": broad
   };
   for (const Case& c : cases)

@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "kernel/code_pages.h"
+#include "kernel/engine.h"
 #include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
-#include "kernel/engine.h"
-#include "kernel/code_pages.h"
 #include "kernel/verb_db.h"
 #include "languages/romance/italian/conj_ita.h"
 #include "languages/romance/italian/models_ita.h"
@@ -22,10 +22,18 @@ class ItalianTest : public LanguageFormsTest<4, &Taiv_ita::AnalyseVerb> {};
 
 TEST(ConjIta, JoinStem) {
   const JoinCase cases[] = {
-      {"cerc", "iamo", 1, "+cerchiamo"}, {"pag", "ino", 1, "+paghino"},  {"mangi", "iamo", 1, "+mangiamo"},
-      {"tagli", "ate", 1, "tagliate"},   {"tagli", "i", 1, "+tagli"},     {"cominci", "i", 1, "+cominci"},
-      {"mangi", "erò", 1, "+mangerò"},   {"cuc", "o", 3, "+cucio"},       {"cuc", "iamo", 3, "cuciamo"},
-      {"cuc", "", 3, "+cuci"},           {"parl", "o", 1, "parlo"},       {"cerc", "ano", 1, "cercano"},
+      {"cerc", "iamo", 1, "+cerchiamo"},
+      {"pag", "ino", 1, "+paghino"},
+      {"mangi", "iamo", 1, "+mangiamo"},
+      {"tagli", "ate", 1, "tagliate"},
+      {"tagli", "i", 1, "+tagli"},
+      {"cominci", "i", 1, "+cominci"},
+      {"mangi", "erò", 1, "+mangerò"},
+      {"cuc", "o", 3, "+cucio"},
+      {"cuc", "iamo", 3, "cuciamo"},
+      {"cuc", "", 3, "+cuci"},
+      {"parl", "o", 1, "parlo"},
+      {"cerc", "ano", 1, "cercano"},
       {"x", "o", 0, "xo"},
   };
   ExpectJoins(&Conj_ita::JoinStem, cases);
@@ -72,17 +80,19 @@ TEST_F(ItalianTest, Auxiliary) {
   struct {
     const char* verb;
     int auxiliary;
-  } cases[] = {{"parlare", 1}, {"essere", 2}, {"andare", 2}, {"lavarsi", 2}, {"cominciare", 3}, {"correre", 3},
-               {"avere", 1},   {"venire", 2}, {"xyzare", 1}};
+  } cases[] = {{"parlare", 1}, {"essere", 2}, {"andare", 2}, {"lavarsi", 2}, {"cominciare", 3},
+               {"correre", 3}, {"avere", 1},  {"venire", 2}, {"xyzare", 1}};
   for (const auto& c : cases) EXPECT_EQ(Analyse(c.verb).Auxiliary, c.auxiliary) << c.verb;
-  EXPECT_EQ(Forms("arrivare", 10), "sono arrivato/sei arrivato/è arrivato/siamo arrivati/siete arrivati/sono arrivati/");
+  EXPECT_EQ(Forms("arrivare", 10),
+            "sono arrivato/sei arrivato/è arrivato/siamo arrivati/siete arrivati/sono arrivati/");
 }
 
 // Model steps the golden table does not hold.
 TEST_F(ItalianTest, ModelSteps) {
   const FormsCase cases[] = {
       {"dare", 4, "**diedi;*detti/*desti/**diede;*dette;*d*ètte/*demmo/*deste/**diedero;*dettero/"},
-      {"bere", 4, "b*e*vvi;b*evetti/b*evesti/b*e*vve;b*evette/b*evemmo/b*eveste/b*e*vvero;b*evettero/"},
+      {"bere", 4,
+       "b*e*vvi;b*evetti/b*evesti/b*e*vve;b*evette/b*evemmo/b*eveste/b*e*vvero;b*evettero/"},
       {"bere", 22, "b*evuto/"},
       {"fare", 4, "f**eci/f*acesti/f**ece/f*acemmo/f*aceste/f**ecero/"},
       {"fare", 8, "/fa'*;*fai/+f*accia/f*acciamo/fate/+f*acciano/"},

@@ -29,18 +29,22 @@ TEST_F(JiwarliTest, EveryClassAndClauseType) {
     const char* forms;
   } cases[] = {
       {2, 0, "karrraartu/karrninyja/karnha/karrrka/karnma/karnmararni/"},
-      {2, 1, "karrnu/karniya/karrninyjalu/karrninyjaparnti/karrru/karrrpuka/karrrkari(ngu)/karrrkangu/"},
+      {2, 1,
+       "karrnu/karniya/karrninyjalu/karrninyjaparnti/karrru/karrrpuka/karrrkari(ngu)/karrrkangu/"},
       {3, 0, "karartu/karnyja/karinha/karira/karma/karmararni/"},
       {3, 1, "karnhu/kariniya/karnyjalu/karnyjaparnti/karyi/karpuka/karirrari(ngu)/karirangu/"},
       // Class 1 keeps its PerfDS ending as the table has it.
-      {1, 1, "karrnu/karniya/karrninyjalu/karrnynjaparnti/karru/karlpuka/karlkarri(ngu)/karlkangu/"},
+      {1, 1,
+       "karrnu/karniya/karrninyjalu/karrnynjaparnti/karru/karlpuka/karlkarri(ngu)/karlkangu/"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(Taiv_jiw::ClauseInflections(Record("kar", c.cls, c.cls, c.mood)), c.forms) << c.cls << "/" << c.mood;
+    EXPECT_EQ(Taiv_jiw::ClauseInflections(Record("kar", c.cls, c.cls, c.mood)), c.forms)
+        << c.cls << "/" << c.mood;
   // A descriptive model has no class: the inflections are the base alone.
   EXPECT_EQ(Taiv_jiw::ClauseInflections(Record("kar", 19, 0, 0)), "kar/kar/kar/kar/kar/kar/");
   JiwarliOptions().hyphen = 1;
-  EXPECT_EQ(Taiv_jiw::ClauseInflections(Record("kar", 19, 0, 1)), "kar-/kar-/kar-/kar-/kar-/kar-/kar-/kar-/");
+  EXPECT_EQ(Taiv_jiw::ClauseInflections(Record("kar", 19, 0, 1)),
+            "kar-/kar-/kar-/kar-/kar-/kar-/kar-/kar-/");
 }
 
 TEST_F(JiwarliTest, AnalyseVerb) {

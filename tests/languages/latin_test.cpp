@@ -28,13 +28,14 @@ TEST(ConjLat, ClassAndStress) {
   struct {
     const char* word;
     int cls;
-  } classes[] = {{"amo", 1}, {"moneo", 2}, {"audio", 4}, {"hortor", 1}, {"vereor", 2}, {"patior", 4},
-                 {"amö", 0}, {"sum", 0},   {"", 0}};
+  } classes[] = {{"amo", 1},    {"moneo", 2}, {"audio", 4}, {"hortor", 1}, {"vereor", 2},
+                 {"patior", 4}, {"amö", 0},   {"sum", 0},   {"", 0}};
   for (const auto& c : classes) EXPECT_EQ(Conj_lat::ConjugationClass(W(c.word)), c.cls) << c.word;
   struct {
     const char* text;
     const char* marked;
-  } stress[] = {{"am", "\"am"}, {"amäb", "am\"äb"}, {"cap", "c\"ap"}, {"d", "d"}, {"", ""}, {"a\"ud", "a\"\"ud"}};
+  } stress[] = {{"am", "\"am"}, {"amäb", "am\"äb"}, {"cap", "c\"ap"},
+                {"d", "d"},     {"", ""},           {"a\"ud", "a\"\"ud"}};
   for (const auto& c : stress) EXPECT_EQ(U(Conj_lat::MarkStress(W(c.text))), c.marked) << c.text;
 }
 
@@ -44,9 +45,10 @@ TEST_F(LatinTest, AnalyseVerb) {
     const char* stem;
     int cls;
     int deponent;
-  } cases[] = {{"amo", "am", 1, 0},      {"hortor", "hort", 1, 1}, {"vereor", "ver", 2, 1}, {"patior", "pat", 4, 1},
-               {"rego", "reg", 3, 0},    {"capio", "cap", 4, 0},   {"audio", "aud", 4, 0},  {"sum", "es", 3, 0},
-               {"possum", "poses", 3, 0}, {"eo", "", 3, 0},        {"nolo", "nöl", 3, 0},   {"prosum", "prödes", 3, 0},
+  } cases[] = {{"amo", "am", 1, 0},     {"hortor", "hort", 1, 1}, {"vereor", "ver", 2, 1},
+               {"patior", "pat", 4, 1}, {"rego", "reg", 3, 0},    {"capio", "cap", 4, 0},
+               {"audio", "aud", 4, 0},  {"sum", "es", 3, 0},      {"possum", "poses", 3, 0},
+               {"eo", "", 3, 0},        {"nolo", "nöl", 3, 0},    {"prosum", "prödes", 3, 0},
                {"do", "d", 3, 0}};
   for (const auto& c : cases) {
     const TVerbRecord rec = Analyse(c.verb);
@@ -78,7 +80,8 @@ TEST_F(LatinTest, ModelSteps) {
       {"eo", 1, "*eam/*eäs/*eat/*e\"ämus/*e\"ätis/*eant/"},
       {"do", 22, "d*äns;d*\"antis/"},
       {"mitto", 14, "missus sum/missus es/missus est/missï sumus/missï estis/missï sunt/"},
-      {"hortor", 4, "_hort\"ävï/_hortäv\"istï/_hort\"ävit/_hort\"ävimus/_hortäv\"istis/_hortäv\"ërunt/"},
+      {"hortor", 4,
+       "_hort\"ävï/_hortäv\"istï/_hort\"ävit/_hort\"ävimus/_hortäv\"istis/_hortäv\"ërunt/"},
   };
   ExpectForms(cases);
 }
@@ -91,7 +94,8 @@ std::string Plain(const std::string& forms) {
   const std::pair<const char*, const char*> macrons[] = {
       {"ä", "ā"}, {"ë", "ē"}, {"ï", "ī"}, {"ö", "ō"}, {"ü", "ū"}};
   for (const auto& [from, to] : macrons)
-    for (size_t p = out.find(from); p != std::string::npos; p = out.find(from, p)) out.replace(p, 2, to);
+    for (size_t p = out.find(from); p != std::string::npos; p = out.find(from, p))
+      out.replace(p, 2, to);
   return out;
 }
 
@@ -106,11 +110,12 @@ TEST_F(LatinTest, MandatoryVerbsAreListedWithTheirModels) {
   const struct {
     int model;
     const char* verb;
-  } exemplars[] = {{kSum, "sum"},    {kSum, "possum"},  {kSum, "prosum"}, {kSum, "absum"},  {kEo, "eo"},
-                   {kEo, "redeo"},   {kFero, "fero"},   {kFero, "refero"}, {kVolo, "volo"},  {kVolo, "nolo"},
-                   {kVolo, "malo"},  {kFio, "fio"},     {kFacio, "facio"}, {kCapio, "capio"}, {kDo, "do"},
-                   {kEdo, "edo"},    {kOrior, "orior"}, {kMemini, "memini"}, {kCapio, "inquam"},
-                   {kCaedo, "caedo"}, {kCaedo, "cado"}};
+  } exemplars[] = {{kSum, "sum"},     {kSum, "possum"},    {kSum, "prosum"},   {kSum, "absum"},
+                   {kEo, "eo"},       {kEo, "redeo"},      {kFero, "fero"},    {kFero, "refero"},
+                   {kVolo, "volo"},   {kVolo, "nolo"},     {kVolo, "malo"},    {kFio, "fio"},
+                   {kFacio, "facio"}, {kCapio, "capio"},   {kDo, "do"},        {kEdo, "edo"},
+                   {kOrior, "orior"}, {kMemini, "memini"}, {kCapio, "inquam"}, {kCaedo, "caedo"},
+                   {kCaedo, "cado"}};
   ExpectExemplarsListed(exemplars, "se ");
 }
 

@@ -32,7 +32,11 @@ TEST(ConjMge, OptionalLettersGiveTwoAlternativesFullFirst) {
   for (const auto& f : forms) EXPECT_EQ(Conj_mge::ExpandOptional(f.form), f.expanded) << f.form;
   EXPECT_EQ(Conj_mge::RemoveParentheses("a(b)c)"), "abc)");
   // Person by person, every alternative; empty persons stay empty items.
-  EXPECT_EQ(Conj_mge::ExpandForms("/l\xEB" "b(e)te;x(y)//"), "/l\xEB" "bete;l\xEB" "bte;xy;x//");
+  EXPECT_EQ(Conj_mge::ExpandForms("/l\xEB"
+                                  "b(e)te;x(y)//"),
+            "/l\xEB"
+            "bete;l\xEB"
+            "bte;xy;x//");
   EXPECT_EQ(Conj_mge::ExpandForms(""), "");
 }
 
@@ -62,9 +66,11 @@ TEST_F(MiddleHighGermanTest, AnalyseVerb) {
     int model;
     int found;
   } cases[] = {
-      {"wi\xC3\x9F\xC3\x9F" "en", "wi\xC3\x9F\xC3\x9F", 2, 1},
-      {"st\xC3\xA2n", "st\xC3\xA2", 94, 1},     // "0z": the infinitive's n alone is cut
-      {"zellen", "zel", 150, 1},                // "-llen" of model 150: le dropped too
+      {"wi\xC3\x9F\xC3\x9F"
+       "en",
+       "wi\xC3\x9F\xC3\x9F", 2, 1},
+      {"st\xC3\xA2n", "st\xC3\xA2", 94, 1},  // "0z": the infinitive's n alone is cut
+      {"zellen", "zel", 150, 1},             // "-llen" of model 150: le dropped too
       {"zeln", "zel", 150, 1},
       {"g\xC3\xABrben", "g\xC3\xABrb", 140, 0},  // unlisted: the model guessed for -en
       {"klingeln", "klingel", 150, 0},           // and for -ln
@@ -101,7 +107,8 @@ TEST_F(MiddleHighGermanTest, VerbRuleItems) {
             "n*\xC3\xA2met;n*\xC3\xA2Met;nx/n*\xC3\xA2men;n*\xC3\xA2Men;nx/");
   rec.Mood = 1;
   EXPECT_EQ(U(Taiv_mge::Past(rec)),
-            "n*\xC3\xA6me;ny;nx/n*\xC3\xA6mest;ny;nx/n*\xC3\xA6me;ny;nx/n*\xC3\xA6men;ny;nx/n*\xC3\xA6met;ny;nx/"
+            "n*\xC3\xA6me;ny;nx/n*\xC3\xA6mest;ny;nx/n*\xC3\xA6me;ny;nx/n*\xC3\xA6men;ny;nx/"
+            "n*\xC3\xA6met;ny;nx/"
             "n*\xC3\xA6men;ny;nx/");
   // An inseparable prefix of the verb's rule replaces "ge".
   rec = Analyse("vern\xC3\xABmen");
@@ -111,8 +118,9 @@ TEST_F(MiddleHighGermanTest, VerbRuleItems) {
 // The paradigms the grammars give (germanic/middle_high_german/reference.tsv) against ours, markers
 // removed.
 TEST_F(MiddleHighGermanTest, ReferenceParadigmsOfTheGrammars) {
-  const int rows = CheckReferenceTable("germanic/middle_high_german",
-                                       [](const std::string& verb, int code) { return Forms(verb, code); });
+  const int rows =
+      CheckReferenceTable("germanic/middle_high_german",
+                          [](const std::string& verb, int code) { return Forms(verb, code); });
   EXPECT_GT(rows, 700);
 }
 
@@ -121,16 +129,38 @@ TEST_F(MiddleHighGermanTest, VerbListHoldsTheExemplars) {
     const char* verb;
     int model;
   } exemplars[] = {
-      {"wi\xDF\xDF" "en", 2}, {"k\xFCnnen", 5},   {"s\xEEn", 13},   {"r\xEEten", 20},  {"biegen", 30},
-      {"n\xEBmen", 40},       {"g\xEB" "ben", 50}, {"tragen", 60},  {"vallen", 70},    {"loufen", 80},
-      {"tuon", 90},           {"l\xE2n", 91},     {"g\xE2n", 93},   {"st\xE2n", 94},   {"denken", 100},
-      {"binden", 110},        {"brennen", 120},   {"w\xFCnschen", 140}, {"zeln", 150},
+      {"wi\xDF\xDF"
+       "en",
+       2},
+      {"k\xFCnnen", 5},
+      {"s\xEEn", 13},
+      {"r\xEEten", 20},
+      {"biegen", 30},
+      {"n\xEBmen", 40},
+      {"g\xEB"
+       "ben",
+       50},
+      {"tragen", 60},
+      {"vallen", 70},
+      {"loufen", 80},
+      {"tuon", 90},
+      {"l\xE2n", 91},
+      {"g\xE2n", 93},
+      {"st\xE2n", 94},
+      {"denken", 100},
+      {"binden", 110},
+      {"brennen", 120},
+      {"w\xFCnschen", 140},
+      {"zeln", 150},
   };
   ExpectExemplarsListed(exemplars, "");
   // gëben only looks prefixed: its own rule keeps the detector's item out.
   bool found = false;
   Text rule;
-  LookUpVerb(27, "g\xEB" "ben", "", found, rule);
+  LookUpVerb(27,
+             "g\xEB"
+             "ben",
+             "", found, rule);
   EXPECT_EQ(rule, "N");
 }
 

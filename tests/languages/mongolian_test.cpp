@@ -3,9 +3,9 @@
 // model and no forms in any tense of its layout.
 #include <gtest/gtest.h>
 
+#include "kernel/engine.h"
 #include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
-#include "kernel/engine.h"
 #include "tests/common/language_forms_test.h"
 
 namespace tamlor {
@@ -18,7 +18,8 @@ TEST_F(MongolianTest, RuleTableThroughTheKernel) {
     int model;
     const char* rule;
   } cases[] = {{1, "0s0/0a{>h'u}"}, {2, "0s1/0a{>h\xFC}"}, {0, ""}, {3, ""}, {-1, ""}};
-  for (const auto& c : cases) EXPECT_EQ(GetModelRule(120, static_cast<int16_t>(c.model)), c.rule) << c.model;
+  for (const auto& c : cases)
+    EXPECT_EQ(GetModelRule(120, static_cast<int16_t>(c.model)), c.rule) << c.model;
 }
 
 TEST_F(MongolianTest, NoTenseHasForms) {

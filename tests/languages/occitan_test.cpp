@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "kernel/module_toolkit.h"
+#include "kernel/code_pages.h"
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
-#include "kernel/engine.h"
-#include "kernel/code_pages.h"
 #include "kernel/verb_db.h"
 #include "languages/romance/occitan/conj_occ.h"
 #include "languages/romance/occitan/models_occ.h"
@@ -25,11 +25,14 @@ class OccitanTest : public LanguageFormsTest<8, &Taiv_occ::AnalyseVerb> {};
 
 TEST(ConjOcc, JoinStem) {
   const JoinCase cases[] = {
-      {"manc", "e", 1, "manqu+e"}, {"pag", "em", 1, "pag+uem"}, {"manj", "e", 1, "mang+e"},
-      {"començ", "e", 1, "comenc+e"}, {"coc", "ent", 5, "coqu+ent"}, {"venc", "a", 4, "+vença"},
-      {"fug", "a", 2, "+fuja"},      {"venc", "ut", 4, "+vençut"}, {"venc", "a", 6, "venca"},
-      {"fin", "issi", 7, "finissi"},  {"manc", "a", 1, "manca"},    {"venc", "i", 4, "venci"},
-      {"manc", "", 1, "manc"},        {"", "e", 1, "e"},            {"manc", "se", 1, "mancse"},
+      {"manc", "e", 1, "manqu+e"},   {"pag", "em", 1, "pag+uem"},
+      {"manj", "e", 1, "mang+e"},    {"començ", "e", 1, "comenc+e"},
+      {"coc", "ent", 5, "coqu+ent"}, {"venc", "a", 4, "+vença"},
+      {"fug", "a", 2, "+fuja"},      {"venc", "ut", 4, "+vençut"},
+      {"venc", "a", 6, "venca"},     {"fin", "issi", 7, "finissi"},
+      {"manc", "a", 1, "manca"},     {"venc", "i", 4, "venci"},
+      {"manc", "", 1, "manc"},       {"", "e", 1, "e"},
+      {"manc", "se", 1, "mancse"},
   };
   ExpectJoins(&Conj_occ::JoinStem, cases);
 }
@@ -38,9 +41,11 @@ TEST(ConjOcc, ClassesAccentsAndRules) {
   struct {
     const char* infinitive;
     int cls;
-  } classes[] = {{"cantar", 1}, {"dormir", 2}, {"traïr", 3}, {"aver", 4}, {"venir", 4}, {"devenir", 4},
-                 {"vendre", 5}, {"prene", 6}, {"aprene", 6}, {"xyz", 0}, {"", 0}};
-  for (const auto& c : classes) EXPECT_EQ(Conj_occ::ConjugationClass(W(c.infinitive)), c.cls) << c.infinitive;
+  } classes[] = {{"cantar", 1}, {"dormir", 2},  {"traïr", 3},  {"aver", 4},
+                 {"venir", 4},  {"devenir", 4}, {"vendre", 5}, {"prene", 6},
+                 {"aprene", 6}, {"xyz", 0},     {"", 0}};
+  for (const auto& c : classes)
+    EXPECT_EQ(Conj_occ::ConjugationClass(W(c.infinitive)), c.cls) << c.infinitive;
 
   EXPECT_EQ(U(Conj_occ::FindAccentedVowel(W("conéiss"))), "é");
   EXPECT_EQ(U(Conj_occ::FindAccentedVowel(W("mòu"))), "ò");
@@ -50,7 +55,8 @@ TEST(ConjOcc, ClassesAccentsAndRules) {
   EXPECT_EQ(U(Conj_occ::RemoveAccent(W("pèrd"), "x")), "pèrd");
   EXPECT_EQ(U(Conj_occ::RemoveAccent(W("cantàvem"), W("à"))), "cantavem");
 
-  EXPECT_EQ(U(GetModelRule(8, Models_occ::kAnar)), "E/1s{an>*vau/*vas/*va/anam/anatz/*van/}/7b{an>*vai}");
+  EXPECT_EQ(U(GetModelRule(8, Models_occ::kAnar)),
+            "E/1s{an>*vau/*vas/*va/anam/anatz/*van/}/7b{an>*vai}");
   EXPECT_EQ(GetModelRule(8, Models_occ::kCantar), "");
   EXPECT_EQ(GetModelRule(8, 0), "");
   EXPECT_EQ(GetModelRule(8, 106), "");
@@ -104,10 +110,12 @@ TEST_F(OccitanTest, Auxiliary) {
   struct {
     const char* verb;
     int auxiliary;
-  } cases[] = {{"cantar", 1}, {"èsser", 2}, {"anar", 2},  {"venir", 2}, {"arribar", 2},
+  } cases[] = {{"cantar", 1},   {"èsser", 2},  {"anar", 2}, {"venir", 2}, {"arribar", 2},
                {"se lavar", 2}, {"passar", 3}, {"aver", 1}, {"xyzar", 1}};
   for (const auto& c : cases) EXPECT_EQ(Analyse(c.verb).Auxiliary, c.auxiliary) << c.verb;
-  EXPECT_EQ(Forms("arribar", 10), "soi arribat/ès arribat;sès arribat/es arribat/sèm arribats/sètz arribats/son arribats/");
+  EXPECT_EQ(
+      Forms("arribar", 10),
+      "soi arribat/ès arribat;sès arribat/es arribat/sèm arribats/sètz arribats/son arribats/");
 }
 
 // An own "I" means both auxiliaries here: every compound person holds the
@@ -130,9 +138,15 @@ TEST_F(OccitanTest, OwnRuleIGivesBothAuxiliaries) {
   EXPECT_EQ(Forms("passar", 0), "passi/passas/passa/passam/passatz/passan/");
   // The kernel's own meaning of the item stays for the other languages.
   const Text forms = "a/b/c/d/e/f/";
-  EXPECT_EQ(MarkUnusedPersons("", "I", forms, FindLanguageDescriptor(8)->Has(kOwnRuleIBothAuxiliaries)), forms);
-  EXPECT_EQ(MarkUnusedPersons("", "I", forms, FindLanguageDescriptor(4)->Has(kOwnRuleIBothAuxiliaries)), "_a/_b/c/_d/_e/_f/");
-  EXPECT_EQ(MarkUnusedPersons("", "U", forms, FindLanguageDescriptor(8)->Has(kOwnRuleIBothAuxiliaries)), "_a/_b/c/_d/_e/f/");
+  EXPECT_EQ(
+      MarkUnusedPersons("", "I", forms, FindLanguageDescriptor(8)->Has(kOwnRuleIBothAuxiliaries)),
+      forms);
+  EXPECT_EQ(
+      MarkUnusedPersons("", "I", forms, FindLanguageDescriptor(4)->Has(kOwnRuleIBothAuxiliaries)),
+      "_a/_b/c/_d/_e/_f/");
+  EXPECT_EQ(
+      MarkUnusedPersons("", "U", forms, FindLanguageDescriptor(8)->Has(kOwnRuleIBothAuxiliaries)),
+      "_a/_b/c/_d/_e/f/");
   EXPECT_EQ(Forms("plòure", 0), "_pl+ò*vi/_pl+ò*ves/pl+òu/_plo*vèm/_plo*vètz/pl+ò*von/");
 }
 
@@ -143,12 +157,14 @@ TEST_F(OccitanTest, ModelSteps) {
   rec.Model = 29;  // "1a{o>½+uè}/1z/1q": the older form first, then the inchoative one
   rec.VerbClass = 2;
   rec.Stem = "sort";
-  EXPECT_EQ(U(Taiv_occ::Present(rec)),
-            "s½+uèrti;sortissi/s½+uèrtes;sortisses/s½+uèrt;sortís/sortèm½;sortissèm/sortètz½;sortissètz/"
-            "s½+uèrton;sortisson/");
+  EXPECT_EQ(
+      U(Taiv_occ::Present(rec)),
+      "s½+uèrti;sortissi/s½+uèrtes;sortisses/s½+uèrt;sortís/sortèm½;sortissèm/sortètz½;sortissètz/"
+      "s½+uèrton;sortisson/");
   rec.Mood = 1;
   EXPECT_EQ(U(Taiv_occ::Present(rec)),
-            "s½+uèrta;sortisca/s½+uèrtas;sortiscas/s½+uèrta;sortisca/sortam½;sortiscam/sortatz½;sortiscatz/"
+            "s½+uèrta;sortisca/s½+uèrtas;sortiscas/s½+uèrta;sortisca/sortam½;sortiscam/"
+            "sortatz½;sortiscatz/"
             "s½+uèrtan;sortiscan/");
   rec.TenseVariant = 1;
   EXPECT_EQ(Taiv_occ::PreteriteStemTenses(rec), "//////");
@@ -159,8 +175,10 @@ TEST_F(OccitanTest, ModelSteps) {
   piece.Model = 100;  // "1a{o>+ò}/8a{ar->-}"
   piece.VerbClass = 0;
   piece.Stem = "portar-se";
-  EXPECT_EQ(U(Taiv_occ::Present(piece)), "p+òrti-se/p+òrtas-se/p+òrta-se/portam-se/portatz-se/p+òrtan-se/");
-  EXPECT_EQ(U(Taiv_occ::Past(piece)), "portavi-se/portavas-se/portava-se/portàvem-se/portàvetz-se/portavan-se/");
+  EXPECT_EQ(U(Taiv_occ::Present(piece)),
+            "p+òrti-se/p+òrtas-se/p+òrta-se/portam-se/portatz-se/p+òrtan-se/");
+  EXPECT_EQ(U(Taiv_occ::Past(piece)),
+            "portavi-se/portavas-se/portava-se/portàvem-se/portàvetz-se/portavan-se/");
   EXPECT_EQ(U(Taiv_occ::Participle(piece)), "portat-se/");
   EXPECT_EQ(U(Taiv_occ::Gerund(piece)), "portant-se/");
 
@@ -169,7 +187,9 @@ TEST_F(OccitanTest, ModelSteps) {
   EXPECT_EQ(Forms("lavar", 22), "lavat/");
 }
 
-TEST_F(OccitanTest, EveryExemplarFollowsItsModel) { ExpectExemplarsListed(Models_occ::kExemplars, "se"); }
+TEST_F(OccitanTest, EveryExemplarFollowsItsModel) {
+  ExpectExemplarsListed(Models_occ::kExemplars, "se");
+}
 
 TEST_F(OccitanTest, VerbList) {
   EXPECT_GE(VerbCount(8), 2000);

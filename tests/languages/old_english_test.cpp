@@ -34,7 +34,8 @@ TEST(ConjOen, ExpandOptionalLetters) {
       {"a)b(/", "a)b(/"},  // a ")" before the "(" is no pair
       {"", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(Conj_oen::ExpandOptionalLetters(c.forms), c.expanded) << c.forms;
+  for (const auto& c : cases)
+    EXPECT_EQ(Conj_oen::ExpandOptionalLetters(c.forms), c.expanded) << c.forms;
 }
 
 TEST_F(OldEnglishTest, AnalyseVerb) {
@@ -44,7 +45,8 @@ TEST_F(OldEnglishTest, AnalyseVerb) {
     int model;
     int found;
   } cases[] = {
-      {"nerian", "neri", 1, 1},   {"l\xC3\xA6tan", "l:\xC3\xA6t", 63, 1},  // 0x lengthens the ash
+      {"nerian", "neri", 1, 1},
+      {"l\xC3\xA6tan", "l:\xC3\xA6t", 63, 1},  // 0x lengthens the ash
       {"forgietan", "forgiet", 92, 1},
       {"hwurfian", "hwurfi", 1, 0},  // unlisted: the model guessed for -ian
       {"spendan", "spend", 9, 0},    // and for -ndan
@@ -85,14 +87,16 @@ std::string Plain(const std::string& forms) {
       {"\xC3\xAF", "\xC4\xAB"},  {"\xC3\xB6", "\xC5\x8D"}, {"\xC3\xBC", "\xC5\xAB"}};
   for (const auto& [from, to] : macrons) {
     const std::string f(from), t(to);
-    for (size_t p = out.find(f); p != std::string::npos; p = out.find(f, p + t.size())) out.replace(p, f.size(), t);
+    for (size_t p = out.find(f); p != std::string::npos; p = out.find(f, p + t.size()))
+      out.replace(p, f.size(), t);
   }
   return out;
 }
 
 TEST_F(OldEnglishTest, ReferenceParadigmsOfTheGrammars) {
   const int rows = CheckReferenceTable(
-      "germanic/old_english", [](const std::string& verb, int code) { return Forms(verb, code); }, &Plain);
+      "germanic/old_english", [](const std::string& verb, int code) { return Forms(verb, code); },
+      &Plain);
   EXPECT_GT(rows, 400);
 }
 
@@ -109,7 +113,8 @@ TEST_F(OldEnglishTest, EveryModelHasAListedExemplar) {
       continue;
     }
     if (model == 0 || line.empty() || line[0] == '#') continue;
-    const std::string verb = line.substr(line[0] == '~' ? 1 : 0, line.find('\t') - (line[0] == '~' ? 1 : 0));
+    const std::string verb =
+        line.substr(line[0] == '~' ? 1 : 0, line.find('\t') - (line[0] == '~' ? 1 : 0));
     const TVerbRecord rec = Analyse(verb.c_str());
     EXPECT_EQ(rec.Model, model) << verb;
     EXPECT_EQ(rec.FoundInDatabase, 1) << verb;
@@ -127,16 +132,50 @@ TEST_F(OldEnglishTest, VerbListCoversTheClasses) {
     const char* verb;
     int model;
   } exemplars[] = {
-      {"nerian", 1},  {"d\xC3\xABman", 3}, {"lufian", 6},  {"habban", 7},  {"r\xC3\xAF" "dan", 11},
-      {"b\xC3\xAB" "odan", 12}, {"drincan", 14}, {"beran", 17}, {"sprecan", 18}, {"faran", 19},
-      {"h\xC3\xA4tan", 20}, {"witan", 24}, {"cunnan", 26}, {"magan", 27}, {"sculan", 28},
-      {"willan", 36}, {"secgan", 77}, {"cuman", 58},
+      {"nerian", 1},
+      {"d\xC3\xABman", 3},
+      {"lufian", 6},
+      {"habban", 7},
+      {"r\xC3\xAF"
+       "dan",
+       11},
+      {"b\xC3\xAB"
+       "odan",
+       12},
+      {"drincan", 14},
+      {"beran", 17},
+      {"sprecan", 18},
+      {"faran", 19},
+      {"h\xC3\xA4tan", 20},
+      {"witan", 24},
+      {"cunnan", 26},
+      {"magan", 27},
+      {"sculan", 28},
+      {"willan", 36},
+      {"secgan", 77},
+      {"cuman", 58},
       // the anomalous and contracted verbs
-      {"g\xC3\xA4n", 31}, {"wesan", 94}, {"s\xC3\xAB" "on", 95}, {"b\xC3\xAB" "on", 96},
-      {"sl\xC3\xAB" "an", 97}, {"t\xC3\xAB" "on", 82}, {"f\xC3\xB6n", 76}, {"d\xC3\xB6n", 104},
+      {"g\xC3\xA4n", 31},
+      {"wesan", 94},
+      {"s\xC3\xAB"
+       "on",
+       95},
+      {"b\xC3\xAB"
+       "on",
+       96},
+      {"sl\xC3\xAB"
+       "an",
+       97},
+      {"t\xC3\xAB"
+       "on",
+       82},
+      {"f\xC3\xB6n", 76},
+      {"d\xC3\xB6n", 104},
       // a listed verb of every model: the model of durran, munan and unnan is
       // that of þurfan and cunnan
-      {"durran", 30}, {"munan", 26}, {"unnan", 26},
+      {"durran", 30},
+      {"munan", 26},
+      {"unnan", 26},
   };
   for (const auto& e : exemplars) {
     const TVerbRecord rec = Analyse(e.verb);

@@ -30,7 +30,7 @@ TEST_F(OldSwedishTest, AnalyseVerb) {
     int found;
   } cases[] = {
       {"kalla", "kall", 100, 1},
-      {"bita", "b\xC3\xAFt", 10, 1},        // 0x lengthens the vowel, the last letter goes
+      {"bita", "b\xC3\xAFt", 10, 1},               // 0x lengthens the vowel, the last letter goes
       {"\xC3\xBEwa", "\xC3\xBEw\xC3\xA4", 72, 1},  // 0z keeps the whole word
       {"s\xC3\xA6tia", "s\xC3\xA6t", 130, 1},      // 0x{i>} drops the i of -ia
   };
@@ -57,11 +57,13 @@ TEST_F(OldSwedishTest, OwnRuleItems) {
   EXPECT_EQ(U(Taiv_osw::Imperative(rec)), "/kall//kallom/kallin//");
   // Alternatives from the unchanged stem: every listed person, endings not added.
   rec.SetRule(W("1f{ll>l/l/l/l/l/l/}/3f{a>o//o////}"));
-  EXPECT_EQ(U(Taiv_osw::Present(rec)), "kallar;kal/kallar;kal/kallar;kal/kallom;kal/kallin;kal/kalla;kal/");
+  EXPECT_EQ(U(Taiv_osw::Present(rec)),
+            "kallar;kal/kallar;kal/kallar;kal/kallom;kal/kallin;kal/kalla;kal/");
   EXPECT_EQ(U(Taiv_osw::Past(rec)), "kallaþe;koll/kallaþe/kallaþe;koll/kallaþom/kallaþin/kallaþo/");
   // The older plural past and a person change of the past.
   rec.SetRule(W("2f{þ>d}/2i{/aþe////>/aþi////}"));
-  EXPECT_EQ(U(Taiv_osw::Past(rec)), "kallaþe/kallaþi/kallaþe/kallaþom;kalladom/kallaþin;kalladin/kallaþo;kallado/");
+  EXPECT_EQ(U(Taiv_osw::Past(rec)),
+            "kallaþe/kallaþi/kallaþe/kallaþom;kalladom/kallaþin;kalladin/kallaþo;kallado/");
   rec.Mood = 1;
   rec.SetRule(W("1g{ll>l(l)//////}/3i{a>e//////}/3g{ll>l//////}"));
   EXPECT_EQ(U(Taiv_osw::Present(rec)), "kalle;kall;kal/kalle/kalle/kallom/kallin/kalle/");
@@ -75,7 +77,7 @@ TEST_F(OldSwedishTest, RoutineSteps) {
       {"vara", 0, "æ*m;ær*/æ*st/æ*r/æ*rum/æ*rin/æ*ru;*æra;**aru/"},
       {"vara", 8, "/*var//æ*rum/æ*rin//"},
       {"kalla", 8, "/kalla//kallom/kallin//"},  // no 5g: the last letter goes
-      {"fara", 8, "/far//farom/farin//"},      // 5g{er>}: kept, then changed
+      {"fara", 8, "/far//farom/farin//"},       // 5g{er>}: kept, then changed
       {"kalla", 22, "kallaþer/"},
       {"kalla", 23, "kallande/"},
   });
@@ -96,19 +98,21 @@ TEST(OldSwedishRuleTable, SharedRowsAndEmptyModels) {
 std::string Plain(const std::string& forms) {
   std::string out = PlainForms(forms);
   const std::pair<const char*, const char*> macrons[] = {
-      {":\xC3\xA6", "\xC7\xA3"},          {":\xC3\xB8", "\xC3\xB8\xCC\x84"}, {"\xC3\xA4", "\xC4\x81"},
-      {"\xC3\xAB", "\xC4\x93"},           {"\xC3\xAF", "\xC4\xAB"},          {"\xC3\xB6", "\xC5\x8D"},
+      {":\xC3\xA6", "\xC7\xA3"}, {":\xC3\xB8", "\xC3\xB8\xCC\x84"}, {"\xC3\xA4", "\xC4\x81"},
+      {"\xC3\xAB", "\xC4\x93"},  {"\xC3\xAF", "\xC4\xAB"},          {"\xC3\xB6", "\xC5\x8D"},
       {"\xC3\xBC", "\xC5\xAB"}};
   for (const auto& [from, to] : macrons) {
     const std::string f(from), t(to);
-    for (size_t p = out.find(f); p != std::string::npos; p = out.find(f, p + t.size())) out.replace(p, f.size(), t);
+    for (size_t p = out.find(f); p != std::string::npos; p = out.find(f, p + t.size()))
+      out.replace(p, f.size(), t);
   }
   return out;
 }
 
 TEST_F(OldSwedishTest, ReferenceParadigmsOfTheGrammars) {
   const int rows = CheckReferenceTable(
-      "germanic/old_swedish", [](const std::string& verb, int code) { return Forms(verb, code); }, &Plain);
+      "germanic/old_swedish", [](const std::string& verb, int code) { return Forms(verb, code); },
+      &Plain);
   EXPECT_GT(rows, 400);
 }
 
@@ -117,9 +121,23 @@ TEST_F(OldSwedishTest, VerbListCoversTheClasses) {
     const char* verb;
     int model;
   } exemplars[] = {
-      {"bita", 10},  {"biu\xC3\xBE" "a", 20}, {"binda", 30}, {"b\xC3\xA6ra", 40}, {"giva", 50},
-      {"vara", 57},  {"fara", 60},  {"\xC3\xBEwa", 72},  {"heta", 75},  {"kalla", 100},
-      {"d\xC3\xB8ma", 110}, {"s\xC3\xA6tia", 130}, {"bo", 150}, {"hava", 160}, {"kunna", 180},
+      {"bita", 10},
+      {"biu\xC3\xBE"
+       "a",
+       20},
+      {"binda", 30},
+      {"b\xC3\xA6ra", 40},
+      {"giva", 50},
+      {"vara", 57},
+      {"fara", 60},
+      {"\xC3\xBEwa", 72},
+      {"heta", 75},
+      {"kalla", 100},
+      {"d\xC3\xB8ma", 110},
+      {"s\xC3\xA6tia", 130},
+      {"bo", 150},
+      {"hava", 160},
+      {"kunna", 180},
       {"vita", 183},
   };
   for (const auto& e : exemplars) {

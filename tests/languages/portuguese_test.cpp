@@ -6,10 +6,10 @@
 
 #include <string>
 
+#include "kernel/code_pages.h"
+#include "kernel/engine.h"
 #include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
-#include "kernel/engine.h"
-#include "kernel/code_pages.h"
 #include "kernel/verb_db.h"
 #include "languages/romance/portuguese/conj_por.h"
 #include "languages/romance/portuguese/models_por.h"
@@ -72,7 +72,8 @@ TEST(ConjPor, PronounsClassesAndRules) {
   EXPECT_EQ(Conj_por::EndingClass(""), 0);
   for (int model : {17, 25, 44, 56, 66, 70}) EXPECT_TRUE(Conj_por::AccentedModel(model)) << model;
   for (int model : {0, 14, 69, 72}) EXPECT_FALSE(Conj_por::AccentedModel(model)) << model;
-  EXPECT_EQ(U(GetModelRule(2, Models_por::kTer)), "1s{t>tenho,tens,tem,temos,tendes,têm,}/1f{t>tenh}/2b{t>tiv,tev,}");
+  EXPECT_EQ(U(GetModelRule(2, Models_por::kTer)),
+            "1s{t>tenho,tens,tem,temos,tendes,têm,}/1f{t>tenh}/2b{t>tiv,tev,}");
   EXPECT_EQ(U(GetModelRule(2, 87)), "ei käytössä");
   for (int16_t model : {0, 1, 14, 106, -3}) EXPECT_EQ(GetModelRule(2, model), "") << model;
 }
@@ -118,7 +119,8 @@ TEST_F(PortugueseTest, AnalyseVerb) {
 }
 
 // A record of a model no listed verb follows, conjugated by the routine.
-std::string Conjugate(Text (*routine)(TVerbRecord), int model, const char* stem, int cls, int mood = 0) {
+std::string Conjugate(Text (*routine)(TVerbRecord), int model, const char* stem, int cls,
+                      int mood = 0) {
   TVerbRecord rec;
   rec.LanguageId = 2;
   rec.Model = static_cast<uint8_t>(model);
@@ -132,9 +134,9 @@ std::string Conjugate(Text (*routine)(TVerbRecord), int model, const char* stem,
 TEST_F(PortugueseTest, ModelSteps) {
   // Models 82-87: present persons 2, 3, 4 and 6 are not in use.
   for (int model : {82, 83, 84, 87})
-    EXPECT_EQ(Conjugate(&Taiv_por::Present, model, "ab", 1), model == 84 || model == 87
-                                                                    ? "abo/_abas/_aba/_abamos/½abais/_abam/"
-                                                                    : "*abo/_abas/_aba/_abamos/½abais/_abam/")
+    EXPECT_EQ(Conjugate(&Taiv_por::Present, model, "ab", 1),
+              model == 84 || model == 87 ? "abo/_abas/_aba/_abamos/½abais/_abam/"
+                                         : "*abo/_abas/_aba/_abamos/½abais/_abam/")
         << model;
   EXPECT_EQ(Conjugate(&Taiv_por::Present, Models_por::kModel92, "dansi", 1),
             "*dammimo/*dantias/*dansia/*dannosamos/*½danvosais/*dansiam/");
@@ -152,14 +154,16 @@ TEST_F(PortugueseTest, LongFormsAreKeptWhole) {
   const Text verb = "desconstitucionalizar-se";
   const std::string forms = U(GetTenseForms(2, 3, verb, false, found));
   EXPECT_NE(forms.find("desconstitucionalizássemo-nos/"), std::string::npos) << forms;
-  EXPECT_NE(U(GetTenseForms(2, 5, verb, false, found)).find("½desconstitucionalizar-vos-eis/"), std::string::npos);
+  EXPECT_NE(U(GetTenseForms(2, 5, verb, false, found)).find("½desconstitucionalizar-vos-eis/"),
+            std::string::npos);
 }
 
 TEST_F(PortugueseTest, EveryExemplarFollowsItsModel) {
   for (const auto& exemplar : Models_por::kExemplars) {
     bool found = false;
     Text rule;
-    EXPECT_EQ(LookUpVerb(2, Text(exemplar.verb), "-se", found, rule), exemplar.model) << exemplar.verb;
+    EXPECT_EQ(LookUpVerb(2, Text(exemplar.verb), "-se", found, rule), exemplar.model)
+        << exemplar.verb;
     EXPECT_TRUE(found) << exemplar.verb;
   }
 }

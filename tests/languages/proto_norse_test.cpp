@@ -23,20 +23,25 @@ TEST(ConjOsc, OptionalLetters) {
     const char* text;
     const char* expanded;
   } alone[] = {
-      {"a(n)", "an;a"}, {"(s)t", "st;t"}, {"um", "um"}, {"a(n", "a(n"}, {"", ""},
-      {"a)b(", "ab;a)b("},  // a ")" before the "(" drops nothing
+      {"a(n)", "an;a"}, {"(s)t", "st;t"},    {"um", "um"}, {"a(n", "a(n"},
+      {"", ""},         {"a)b(", "ab;a)b("},  // a ")" before the "(" drops nothing
   };
   for (const auto& c : alone) EXPECT_EQ(Conj_osc::ExpandOptional(c.text), c.expanded) << c.text;
   const struct {
     const char* forms;
     const char* expanded;
   } forms[] = {
-      {"wr\xEEt" "a(n)/", "wr\xEEt" "an;wr\xEEt" "a/"},
+      {"wr\xEEt"
+       "a(n)/",
+       "wr\xEEt"
+       "an;wr\xEEt"
+       "a/"},
       {"x;a(n)/u(n);y/", "x;an;a/un;u;y/"},
       {"//", "//"},
       {"", ""},
   };
-  for (const auto& c : forms) EXPECT_EQ(Conj_osc::ExpandOptionalInForms(c.forms), c.expanded) << c.forms;
+  for (const auto& c : forms)
+    EXPECT_EQ(Conj_osc::ExpandOptionalInForms(c.forms), c.expanded) << c.forms;
 }
 
 TEST_F(ProtoNorseTest, AnalyseVerb) {
@@ -57,7 +62,9 @@ TEST_F(ProtoNorseTest, AnalyseVerb) {
     EXPECT_EQ(rec.Reflexive, 0) << c.verb;
   }
   // No guess: a verb the list lacks has no model and no forms.
-  for (const char* verb : {"skr\xC3\xAE" "ban", "", "an"}) {
+  for (const char* verb : {"skr\xC3\xAE"
+                           "ban",
+                           "", "an"}) {
     const TVerbRecord rec = Analyse(verb);
     EXPECT_EQ(rec.Model, 0) << verb;
     EXPECT_EQ(rec.VerbClass, 0) << verb;
@@ -82,8 +89,9 @@ TEST_F(ProtoNorseTest, VerbRuleItems) {
 }
 
 TEST_F(ProtoNorseTest, EveryCodeHasItsRunicTwin) {
-  ExpectRunicTwins(&Forms, {"tawjan", "sôkjan", "salbôn", "habân", "wrîtan", "beudan", "wesan", "faran"},
-                   {{0, 10}, {1, 11}, {2, 12}, {3, 13}, {8, 18}, {8, 19}, {20, 30}, {22, 32}, {23, 33}});
+  ExpectRunicTwins(
+      &Forms, {"tawjan", "sôkjan", "salbôn", "habân", "wrîtan", "beudan", "wesan", "faran"},
+      {{0, 10}, {1, 11}, {2, 12}, {3, 13}, {8, 18}, {8, 19}, {20, 30}, {22, 32}, {23, 33}});
 }
 
 TEST_F(ProtoNorseTest, ReferenceParadigmsOfTheGrammars) {
@@ -96,8 +104,19 @@ TEST_F(ProtoNorseTest, VerbListCoversTheModels) {
     int model;
     const char* verb;
   } exemplars[] = {
-      {1, "tawjan"}, {2, "s\xF4kjan"}, {3, "salb\xF4n"}, {4, "hab\xE2n"}, {10, "wr\xEEtan"}, {20, "beudan"},
-      {30, "wer\xFE" "an"}, {40, "beran"}, {50, "gefan"}, {51, "wesan"}, {60, "faran"},
+      {1, "tawjan"},
+      {2, "s\xF4kjan"},
+      {3, "salb\xF4n"},
+      {4, "hab\xE2n"},
+      {10, "wr\xEEtan"},
+      {20, "beudan"},
+      {30,
+       "wer\xFE"
+       "an"},
+      {40, "beran"},
+      {50, "gefan"},
+      {51, "wesan"},
+      {60, "faran"},
   };
   ExpectExemplarsListed(exemplars, "");
 }

@@ -3,9 +3,9 @@
 // reference paradigms of the grammars and the verb list.
 #include <gtest/gtest.h>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
+#include "kernel/module_toolkit.h"
 #include "languages/romance/rhaeto_romanic/conj_rha.h"
 #include "languages/romance/rhaeto_romanic/taiv_rha.h"
 #include "tests/common/language_forms_test.h"
@@ -105,14 +105,18 @@ TEST_F(RhaetoRomanicTest, ModelWithStemChangeInBothMoods) {
 // languages, it leaves every person in use.
 TEST(RhaetoRomanicPersons, OwnRuleIMarksNoPersonUnused) {
   const Text forms = "saltel/saltas/salta/saltein/salteis/saltan/";
-  EXPECT_EQ(MarkUnusedPersons("", "I", forms, FindLanguageDescriptor(56)->Has(kOwnRuleIBothAuxiliaries)), forms);
-  EXPECT_EQ(U(MarkUnusedPersons("I", "", forms, FindLanguageDescriptor(56)->Has(kOwnRuleIBothAuxiliaries))),
+  EXPECT_EQ(
+      MarkUnusedPersons("", "I", forms, FindLanguageDescriptor(56)->Has(kOwnRuleIBothAuxiliaries)),
+      forms);
+  EXPECT_EQ(U(MarkUnusedPersons("I", "", forms,
+                                FindLanguageDescriptor(56)->Has(kOwnRuleIBothAuxiliaries))),
             "_saltel/_saltas/salta/_saltein/_salteis/_saltan/");
 }
 
 TEST_F(RhaetoRomanicTest, ReferenceParadigmsOfTheGrammars) {
-  const int rows = CheckReferenceTable(
-      "romance/rhaeto_romanic", [](const std::string& verb, int code) { return Forms(verb, code); });
+  const int rows =
+      CheckReferenceTable("romance/rhaeto_romanic",
+                          [](const std::string& verb, int code) { return Forms(verb, code); });
   EXPECT_EQ(rows, 17 * 27);  // an exemplar per model that has verbs, every layout code
 }
 

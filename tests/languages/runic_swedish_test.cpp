@@ -18,13 +18,17 @@ class RunicSwedishTest : public LanguageFormsTest<87, &Taiv_rsw::AnalyseVerb> {}
 
 TEST(ConjRsw, AttachEnding) {
   const JoinCase cases[] = {
-      {"kast", "t", 0, "kas+t"},   {"bar", "(R)", 0, "bar"},      {"bar", "R", 0, "bar"},
-      {"kall", "(R)", 0, "kall(R)"}, {"kall", "R", 0, "kallR"},   {"bar", "(r)", 0, "bar(r)"},
-      {"bit", "Ta", 0, "bita"},     {"kaup", "Ti(R)", 0, "kaupti(R)"}, {"bit", "t", 0, "bi+st"},
-      {"biuþ", "t", 0, "biu+t"},    {"kweð", "t", 0, "kwe+tt"},   {"skal", "t", 0, "skalt"},
-      {"kall", "", 0, "kall"},      {"", "um", 0, "um"},          {"", "t", 0, "t"},
+      {"kast", "t", 0, "kas+t"},  {"bar", "(R)", 0, "bar"},
+      {"bar", "R", 0, "bar"},     {"kall", "(R)", 0, "kall(R)"},
+      {"kall", "R", 0, "kallR"},  {"bar", "(r)", 0, "bar(r)"},
+      {"bit", "Ta", 0, "bita"},   {"kaup", "Ti(R)", 0, "kaupti(R)"},
+      {"bit", "t", 0, "bi+st"},   {"biuþ", "t", 0, "biu+t"},
+      {"kweð", "t", 0, "kwe+tt"}, {"skal", "t", 0, "skalt"},
+      {"kall", "", 0, "kall"},    {"", "um", 0, "um"},
+      {"", "t", 0, "t"},
   };
-  ExpectJoins([](const Text& stem, const Text& ending, int) { return Conj_rsw::AttachEnding(stem, ending); },
+  ExpectJoins([](const Text& stem, const Text& ending,
+                 int) { return Conj_rsw::AttachEnding(stem, ending); },
               cases);
 }
 
@@ -34,8 +38,8 @@ TEST_F(RunicSwedishTest, AnalyseVerb) {
     const char* stem;
     int model;
   } cases[] = {
-      {"kalla", "kall", 1}, {"spyrja", "spyr", 2}, {"bita", "bït", 10}, {"ga", "gä", 73},
-      {"lata", "lät", 74},  {"witu", "wit", 80},  {"håggwa", "hågg", 71},
+      {"kalla", "kall", 1}, {"spyrja", "spyr", 2}, {"bita", "bït", 10},    {"ga", "gä", 73},
+      {"lata", "lät", 74},  {"witu", "wit", 80},   {"håggwa", "hågg", 71},
   };
   for (const auto& c : cases) {
     const TVerbRecord rec = Analyse(c.verb);
@@ -82,11 +86,36 @@ TEST_F(RunicSwedishTest, VerbListCoversTheModels) {
     int model;
     const char* verb;
   } exemplars[] = {
-      {1, "kalla"},   {2, "spyrja"}, {3, "t\xE6lja"}, {4, "d\xF8ma"},  {5, "kaupa"},  {6, "k\xE6nna"},
-      {10, "bita"},   {20, "biu\xFE" "a"}, {21, "lyka"}, {30, "binda"}, {31, "hialpa"}, {40, "b\xE6ra"},
-      {50, "g\xE6" "fa"}, {51, "liggja"}, {52, "wesa"}, {60, "fara"}, {61, "d\xF8yia"}, {62, "standa"},
-      {70, "h\xE6ita"}, {71, "h\xE5ggwa"}, {72, "falla"}, {73, "ga"}, {74, "lata"}, {75, "boa"},
-      {80, "witu"},   {81, "skulu"},
+      {1, "kalla"},
+      {2, "spyrja"},
+      {3, "t\xE6lja"},
+      {4, "d\xF8ma"},
+      {5, "kaupa"},
+      {6, "k\xE6nna"},
+      {10, "bita"},
+      {20,
+       "biu\xFE"
+       "a"},
+      {21, "lyka"},
+      {30, "binda"},
+      {31, "hialpa"},
+      {40, "b\xE6ra"},
+      {50,
+       "g\xE6"
+       "fa"},
+      {51, "liggja"},
+      {52, "wesa"},
+      {60, "fara"},
+      {61, "d\xF8yia"},
+      {62, "standa"},
+      {70, "h\xE6ita"},
+      {71, "h\xE5ggwa"},
+      {72, "falla"},
+      {73, "ga"},
+      {74, "lata"},
+      {75, "boa"},
+      {80, "witu"},
+      {81, "skulu"},
   };
   ExpectExemplarsListed(exemplars, "");
 }

@@ -25,7 +25,8 @@ inline std::string InRunes(const std::string& forms) {
 // Each verb, each pair {Latin code, runic code}: the runic code's forms are
 // the Latin code's in runes, and the Latin code gives forms at all.
 inline void ExpectRunicTwins(const std::function<std::string(const std::string&, int)>& forms,
-                             const std::vector<std::string>& verbs, const std::vector<std::pair<int, int>>& pairs) {
+                             const std::vector<std::string>& verbs,
+                             const std::vector<std::pair<int, int>>& pairs) {
   for (const std::string& verb : verbs)
     for (const auto& [latin, runic] : pairs) {
       const std::string plain = forms(verb, latin);

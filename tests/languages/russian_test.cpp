@@ -5,17 +5,17 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iterator>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "kernel/module_toolkit.h"
+#include "kernel/code_pages.h"
 #include "kernel/cyrillic_transliteration.h"
 #include "kernel/engine.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/tamlor_unicode.h"
-#include "kernel/code_pages.h"
 #include "kernel/verb_db.h"
 #include "languages/other/russian/conj_rus.h"
 #include "languages/other/russian/taiv_rus.h"
@@ -48,7 +48,8 @@ TEST(ConjRus, TableShape) {
     ++types[pattern[0]];
     // Sixteen "/"-terminated fields, then the class rule after "|".
     EXPECT_EQ(CountSlashItems(Conj_rus::GetClassForms(n)), 16) << n;
-    EXPECT_EQ(Conj_rus::GetClassForms(n) + (Conj_rus::GetClassRule(n).empty() ? "" : "|" + Conj_rus::GetClassRule(n)),
+    EXPECT_EQ(Conj_rus::GetClassForms(n) +
+                  (Conj_rus::GetClassRule(n).empty() ? "" : "|" + Conj_rus::GetClassRule(n)),
               pattern)
         << n;
   }
@@ -67,26 +68,40 @@ TEST(ConjRus, ApplyPattern) {
     const char* stem;
     const char* form;
   } cases[] = {
-      {62, 2, "dela", "delaju"},     {62, 3, "dela", "delajesh'"}, {62, 4, "dela", "delajet"},
-      {62, 5, "dela", "delajem"},    {62, 6, "dela", "delajetje"}, {62, 7, "dela", "delajut"},
-      {62, 8, "dela", "delal"},      {62, 16, "dela", "delannyj"},
+      {62, 2, "dela", "delaju"},
+      {62, 3, "dela", "delajesh'"},
+      {62, 4, "dela", "delajet"},
+      {62, 5, "dela", "delajem"},
+      {62, 6, "dela", "delajetje"},
+      {62, 7, "dela", "delajut"},
+      {62, 8, "dela", "delal"},
+      {62, 16, "dela", "delannyj"},
       // The first alternative that consumes the whole stem.
-      {5, 2, "lovi", "lovlju"},      {5, 2, "kupi", "kuplju"},     {5, 2, "dela", ""},
+      {5, 2, "lovi", "lovlju"},
+      {5, 2, "kupi", "kuplju"},
+      {5, 2, "dela", ""},
       {5, 9, "lovi", "lovi"},
       // Without a leading "*" the item matches from the stem's first letter.
-      {121, 11, "pisa", ""},         {121, 11, "sla", "shlja"},
+      {121, 11, "pisa", ""},
+      {121, 11, "sla", "shlja"},
       // "*" needs at least one letter.
       {62, 2, "a", ""},
       // Pairs that only write or only read, and a mark in the written text.
-      {76, 8, "sokhnu", "sokh"},     {1, 2, "spa", "splju´"},      {143, 8, "bjerje", "bjerje\"g"},
-      {122, 2, "bra", "bjeru´"},     {122, 2, "sobra", "sobjeru´"}, {157, 2, "khotje", "khochu´"},
+      {76, 8, "sokhnu", "sokh"},
+      {1, 2, "spa", "splju´"},
+      {143, 8, "bjerje", "bjerje\"g"},
+      {122, 2, "bra", "bjeru´"},
+      {122, 2, "sobra", "sobjeru´"},
+      {157, 2, "khotje", "khochu´"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(U(Conj_rus::ApplyPattern(W(c.stem), Field(c.cls, c.field))), c.form) << c.cls << "/" << c.field << " "
-                                                                                 << c.stem;
-  for (const char* item : {"", "   ", "-", " - "}) EXPECT_EQ(Conj_rus::ApplyPattern("dela", item), "") << item;
+    EXPECT_EQ(U(Conj_rus::ApplyPattern(W(c.stem), Field(c.cls, c.field))), c.form)
+        << c.cls << "/" << c.field << " " << c.stem;
+  for (const char* item : {"", "   ", "-", " - "})
+    EXPECT_EQ(Conj_rus::ApplyPattern("dela", item), "") << item;
   for (int cls : {0, 10, 60})
-    for (int field = 2; field <= 16; ++field) EXPECT_EQ(Conj_rus::ApplyPattern("dela", Field(cls, field)), "");
+    for (int field = 2; field <= 16; ++field)
+      EXPECT_EQ(Conj_rus::ApplyPattern("dela", Field(cls, field)), "");
 }
 
 TEST_F(RussianTest, ClassItemsReadOnceRewriteAsTheTransducer) {
@@ -97,16 +112,17 @@ TEST_F(RussianTest, ClassItemsReadOnceRewriteAsTheTransducer) {
     const TVerbRecord rec = Analyse(U(GetVerbName(60, i)).c_str());
     stems[rec.Model].push_back(rec.Stem);
   }
-  const std::vector<Text> made = {"",      "a",     "dela",   "lovi",   "kupi",   "sla",     "pisa",
-                                  "bra",   "sobra", "bjerje", "khotje", "sokhnu", "njest",   "pje",
-                                  "zt",    "st",    "jest",   "ezdi",   "vyrost", W("zhje\"")};
+  const std::vector<Text> made = {"",    "a",     "dela",   "lovi",   "kupi",   "sla",      "pisa",
+                                  "bra", "sobra", "bjerje", "khotje", "sokhnu", "njest",    "pje",
+                                  "zt",  "st",    "jest",   "ezdi",   "vyrost", W("zhje\"")};
   int compared = 0;
   for (int cls = 0; cls <= 171; ++cls) {
     std::vector<Text> tried = made;
     for (const Text& stem : stems[cls]) tried.push_back(stem);
     for (int field = 1; field <= 16; ++field) {
       for (const Text& stem : tried) {
-        ASSERT_EQ(Conj_rus::ApplyClassItem(stem, cls, field), Conj_rus::ApplyPattern(stem, Field(cls, field)))
+        ASSERT_EQ(Conj_rus::ApplyClassItem(stem, cls, field),
+                  Conj_rus::ApplyPattern(stem, Field(cls, field)))
             << cls << "/" << field << " " << U(stem);
         ++compared;
       }
@@ -124,8 +140,9 @@ TEST_F(RussianTest, AnalyseVerb) {
     const char* stem;
     int reflexive;
     int cls;
-  } cases[] = {{"djelat'", "djela", 0, 62},     {"uchit'sja", "uchi", 1, 98}, {"njestis'", "njest", 1, 132},
-               {"pjech'", "pje", 0, 139},       {"njesti", "njest", 0, 132},  {"xyzt'", "xyz", 0, 0}};
+  } cases[] = {{"djelat'", "djela", 0, 62},   {"uchit'sja", "uchi", 1, 98},
+               {"njestis'", "njest", 1, 132}, {"pjech'", "pje", 0, 139},
+               {"njesti", "njest", 0, 132},   {"xyzt'", "xyz", 0, 0}};
   for (const auto& c : cases) {
     const TVerbRecord rec = Analyse(c.verb);
     EXPECT_EQ(U(rec.Stem), c.stem) << c.verb;
@@ -163,7 +180,8 @@ TEST(UtilsRus, FindAspectRule) {
   for (const auto& c : cases) {
     Text from = "old", to = "old";
     bool both = !c.both;
-    EXPECT_EQ(uUtilsRus::FindAspectRule(c.tag, c.rule, from, both, to), c.result) << c.tag << " " << c.rule;
+    EXPECT_EQ(uUtilsRus::FindAspectRule(c.tag, c.rule, from, both, to), c.result)
+        << c.tag << " " << c.rule;
     EXPECT_EQ(both, c.both) << c.rule;
     if (c.result) {
       EXPECT_EQ(from, c.from) << c.rule;
@@ -180,17 +198,29 @@ TEST(TaivRus, StressAndReflexiveHelpers) {
     const char* form;
     int n;
     const char* moved;
-  } moves[] = {{"vypil", 3, "vy´pil"},     {"vypi´l", 3, "vy´pil"}, {"vypil", 0, "vypil"}, {"vypil", 1, "vypil"},
-               {"", 5, ""},               {"shla", 999, "shla´"},  {"vyje\"l", 3, "vy´jel"}};
+  } moves[] = {{"vypil", 3, "vy´pil"},
+               {"vypi´l", 3, "vy´pil"},
+               {"vypil", 0, "vypil"},
+               {"vypil", 1, "vypil"},
+               {"", 5, ""},
+               {"shla", 999, "shla´"},
+               {"vyje\"l", 3, "vy´jel"}};
   for (const auto& c : moves) EXPECT_EQ(U(Taiv_rus::MoveStress(W(c.form), c.n)), c.moved) << c.form;
   struct {
     const char* form;
     const char* reflexive;
-  } reflexives[] = {{"uchu", "uchus'"},        {"uchish'", "uchish'sja"}, {"uchi´", "uchi´s'"},
-                    {"boro´", "boro´sja"},    {"nje\"", "nje\"s'"},      {"uchil", "uchilsja"},
-                    {"uchitje", "uchitjes'"}, {"´", "´"},               {"", ""},
+  } reflexives[] = {{"uchu", "uchus'"},
+                    {"uchish'", "uchish'sja"},
+                    {"uchi´", "uchi´s'"},
+                    {"boro´", "boro´sja"},
+                    {"nje\"", "nje\"s'"},
+                    {"uchil", "uchilsja"},
+                    {"uchitje", "uchitjes'"},
+                    {"´", "´"},
+                    {"", ""},
                     {" - ", " - "}};
-  for (const auto& c : reflexives) EXPECT_EQ(U(Taiv_rus::AddReflexive(W(c.form))), c.reflexive) << c.form;
+  for (const auto& c : reflexives)
+    EXPECT_EQ(U(Taiv_rus::AddReflexive(W(c.form))), c.reflexive) << c.form;
   // A stress position is not placed in a word with ё, nor in a word that has one.
   TVerbRecord rec;
   rec.Model = 62;
@@ -205,9 +235,10 @@ TEST(TaivRus, StressAndReflexiveHelpers) {
 TEST(TaivRus, StressHelpersAgreeWithTheCyrillicRoundTrip) {
   // Forms pieced from spellings that overlap ("shh", "sh", "s"; "je\"", "je",
   // "jo"), marks, letters without a Cyrillic twin and bytes 0x80-0x9F.
-  const char* pieces[] = {"a",  "je", "je\"", "jo", "shh", "sh", "s",  "h",    "\xB4", "e",    "'",    "`",
-                          "y",  "j",  "ju",   "ja", "z",   "zh", "kh", "c",    "ch",   "\xE9", "X",    "\x81",
-                          "\x80", "\x9D", "?", " ", "\"", "t",  "\x01", "\xFF"};
+  const char* pieces[] = {"a",    "je",   "je\"", "jo", "shh", "sh",   "s",    "h",
+                          "\xB4", "e",    "'",    "`",  "y",   "j",    "ju",   "ja",
+                          "z",    "zh",   "kh",   "c",  "ch",  "\xE9", "X",    "\x81",
+                          "\x80", "\x9D", "?",    " ",  "\"",  "t",    "\x01", "\xFF"};
   uint32_t seed = 12345;
   auto next = [&seed](uint32_t n) {
     seed = seed * 1103515245u + 12345u;
@@ -223,13 +254,15 @@ TEST(TaivRus, StressHelpersAgreeWithTheCyrillicRoundTrip) {
       Text expected = form;
       if (!form.empty() && n >= 2) {
         const std::u16string bare = RemoveStressMarks(LatinToCyrillic(form));
-        expected = CyrillicToLatin(InsertStressMark(bare, std::min<int>(n, static_cast<int>(bare.size()) + 1)), false);
+        expected = CyrillicToLatin(
+            InsertStressMark(bare, std::min<int>(n, static_cast<int>(bare.size()) + 1)), false);
       }
       ASSERT_EQ(Taiv_rus::MoveStress(form, n), expected) << form << " " << n;
       rec.Rule = "i/0a" + std::to_string(n);
-      const Text stressed = form.empty() || form.find('\xB4') != std::string::npos || n < 1
-                                ? form
-                                : CyrillicToLatin(InsertStressMark(LatinToCyrillic(form), n), false);
+      const Text stressed =
+          form.empty() || form.find('\xB4') != std::string::npos || n < 1
+              ? form
+              : CyrillicToLatin(InsertStressMark(LatinToCyrillic(form), n), false);
       ASSERT_EQ(Taiv_rus::AddStress(rec, form), stressed) << form << " " << n;
     }
   }
@@ -286,8 +319,8 @@ TEST_F(RussianTest, OneRequestGivesTheFormsOfSeparateCalls) {
   // Aspect pairs, a biaspectual verb, reflexives, a verb of one aspect only
   // and an unlisted word, every code, alone and inside one request that
   // analyses each verb first, as the tools do.
-  const std::vector<Text> verbs = {"djelat'",      "sdjelat'",  "organizovat'", "uchit'sja", "vyrasti",
-                                   "njestis'",     "pjech'",    "vypit'",       "xyzt'",     "djelat'"};
+  const std::vector<Text> verbs = {"djelat'",  "sdjelat'", "organizovat'", "uchit'sja", "vyrasti",
+                                   "njestis'", "pjech'",   "vypit'",       "xyzt'",     "djelat'"};
   std::vector<Text> alone;
   for (const Text& verb : verbs)
     for (int code = 0; code < kFirstUnusedTenseCode; ++code) {
@@ -300,7 +333,8 @@ TEST_F(RussianTest, OneRequestGivesTheFormsOfSeparateCalls) {
     AnalyseVerb(60, verb);
     for (int code = 0; code < kFirstUnusedTenseCode; ++code) {
       uint8_t found = 0;
-      ASSERT_EQ(GetTenseForms(60, code, verb, false, found) + char('0' + found), alone[i++]) << U(verb) << " " << code;
+      ASSERT_EQ(GetTenseForms(60, code, verb, false, found) + char('0' + found), alone[i++])
+          << U(verb) << " " << code;
     }
   }
   // The partner is derived from the verb asked for, whatever infinitive was
@@ -310,7 +344,8 @@ TEST_F(RussianTest, OneRequestGivesTheFormsOfSeparateCalls) {
   for (int code = 0; code < 32; ++code) {
     Taiv_rus::SetGivenInfinitive("xyzt'");
     uint8_t found = 0;
-    EXPECT_EQ(GetTenseForms(60, code, "djelat'", false, found) + char('0' + found), alone[code]) << code;
+    EXPECT_EQ(GetTenseForms(60, code, "djelat'", false, found) + char('0' + found), alone[code])
+        << code;
   }
   // Within the request, verb.db opened again is read again.
   uint8_t found = 0;
@@ -330,7 +365,8 @@ std::string CyrillicForms(const std::string& latinForms) {
   for (size_t start = 0; start < latinForms.size();) {
     size_t slash = latinForms.find('/', start);
     if (slash == std::string::npos) slash = latinForms.size();
-    std::string utf8 = Utf16ToUtf8(LatinToCyrillic(W(latinForms.substr(start, slash - start).c_str())));
+    std::string utf8 =
+        Utf16ToUtf8(LatinToCyrillic(W(latinForms.substr(start, slash - start).c_str())));
     // The combining acute (U+0301) written as the grammars' "´".
     for (size_t at = utf8.find("\xCC\x81"); at != std::string::npos; at = utf8.find("\xCC\x81", at))
       utf8.replace(at, 2, "\xC2\xB4");
@@ -341,10 +377,9 @@ std::string CyrillicForms(const std::string& latinForms) {
 }
 
 TEST_F(RussianTest, ReferenceParadigms) {
-  const int rows = CompareWithReferenceTable(LanguageFolderFile("other/russian", "reference.tsv").string(),
-                                             [](const std::string& verb, int code) {
-                                               return CyrillicForms(Forms(verb, code));
-                                             });
+  const int rows = CompareWithReferenceTable(
+      LanguageFolderFile("other/russian", "reference.tsv").string(),
+      [](const std::string& verb, int code) { return CyrillicForms(Forms(verb, code)); });
   EXPECT_GT(rows, 200);
 }
 
@@ -359,7 +394,8 @@ TEST_F(RussianTest, EveryListedVerbConjugates) {
     EXPECT_EQ(CyrillicToLatin(LatinToCyrillic(verb), false), verb) << U(verb);
     EXPECT_FALSE(Conj_rus::GetClassPattern(std::abs(GetVerbModel(60, i))).empty()) << U(verb);
     uint8_t found = 0;
-    const Text own = GetTenseForms(60, 0, verb, false, found) + GetTenseForms(60, 1, verb, false, found);
+    const Text own =
+        GetTenseForms(60, 0, verb, false, found) + GetTenseForms(60, 1, verb, false, found);
     EXPECT_NE(own.find_first_not_of('/'), Text::npos) << U(verb);
   }
   EXPECT_GE(verbs, 3000);

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/verb_db.h"
 #include "languages/romance/sardinian/conj_sar.h"
 #include "languages/romance/sardinian/models_sar.h"
@@ -25,10 +25,12 @@ class SardinianTest : public LanguageFormsTest<12, &Taiv_sar::AnalyseVerb> {};
 
 TEST(ConjSar, JoinStemAndClasses) {
   const JoinCase cases[] = {
-      {"chirc", "e", 1, "+chirche"},  {"pag", "esi", 1, "+paghesi"}, {"chirc", "o", 1, "chirco"},
-      {"acumpangi", "e", 1, "+acumpange"}, {"legh", "o", 2, "+lego"}, {"legh", "es", 2, "leghes"},
-      {"fugh", "a", 3, "+fuga"},      {"ag", "o", 3, "+agio"},      {"ag", "is", 3, "agis"},
-      {"cant", "e", 1, "cante"},      {"cant", "", 1, "cant"},      {"", "e", 1, "e"},
+      {"chirc", "e", 1, "+chirche"}, {"pag", "esi", 1, "+paghesi"},
+      {"chirc", "o", 1, "chirco"},   {"acumpangi", "e", 1, "+acumpange"},
+      {"legh", "o", 2, "+lego"},     {"legh", "es", 2, "leghes"},
+      {"fugh", "a", 3, "+fuga"},     {"ag", "o", 3, "+agio"},
+      {"ag", "is", 3, "agis"},       {"cant", "e", 1, "cante"},
+      {"cant", "", 1, "cant"},       {"", "e", 1, "e"},
   };
   ExpectJoins(&Conj_sar::JoinStem, cases);
   EXPECT_EQ(Conj_sar::InfinitiveClass("cantare"), 1);
@@ -68,14 +70,17 @@ TEST_F(SardinianTest, Auxiliary) {
             "amus passadu;semus passadu/azis passadu;sezis passadu/ant passadu;sunt passadu/");
   for (int code : {0, 1, 2, 3, 4, 5, 7, 8, 10, 12})
     EXPECT_EQ(Forms("passare", code).find('_'), std::string::npos) << code;
-  EXPECT_EQ(MarkUnusedPersons("", "I", "a/b/c/d/e/f/", FindLanguageDescriptor(12)->Has(kOwnRuleIBothAuxiliaries)), "a/b/c/d/e/f/");
+  EXPECT_EQ(MarkUnusedPersons("", "I", "a/b/c/d/e/f/",
+                              FindLanguageDescriptor(12)->Has(kOwnRuleIBothAuxiliaries)),
+            "a/b/c/d/e/f/");
 }
 
 // aere's imperfect and past subjunctive have their second forms only as a
 // verb of their own, not as the auxiliary of a compound tense.
 TEST_F(SardinianTest, AereAsVerbAndAsAuxiliary) {
   EXPECT_EQ(Forms("aere", 2), "aia;aia-o/aias/aiat/aiamus;a*imus/aiazis;a*izis/aiant/");
-  EXPECT_EQ(Forms("cantare", 12), "aia cantadu/aias cantadu/aiat cantadu/aiamus cantadu/aiazis cantadu/aiant cantadu/");
+  EXPECT_EQ(Forms("cantare", 12),
+            "aia cantadu/aias cantadu/aiat cantadu/aiamus cantadu/aiazis cantadu/aiant cantadu/");
   EXPECT_EQ(Forms("cantare", 14), "");
 }
 

@@ -1,8 +1,8 @@
 // Norwegian (bokmål 25, Nynorsk 77) and Danish (26) beyond their golden tables
-// germanic/norwegian/golden.txt, germanic/norwegian_nynorsk/golden.txt and germanic/danish/golden.txt: the analysis of an infinitive, and the rules
-// of the shared routines on records made by hand, where a listed verb would
-// hide them (the whole stem of a long compound, the fixed Nynorsk compounds,
-// the default participle ending, the s-verb endings).
+// germanic/norwegian/golden.txt, germanic/norwegian_nynorsk/golden.txt and
+// germanic/danish/golden.txt: the analysis of an infinitive, and the rules of the shared routines
+// on records made by hand, where a listed verb would hide them (the whole stem of a long compound,
+// the fixed Nynorsk compounds, the default participle ending, the s-verb endings).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -110,7 +110,8 @@ TEST_F(NynorskTest, CompoundTensesIgnoreTheAuxiliary) {
     TVerbRecord rec = Record(77, 1, "kast");
     rec.Auxiliary = static_cast<uint8_t>(auxiliary);
     rec.Compound = 1;
-    EXPECT_EQ(U(Taiv_nyn::Present(rec)), "har kasta/har kasta/har kasta/har kasta/har kasta/har kasta/");
+    EXPECT_EQ(U(Taiv_nyn::Present(rec)),
+              "har kasta/har kasta/har kasta/har kasta/har kasta/har kasta/");
     EXPECT_EQ(U(GetSlashItem(Taiv_nyn::Past(rec), 1)), "hadde kasta");
     rec.TenseVariant = 0;
     EXPECT_EQ(U(GetSlashItem(Taiv_nyn::FutureAndConditional(rec), 3)), "ville ha kasta");

@@ -28,8 +28,9 @@ TVerbRecord Record(const char* infinitive, int model, const char* rule = "") {
 // Codes 20, 0, 2, 27, 28 and 29 of a record, joined by " | ".
 std::string Page(const TVerbRecord& rec) {
   const Text nominal = Taiv_set::NominalForms(rec);
-  return U(Taiv_set::Infinitive(rec) + " | " + Taiv_set::Present(rec) + " | " + Taiv_set::Past(rec) + " | " +
-           GetSlashItem(nominal, 2) + "/" + GetSlashItem(nominal, 3) + "/" + GetSlashItem(nominal, 4) + "/");
+  return U(Taiv_set::Infinitive(rec) + " | " + Taiv_set::Present(rec) + " | " +
+           Taiv_set::Past(rec) + " | " + GetSlashItem(nominal, 2) + "/" + GetSlashItem(nominal, 3) +
+           "/" + GetSlashItem(nominal, 4) + "/");
 }
 
 TEST_F(SetoTest, DigitsStandForTheLettersOfTheWordFromItsEnd) {
@@ -37,10 +38,10 @@ TEST_F(SetoTest, DigitsStandForTheLettersOfTheWordFromItsEnd) {
     const char *word, *from, *to, *result;
   } cases[] = {
       {"elä", "1", "si", "elsi"},
-      {"haud", "21", "+12", "ha+du"},      // the last two letters swapped
-      {"kand", "321", "*4A", "k*kA"},      // 4: the fourth letter from the end
-      {"abab", "11", "1", "abab"},         // only the first 1 of a text is a place
-      {"ab", "321", "x", "x"},             // a place before the start of the word is empty
+      {"haud", "21", "+12", "ha+du"},  // the last two letters swapped
+      {"kand", "321", "*4A", "k*kA"},  // 4: the fourth letter from the end
+      {"abab", "11", "1", "abab"},     // only the first 1 of a text is a place
+      {"ab", "321", "x", "x"},         // a place before the start of the word is empty
       {"i", "21", "+12", "+i"},
       {"", "1", "x", "x"},
   };
@@ -88,21 +89,31 @@ TEST_F(SetoTest, ModelsOnTheirShapes) {
     const char* page;
   } cases[] = {
       {"kandma", 24,
-       "`kandma/ | `kand/`kandt/`kand*ss/`kandmi/`kandti/`kand*ss/ | `ka*si/`ka*sit/kdss´/`ka*si/`ka*sit/kdss´/ | "
+       "`kandma/ | `kand/`kandt/`kand*ss/`kandmi/`kandti/`kand*ss/ | "
+       "`ka*si/`ka*sit/kdss´/`ka*si/`ka*sit/kdss´/ | "
        "k+dda?/k+dnu?/kdt*/"},
       {"kandma", 40,
-       "kandma/ | k*ka/k*kat/kandss/k*kami/k*kati/kandss/ | ka*si/ka*sit/ka*si/ka*si/ka*sit/ka*si/ | ka+da?/ka+nu?/ka+t/"},
+       "kandma/ | k*ka/k*kat/kandss/k*kami/k*kati/kandss/ | ka*si/ka*sit/ka*si/ka*si/ka*sit/ka*si/ "
+       "| ka+da?/ka+nu?/ka+t/"},
       {"pelgämä", 28,
-       "`pelgämä/ | pel*lä/pel*lät/pel*läss/pel*lämi/pel*läti/pel*läss/ | `pelgä/`pelgät/`pelgä/`pelgä/`pelgät/`pelgä/ | "
+       "`pelgämä/ | pel*lä/pel*lät/pel*läss/pel*lämi/pel*läti/pel*läss/ | "
+       "`pelgä/`pelgät/`pelgä/`pelgä/`pelgät/`pelgä/ | "
        "`pelgädä?/pelgänü?/pel+lät/"},
       {"haudma", 27,
-       "`haudma/ | `haud/`haudt/`haudss/`haudmi/`haudti/`haudss/ | `haui/`hauit/hadu´/`haui/`hauit/hadu´/ | "
+       "`haudma/ | `haud/`haudt/`haudss/`haudmi/`haudti/`haudss/ | "
+       "`haui/`hauit/hadu´/`haui/`hauit/hadu´/ | "
        "ha+duda?/ha+dunu?/ha+dut/"},
-      {"ima", 25, "`ima/ | `i/`it/`i*ss/`imi/`iti/`i*ss/ | `*si/`*sit/ass´/`*si/`*sit/ass´/ | +Ata?/+anu?/at*/"},
-      {"oma", 21, "oma/ | o/ot/o*ss/omi/oti/o*ss/ | `*si/`*sit/`*si/`*si/`*sit/`*si/ | +ta?/*nu?/*t/"},
-      {"kirgmä", 6, "kirgmä/ | kig/kigt/kirg/kigmi/kigti/kirg/ | kirg/kirgt/kir*i/kirg/kirgt/kir*i/ | kirg/kirgnü?/kirg/"},
+      {"ima", 25,
+       "`ima/ | `i/`it/`i*ss/`imi/`iti/`i*ss/ | `*si/`*sit/ass´/`*si/`*sit/ass´/ | "
+       "+Ata?/+anu?/at*/"},
+      {"oma", 21,
+       "oma/ | o/ot/o*ss/omi/oti/o*ss/ | `*si/`*sit/`*si/`*si/`*sit/`*si/ | +ta?/*nu?/*t/"},
+      {"kirgmä", 6,
+       "kirgmä/ | kig/kigt/kirg/kigmi/kigti/kirg/ | kirg/kirgt/kir*i/kirg/kirgt/kir*i/ | "
+       "kirg/kirgnü?/kirg/"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Page(Record(c.verb, c.model)), c.page) << c.verb << " " << c.model;
+  for (const auto& c : cases)
+    EXPECT_EQ(Page(Record(c.verb, c.model)), c.page) << c.verb << " " << c.model;
 }
 
 // The verb's own items: each replaces what the model made of its forms.
@@ -111,13 +122,17 @@ TEST_F(SetoTest, TheVerbsOwnItems) {
     const char* rule;
     const char* page;
   } cases[] = {
-      {"", "`elämä/ | `elä/`elät/`eläss/`elämi/`eläti/`eläss/ | `elsi/`elsit/eläss´/`elsi/`elsit/eläss´/ | "
-           "eläda?/elänü?/elät/"},
+      {"",
+       "`elämä/ | `elä/`elät/`eläss/`elämi/`eläti/`eläss/ | "
+       "`elsi/`elsit/eläss´/`elsi/`elsit/eläss´/ | "
+       "eläda?/elänü?/elät/"},
       {"0a{ä>e}/0A{e>i}/0b{>elli}/1h{ä>om/ommaa?/}/3c{´>}/0d{ä>ä}/0E{?>}/0F{t>tu}",
-       "`elimä;elli/ | `elä/`elät/`elom/`elämi/`eläti/`elommaa?/ | `elsi/`elsit/eläss/`elsi/`elsit/eläss/ | "
+       "`elimä;elli/ | `elä/`elät/`elom/`elämi/`eläti/`elommaa?/ | "
+       "`elsi/`elsit/eläss/`elsi/`elsit/eläss/ | "
        "elä/elänü/elätu/"},
-      {"1a{lä>ll}/3a{ä>i}", "`elämä/ | `ell/`ellt/`ell/`ellmi/`ellti/`ell/ | `eli/`elit/eli/`eli/`elit/eli/ | "
-                            "eläda?/elänü?/elät/"},
+      {"1a{lä>ll}/3a{ä>i}",
+       "`elämä/ | `ell/`ellt/`ell/`ellmi/`ellti/`ell/ | `eli/`elit/eli/`eli/`elit/eli/ | "
+       "eläda?/elänü?/elät/"},
   };
   for (const auto& c : cases) EXPECT_EQ(Page(Record("elämä", 26, c.rule)), c.page) << c.rule;
 }

@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
-#include "kernel/rule_tables.h"
 #include "kernel/code_pages.h"
+#include "kernel/rule_tables.h"
 #include "languages/romance/spanish/conj_esp.h"
 #include "languages/romance/spanish/taiv_esp.h"
 #include "tests/common/language_forms_test.h"
@@ -16,12 +16,14 @@ namespace {
 
 TEST(ConjEsp, JoinStem) {
   const JoinCase cases[] = {
-      {"toc", "é", 1, "+toqué"},       {"lleg", "e", 1, "+llegue"},     {"averigu", "e", 1, "+averigüe"},
-      {"empez", "é", 1, "+empecé"},    {"esparc", "o", 3, "+esparzo"},  {"dirig", "a", 3, "+dirija"},
-      {"segu", "o", 3, "+sego"},       {"delinqu", "o", 3, "+delinco"}, {"cre", "ió", 2, "+creyó"},
-      {"cre", "imos", 2, "creimos"},   {"bull", "ió", 3, "+bulló"},     {"tañ", "ieron", 2, "+tañeron"},
-      {"", "iendo", 3, "+yendo"},      {"argü", "ió", 3, "+arguyó"},    {"habl", "o", 1, "hablo"},
-      {"com", "ió", 2, "comió"},
+      {"toc", "é", 1, "+toqué"},        {"lleg", "e", 1, "+llegue"},
+      {"averigu", "e", 1, "+averigüe"}, {"empez", "é", 1, "+empecé"},
+      {"esparc", "o", 3, "+esparzo"},   {"dirig", "a", 3, "+dirija"},
+      {"segu", "o", 3, "+sego"},        {"delinqu", "o", 3, "+delinco"},
+      {"cre", "ió", 2, "+creyó"},       {"cre", "imos", 2, "creimos"},
+      {"bull", "ió", 3, "+bulló"},      {"tañ", "ieron", 2, "+tañeron"},
+      {"", "iendo", 3, "+yendo"},       {"argü", "ió", 3, "+arguyó"},
+      {"habl", "o", 1, "hablo"},        {"com", "ió", 2, "comió"},
   };
   ExpectJoins(&Conj_esp::JoinStem, cases);
   // The join made in place gives the same text, the stem's own spelling

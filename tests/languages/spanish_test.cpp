@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "kernel/module_toolkit.h"
-#include "kernel/engine.h"
 #include "kernel/code_pages.h"
+#include "kernel/engine.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/verb_db.h"
 #include "languages/romance/spanish/models_esp.h"
 #include "languages/romance/spanish/options.h"
@@ -41,14 +41,18 @@ TEST_F(SpanishTest, ImperfectSubjunctiveSeries) {
     const char* forms;
   };
   const Case cases[] = {
-      {"hablar", 4, "hablara;hablase/hablaras;hablases/hablara;hablase/habláramos;hablásemos/hablarais;hablaseis/"
-                    "hablaran;hablasen/"},
+      {"hablar", 4,
+       "hablara;hablase/hablaras;hablases/hablara;hablase/habláramos;hablásemos/"
+       "hablarais;hablaseis/"
+       "hablaran;hablasen/"},
       {"placer", 0, "placiera/placieras/placiera;*pluguiera/placiéramos/placierais/placieran/"},
-      {"placer", 2, "placiese;placiera/placieses;placieras/placiese;*pluguiese;placiera;*pluguiera/"
-                    "placiésemos;placiéramos/placieseis;placierais/placiesen;placieran/"},
+      {"placer", 2,
+       "placiese;placiera/placieses;placieras/placiese;*pluguiese;placiera;*pluguiera/"
+       "placiésemos;placiéramos/placieseis;placierais/placiesen;placieran/"},
       {"placer", 3, "placiese/placieses/placiese;*pluguiese/placiésemos/placieseis/placiesen/"},
-      {"placer", -1, "placiera;placiese/placieras;placieses/placiera;*pluguiera;placiese;*pluguiese/"
-                     "placiéramos;placiésemos/placierais;placieseis/placieran;placiesen/"},
+      {"placer", -1,
+       "placiera;placiese/placieras;placieses/placiera;*pluguiera;placiese;*pluguiese/"
+       "placiéramos;placiésemos/placierais;placieseis/placieran;placiesen/"},
   };
   for (const Case& c : cases) {
     SpanishOptions().imperfectSubjunctive = c.option;
@@ -98,7 +102,8 @@ TEST_F(SpanishTest, EveryExemplarFollowsItsModel) {
     previous = exemplar.model;
     bool found = false;
     Text rule;
-    EXPECT_EQ(LookUpVerb(1, Text(exemplar.verb), "se", found, rule), exemplar.model) << Win1252ToUtf8(exemplar.verb);
+    EXPECT_EQ(LookUpVerb(1, Text(exemplar.verb), "se", found, rule), exemplar.model)
+        << Win1252ToUtf8(exemplar.verb);
     EXPECT_TRUE(found) << Win1252ToUtf8(exemplar.verb);
   }
   EXPECT_LE(previous, 106);

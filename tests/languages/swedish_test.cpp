@@ -1,15 +1,15 @@
-// Swedish beyond the golden tables germanic/swedish/golden-21.txt and germanic/swedish/golden-19.txt: the model guesser,
-// the joining of stem and ending, the analysis of an infinitive, the old
-// forms and subjunctive options on a strong verb, and the principal parts of
-// the second Swedish entry (language 19).
+// Swedish beyond the golden tables germanic/swedish/golden-21.txt and
+// germanic/swedish/golden-19.txt: the model guesser, the joining of stem and ending, the analysis
+// of an infinitive, the old forms and subjunctive options on a strong verb, and the principal parts
+// of the second Swedish entry (language 19).
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "kernel/module_toolkit.h"
-#include "kernel/language_options.h"
-#include "kernel/rule_tables.h"
 #include "kernel/engine.h"
+#include "kernel/language_options.h"
+#include "kernel/module_toolkit.h"
+#include "kernel/rule_tables.h"
 #include "kernel/verb_db.h"
 #include "languages/germanic/swedish/conj_sve.h"
 #include "languages/germanic/swedish/options.h"
@@ -26,25 +26,59 @@ TEST(ConjSve, GuessModel) {
     const char* stem;
     int model;
   } cases[] = {
-      {"", 0},        {"a", 0},          {"g\xC3\xA5", 4}, {"bo", 4},      {"ni", 0},        {"sy", 4},
-      {"bre", 4},     {"kalla", 1},      {"ropa", 1},      {"ringa", 2},   {"springa", 2},   {"hänga", 2},
-      {"ställa", 2},  {"glömma", 12},    {"känna", 13},    {"bränna", 13}, {"spänna", 13},   {"väcka", 3},
-      {"trycka", 3},  {"köpa", 3},       {"läsa", 3},      {"lysa", 3},    {"leva", 1},      {"leda", 9},
-      {"möta", 10},   {"byta", 10},      {"vända", 11},    {"höra", 8},    {"köra", 8},      {"fara", 1},
-      {"kinna", 1},   {"krönna", 3},     {"röja", 3},      {"tala", 1},    {"bua", 1},       {"kalls", 0},
-      {"hwa", 0},     {"\xC3\xA4" "cka", 3},
+      {"", 0},
+      {"a", 0},
+      {"g\xC3\xA5", 4},
+      {"bo", 4},
+      {"ni", 0},
+      {"sy", 4},
+      {"bre", 4},
+      {"kalla", 1},
+      {"ropa", 1},
+      {"ringa", 2},
+      {"springa", 2},
+      {"hänga", 2},
+      {"ställa", 2},
+      {"glömma", 12},
+      {"känna", 13},
+      {"bränna", 13},
+      {"spänna", 13},
+      {"väcka", 3},
+      {"trycka", 3},
+      {"köpa", 3},
+      {"läsa", 3},
+      {"lysa", 3},
+      {"leva", 1},
+      {"leda", 9},
+      {"möta", 10},
+      {"byta", 10},
+      {"vända", 11},
+      {"höra", 8},
+      {"köra", 8},
+      {"fara", 1},
+      {"kinna", 1},
+      {"krönna", 3},
+      {"röja", 3},
+      {"tala", 1},
+      {"bua", 1},
+      {"kalls", 0},
+      {"hwa", 0},
+      {"\xC3\xA4"
+       "cka",
+       3},
   };
   for (const auto& c : cases) EXPECT_EQ(Conj_sve::GuessModel(W(c.stem)), c.model) << c.stem;
 }
 
 TEST(ConjSve, JoinStemEnding) {
   const JoinCase cases[] = {
-      {"känn", "d", 0, "kän+d"}, {"känn", "na", 0, "kän+na"}, {"glömm", "na", 0, "glöm+na"},
+      {"känn", "d", 0, "kän+d"},   {"känn", "na", 0, "kän+na"}, {"glömm", "na", 0, "glöm+na"},
       {"glömm", "d", 0, "glömmd"}, {"kyss", "t", 0, "kysst"},   {"fall", "la", 0, "fal+la"},
-      {"kall", "ad", 0, "kallad"}, {"bo", "dd", 0, "bodd"},      {"", "d", 0, "d"},
+      {"kall", "ad", 0, "kallad"}, {"bo", "dd", 0, "bodd"},     {"", "d", 0, "d"},
       {"känn", "", 0, "känn"},
   };
-  ExpectJoins([](const Text& stem, const Text& ending, int) { return Conj_sve::JoinStemEnding(stem, ending); },
+  ExpectJoins([](const Text& stem, const Text& ending,
+                 int) { return Conj_sve::JoinStemEnding(stem, ending); },
               cases);
 }
 
@@ -97,7 +131,8 @@ TEST_F(SwedishTest, OldFormsAndSubjunctive) {
   EXPECT_EQ(Forms("vara", 3), "*vore/*vore/*vore/*vore/*vore/*vore/");
   EXPECT_EQ(Forms("kalla", 1), "må kalla/må kalla/må kalla/må kalla/må kalla/må kalla/");
   SwedishOptions().oldForms = 1;
-  EXPECT_EQ(Forms("vara", 3), "skulle vara/skulle vara/skulle vara/skulle vara/skulle vara/skulle vara/");
+  EXPECT_EQ(Forms("vara", 3),
+            "skulle vara/skulle vara/skulle vara/skulle vara/skulle vara/skulle vara/");
 }
 
 // Deponent verbs: "s" in the present in place of "r", behind every other form.

@@ -31,7 +31,8 @@ TEST(TaivTag, LetterHelpers) {
   for (const Case& c : std::initializer_list<Case>{
            {"aral", "áaral"}, {"luto", "lúluto"}, {"kain", "kákain"}, {"upo", "úupo"}, {"", ""}})
     EXPECT_EQ(U(Taiv_tag::Reduplicate(W(c.in))), c.reduplicated) << c.in;
-  EXPECT_EQ(U(Taiv_tag::RemoveAccents(W("àáâ èéê ìíî òóô ùúû äëïöü"))), "aaa eee iii ooo uuu äëïöü");
+  EXPECT_EQ(U(Taiv_tag::RemoveAccents(W("àáâ èéê ìíî òóô ùúû äëïöü"))),
+            "aaa eee iii ooo uuu äëïöü");
   EXPECT_EQ(U(Taiv_tag::AcuteVowels(W("aeiou-y-á"))), "áéíóú-y-á");
 }
 
@@ -53,7 +54,8 @@ TEST_F(TagalogTest, AnalysisNeedsTheListAndSetsTheSubclass) {
 
 TEST_F(TagalogTest, TemplateEdges) {
   // A prefix the infinitive lacks leaves the stem whole and still fills its slot.
-  EXPECT_EQ(U(Taiv_tag::NumberedTense(Record(76, "luto", 12), 2)), "nagluto/nagluto/nagluto/nagluto/nagluto/nagluto/");
+  EXPECT_EQ(U(Taiv_tag::NumberedTense(Record(76, "luto", 12), 2)),
+            "nagluto/nagluto/nagluto/nagluto/nagluto/nagluto/");
   // Every hyphen of the stem goes; a "%" at the very end is dropped.
   EXPECT_EQ(U(Taiv_tag::NumberedTense(Record(76, "mag-a-ral", 12), 21)), "pag-aral/");
   EXPECT_EQ(U(Taiv_tag::NumberedTense(Record(76, "mag", 12), 21)), "pag/");
@@ -61,7 +63,8 @@ TEST_F(TagalogTest, TemplateEdges) {
   EXPECT_EQ(U(Taiv_tag::NumberedTense(Record(76, "matulog", 14), 8)),
             "ma_tulog/ma_tulog/ma_tulog/ma_tulog/ma_tulog/ma_tulog/");
   const TVerbRecord rec = Record(76, "kumain", 10);
-  for (int index : {-67, -1, 1, 10, 20, 22, 144}) EXPECT_EQ(Taiv_tag::NumberedTense(rec, index), "") << index;
+  for (int index : {-67, -1, 1, 10, 20, 22, 144})
+    EXPECT_EQ(Taiv_tag::NumberedTense(rec, index), "") << index;
   EXPECT_EQ(U(Taiv_tag::Infinitive(rec)), "kumain/");
 }
 
@@ -71,16 +74,17 @@ TEST_F(AlbanianTest, EveryVerbGetsAModel) {
     int model;
     const char* stem;
   };
-  for (const Case& c : std::initializer_list<Case>{{"punoj", 10, "pun"},
-                                                    {"kam", 1, "k"},
-                                                    {"ngrohem", 25, "ngroh"},  // listed: its ending misleads the guess
-                                                    {"afrohem", 15, "afr"},
-                                                    {"lahem", 16, "la"},
-                                                    {"përpiqem", 25, "përpiq"},
-                                                    {"lidhem", 25, "lidh"},  // listed: "-dhem" is not a "-hem" verb
-                                                    {"ngjyroj", 10, "ngjyr"},
-                                                    {"lyej", 11, "lye"},
-                                                    {"pyes", 20, "pyes"}}) {
+  for (const Case& c : std::initializer_list<Case>{
+           {"punoj", 10, "pun"},
+           {"kam", 1, "k"},
+           {"ngrohem", 25, "ngroh"},  // listed: its ending misleads the guess
+           {"afrohem", 15, "afr"},
+           {"lahem", 16, "la"},
+           {"përpiqem", 25, "përpiq"},
+           {"lidhem", 25, "lidh"},  // listed: "-dhem" is not a "-hem" verb
+           {"ngjyroj", 10, "ngjyr"},
+           {"lyej", 11, "lye"},
+           {"pyes", 20, "pyes"}}) {
     const TVerbRecord rec = Analyse(c.verb);
     EXPECT_EQ(rec.Model, c.model) << c.verb;
     EXPECT_EQ(U(rec.Stem), c.stem) << c.verb;
@@ -102,8 +106,10 @@ TEST_F(AlbanianTest, EndingTableAndPronouns) {
 
 TEST_F(AlbanianTest, GlossaryHeadwordsAndIndexesOutsideTheTable) {
   EXPECT_EQ(U(Taiv_alb::NumberedTense(Record(103, "pun", 10), 0)), "punoj/");
-  EXPECT_EQ(U(Taiv_alb::NumberedTense(Record(103, "pun", 10, "0R{oj>ohem}"), 0)), "punoj/_punohem/");
-  EXPECT_EQ(U(Taiv_alb::NumberedTense(Record(103, "pun", 10, "0r{oj>ohem}"), 0)), "_punohem/punoj/");
+  EXPECT_EQ(U(Taiv_alb::NumberedTense(Record(103, "pun", 10, "0R{oj>ohem}"), 0)),
+            "punoj/_punohem/");
+  EXPECT_EQ(U(Taiv_alb::NumberedTense(Record(103, "pun", 10, "0r{oj>ohem}"), 0)),
+            "_punohem/punoj/");
   const TVerbRecord rec = Record(103, "pun", 10);
   for (int index : {-67, -1, 15, 144}) EXPECT_EQ(Taiv_alb::NumberedTense(rec, index), "") << index;
   // A model without items: the stem in every person, the stem alone for the one-item tenses.

@@ -35,10 +35,10 @@ TEST(TaivTam, EndingsAndScript) {
 
 TEST_F(TamilTest, PoliteImperativeOfEachStem) {
   const FormsCase cases[] = {
-      {"paNNu", 44, "/paNNu///paNNungkaL//"},   {"vai", 44, "/vai///vaiyungkaL//"},
-      {"nada", 44, "/nada///nadangkaL//"},      {"sey", 44, "/sey///seyyungkaL//"},
-      {"tin2", 44, "/tin2///tin2n2ungkaL//"},   {"aaL", 44, "/aaL///aaLungkaL//"},
-      {"vaLar", 44, "/vaLar///vaLarungkaL//"},  {"uN", 144, "/\\\\uN///\\\\uNNungkaL//"},
+      {"paNNu", 44, "/paNNu///paNNungkaL//"},  {"vai", 44, "/vai///vaiyungkaL//"},
+      {"nada", 44, "/nada///nadangkaL//"},     {"sey", 44, "/sey///seyyungkaL//"},
+      {"tin2", 44, "/tin2///tin2n2ungkaL//"},  {"aaL", 44, "/aaL///aaLungkaL//"},
+      {"vaLar", 44, "/vaLar///vaLarungkaL//"}, {"uN", 144, "/\\\\uN///\\\\uNNungkaL//"},
   };
   ExpectForms(cases);
 }

@@ -20,14 +20,15 @@ TEST(TaivTur, GuessModel) {
     const char* infinitive;  // UTF-8, the kernel's letters I, G, S
     int model;
   } cases[] = {
-      {"mak", 0},           {"krmak", 0},         {"baSlamak", 20},   {"okumak", 23},   {"beklemek", 25},
-      {"taSImak", 21},      {"yürümek", 28},      {"yapmak", 10},     {"kIrmak", 10},   {"çalISmak", 11},
-      {"kIrIlmak", 10},     {"olmak", 13},        {"koSmak", 30},     {"tutmak", 10},   {"bulmak", 13},
-      {"kesmek", 15},       {"gelmek", 16},       {"öGrenmek", 16},   {"binmek", 15},   {"bilmek", 16},
-      {"içmek", 15},        {"dinlenmek", 16},    {"ölmek", 18},      {"çökmek", 31},   {"sürmek", 31},
-      {"büyütmek", 18},     {"yaSamak", 20},      {"dolaSmak", 11},   {"sorulmak", 13},
+      {"mak", 0},       {"krmak", 0},      {"baSlamak", 20}, {"okumak", 23},   {"beklemek", 25},
+      {"taSImak", 21},  {"yürümek", 28},   {"yapmak", 10},   {"kIrmak", 10},   {"çalISmak", 11},
+      {"kIrIlmak", 10}, {"olmak", 13},     {"koSmak", 30},   {"tutmak", 10},   {"bulmak", 13},
+      {"kesmek", 15},   {"gelmek", 16},    {"öGrenmek", 16}, {"binmek", 15},   {"bilmek", 16},
+      {"içmek", 15},    {"dinlenmek", 16}, {"ölmek", 18},    {"çökmek", 31},   {"sürmek", 31},
+      {"büyütmek", 18}, {"yaSamak", 20},   {"dolaSmak", 11}, {"sorulmak", 13},
   };
-  for (const auto& c : cases) EXPECT_EQ(Taiv_tur::GuessModel(W(c.infinitive)), c.model) << c.infinitive;
+  for (const auto& c : cases)
+    EXPECT_EQ(Taiv_tur::GuessModel(W(c.infinitive)), c.model) << c.infinitive;
 }
 
 TEST(TaivTur, LastTwoVowelsAndAlternatives) {
@@ -55,9 +56,9 @@ TEST_F(TurkishTest, AnalyseVerb) {
   const struct {
     const char* verb;
     int model;
-  } listed[] = {{"yanmak", 10}, {"çalmak", 10}, {"silmek", 15}, {"durmak", 13}, {"vurmak", 13},
-                {"tutmak", 30}, {"gitmek", 1},  {"etmek", 2},   {"kaybetmek", 2}, {"almak", 11},
-                {"acIktIrmak", 11}};
+  } listed[] = {{"yanmak", 10},   {"çalmak", 10}, {"silmek", 15},    {"durmak", 13},
+                {"vurmak", 13},   {"tutmak", 30}, {"gitmek", 1},     {"etmek", 2},
+                {"kaybetmek", 2}, {"almak", 11},  {"acIktIrmak", 11}};
   for (const auto& c : listed) EXPECT_EQ(Analyse(c.verb).Model, c.model) << c.verb;
   // Unlisted: -armak/-anmak/-almak is 11, the rest guessed; no infinitive, no model.
   EXPECT_EQ(Analyse("zIpzIplamak").Model, 20);
@@ -70,7 +71,8 @@ TEST_F(TurkishTest, FormsTheTemplatesAloneGetWrong) {
   const FormsCase cases[] = {
       // The high vowel after an -ar/-er aorist follows the aorist, not the stem.
       {"koSmak", 31, "koSarIm/koSarsIn/koSar/koSarIz/koSarsInIz/koSarlar/"},
-      {"düSmek", 32, "düSer miyim?/düSer misin?/düSer mi?/düSer miyiz?/düSer misiniz?/düSerler mi?/"},
+      {"düSmek", 32,
+       "düSer miyim?/düSer misin?/düSer mi?/düSer miyiz?/düSer misiniz?/düSerler mi?/"},
       {"koSmak", 35, "koSuyorum/koSuyorsun/koSuyor/koSuyoruz/koSuyorsunuz/koSuyorlar/"},
       // A vowel-final stem takes y before the imperative's -in; gitmek's t is d there.
       {"okumak", 51, "/oku/okusun//okuyun(uz)/okusunlar/"},
@@ -78,8 +80,9 @@ TEST_F(TurkishTest, FormsTheTemplatesAloneGetWrong) {
       {"gitmek", 63, "gi*deyim/gi*desin/gi*de/gi*delim/gi*desiniz/gi*deler/"},
       {"tatmak", 31, "ta*darIm/ta*darsIn/ta*dar/ta*darIz/ta*darsInIz/ta*darlar/"},
       // The third plural after -yor: back vowel and S in both alternatives.
-      {"gelmek", 67, "geliyormuSum/geliyormuSsun/geliyormuS/geliyormuSuz/geliyormuSsunuz/"
-                     "geliyormuSlar;geliyorlarmIS/"},
+      {"gelmek", 67,
+       "geliyormuSum/geliyormuSsun/geliyormuS/geliyormuSuz/geliyormuSsunuz/"
+       "geliyormuSlar;geliyorlarmIS/"},
       // Codes without templates have no forms.
       {"gelmek", 55, ""},
       {"gelmek", 127, ""},

@@ -14,11 +14,12 @@ class YiddishTest : public LanguageFormsTest<96, &Taiv_yid::AnalyseVerb> {};
 
 TEST_F(YiddishTest, EndingsJoinWithTheSpellingChangesMarked) {
   const JoinCase cases[] = {
-      {"les", "st", 0, "le+st"}, {"arbet", "st", 0, "arbe+st"}, {"arbet", "t", 0, "arbe+t"},
-      {"mach", "st", 0, "machst"}, {"les", "t", 0, "lest"},     {"es", "", 0, "es"},
+      {"les", "st", 0, "le+st"},   {"arbet", "st", 0, "arbe+st"}, {"arbet", "t", 0, "arbe+t"},
+      {"mach", "st", 0, "machst"}, {"les", "t", 0, "lest"},       {"es", "", 0, "es"},
       {"", "st", 0, "st"},
   };
-  ExpectJoins([](const Text& form, const Text& ending, int) { return Taiv_yid::AppendEnding(form, ending); },
+  ExpectJoins([](const Text& form, const Text& ending,
+                 int) { return Taiv_yid::AppendEnding(form, ending); },
               cases);
 }
 
@@ -32,7 +33,9 @@ TEST_F(YiddishTest, SeparablePrefixGoesBehindAndBeforeGe) {
   const FormsCase cases[] = {
       {"oismachn", 0, "mach ois/machst ois/macht ois/machn ois/macht ois/machn ois/"},
       {"oismachn", 22, "oisgemacht/"},
-      {"oismachn", 2, "hob oisgemacht/host oisgemacht/hot oisgemacht/hobn oisgemacht/hot oisgemacht/hobn oisgemacht/"},
+      {"oismachn", 2,
+       "hob oisgemacht/host oisgemacht/hot oisgemacht/hobn oisgemacht/hot oisgemacht/hobn "
+       "oisgemacht/"},
       {"oismachn", 8, "/mach ois/////"},
   };
   ExpectForms(cases);
@@ -51,14 +54,17 @@ TEST_F(YiddishTest, UnknownVerbsTakeTheirModelFromTheEnding) {
 // Every code of the Hebrew column is its Latin twin with the two backslashes
 // before each person, the imperative's empty persons included.
 TEST_F(YiddishTest, HebrewColumnIsTheLatinTwinMarked) {
-  const std::pair<int, int> twins[] = {{20, 30}, {22, 32}, {0, 10}, {2, 12}, {5, 15}, {7, 17}, {8, 18}};
-  for (const char* verb : {"machn", "arbetn", "helfn", "schreibn", "gein", "esn", "hobn", "moichl sein", "oismachn"}) {
+  const std::pair<int, int> twins[] = {{20, 30}, {22, 32}, {0, 10}, {2, 12},
+                                       {5, 15},  {7, 17},  {8, 18}};
+  for (const char* verb :
+       {"machn", "arbetn", "helfn", "schreibn", "gein", "esn", "hobn", "moichl sein", "oismachn"}) {
     for (const auto& [latin, hebrew] : twins) {
       const std::string forms = Forms(verb, latin);
       ASSERT_FALSE(forms.empty()) << verb << " " << latin;
       std::string marked;
       std::size_t start = 0;
-      for (std::size_t slash = forms.find('/'); slash != std::string::npos; slash = forms.find('/', start)) {
+      for (std::size_t slash = forms.find('/'); slash != std::string::npos;
+           slash = forms.find('/', start)) {
         const std::string item = forms.substr(start, slash - start);
         marked += "\\\\" + item + "/";
         start = slash + 1;

@@ -9,7 +9,8 @@ namespace {
 
 TEST(BooksTest, LinesEndAtAnyLineBreakAndAFinalBreakAddsNone) {
   const std::pair<const char*, size_t> cases[] = {
-      {"", 0}, {"a", 1}, {"a\r\n", 1}, {"a\r\nb", 2}, {"a\nb\n", 2}, {"a\rb\r", 2}, {"a\r\n\r\nb", 3},
+      {"", 0},       {"a", 1},      {"a\r\n", 1},      {"a\r\nb", 2},
+      {"a\nb\n", 2}, {"a\rb\r", 2}, {"a\r\n\r\nb", 3},
   };
   for (auto [text, count] : cases) {
     EXPECT_EQ(SplitLines(text).size(), count) << text;
@@ -69,7 +70,8 @@ TEST(BooksTest, ItemOutsideTheListIsAnEmptyBook) {
 
 TEST(BooksTest, NumbersAreWholeDecimalIntegers) {
   const std::pair<const char*, int32_t> cases[] = {
-      {"1999", 1999}, {"-2", -2}, {"+7", 7}, {"", 0}, {"2nd", 0}, {" 12", 12}, {"12 ", 0}, {"1 2", 0}, {"99999999999", 0},
+      {"1999", 1999}, {"-2", -2}, {"+7", 7},          {"", 0}, {"2nd", 0}, {" 12", 12},
+      {"12 ", 0},     {"1 2", 0}, {"99999999999", 0},
   };
   for (auto [field, value] : cases) EXPECT_EQ(BookNumber(field), value) << field;
 }

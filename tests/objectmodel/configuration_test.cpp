@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/language_options.h"
+#include "kernel/module_toolkit.h"
 #include "languages/other/finnish/options.h"
 #include "languages/other/jiwarli/options.h"
 #include "languages/romance/galician/options.h"
@@ -67,18 +67,18 @@ TEST_F(Configuration, VoseoLinesAsTheReaderSeesThem) {
     int voseo;
   };
   const std::vector<Case> cases = {
-      {"[Spanish]\r\nVoseo=1\r\n", 1},                  // case is ignored
+      {"[Spanish]\r\nVoseo=1\r\n", 1},                     // case is ignored
       {"[spanish]\r\nvoseo = 1\r\nsubj.futuro=0\r\n", 0},  // no "voseo=" on the line
-      {"[spanish]\r\nvoseo=1 \r\n", 0},                 // a blank after the number
-      {"[spanish]\r\nvoseo=   2\r\n", 2},               // leading blanks are skipped
+      {"[spanish]\r\nvoseo=1 \r\n", 0},                    // a blank after the number
+      {"[spanish]\r\nvoseo=   2\r\n", 2},                  // leading blanks are skipped
       {"[spanish]\r\nvoseo=x\r\n", 0},
       {"[spanish]\r\nvoseo=\r\n", 0},
-      {"[spanish]\r\n;voseo=1\r\nvoseo=2\r\n", 1},      // containment: the comment matches first
-      {"[spanish]\r\nnovoseo=2\r\n", 2},                // so does a longer key
-      {"[spanish]\r\n[portugues]\r\nvoseo=1\r\n", 0},   // the next section ends the search
-      {"voseo=1\r\n[spanish]", 0},                      // a section header on the last line
-      {"[spanish]\nvoseo=258\n", 2},                    // one byte is kept; LF line ends
-      {"; see [spanish]\r[spanish]\rvoseo=1\r", 0},   // the first line holding it wins
+      {"[spanish]\r\n;voseo=1\r\nvoseo=2\r\n", 1},     // containment: the comment matches first
+      {"[spanish]\r\nnovoseo=2\r\n", 2},               // so does a longer key
+      {"[spanish]\r\n[portugues]\r\nvoseo=1\r\n", 0},  // the next section ends the search
+      {"voseo=1\r\n[spanish]", 0},                     // a section header on the last line
+      {"[spanish]\nvoseo=258\n", 2},                   // one byte is kept; LF line ends
+      {"; see [spanish]\r[spanish]\rvoseo=1\r", 0},    // the first line holding it wins
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -177,7 +177,8 @@ TEST_F(Configuration, SavesReplaceTheFileWholeWithoutFollowingLinks) {
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-      const std::u16string text = u"[spanish]\r\nvoseo=" + std::u16string(1, u'0' + i % 3) + u"\r\n";
+      const std::u16string text =
+          u"[spanish]\r\nvoseo=" + std::u16string(1, u'0' + i % 3) + u"\r\n";
       try {
         for (int n = 0; n < 20; ++n) SetConfiguration(Where(), text);
       } catch (...) {
@@ -232,8 +233,14 @@ TEST_F(Configuration, NoUserFolderRefusesToSave) {
   EXPECT_EQ(DefaultConfigurationLocation(data_.str() + "selvan8/.").userFolder,
             user_.str() + "tamlor/selvan8/");
   for (const char* bad : {"", ".", "..", "a/b"}) EXPECT_EQ(UserConfigurationFolder(bad), "") << bad;
-  if (oldXdg) setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
-  if (oldHome) setenv("HOME", savedHome.c_str(), 1); else unsetenv("HOME");
+  if (oldXdg)
+    setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
+  else
+    unsetenv("XDG_CONFIG_HOME");
+  if (oldHome)
+    setenv("HOME", savedHome.c_str(), 1);
+  else
+    unsetenv("HOME");
 }
 
 TEST_F(Configuration, PerUserFolderFollowsXdgConfigHome) {
@@ -256,11 +263,11 @@ TEST(ReadIniFile, OverridesAndValues) {
   WriteFile(dir.file("a.ini"), "[s]\r\nk=  -12\r\nb=1\r\nt=a=b\r\n");
   TReadIniFile ini(dir.file("a.ini"), "s.b=0&other.k=7&");
   EXPECT_EQ(ini.ReadInteger("s", "k", 5), -12);
-  EXPECT_FALSE(ini.ReadBool("s", "b", true));        // from the override text
-  EXPECT_EQ(ini.ReadString("s", "t", "d"), "a=b");   // after the first "="
+  EXPECT_FALSE(ini.ReadBool("s", "b", true));       // from the override text
+  EXPECT_EQ(ini.ReadString("s", "t", "d"), "a=b");  // after the first "="
   EXPECT_EQ(ini.ReadString("s", "none", "d"), "d");
   EXPECT_EQ(ini.ReadInteger("other", "k", 0), 7);
-  EXPECT_EQ(ExtractOverride("x", "x=1"), "");        // no "&" after it
+  EXPECT_EQ(ExtractOverride("x", "x=1"), "");  // no "&" after it
   EXPECT_EQ(ExtractOverride("a.b", "c=2&a.b=3&"), "3");
   TReadIniFile none(dir.file("missing.ini"), "");
   EXPECT_TRUE(none.Lines().empty());

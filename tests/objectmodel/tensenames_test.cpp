@@ -32,8 +32,7 @@ TEST(TenseNames, SpanishRowsKeepOnlyTheTensesWithForms) {
   FakeForms fake;
   fake.built = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 22, 30, 31};
   TTenseNames names;
-  const std::vector<Text> rows =
-      LayoutToTenseRows(names.GetLayout(1), 1, "hablar", fake.Source());
+  const std::vector<Text> rows = LayoutToTenseRows(names.GetLayout(1), 1, "hablar", fake.Source());
   const std::vector<Text> expected = {
       "0\tNominal forms\t5\t20|30|21|31|22|",
       "0\tIndicative\t0",
@@ -62,7 +61,8 @@ TEST(TenseNames, AGroupWithoutFormsIsStillListedAndGapsAreSkipped) {
 
 TEST(TenseNames, TurkishNestsTwoLevelsAndComesBackWithTwoMinusSigns) {
   FakeForms fake;
-  const std::vector<Text> rows = LayoutToTenseRows(TTenseNames().GetLayout(31), 31, "gelmek", fake.Source());
+  const std::vector<Text> rows =
+      LayoutToTenseRows(TTenseNames().GetLayout(31), 31, "gelmek", fake.Source());
   ASSERT_GE(rows.size(), 20u);
   EXPECT_EQ(rows[1], "0\tIndicative mood\t0");
   EXPECT_EQ(rows[2], "1\tPresent\t0");
@@ -82,7 +82,8 @@ TEST(TenseNames, TurkishNestsTwoLevelsAndComesBackWithTwoMinusSigns) {
 TEST(TenseNames, AlbanianLabelsKeepTheirSpaceBeforeTheCodes) {
   FakeForms fake;
   fake.built = {100, 110, 111, 112};
-  const std::vector<Text> rows = LayoutToTenseRows(TTenseNames().GetLayout(103), 103, "punoj", fake.Source());
+  const std::vector<Text> rows =
+      LayoutToTenseRows(TTenseNames().GetLayout(103), 103, "punoj", fake.Source());
   const std::vector<Text> expected = {
       "0\tGlossary lookups\t1\t100|",
       "0\tNominal forms\t0",
@@ -118,7 +119,8 @@ TEST(TenseNames, HindiAndUrduListEachTenseOnceBesideItsScriptTwin) {
   FakeForms fake;
   for (int code = 41; code <= 66; ++code) fake.built.insert({code, code + 100});
   fake.built.insert(20);
-  const std::vector<Text> rows = LayoutToTenseRows(TTenseNames().GetLayout(47), 47, "bolnaa", fake.Source());
+  const std::vector<Text> rows =
+      LayoutToTenseRows(TTenseNames().GetLayout(47), 47, "bolnaa", fake.Source());
   EXPECT_EQ(rows[2], "1\tPresent\t4\t41|141|42|142|");
   EXPECT_EQ(rows[3], "1\tPast\t4\t43|143|44|144|");
   EXPECT_EQ(rows[4], "1\tPreterite\t2\t45|145|");
@@ -129,7 +131,8 @@ TEST(TenseNames, HindiAndUrduListEachTenseOnceBesideItsScriptTwin) {
     size_t at = 0;
     for (int tab = 0; tab < 3 && at != Text::npos; ++tab) at = row.find('\t', at == 0 ? 0 : at + 1);
     if (at == Text::npos) continue;  // a heading
-    for (size_t from = at + 1, bar = row.find('|', from); bar != Text::npos; from = bar + 1, bar = row.find('|', from))
+    for (size_t from = at + 1, bar = row.find('|', from); bar != Text::npos;
+         from = bar + 1, bar = row.find('|', from))
       codes.push_back(std::stoi(row.substr(from, bar - from)));
   }
   std::vector<int> expected{20};

@@ -149,7 +149,8 @@ TEST_F(ConjugatorTest, HebrewRootGivesItsBinyanim) {
   EXPECT_EQ(verb.TenseHtml(7),
             U("<table dir=rtl><caption><span class=\"normal\"><b>Present</b></span></caption>"
               "<tr><td><span class=\"normal\">כתבpres</span></td></tr></table>"));
-  EXPECT_NE(verb.TenseHtml(4).find(u"<tr><td><font size=-1>N/A</font></td></tr>"), std::u16string::npos);
+  EXPECT_NE(verb.TenseHtml(4).find(u"<tr><td><font size=-1>N/A</font></td></tr>"),
+            std::u16string::npos);
 
   // A root whose row does not start with a number of binyanim has no forms.
   engine_.SetWord(U("bad"));

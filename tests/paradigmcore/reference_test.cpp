@@ -24,7 +24,8 @@ std::string ReadFile(const std::string& path) {
 void CheckReference(const char* language, const char* code, const char* resource) {
   std::map<std::string, std::string> bytes;
   for (const std::string prefix : {"verb_", "code_"}) {
-    bytes[prefix + resource] = ReadFile(std::string(TAMLOR_PARADIGM_DIR) + "/" + prefix + resource + ".z");
+    bytes[prefix + resource] =
+        ReadFile(std::string(TAMLOR_PARADIGM_DIR) + "/" + prefix + resource + ".z");
   }
   TConjugator engine("/tmp/", [&](std::string_view name) -> std::optional<std::string_view> {
     auto it = bytes.find(std::string(name));
@@ -33,7 +34,8 @@ void CheckReference(const char* language, const char* code, const char* resource
   });
   engine.SelectLanguage(engine.IndexOfCode(code));
   ASSERT_GT(engine.WordCount(0), 0) << language << " data missing";
-  std::istringstream table(ReadFile(std::string(TAMLOR_PARADIGM_SOURCES_DIR) + "/" + language + "/reference.txt"));
+  std::istringstream table(
+      ReadFile(std::string(TAMLOR_PARADIGM_SOURCES_DIR) + "/" + language + "/reference.txt"));
   int cells = 0;
   for (std::string line; std::getline(table, line);) {
     if (line.empty() || line[0] == '#') continue;

@@ -131,12 +131,14 @@ TEST_F(Selvan8stoTest, PolishVerbConjugates) {
             U("<table><tr><td><span class=\"normal\">robię</span></td></tr>"
               "<tr><td><span class=\"normal\">robisz</span></td></tr>"
               "<tr><td><span class=\"normal\">robi</span></td></tr></table>"));
-  const std::u16string past = groups.Obj("Item", 2).Obj("Tenses").Obj("Item", 1).Get("HTML").AsString();
+  const std::u16string past =
+      groups.Obj("Item", 2).Obj("Tenses").Obj("Item", 1).Get("HTML").AsString();
   EXPECT_NE(past.find(U("robiłyście")), std::u16string::npos);
 
   // A perfective verb has no present: "_" shows as N/A.
   word.Put("Name", U("zrobić"));
-  const std::u16string none = groups.Obj("Item", 1).Obj("Tenses").Obj("Item", 0).Get("HTML").AsString();
+  const std::u16string none =
+      groups.Obj("Item", 1).Obj("Tenses").Obj("Item", 0).Get("HTML").AsString();
   EXPECT_NE(none.find(u"<font size=-1>N/A</font>"), std::u16string::npos);
 
   word.Put("Name", U("xyzzy"));
@@ -153,7 +155,8 @@ TEST_F(Selvan8stoTest, RussianRowIsReachedByItsPosition) {
   word.Put("Name", U("делать"));
   AutoObject groups = word.Obj("TenseNames");
   ASSERT_EQ(groups.Get("Count").AsInt32(), 8);
-  const std::u16string present = groups.Obj("Item", 0).Obj("Tenses").Obj("Item", 0).Get("HTML").AsString();
+  const std::u16string present =
+      groups.Obj("Item", 0).Obj("Tenses").Obj("Item", 0).Get("HTML").AsString();
   EXPECT_NE(present.find(U("делаешь")), std::u16string::npos);
   AutoObject morphology = russian.Obj("Morphology");
   morphology.Put("Inflection", U("сделаем"));
@@ -167,9 +170,11 @@ TEST_F(Selvan8stoTest, SerbianFutureIsOneWord) {
   EXPECT_TRUE(word.Get("VerbExists").AsBool());
   AutoObject groups = word.Obj("TenseNames");
   ASSERT_EQ(groups.Get("Count").AsInt32(), 9);
-  EXPECT_NE(groups.Obj("Item", 2).Obj("Tenses").Obj("Item", 0).Get("HTML").AsString().find(U("videćeš")),
-            std::u16string::npos);
-  EXPECT_NE(groups.Obj("Item", 3).Obj("Tenses").Obj("Item", 0).Get("HTML").AsString().find(U("video sam")),
+  EXPECT_NE(
+      groups.Obj("Item", 2).Obj("Tenses").Obj("Item", 0).Get("HTML").AsString().find(U("videćeš")),
+      std::u16string::npos);
+  EXPECT_NE(groups.Obj("Item", 3).Obj("Tenses").Obj("Item", 0).Get("HTML").AsString().find(
+                U("video sam")),
             std::u16string::npos);
 }
 
@@ -179,7 +184,8 @@ TEST_F(Selvan8stoTest, CroatianVerbConjugates) {
   word.Put("Name", U("čitati"));
   AutoObject groups = word.Obj("TenseNames");
   ASSERT_EQ(groups.Get("Count").AsInt32(), 9);
-  const std::u16string future = groups.Obj("Item", 2).Obj("Tenses").Obj("Item", 0).Get("HTML").AsString();
+  const std::u16string future =
+      groups.Obj("Item", 2).Obj("Tenses").Obj("Item", 0).Get("HTML").AsString();
   EXPECT_NE(future.find(U("<b>1st</b>")), std::u16string::npos);
   EXPECT_NE(future.find(U("čitat ćeš")), std::u16string::npos);
 }
@@ -190,7 +196,8 @@ TEST_F(Selvan8stoTest, ReverseLookupGuessesTheVerb) {
   const struct {
     const char* form;
     const char* verb;
-  } cases[] = {{"robiłam", "robić"}, {"czytają", "czytać"}, {"zrobię", "zrobić"}, {"pisać", "pisać"}};
+  } cases[] = {
+      {"robiłam", "robić"}, {"czytają", "czytać"}, {"zrobię", "zrobić"}, {"pisać", "pisać"}};
   for (const auto& c : cases) {
     morphology.Put("Inflection", U(c.form));
     AutoObject guesses = morphology.Obj("Guesses");
@@ -258,8 +265,8 @@ TEST_F(Selvan8stoTest, EveryLanguageWithACodeOffersItsVerbs) {
   // A language without resources is offered with no verbs (the engine's tests show it);
   // every language the library ships is built with its data.
   AutoObject root = NewRoot();
-  for (const char16_t* code : {u"SRP", u"POL", u"SLK", u"HRV", u"CES", u"GRC", u"ELL", u"ARB", u"PES",
-                               u"HEB", u"SAN", u"NEP", u"HUN"}) {
+  for (const char16_t* code : {u"SRP", u"POL", u"SLK", u"HRV", u"CES", u"GRC", u"ELL", u"ARB",
+                               u"PES", u"HEB", u"SAN", u"NEP", u"HUN"}) {
     AutoObject language = Language(root, code);
     EXPECT_GT(language.Obj("PartsOfSpeech").Obj("Item", 0).Obj("Words").Get("Count").AsInt32(), 0)
         << Utf16ToUtf8(code);

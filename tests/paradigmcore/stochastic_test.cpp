@@ -63,9 +63,9 @@ TEST(StochasticPatternTest, ApplyPatternCases) {
       {"robić", "{:będę }*", "będę robić"},
       {"zrobić", "{z:}*{ić:ił}", "robił"},
       {"robić", "{:nie }*{ić:ił;ić:iła}", "nie robił;ić:iła"},
-      {"robić", "*{ać:am}", ""},          // ending does not match
-      {"robić", "{z:}*{ić:ił}", ""},      // beginning does not match
-      {"robić", "{:po}*{ać:am}", ""},     // new prefix built, ending fails
+      {"robić", "*{ać:am}", ""},       // ending does not match
+      {"robić", "{z:}*{ić:ił}", ""},   // beginning does not match
+      {"robić", "{:po}*{ać:am}", ""},  // new prefix built, ending fails
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TStochasticConjugator::ApplyPattern(U(c.verb), U(c.pattern)), U(c.form))
@@ -112,9 +112,9 @@ TEST_F(StochasticTest, GetFormAppliesEveryPersonPattern) {
   EXPECT_EQ(engine_.GetForm(1, U("robić")), U("robię/robisz/robi/"));
   EXPECT_EQ(engine_.GetForm(2, U("robić")), U("będę robić/_/"));
   EXPECT_EQ(engine_.GetForm(4, U("robić")), U("/"));  // mismatch: an empty form
-  EXPECT_EQ(engine_.GetForm(5, U("robić")), u"");    // past the row
+  EXPECT_EQ(engine_.GetForm(5, U("robić")), u"");     // past the row
   EXPECT_EQ(engine_.GetForm(0, U("robić")), u"");
-  EXPECT_EQ(engine_.GetForm(1, U("pisać")), u"");    // not listed
+  EXPECT_EQ(engine_.GetForm(1, U("pisać")), u"");  // not listed
   // A row of one empty field has one field and no forms; never a read past it.
   EXPECT_EQ(engine_.FormCount(U("móc")), 1);
   EXPECT_EQ(engine_.GetForm(1, U("móc")), u"");
@@ -141,9 +141,9 @@ TEST_F(StochasticTest, LemmatizeLeadsFormsBackToTheirVerb) {
     const char* form;
     const char* guess;
   } cases[] = {
-      {"robić", "robić/"},      // listed verb as typed
-      {"robisz", "robić/"},     // suffix rule
-      {"będę robić", "robić/"}, // prefix rule without suffix
+      {"robić", "robić/"},       // listed verb as typed
+      {"robisz", "robić/"},      // suffix rule
+      {"będę robić", "robić/"},  // prefix rule without suffix
       {"czytam", "czytać/"},
       {"poczytam", "czytać/"},  // "pob" sorts between "po" and the form
       {"pobczytałem", "czytać/"},
@@ -175,7 +175,8 @@ TEST(ParadigmResourceTest, RoundTripAndHeader) {
   ASSERT_GE(bytes.size(), 2u);
   EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0x78);
   EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0xDA);
-  EXPECT_EQ(DecodeParadigmText(bytes, "x"), (std::vector<std::u16string>{U("robić\t0"), u"", U("ω\t1")}));
+  EXPECT_EQ(DecodeParadigmText(bytes, "x"),
+            (std::vector<std::u16string>{U("robić\t0"), u"", U("ω\t1")}));
 }
 
 TEST(ParadigmResourceTest, DamagedResourcesFailWithTheirName) {
@@ -188,7 +189,9 @@ TEST(ParadigmResourceTest, DamagedResourcesFailWithTheirName) {
       {"empty", ""},
       {"truncated", good.substr(0, good.size() - 6)},
       {"damaged", good.substr(0, 2) + std::string(good.size() - 2, '\xFF')},
-      {"odd length", Compress(std::string("\xFF\xFE" "a\0b", 5))},
+      {"odd length", Compress(std::string("\xFF\xFE"
+                                          "a\0b",
+                                          5))},
       {"no byte-order mark", Compress(std::string("a\0b\0", 4))},
   };
   for (const auto& c : cases) {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/automation/hostchannel.h"
-#include "plugins/framework/send_to_host.h"
 #include "messages/host_messages.h"
+#include "platform/automation/hostchannel.h"
 #include "plugins/framework/message_broker.h"
+#include "plugins/framework/send_to_host.h"
 
 namespace tamlor {
 namespace {
@@ -54,13 +54,13 @@ TEST_F(BrokerTest, LanguageChangeAndSelectTabReachTheView) {
                     NarrowMessage(verb) + "|" + NarrowMessage(name));
   };
   broker_.OnSelectTab = [&](void*) { calls.push_back("selecttab"); };
-  const std::string change = ComposeLanguageChange("", "selvan8.languages", "caf\xE9.xml", u"spn",
-                                                   u"hablar", u"Spanish");
+  const std::string change =
+      ComposeLanguageChange("", "selvan8.languages", "caf\xE9.xml", u"spn", u"hablar", u"Spanish");
   Handle(change);
   Handle(change);  // unchanged fields are passed on again
   Handle(ComposeSelectTab(""));
   Handle(ComposeLanguageChange("Translations", "x", "", u"eng", u"go", u""));  // its own
-  Handle("<message type=\"navigate\" sender=\"\"><url>u</url></message>");   // no handler
+  Handle("<message type=\"navigate\" sender=\"\"><url>u</url></message>");     // no handler
   const std::string expected = "selvan8.languages|caf\xE9.xml|spn|hablar|Spanish";
   EXPECT_EQ(calls, (std::vector<std::string>{expected, expected, "selecttab"}));
 }

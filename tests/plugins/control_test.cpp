@@ -60,7 +60,8 @@ TEST_F(ControlTest, GetInfoOfAFreshControlIsItsSendInfo) {
     c.Call("GetInfo", Variant::ByRef(&info));
     TMessageData data;
     ASSERT_EQ(ParseMessage("", info, data), mtSendInfo);
-    EXPECT_EQ(data, (TMessageData{u"&Test tab", u"This plugin lists the messages it receives.", u"12"}));
+    EXPECT_EQ(data,
+              (TMessageData{u"&Test tab", u"This plugin lists the messages it receives.", u"12"}));
   }
 }
 

@@ -55,7 +55,8 @@ void WritePair(const QString& base, const std::vector<std::pair<std::string, std
 TEST(AddOnHtml, FindsEveryRecordEscapedInCatalogueOrder) {
   QTemporaryDir dir;
   const QString folder = dir.path() + "/";
-  WritePair(folder + "notes", {{"abrir", "to <open>"}, {"hablar", "to speak\tsecond line"}, {"tener", "to have"}});
+  WritePair(folder + "notes",
+            {{"abrir", "to <open>"}, {"hablar", "to speak\tsecond line"}, {"tener", "to have"}});
   WritePair(folder + "more", {{"tener", "tener que"}});
   WritePair(dir.path() + "/outside", {{"tener", "outside"}});
   WriteFile(folder + "wordinfo.txt",
@@ -66,11 +67,13 @@ TEST(AddOnHtml, FindsEveryRecordEscapedInCatalogueOrder) {
             "spn\t/etc/passwd;12;0\tx\tAbsolute\n"
             "spn\tnotes;99999999999;0\tx\tHuge key length\n");
   const TExtraDataGetter g(folder, TAddOnFormat::kHtml);
-  EXPECT_EQ(g.GetInfo("SPN", "abrir"), "<hr><p><b>Notes &amp; &lt;more&gt;</b><br/>to &lt;open&gt;</p>");
+  EXPECT_EQ(g.GetInfo("SPN", "abrir"),
+            "<hr><p><b>Notes &amp; &lt;more&gt;</b><br/>to &lt;open&gt;</p>");
   EXPECT_EQ(g.GetInfo("SPN", "hablar"),
             "<hr><p><b>Notes &amp; &lt;more&gt;</b><br/>to speak<br>second line</p>");
-  EXPECT_EQ(g.GetInfo("SPN", "tener"),
-            "<hr><p><b>Notes &amp; &lt;more&gt;</b><br/>to have</p><hr><p><b>More</b><br/>tener que</p>");
+  EXPECT_EQ(
+      g.GetInfo("SPN", "tener"),
+      "<hr><p><b>Notes &amp; &lt;more&gt;</b><br/>to have</p><hr><p><b>More</b><br/>tener que</p>");
   EXPECT_EQ(g.GetInfo("SPN", "comer"), "");
   EXPECT_EQ(g.GetInfo("FRN", "tener"), "");
   for (const char* base : {"../outside", "/etc/passwd", "a/../../b", "..\\x", ""})
@@ -108,7 +111,10 @@ TEST(AddOnHtml, DamagedFilesGiveNoFindingAndNeverCrash) {
     for (int e = 0; e < edits; ++e) {
       switch (rng() % 4) {
         case 0: idx[static_cast<int>(rng() % idx.size())] = static_cast<char>(rng()); break;
-        case 1: idx.truncate(static_cast<int>(rng() % (idx.size() + 1))); if (idx.isEmpty()) idx = "x"; break;
+        case 1:
+          idx.truncate(static_cast<int>(rng() % (idx.size() + 1)));
+          if (idx.isEmpty()) idx = "x";
+          break;
         case 2: dat.truncate(static_cast<int>(rng() % (dat.size() + 1))); break;
         default: idx.append(static_cast<char>(rng())); break;
       }
@@ -116,7 +122,8 @@ TEST(AddOnHtml, DamagedFilesGiveNoFindingAndNeverCrash) {
     WriteFile(folder + "notes.index", idx);
     WriteFile(folder + "notes.data", dat);
     const int keyLength = static_cast<int>(rng() % 20);
-    WriteFile(folder + "wordinfo.txt", QStringLiteral("SPA\tnotes;%1;0\tx\tT\n").arg(keyLength).toUtf8());
+    WriteFile(folder + "wordinfo.txt",
+              QStringLiteral("SPA\tnotes;%1;0\tx\tT\n").arg(keyLength).toUtf8());
     const QString html = TExtraDataGetter(folder, TAddOnFormat::kHtml).GetInfo("SPA", "tener");
     if (!html.isEmpty()) ++found;
     EXPECT_LE(html.size(), 64);
@@ -132,13 +139,14 @@ TEST(UserTranslations, SampleFilesInEveryEncodingAreRead) {
   TTranslationRows rows;
   ReadUserTranslationFiles(TAMLOR_SAMPLE_TRANSLATIONS "/", "spa", "poder", names, rows);
   rows.Sort();
-  EXPECT_EQ(rows.Rows(), (QStringList{
-                             "Deutsch\tdeu\tk\u00f6nnen\tk\u00f6nnen",  // 8-bit
-                             "Deutsch\tdeu\tdürfen\tdürfen",
-                             QString(QChar(0xFF)) + "(unknown: eng)\teng\tcan\tcan",  // UTF-8
-                             QString(QChar(0xFF)) + "(unknown: eng)\teng\tbe able to\tbe able to",
-                             QString(QChar(0xFF)) + "(unknown: fra)\tfra\tpouvoir\tpouvoir",  // UTF-16
-                         }));
+  EXPECT_EQ(rows.Rows(),
+            (QStringList{
+                "Deutsch\tdeu\tk\u00f6nnen\tk\u00f6nnen",  // 8-bit
+                "Deutsch\tdeu\tdürfen\tdürfen",
+                QString(QChar(0xFF)) + "(unknown: eng)\teng\tcan\tcan",  // UTF-8
+                QString(QChar(0xFF)) + "(unknown: eng)\teng\tbe able to\tbe able to",
+                QString(QChar(0xFF)) + "(unknown: fra)\tfra\tpouvoir\tpouvoir",  // UTF-16
+            }));
   // A code with wildcard characters names no file.
   TTranslationRows none;
   ReadUserTranslationFiles(TAMLOR_SAMPLE_TRANSLATIONS "/", "*", "poder", names, none);
@@ -169,9 +177,10 @@ class InfoTabTest : public ::testing::Test {
     c.Call("SetMessage", std::u16string(WidenMessage(ComposeClientHandles(channel_))));
     return c;
   }
-  static void LanguageChange(const AutoObject& c, const std::u16string& sil, const std::u16string& verb) {
-    c.Call("SetMessage", std::u16string(WidenMessage(
-                             ComposeLanguageChange("", "Selvan8.Languages", "", sil, verb, u"Espa\u00f1ol"))));
+  static void LanguageChange(const AutoObject& c, const std::u16string& sil,
+                             const std::u16string& verb) {
+    c.Call("SetMessage", std::u16string(WidenMessage(ComposeLanguageChange(
+                             "", "Selvan8.Languages", "", sil, verb, u"Espa\u00f1ol"))));
   }
   static Tbrowserframe* Frame(const AutoObject& c) {
     QWidget* w = c.get().As<IControlWidget>()->Widget();
@@ -198,14 +207,16 @@ TEST_F(InfoTabTest, ExtraInfoShowsTheShippedNotesOfTheVerb) {
 
   LanguageChange(c, u"spa", u"tener");
   QString html = QString::fromUtf8(ReadFile(page));
-  EXPECT_TRUE(html.contains("<h2>Espa&ntilde;ol : tener</h2><hr><p><b>Usage notes</b><br/>")) << html.toStdString();
+  EXPECT_TRUE(html.contains("<h2>Espa&ntilde;ol : tener</h2><hr><p><b>Usage notes</b><br/>"))
+      << html.toStdString();
   EXPECT_TRUE(html.contains("<br>Tener que + infinitive: must")) << html.toStdString();
   EXPECT_TRUE(html.endsWith("</body></html>\r\n"));
   EXPECT_EQ(Frame(c)->PageFile(), page);
 
   LanguageChange(c, u"spa", u"<nada>");
   html = QString::fromUtf8(ReadFile(page));
-  EXPECT_TRUE(html.contains("<h2>Espa&ntilde;ol : &lt;nada&gt;</h2><p>No additional info available for this verb.</p>"))
+  EXPECT_TRUE(html.contains(
+      "<h2>Espa&ntilde;ol : &lt;nada&gt;</h2><p>No additional info available for this verb.</p>"))
       << html.toStdString();
 
   // The same language and verb again leaves the page alone.
@@ -218,11 +229,12 @@ TEST_F(InfoTabTest, ExtraInfoShowsTheShippedNotesOfTheVerb) {
 TEST_F(InfoTabTest, TranslationsGroupCoreAndUserTranslationsAndLinksSwitch) {
   Register(TAMLOR_FAKECORE);
   Register(TAMLOR_PLUGIN_EXTRAINFO);
-  WriteFile(dataFolder_ + "languages.xml",
-            "<?xml version=\"1.0\"?><languages>"
-            "<language sil=\"eng\" comobject=\"Selvan8.Languages\" comstring=\"\">English</language>"
-            "<language sil=\"frn\" comobject=\"Other.Languages\" comstring=\"fr.xml\">French</language>"
-            "</languages>");
+  WriteFile(
+      dataFolder_ + "languages.xml",
+      "<?xml version=\"1.0\"?><languages>"
+      "<language sil=\"eng\" comobject=\"Selvan8.Languages\" comstring=\"\">English</language>"
+      "<language sil=\"frn\" comobject=\"Other.Languages\" comstring=\"fr.xml\">French</language>"
+      "</languages>");
   // UTF-16 with a byte-order mark: two translations and empty items.
   const QString userFile = dir_.filePath("Documents/Tamlor files/My Translations/spn2eng.txt");
   QByteArray utf16("\xFF\xFE", 2);
@@ -233,16 +245,16 @@ TEST_F(InfoTabTest, TranslationsGroupCoreAndUserTranslationsAndLinksSwitch) {
   AutoObject c = Create("TamlorExtraInfo.MediaForm");
   LanguageChange(c, u"spn", u"tener");
   const QString html = QString::fromUtf8(ReadFile(dataFolder_ + "html/verbextrainfo.html"));
-  EXPECT_TRUE(html.contains(
-      "<h2>Espa&ntilde;ol : tener</h2>"
-      " <span class=\"my\">English</span><br>"
-      "<a href=\"TAMLOR:{eng}say &quot;own&quot;\">say &quot;own&quot;</a>, "
-      "<a href=\"TAMLOR:{eng}own\">own</a>, "
-      "<a href=\"TAMLOR:{eng}hold\">hold</a>, "
-      "<a href=\"TAMLOR:{eng}have\">have</a>.<br>"
-      " <span class=\"my\">French</span><br>"
-      "<a href=\"TAMLOR:{frn}tenir\">tenir</a> compte, "
-      "<a href=\"TAMLOR:{frn}avoir\">avoir</a>\r\n"))
+  EXPECT_TRUE(
+      html.contains("<h2>Espa&ntilde;ol : tener</h2>"
+                    " <span class=\"my\">English</span><br>"
+                    "<a href=\"TAMLOR:{eng}say &quot;own&quot;\">say &quot;own&quot;</a>, "
+                    "<a href=\"TAMLOR:{eng}own\">own</a>, "
+                    "<a href=\"TAMLOR:{eng}hold\">hold</a>, "
+                    "<a href=\"TAMLOR:{eng}have\">have</a>.<br>"
+                    " <span class=\"my\">French</span><br>"
+                    "<a href=\"TAMLOR:{frn}tenir\">tenir</a> compte, "
+                    "<a href=\"TAMLOR:{frn}avoir\">avoir</a>\r\n"))
       << html.toStdString();
 
   ASSERT_EQ(received_.size(), 1u);
@@ -258,7 +270,8 @@ TEST_F(InfoTabTest, TranslationsGroupCoreAndUserTranslationsAndLinksSwitch) {
   ASSERT_EQ(received_.size(), 2u);
   TMessageData data;
   const std::string& click = received_[1];
-  ASSERT_EQ(ParseMessageText("", std::string_view(click.data(), click.size() - 1), data), mtLanguageChange);
+  ASSERT_EQ(ParseMessageText("", std::string_view(click.data(), click.size() - 1), data),
+            mtLanguageChange);
   EXPECT_EQ(data, (TMessageData{u"frn", u"avoir", u"Other.Languages", u"fr.xml", u""}));
 
   // A language selvan8 does not know: no translations, nothing sent.

@@ -29,9 +29,12 @@ namespace {
 class LoopbackServer : public QObject {
  public:
   LoopbackServer() {
-    replies_["/ok"] = "HTTP/1.1 200 OK\r\nContent-Length: 11\r\nConnection: close\r\n\r\nhello world";
-    replies_["/moved"] = "HTTP/1.1 302 Found\r\nLocation: /ok\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-    replies_["/missing"] = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    replies_["/ok"] =
+        "HTTP/1.1 200 OK\r\nContent-Length: 11\r\nConnection: close\r\n\r\nhello world";
+    replies_["/moved"] =
+        "HTTP/1.1 302 Found\r\nLocation: /ok\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    replies_["/missing"] =
+        "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     replies_["/nolength"] = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + QByteArray(3000, 'x');
     replies_["/empty"] = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     replies_["/stall"] = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\npart";
@@ -53,7 +56,9 @@ class LoopbackServer : public QObject {
     server_.listen(QHostAddress::LocalHost);
   }
   QString Url(const char* path) const {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(QLatin1String(path));
+    return QStringLiteral("http://127.0.0.1:%1%2")
+        .arg(server_.serverPort())
+        .arg(QLatin1String(path));
   }
 
   std::vector<QByteArray> requests_;
@@ -67,7 +72,8 @@ class LoopbackServer : public QObject {
 std::optional<bool> Probe(const QString& url, int timeoutMs = 5000) {
   std::optional<bool> answer;
   QObject context;
-  UrlExists(url, &context, [&](bool exists) { answer = exists; }, timeoutMs);
+  UrlExists(
+      url, &context, [&](bool exists) { answer = exists; }, timeoutMs);
   EXPECT_FALSE(answer.has_value()) << "the answer must come from the event loop";
   RunUntil([&] { return answer.has_value(); });
   return answer;
@@ -91,7 +97,8 @@ TEST(ProbeAddress, PrependsHttpOnlyWithoutAScheme) {
       {"HTTP://EXAMPLE.ORG", "HTTP://EXAMPLE.ORG"},
       {"example.org/?next=http://other.org", "http://example.org/?next=http://other.org"},
   };
-  for (const auto& [in, out] : cases) EXPECT_EQ(ProbeAddress(QString::fromLatin1(in)), QString::fromLatin1(out));
+  for (const auto& [in, out] : cases)
+    EXPECT_EQ(ProbeAddress(QString::fromLatin1(in)), QString::fromLatin1(out));
 }
 
 TEST_F(InternetTest, ProbeCounts200And302AsExisting) {

@@ -37,14 +37,17 @@ TEST(PluginMessages, LanguageChangeRoundTripsEveryField) {
 }
 
 TEST(PluginMessages, DocumentHasTheRootAttributesAndFieldsInOrder) {
-  const std::string msg = ComposeLanguageChange("Translations", "com", "", u"fin", u"olla", u"Finnish");
+  const std::string msg =
+      ComposeLanguageChange("Translations", "com", "", u"fin", u"olla", u"Finnish");
   EXPECT_EQ(msg.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>", 0), 0u) << msg;
-  EXPECT_NE(msg.find("<message type=\"languagechange\" sender=\"Translations\">"
-                     "<sil>fin</sil><verb>olla</verb><comobject>com</comobject><comstring></comstring>"
-                     "<friendlyname>Finnish</friendlyname></message>"),
-            std::string::npos)
+  EXPECT_NE(
+      msg.find("<message type=\"languagechange\" sender=\"Translations\">"
+               "<sil>fin</sil><verb>olla</verb><comobject>com</comobject><comstring></comstring>"
+               "<friendlyname>Finnish</friendlyname></message>"),
+      std::string::npos)
       << msg;
-  EXPECT_NE(ComposeClientHandles(4711).find("<message type=\"clienthandles\" sender=\"\"><hwnd>4711</hwnd>"),
+  EXPECT_NE(ComposeClientHandles(4711).find(
+                "<message type=\"clienthandles\" sender=\"\"><hwnd>4711</hwnd>"),
             std::string::npos);
 }
 
@@ -60,8 +63,9 @@ TEST(PluginMessages, UtfFieldsKeepEveryLetterWhileAnsiFieldsHoldOnlyTheCodePage)
 
 TEST(PluginMessages, SendInfoAndOtherTypesGiveTheirFields) {
   TMessageData data;
-  EXPECT_EQ(ParseMessageText("", ComposeSendInfo("LanguageBooks", u"Books at Ama&zon",
-                                                  u"This plugin shows books.", 15),
+  EXPECT_EQ(ParseMessageText("",
+                             ComposeSendInfo("LanguageBooks", u"Books at Ama&zon",
+                                             u"This plugin shows books.", 15),
                              data),
             mtSendInfo);
   EXPECT_EQ(data, (TMessageData{u"Books at Ama&zon", u"This plugin shows books.", u"15"}));
@@ -70,29 +74,34 @@ TEST(PluginMessages, SendInfoAndOtherTypesGiveTheirFields) {
   EXPECT_TRUE(data.empty());
 
   data = {u"kept"};
-  EXPECT_EQ(ParseMessageText("", "<message type=\"gettranslations\" sender=\"Translations\">"
-                                 "<language sil=\"eng\"/></message>",
+  EXPECT_EQ(ParseMessageText("",
+                             "<message type=\"gettranslations\" sender=\"Translations\">"
+                             "<language sil=\"eng\"/></message>",
                              data),
             mtGetTranslations);
   EXPECT_EQ(data, TMessageData{u"kept"});
 
-  EXPECT_EQ(ParseMessageText("", "<message type=\"navigate\" sender=\"p\"><url>http://x/?a=1&amp;b=2</url></message>",
-                             data),
-            mtNavigate);
+  EXPECT_EQ(
+      ParseMessageText(
+          "", "<message type=\"navigate\" sender=\"p\"><url>http://x/?a=1&amp;b=2</url></message>",
+          data),
+      mtNavigate);
   EXPECT_EQ(data, TMessageData{u"http://x/?a=1&b=2"});
 
   // Missing field elements read as empty fields.
-  EXPECT_EQ(ParseMessageText("", "<message type=\"languagechange\" sender=\"p\"><verb>go</verb></message>", data),
-            mtLanguageChange);
+  EXPECT_EQ(
+      ParseMessageText(
+          "", "<message type=\"languagechange\" sender=\"p\"><verb>go</verb></message>", data),
+      mtLanguageChange);
   EXPECT_EQ(data, (TMessageData{u"", u"go", u"", u"", u""}));
 }
 
 TEST(PluginMessages, OwnUnknownAndSenderlessMessagesAreIgnored) {
   const char* ignored[] = {
-      "<message type=\"selecttab\" sender=\"Me\"/>",          // own sender
-      "<message type=\"SelectTab\" sender=\"p\"/>",           // names match exactly
-      "<message type=\"\" sender=\"p\"/>",                    // empty type
-      "<message sender=\"p\"/>",                              // no type
+      "<message type=\"selecttab\" sender=\"Me\"/>",  // own sender
+      "<message type=\"SelectTab\" sender=\"p\"/>",   // names match exactly
+      "<message type=\"\" sender=\"p\"/>",            // empty type
+      "<message sender=\"p\"/>",                      // no type
       "<message type=\"whatever\" sender=\"p\"/>",
   };
   for (const char* text : ignored) {
@@ -131,7 +140,8 @@ TEST(PluginMessages, CarriageAsAutomationStringKeepsEveryByte) {
   for (int b = 1; b < 256; ++b) all.push_back(static_cast<char>(b));
   EXPECT_EQ(NarrowMessage(WidenMessage(all)), all);
 
-  const std::string msg = ComposeLanguageChange("", "caf\xE9", "", u"fra", u"\u00EAtre \u20AC", u"");
+  const std::string msg =
+      ComposeLanguageChange("", "caf\xE9", "", u"fra", u"\u00EAtre \u20AC", u"");
   TMessageData data;
   EXPECT_EQ(ParseMessage("p", Variant(WidenMessage(msg)), data), mtLanguageChange);
   EXPECT_EQ(data[1], u"\u00EAtre \u20AC");

@@ -17,18 +17,21 @@ namespace {
 
 // One reply of the mock service: `items` Item elements numbered from `first`.
 QByteArray Reply(int totalResults, const char* totalPages, int first, int items) {
-  QByteArray xml = "<?xml version=\"1.0\"?><ItemSearchResponse><OperationRequest/><Items>"
-                   "<Request><IsValid>True</IsValid></Request><TotalResults>" +
-                   QByteArray::number(totalResults) + "</TotalResults><TotalPages>" + totalPages +
-                   "</TotalPages>";
+  QByteArray xml =
+      "<?xml version=\"1.0\"?><ItemSearchResponse><OperationRequest/><Items>"
+      "<Request><IsValid>True</IsValid></Request><TotalResults>" +
+      QByteArray::number(totalResults) + "</TotalResults><TotalPages>" + totalPages +
+      "</TotalPages>";
   for (int i = first; i < first + items; ++i) {
     const QByteArray n = QByteArray::number(i);
     xml += "<Item><DetailPageURL>http://shop.test/book" + n + "</DetailPageURL>" +
-           (i % 2 ? "<SmallImage><URL>http://shop.test/cover" + n + ".jpg</URL></SmallImage>" : QByteArray()) +
+           (i % 2 ? "<SmallImage><URL>http://shop.test/cover" + n + ".jpg</URL></SmallImage>"
+                  : QByteArray()) +
            "<ItemAttributes><Author>Author " + n + "</Author><Title>Title " + n +
-           "</Title><Publisher>Pub</Publisher><PublicationDate>2001</PublicationDate><ISBN>isbn" + n +
-           "</ISBN></ItemAttributes><EditorialReviews><EditorialReview><Content>Review &lt;b&gt;" + n +
-           "&lt;/b&gt;</Content></EditorialReview></EditorialReviews></Item>";
+           "</Title><Publisher>Pub</Publisher><PublicationDate>2001</PublicationDate><ISBN>isbn" +
+           n +
+           "</ISBN></ItemAttributes><EditorialReviews><EditorialReview><Content>Review &lt;b&gt;" +
+           n + "&lt;/b&gt;</Content></EditorialReview></EditorialReviews></Item>";
   }
   return xml + "</Items></ItemSearchResponse>";
 }
@@ -39,7 +42,8 @@ class BookShopView : public ::testing::Test {
     EnsureApplication();
     settings.endpoint = server.Root();
     settings.siteName = QStringLiteral("Test Shop");
-    frame = std::make_unique<TMediaFrame>(nullptr, settings, dir.filePath(QStringLiteral("html/amazon.html")));
+    frame = std::make_unique<TMediaFrame>(nullptr, settings,
+                                          dir.filePath(QStringLiteral("html/amazon.html")));
   }
 
   // Shows the tab for a language and waits for the page.
@@ -58,7 +62,9 @@ class BookShopView : public ::testing::Test {
     for (size_t i = 0; i < gets.size(); i += 2) {
       EXPECT_EQ(i + 1 < gets.size() ? gets[i + 1] : QByteArray(), gets[i]);
       const QByteArray& target = gets[i];
-      pages.push_back(QUrlQuery(QUrl(QString::fromLatin1(target)).query()).queryItemValue(QStringLiteral("ItemPage")).toInt());
+      pages.push_back(QUrlQuery(QUrl(QString::fromLatin1(target)).query())
+                          .queryItemValue(QStringLiteral("ItemPage"))
+                          .toInt());
     }
     return pages;
   }
@@ -78,7 +84,8 @@ TEST_F(BookShopView, SevenResultsGiveSevenRowsFromOneRequestPair) {
   EXPECT_EQ(PagesAsked(), std::vector<int>{1});
   const QUrlQuery q(QUrl(QString::fromLatin1(server.Gets()[0])).query());
   EXPECT_EQ(QUrl(QString::fromLatin1(server.Gets()[0])).path(), QStringLiteral("/onca/xml"));
-  EXPECT_EQ(q.queryItemValue(QStringLiteral("Keywords"), QUrl::FullyDecoded), QStringLiteral("Finnish grammar"));
+  EXPECT_EQ(q.queryItemValue(QStringLiteral("Keywords"), QUrl::FullyDecoded),
+            QStringLiteral("Finnish grammar"));
   EXPECT_EQ(q.queryItemValue(QStringLiteral("SubscriptionId")), settings.subscriptionKey);
   EXPECT_EQ(q.queryItemValue(QStringLiteral("AssociateTag")), QStringLiteral("tamlor-20"));
   EXPECT_EQ(q.queryItemValue(QStringLiteral("Operation")), QStringLiteral("ItemSearch"));
@@ -88,12 +95,15 @@ TEST_F(BookShopView, SevenResultsGiveSevenRowsFromOneRequestPair) {
   EXPECT_EQ(lines[1], QStringLiteral("<H1>Books at Amazon</H1>"));
   EXPECT_EQ(lines[3], QStringLiteral("<table border=\"0\">"));
   for (int i = 1; i <= 7; ++i)
-    EXPECT_TRUE(lines[3 + i].startsWith(QStringLiteral("<tr><td valign=\"top\"><p class=\"mini\">[%1/7]").arg(i)))
+    EXPECT_TRUE(lines[3 + i].startsWith(
+        QStringLiteral("<tr><td valign=\"top\"><p class=\"mini\">[%1/7]").arg(i)))
         << lines[3 + i].toStdString();
   EXPECT_EQ(lines[11], QStringLiteral("</table>"));
   EXPECT_EQ(lines[12], QStringLiteral("</body></html>"));
   // Odd books have a cover, even ones only the numbers; the review is plain text.
-  EXPECT_TRUE(lines[4].contains(QStringLiteral("[1/7]<br><a href=\"http://shop.test/book1\"><img border=\"0\" src=\"http://shop.test/cover1.jpg\"></a></p>")));
+  EXPECT_TRUE(lines[4].contains(
+      QStringLiteral("[1/7]<br><a href=\"http://shop.test/book1\"><img border=\"0\" "
+                     "src=\"http://shop.test/cover1.jpg\"></a></p>")));
   EXPECT_TRUE(lines[5].contains(QStringLiteral("[2/7]</p>")));
   EXPECT_TRUE(lines[4].contains(QStringLiteral(">Review 1</span>"))) << lines[4].toStdString();
   EXPECT_FALSE(QFile::exists(frame->PageFile() + QStringLiteral(".xml")));
@@ -125,7 +135,10 @@ TEST_F(BookShopView, StopsAtTwentyFiveRowsAndAtARepliesWithoutItems) {
 
   // TotalResults that is not a number counts as 0: an empty table, no more pages.
   server.requests.clear();
-  reply = [](int) { QByteArray r = Reply(0, "3", 1, 4); return r.replace("<TotalResults>0", "<TotalResults>4x"); };
+  reply = [](int) {
+    QByteArray r = Reply(0, "3", 1, 4);
+    return r.replace("<TotalResults>0", "<TotalResults>4x");
+  };
   page = Search(u"deu", u"German");
   EXPECT_EQ(PagesAsked(), (std::vector<int>{1}));
   EXPECT_TRUE(page.contains(QStringLiteral("<table border=\"0\">\r\n</table>")));
@@ -137,8 +150,10 @@ TEST_F(BookShopView, RemoteTextCannotRunScriptInThePage) {
         "<r><a/><Items><TotalResults>1</TotalResults><TotalPages>1</TotalPages><Item>"
         "<DetailPageURL>javascript:alert(1)</DetailPageURL>"
         "<SmallImage><URL>http://x.test/\"onerror=\"alert(1)</URL></SmallImage>"
-        "<ItemAttributes><Author>&lt;script&gt;alert(1)&lt;/script&gt;</Author><Title>A &amp; B</Title></ItemAttributes>"
-        "<EditorialReviews><EditorialReview><Content>&lt;script&gt;alert(2)&lt;/script&gt;&lt;p onclick=\"x()\"&gt;Good&lt;/p&gt;</Content>"
+        "<ItemAttributes><Author>&lt;script&gt;alert(1)&lt;/script&gt;</Author><Title>A &amp; "
+        "B</Title></ItemAttributes>"
+        "<EditorialReviews><EditorialReview><Content>&lt;script&gt;alert(2)&lt;/script&gt;&lt;p "
+        "onclick=\"x()\"&gt;Good&lt;/p&gt;</Content>"
         "</EditorialReview></EditorialReviews></Item></Items></r>");
   };
   const QString page = Search(u"fin", u"<i>Finnish</i>");

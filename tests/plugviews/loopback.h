@@ -35,8 +35,9 @@ class LoopbackHttp : public QObject {
           requests.push_back(method + ' ' + target);
           const QByteArray body = handler_(target);
           if (body.isNull()) return;  // never answered
-          QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
-                             QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
+          QByteArray reply =
+              "HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " +
+              QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
           if (method != "HEAD") reply += body;
           s->write(reply);
           s->disconnectFromHost();

@@ -52,7 +52,8 @@ class MapView : public ::testing::Test {
     fs::remove_all(folder_);
   }
 
-  void Change(const std::string& comobject, const std::string& comstring, const std::u16string& sil) {
+  void Change(const std::string& comobject, const std::string& comstring,
+              const std::u16string& sil) {
     frame.DoLanguageChange(nullptr, comobject, comstring, sil, u"verb", u"name");
   }
   bool MapShown() const {
@@ -83,8 +84,8 @@ class MapView : public ::testing::Test {
     EXPECT_TRUE(g.Project(QPointF(lon, lat), &at));
     const QPoint pixel = at.toPoint();
     EXPECT_TRUE(picture.rect().contains(pixel))
-        << lon << "," << lat << " at " << pixel.x() << "," << pixel.y() << " outside the picture of "
-        << picture.width() << "x" << picture.height();
+        << lon << "," << lat << " at " << pixel.x() << "," << pixel.y()
+        << " outside the picture of " << picture.width() << "x" << picture.height();
     return picture.rect().contains(pixel) ? picture.pixelColor(pixel) : QColor();
   }
 
@@ -110,7 +111,8 @@ TEST_F(MapView, ColoursTheCountriesAnXmlLanguageNames) {
   // Closer, so that the titles stand clear of the places looked at.
   frame.mapView->Globe->SetAltitude(frame.mapView->Globe->FitAltitude() / 8);
   frame.mapView->Globe->CentreOn(frame.mapView->Globe->Layers[1].objects[0]);
-  const QColor finland = ColourAt(28.5, 62.5), sweden = ColourAt(15.0, 58.0), norway = ColourAt(8.5, 61.0);
+  const QColor finland = ColourAt(28.5, 62.5), sweden = ColourAt(15.0, 58.0),
+               norway = ColourAt(8.5, 61.0);
   EXPECT_EQ(finland, sweden);
   EXPECT_GT(finland.red(), 200);
   EXPECT_LT(finland.green(), 180);
@@ -195,11 +197,13 @@ TEST_F(MapView, ClickingACountryCentresTheMapOnIt) {
 }
 
 TEST(WorldLayer, ReadsOutlinesAndRejectsBadLines) {
-  const TMapLayer layer = ReadWorldLayer("# c\nA B\t0,0 1,0 1,1\t0.2,0.2 0.5,0.2 0.5,0.5\n", QStringLiteral("w"));
+  const TMapLayer layer =
+      ReadWorldLayer("# c\nA B\t0,0 1,0 1,1\t0.2,0.2 0.5,0.2 0.5,0.5\n", QStringLiteral("w"));
   ASSERT_EQ(layer.objects.size(), 1u);
   EXPECT_EQ(layer.objects[0].title, QStringLiteral("A B"));
   EXPECT_EQ(layer.objects[0].rings.size(), 2u);
-  for (const char* bad : {"X\n", "X\t0,0 1,1\n", "X\t0,0 1,1 2,x\n", "X\t0,0 1,1 200,1\n", "\t0,0 1,0 1,1\n"})
+  for (const char* bad :
+       {"X\n", "X\t0,0 1,1\n", "X\t0,0 1,1 2,x\n", "X\t0,0 1,1 200,1\n", "\t0,0 1,0 1,1\n"})
     EXPECT_THROW(ReadWorldLayer(bad, QStringLiteral("w")), std::runtime_error) << bad;
 }
 

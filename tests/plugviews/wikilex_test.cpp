@@ -34,8 +34,10 @@ class WikilexView : public ::testing::Test {
 
   testing::LoopbackHttp server{[](const QByteArray& target) -> QByteArray {
     if (target.startsWith("/wiki/other")) return "<html><body><p>Other page</p></body></html>";
-    return "<html><body><h1>Entry</h1><p>" + QString::fromLatin1(target).toHtmlEscaped().toLatin1() +
-           "</p><a href=\"/wiki/other\">next</a><script>document.write('ran')</script></body></html>";
+    return "<html><body><h1>Entry</h1><p>" +
+           QString::fromLatin1(target).toHtmlEscaped().toLatin1() +
+           "</p><a "
+           "href=\"/wiki/other\">next</a><script>document.write('ran')</script></body></html>";
   }};
   TMediaFrame frame{nullptr, server.Root()};
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/language_options.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/verb_db.h"
 #include "selvan8/deconjugator.h"
 #include "selvan8/morpho.h"
@@ -43,13 +43,14 @@ TEST(DeconjugationQuality, ShippedRulesFindTheVerbsOfTheirForms) {
       if (lines.size() > 1) {
         const Text& top = lines.front();
         const Text entry = top.substr(0, top.find('['));
-        first += NameOf(top) == f.verb || entry.find('{') == Text::npos || CandidateProducesForm(id, f.form, entry);
+        first += NameOf(top) == f.verb || entry.find('{') == Text::npos ||
+                 CandidateProducesForm(id, f.form, entry);
       }
     }
     const double listedShare = 100.0 * listed / forms.size();
     const double firstShare = 100.0 * first / forms.size();
-    std::printf("language %d: %zu forms, verb listed %.2f%%, first guess right %.2f%%\n", id, forms.size(),
-                listedShare, firstShare);
+    std::printf("language %d: %zu forms, verb listed %.2f%%, first guess right %.2f%%\n", id,
+                forms.size(), listedShare, firstShare);
     EXPECT_GE(listedShare, 99.5) << "language " << id;
     EXPECT_GE(firstShare, 90.0) << "language " << id;
   }

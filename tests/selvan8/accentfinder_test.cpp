@@ -69,7 +69,10 @@ TEST(AccentFinder, BadFilesBehaveAsEmptyAndPartialRecordsAreIgnored) {
       {"missing", "", -1},
       {"empty", "", 0},
       {"no padding", "0001reir>re\xEDr", 0},
-      {"record longer than 255", std::string(300, 'a') + "\x01" "b", 0},
+      {"record longer than 255",
+       std::string(300, 'a') + "\x01"
+                               "b",
+       0},
       {"padding run to the end of a long file", std::string(10, 'a') + std::string(300, '\x01'), 0},
       // Two whole records and a cut third: the third is never read.
       {"cut last record", AccentFile({"0001a>b", "0001c>d"}, 10) + "0001e>f", 2},

@@ -16,12 +16,12 @@
 
 #include <unistd.h>
 
-#include "kernel/module_toolkit.h"
-#include "kernel/language_tables.h"
+#include "kernel/code_pages.h"
 #include "kernel/engine.h"
+#include "kernel/language_tables.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/tamlor_strings.h"
 #include "kernel/tamlor_unicode.h"
-#include "kernel/code_pages.h"
 #include "kernel/verb_db.h"
 #include "objectmodel/configuration.h"
 #include "objectmodel/selvan8_tlb.h"
@@ -133,7 +133,7 @@ TEST_F(ActiveWordTest, TenerConjugatesThroughEveryRowAndTense) {
   // The Spanish layout: headings for the moods, groups of simple and
   // compound tense, the nominal forms first.
   const std::vector<std::u16string> layout = {
-      u"0\tNominal forms", u"0\tIndicative", u"1\tPresent",   u"1\tPast",
+      u"0\tNominal forms", u"0\tIndicative", u"1\tPresent",     u"1\tPast",
       u"1\tPreterite",     u"1\tFuture",     u"0\tSubjunctive", u"1\tPresent",
       u"1\tPast",          u"1\tFuture",     u"0\tConditional", u"0\tImperative"};
   ASSERT_EQ(rows.size(), layout.size());
@@ -204,8 +204,8 @@ TEST_F(ActiveWordTest, TenerConjugatesThroughEveryRowAndTense) {
 // Clients on several threads, each with a root of its own, get the pages a
 // one-at-a-time run gives: the library serves one call at a time.
 TEST_F(ActiveWordTest, PagesFromSeveralThreadsMatchOneAtATime) {
-  const std::vector<std::u16string> verbs = {u"tener", u"hablar", u"ir", u"ser", u"comer",
-                                             u"vivir", u"poner", u"decir"};
+  const std::vector<std::u16string> verbs = {u"tener", u"hablar", u"ir",    u"ser",
+                                             u"comer", u"vivir",  u"poner", u"decir"};
   auto pages = [&verbs](size_t shift) {
     AutoObject languages = AutoObject::Create("Selvan8.Languages");
     AutoObject word = languages.Obj("Item", kSpanishIndex).Obj("ActiveWord");
@@ -213,8 +213,9 @@ TEST_F(ActiveWordTest, PagesFromSeveralThreadsMatchOneAtATime) {
     for (size_t i = 0; i < verbs.size(); ++i) {
       const size_t v = (i + shift) % verbs.size();
       word.Put("Name", verbs[v]);
-      out[v] = word.Get("page").AsString() + word.Obj("TenseNames").Obj("Item", 2).Obj("Tenses")
-                                                   .Obj("Item", 0).Get("HTML").AsString();
+      out[v] =
+          word.Get("page").AsString() +
+          word.Obj("TenseNames").Obj("Item", 2).Obj("Tenses").Obj("Item", 0).Get("HTML").AsString();
     }
     return out;
   };
@@ -225,7 +226,8 @@ TEST_F(ActiveWordTest, PagesFromSeveralThreadsMatchOneAtATime) {
   for (size_t t = 0; t < got.size(); ++t)
     threads.emplace_back([&, t] {
       try {
-        for (int round = 0; round < 3 && (round == 0 || got[t] == expected); ++round) got[t] = pages(t);
+        for (int round = 0; round < 3 && (round == 0 || got[t] == expected); ++round)
+          got[t] = pages(t);
       } catch (const std::exception& e) {
         got[t] = {Utf8ToUtf16(e.what())};
       }
@@ -348,7 +350,8 @@ TEST_F(ActiveWordTest, EveryActiveWordOfARootSharesTheWord) {
   EXPECT_EQ(other.Get("TensesRaw").AsString(), word_.Get("TensesRaw").AsString());
 
   // Before any word: nothing to show, and no page.
-  AutoObject fresh = AutoObject::Create("Selvan8.Languages").Obj("Item", kSpanishIndex).Obj("ActiveWord");
+  AutoObject fresh =
+      AutoObject::Create("Selvan8.Languages").Obj("Item", kSpanishIndex).Obj("ActiveWord");
   EXPECT_EQ(fresh.Get("typeid").AsInt32(), -1);
   EXPECT_EQ(fresh.Get("Name").AsString(), u"");
   EXPECT_FALSE(fresh.Get("pageexist").AsBool());
@@ -524,7 +527,8 @@ std::u16string FormCells(const AutoObject& word) {
     AutoObject tenses = rows.Obj("Item", i).Obj("Tenses");
     for (int t = 0; t < tenses.Get("Count").AsInt32(); ++t) {
       AutoObject tense = tenses.Obj("Item", t);
-      for (int r = 1; r <= tense.Get("Count").AsInt32(); ++r) cells += tense.Get("Col", r, 1).AsString() + u"|";
+      for (int r = 1; r <= tense.Get("Count").AsInt32(); ++r)
+        cells += tense.Get("Col", r, 1).AsString() + u"|";
     }
   }
   return cells;
@@ -556,48 +560,123 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
     bool listed = true;  // false: the list holds the plain verb, not this reflexive spelling
   };
   const Case cases[] = {
-      {u"itn", 4, u"essere", "essere", {u"|*sono|*sei|*\u00E8|", u"|sono stato|sei stato|", u"|*fui|*fosti|*fu|"}},
-      {u"por", 2, u"lavar-se", "lavar-se",
-       {u"|lavo-me|lavas-te|lava-se|lavamo-nos|", u"|lavar-me-ei|lavar-te-\u00E1s|", u"|tenho-me lavado|"},
+      {u"itn",
+       4,
+       u"essere",
+       "essere",
+       {u"|*sono|*sei|*\u00E8|", u"|sono stato|sei stato|", u"|*fui|*fosti|*fu|"}},
+      {u"por",
+       2,
+       u"lavar-se",
+       "lavar-se",
+       {u"|lavo-me|lavas-te|lava-se|lavamo-nos|", u"|lavar-me-ei|lavar-te-\u00E1s|",
+        u"|tenho-me lavado|"},
        false},
-      {u"cat", 7, u"\u00E9sser", "\xE9sser",
-       {u"|*s\u00F3c;\u00BD*s\u00F3|*ets|*\u00E9s|*som|*sou|*s\u00F3n|", u"|he estat|has estat|", u"|sent;essent|"}},
-      {u"glg", 6, u"ser", "ser",
-       {u"|*son|*es|*\u00E9|*somos|*sodes|*son|", u"|*fun|*fuche|*foi|", u"|**s\u00E9|*s*exa|*s*examos|*sede|*s*exan|",
-        u"|ser|seres|ser|sermos|serdes|seren|"}},
-      {u"lnc", 8, u"m\u00F2ure", "m\xF2ure",
+      {u"cat",
+       7,
+       u"\u00E9sser",
+       "\xE9sser",
+       {u"|*s\u00F3c;\u00BD*s\u00F3|*ets|*\u00E9s|*som|*sou|*s\u00F3n|", u"|he estat|has estat|",
+        u"|sent;essent|"}},
+      {u"glg",
+       6,
+       u"ser",
+       "ser",
+       {u"|*son|*es|*\u00E9|*somos|*sodes|*son|", u"|*fun|*fuche|*foi|",
+        u"|**s\u00E9|*s*exa|*s*examos|*sede|*s*exan|", u"|ser|seres|ser|sermos|serdes|seren|"}},
+      {u"lnc",
+       8,
+       u"m\u00F2ure",
+       "m\xF2ure",
        {u"|m+\u00F2*vi|m+\u00F2*ves|m+\u00F2u|", u"|ai mogut|as mogut|", u"|mo*vent|"}},
-      {u"fra", 3, u"venir", "venir",
-       {u"|vie*ns|vie*ns|vie*nt|venons|venez|vien*nent|", u"|suis venu(e)|es venu(e)|est venu(e)|sommes venu(e)s|",
+      {u"fra",
+       3,
+       u"venir",
+       "venir",
+       {u"|vie*ns|vie*ns|vie*nt|venons|venez|vien*nent|",
+        u"|suis venu(e)|es venu(e)|est venu(e)|sommes venu(e)s|",
         u"|*v*ins|*v*ins|*v*int|*v*\u00EEnmes|"}},
-      {u"swe", 21, u"kalla", "kalla",
-       {u"|kallar|kallar|kallar|kalla|kalla|kalla|", u"|har kallat|har kallat|", u"|kallade|kallade|kallade|"}},
-      {u"nob", 25, u"kaste", "kaste",
-       {u"|kaster|kaster|kaster|kaster|kaster|kaster|", u"|har kastet|har kastet|", u"|kastet|kastet|kastet|"}},
-      {u"dan", 26, u"kaste", "kaste", {u"|kaster|kaster|kaster|", u"|har kastet|har kastet|", u"|kastede|kastede|"}},
+      {u"swe",
+       21,
+       u"kalla",
+       "kalla",
+       {u"|kallar|kallar|kallar|kalla|kalla|kalla|", u"|har kallat|har kallat|",
+        u"|kallade|kallade|kallade|"}},
+      {u"nob",
+       25,
+       u"kaste",
+       "kaste",
+       {u"|kaster|kaster|kaster|kaster|kaster|kaster|", u"|har kastet|har kastet|",
+        u"|kastet|kastet|kastet|"}},
+      {u"dan",
+       26,
+       u"kaste",
+       "kaste",
+       {u"|kaster|kaster|kaster|", u"|har kastet|har kastet|", u"|kastede|kastede|"}},
       // Old Norse: a strong verb, its past with the stem vowel changed.
-      {u"xnno", 17, u"b\u00EDta", "b\xEDta",
-       {u"|b\u00EDt|b\u00EDtr|b\u00EDtr|b\u00EDtum|b\u00EDti\u00F0|b\u00EDta|", u"|b*eit|b*ei+zt|b*eit|b*itum|"}},
-      {u"xengo", 23, u"c\u00EBpan", "c\xEBpan",
-       {u"|c\u0113pe|c\u0113pst;c\u0113ps|c\u0113pe\u00FE|c\u0113pa\u00FE|", u"|c\u0113pte|c\u0113ptest|c\u0113pte|"}},
-      {u"xdeum", 27, u"g\u00EBben", "g\xEB" "ben",
-       {u"|g*ibe|g*ibest|g*ibet|g\u00EBben|g\u00EBbet|g\u00EBbent|", u"|g*ap|g*\u00E6be|g*ap|g*\u00E2ben|"}},
-      {u"xswe", 18, u"kalla", "kalla",
-       {u"|kallar|kallar|kallar|kallom|kallin|kalla|", u"|kalla\u00FEe|kalla\u00FEe|kalla\u00FEe|kalla\u00FEom|"}},
+      {u"xnno",
+       17,
+       u"b\u00EDta",
+       "b\xEDta",
+       {u"|b\u00EDt|b\u00EDtr|b\u00EDtr|b\u00EDtum|b\u00EDti\u00F0|b\u00EDta|",
+        u"|b*eit|b*ei+zt|b*eit|b*itum|"}},
+      {u"xengo",
+       23,
+       u"c\u00EBpan",
+       "c\xEBpan",
+       {u"|c\u0113pe|c\u0113pst;c\u0113ps|c\u0113pe\u00FE|c\u0113pa\u00FE|",
+        u"|c\u0113pte|c\u0113ptest|c\u0113pte|"}},
+      {u"xdeum",
+       27,
+       u"g\u00EBben",
+       "g\xEB"
+       "ben",
+       {u"|g*ibe|g*ibest|g*ibet|g\u00EBben|g\u00EBbet|g\u00EBbent|",
+        u"|g*ap|g*\u00E6be|g*ap|g*\u00E2ben|"}},
+      {u"xswe",
+       18,
+       u"kalla",
+       "kalla",
+       {u"|kallar|kallar|kallar|kallom|kallin|kalla|",
+        u"|kalla\u00FEe|kalla\u00FEe|kalla\u00FEe|kalla\u00FEom|"}},
       {u"cym", 29, u"canu", "canu", {u"|cana(f)|cani|cana|canwn|", u"|canais|canaist|canodd|"}},
-      {u"gle", 30, u"bris", "bris",
-       {u"|brisim|briseann t\u00FA|briseann s\u00E9|brisimid|", u"|bhris+ m\u00E9|bhris+ t\u00FA|", u"|brisfidh m\u00E9|"}},
-      {u"nno", 77, u"kaste", "kaste", {u"|kastar|kastar|kastar|", u"|har kasta|har kasta|", u"|kasta|kasta|"}},
-      {u"fao", 75, u"kasta", "kasta",
-       {u"|kasti|kastar|kastar|kasta|kasta|kasta|", u"|kasta\u00F0i|kasta\u00F0i|kasta\u00F0i|kasta\u00F0u|"}},
+      {u"gle",
+       30,
+       u"bris",
+       "bris",
+       {u"|brisim|briseann t\u00FA|briseann s\u00E9|brisimid|", u"|bhris+ m\u00E9|bhris+ t\u00FA|",
+        u"|brisfidh m\u00E9|"}},
+      {u"nno",
+       77,
+       u"kaste",
+       "kaste",
+       {u"|kastar|kastar|kastar|", u"|har kasta|har kasta|", u"|kasta|kasta|"}},
+      {u"fao",
+       75,
+       u"kasta",
+       "kasta",
+       {u"|kasti|kastar|kastar|kasta|kasta|kasta|",
+        u"|kasta\u00F0i|kasta\u00F0i|kasta\u00F0i|kasta\u00F0u|"}},
       // Romanian cells show the language's letters, its compounds their fixed auxiliaries.
-      {u"ron", 5, u"lucra", "lucra",
-       {u"|lucrez|lucrezi|lucreaz\u0103|lucr\u0103m|lucra\u0163i|lucreaz\u0103|", u"|am lucrat|ai lucrat|a lucrat|",
-        u"|lucrai|lucra\u015Fi|lucr\u0103|", u"|o s\u0103 lucrez|", u"|am s\u0103 fi lucrat|"}},
+      {u"ron",
+       5,
+       u"lucra",
+       "lucra",
+       {u"|lucrez|lucrezi|lucreaz\u0103|lucr\u0103m|lucra\u0163i|lucreaz\u0103|",
+        u"|am lucrat|ai lucrat|a lucrat|", u"|lucrai|lucra\u015Fi|lucr\u0103|",
+        u"|o s\u0103 lucrez|", u"|am s\u0103 fi lucrat|"}},
       // The creoles: a particle in front of the unchanged verb, one form for every person.
-      {u"kea", 32, u"papia", "papia", {u"|papi\u00E1da|papi\u00E1da|", u"|papi\u00E1ba|papi\u00E1ba|"}},
+      {u"kea",
+       32,
+       u"papia",
+       "papia",
+       {u"|papi\u00E1da|papi\u00E1da|", u"|papi\u00E1ba|papi\u00E1ba|"}},
       {u"hat", 33, u"manje", "manje", {u"|ap manje|ap manje|", u"|pral manje|pral manje|"}},
-      {u"acf", 34, u"manj\u00E9", "manj\xE9", {u"|ka manj\u00E9|ka manj\u00E9|", u"|t\u00E9 kay manj\u00E9|"}},
+      {u"acf",
+       34,
+       u"manj\u00E9",
+       "manj\xE9",
+       {u"|ka manj\u00E9|ka manj\u00E9|", u"|t\u00E9 kay manj\u00E9|"}},
       {u"dacfm", 35, u"manj\u00E9", "manj\xE9", {u"|t\u00E9 ka manj\u00E9|t\u00E9 ka manj\u00E9|"}},
       {u"pap", 36, u"kome", "kome", {u"|tabata kome|tabata kome|", u"|lo kome|"}},
       {u"idb", 37, u"kume", "kume", {u"|j\u00E1 kume se|j\u00E1 kume se|", u"|kume-tu|"}},
@@ -606,84 +685,186 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
       {u"lou", 40, u"manj\u00E9", "manj\xE9", {u"|ap\u00E9 manj\u00E9|ap\u00E9 manj\u00E9|"}},
       {u"srn", 41, u"nyan", "nyan", {u"|e go nyan|e go nyan|", u"|ben sa nyan|"}},
       {u"jam", 86, u"nyam", "nyam", {u"|ena nyam|ena nyam|"}},
-      {u"dlat", 44, u"finire", "finire",
+      {u"dlat",
+       44,
+       u"finire",
+       "finire",
        {u"|finesco|finescis|finesce(t)|finimos|finites|finescon(t)|", u"|fin\u00ED(i)|finisti|",
         u"|finiro|finires|finire(t)|fin\u00EDremos|"}},
       // Old Occitan shows its gerund; Rhaeto-Romanic builds its compounds and conditionals itself.
-      {u"xlnc", 55, u"cantar", "cantar",
-       {u"|cant|cantas|canta|cant\u00E1m|cant\u00E1tz|cantan|", u"|cant\u00E9s|cant\u00E9sses|cant\u00E9s|",
-        u"|cant\u00E1n|"}},
-      {u"roh", 56, u"cantar", "cantar",
+      {u"xlnc",
+       55,
+       u"cantar",
+       "cantar",
+       {u"|cant|cantas|canta|cant\u00E1m|cant\u00E1tz|cantan|",
+        u"|cant\u00E9s|cant\u00E9sses|cant\u00E9s|", u"|cant\u00E1n|"}},
+      {u"roh",
+       56,
+       u"cantar",
+       "cantar",
        {u"|cantel|cantas|canta|cantein|canteis|cantan|", u"|hai cantau|has cantau|",
         u"|cantass|cantasses|cantass|cantassen|cantasses|cantassen|"}},
-      {u"deu", 22, u"aufstehen", "aufstehen",
-       {u"|stehe auf|stehst auf|steht auf|stehen auf|", u"|bin aufgestanden|bist aufgestanden|", u"|st*and auf|"}},
-      {u"eng", 20, u"take", "take", {u"|take|take|takes|take|take|take|", u"|t*ook|t*ook|t*ook|", u"|have taken|has taken|"}},
-      {u"src", 12, u"essere", "essere",
-       {u"|*so|*ses|*est|*semus|*sezis|*sunt|", u"|so istadu|ses istadu|", u"|appo a essere|as a essere|"}},
-      {u"nld", 24, u"werken", "werken",
-       {u"|werk|werkt|werkt|werken|werken|werken|", u"|werkte|werkte|werkte|werkten|", u"|zal werken|zult werken|"}},
-      {u"afr", 67, u"werk", "werk", {u"|werk|werk|werk|werk|werk|werk|", u"|sal gewerk het|sal gewerk het|"}},
-      {u"ast", 16, u"tener", "tener",
+      {u"deu",
+       22,
+       u"aufstehen",
+       "aufstehen",
+       {u"|stehe auf|stehst auf|steht auf|stehen auf|", u"|bin aufgestanden|bist aufgestanden|",
+        u"|st*and auf|"}},
+      {u"eng",
+       20,
+       u"take",
+       "take",
+       {u"|take|take|takes|take|take|take|", u"|t*ook|t*ook|t*ook|", u"|have taken|has taken|"}},
+      {u"src",
+       12,
+       u"essere",
+       "essere",
+       {u"|*so|*ses|*est|*semus|*sezis|*sunt|", u"|so istadu|ses istadu|",
+        u"|appo a essere|as a essere|"}},
+      {u"nld",
+       24,
+       u"werken",
+       "werken",
+       {u"|werk|werkt|werkt|werken|werken|werken|", u"|werkte|werkte|werkte|werkten|",
+        u"|zal werken|zult werken|"}},
+      {u"afr",
+       67,
+       u"werk",
+       "werk",
+       {u"|werk|werk|werk|werk|werk|werk|", u"|sal gewerk het|sal gewerk het|"}},
+      {u"ast",
+       16,
+       u"tener",
+       "tener",
        {u"|ten*go|t*ienes|t*ien|tenemos|ten\u00E9is|t*ienen|", u"|t*uve|t*uviste|t*uvo|",
         u"|tuve ten\u00EDo|tuviste ten\u00EDo|"}},
       // Turkish builds every tense from its templates; Tamil shows its
       // transcription; Jiwarli inflects by the class its citation ending shows.
-      {u"tur", 31, u"gelmek", "gelmek",
+      {u"tur",
+       31,
+       u"gelmek",
+       "gelmek",
        {u"|gelirim|gelirsin|gelir|geliriz|gelirsiniz|gelirler|", u"|gelece\u011Fim|geleceksin|",
         u"|geliyor muyum?|geliyor musun?|"}},
-      {u"tam", 50, u"padi", "padi", {u"|pad\u0323ikkiR\u0113N|pad\u0323ikkiR\u0101y|", u"|pad\u0323ipp\u014Dm|"}},
+      {u"tam",
+       50,
+       u"padi",
+       "padi",
+       {u"|pad\u0323ikkiR\u0113N|pad\u0323ikkiR\u0101y|", u"|pad\u0323ipp\u014Dm|"}},
       {u"mem", 46, u"yatharri", "yatharri", {u"|yatharriartu|yatharrinyja|yatharria|"}, false},
-      // Reconstructed and ancient languages: laryngeals with subscript digits, the morpheme boundary
-      // shown as a hyphen; Hittite's numbered forms; Etruscan's suffixes without persons.
-      {u"xpie", 97, u"bhudh", "bhudh", {u"|bh+\u00E9udh-mi|bh+\u00E9udh-si|", u"|bhudh-th\u2081\u00E9|"}},
+      // Reconstructed and ancient languages: laryngeals with subscript digits, the morpheme
+      // boundary shown as a hyphen; Hittite's numbered forms; Etruscan's suffixes without persons.
+      {u"xpie",
+       97,
+       u"bhudh",
+       "bhudh",
+       {u"|bh+\u00E9udh-mi|bh+\u00E9udh-si|", u"|bhudh-th\u2081\u00E9|"}},
       {u"xhit", 110, u"ep", "ep", {u"|epmi|ep\u0161i|epzi|", u"|epallu|ep|epdu|"}},
       {u"xetr", 91, u"tur", "tur", {u"|tur;tura|turce|turune|", u"|turan|tu+ri|turthas|"}},
       // Tagalog: one form for every person, the first syllable doubled in the present;
       // Albanian: the tenses of its own ending table.
-      {u"tgl", 76, u"kumain", "kumain", {u"|kum\u00E1kain|kum\u00E1kain|kum\u00E1kain|", u"|k\u00E1kain|k\u00E1kain|"}},
-      {u"als", 103, u"punoj", "punoj", {u"|punoj|punon|punon|punojm\u00EB|", u"|punova|punove|punoi|pun+uam|"}},
+      {u"tgl",
+       76,
+       u"kumain",
+       "kumain",
+       {u"|kum\u00E1kain|kum\u00E1kain|kum\u00E1kain|", u"|k\u00E1kain|k\u00E1kain|"}},
+      {u"als",
+       103,
+       u"punoj",
+       "punoj",
+       {u"|punoj|punon|punon|punojm\u00EB|", u"|punova|punove|punoi|pun+uam|"}},
       // Russian has no tense rows: its page comes from its own template (below).
       {u"rus", 60, u"djelat'", "djelat'", {}},
       // Hindi and Urdu: periphrases of participles and honaa, each tense beside its script twin.
-      {u"hin", 47, u"bolnaa", "bolnaa",
-       {u"|bolt\u0101 h\u016B\u0303|bolt\u0101 hai|bolt\u0101 hai|bolte hai\u0303|bolte ho|bolte hai\u0303|",
-        u"|\u092C\u094B\u0932\u0924\u093E \u0939\u0942\u0902|\u092C\u094B\u0932\u0924\u093E \u0939\u0948|", u"|bol\u016B\u0303g\u0101|boleg\u0101|"}},
+      {u"hin",
+       47,
+       u"bolnaa",
+       "bolnaa",
+       {u"|bolt\u0101 h\u016B\u0303|bolt\u0101 hai|bolt\u0101 hai|bolte hai\u0303|bolte ho|bolte "
+        u"hai\u0303|",
+        u"|\u092C\u094B\u0932\u0924\u093E \u0939\u0942\u0902|\u092C\u094B\u0932\u0924\u093E "
+        u"\u0939\u0948|",
+        u"|bol\u016B\u0303g\u0101|boleg\u0101|"}},
       {u"urd", 49, u"jaanaa", "jaanaa", {u"|+*gay\u0101 hu\u0101|+*gay\u0101 hu\u0101|"}},
       // Hausa: a marker before the verb, seven persons.
-      {u"hau", 99, u"tafi", "tafi",
-       {u"|n\u0101 tafi|k\u0101;kin tafi|y\u0101;t\u0101 tafi|mun tafi|kun tafi|sun tafi|an tafi|"}},
-      {u"fin", 10, u"tehd\u00E4", "tehd\xE4",
-       {u"|*teen|*teet|*tekee|*teemme|*teette|*tekev\u00E4t|", u"|olen tehnyt|olet tehnyt|", u"|*tein|*teit|*teki|"}},
+      {u"hau",
+       99,
+       u"tafi",
+       "tafi",
+       {u"|n\u0101 tafi|k\u0101;kin tafi|y\u0101;t\u0101 tafi|mun tafi|kun tafi|sun tafi|an "
+        u"tafi|"}},
+      {u"fin",
+       10,
+       u"tehd\u00E4",
+       "tehd\xE4",
+       {u"|*teen|*teet|*tekee|*teemme|*teette|*tekev\u00E4t|", u"|olen tehnyt|olet tehnyt|",
+        u"|*tein|*teit|*teki|"}},
       // Swahili: subject prefix, tense marker and the invariable stem.
-      {u"swh", 45, u"soma", "soma",
+      {u"swh",
+       45,
+       u"soma",
+       "soma",
        {u"|ninasoma|unasoma|anasoma|tunasoma|mnasoma|wanasoma|", u"|nilisoma|ulisoma|alisoma|"}},
       // Wolof: a conjugated particle beside the invariable stem.
-      {u"wol", 69, u"dem", "dem",
-       {u"|damay dem|dangay dem|dafay dem|da\u00F1uy dem|dangeen dem|de\u00F1uy dem|", u"|dama doon dem|danga doon dem|"}},
+      {u"wol",
+       69,
+       u"dem",
+       "dem",
+       {u"|damay dem|dangay dem|dafay dem|da\u00F1uy dem|dangeen dem|de\u00F1uy dem|",
+        u"|dama doon dem|danga doon dem|"}},
       // Shona and Lingala: subject prefix, tense marker and stem.
-      {u"sna", 48, u"famba", "famba", {u"|Ndinofamba|unofamba|anofamba|", u"|Ndiri kufamba|uri kufamba|"}},
-      {u"lin", 108, u"sala", "sala", {u"|natosala|otosala|atosala|", u"|nasal\u00ED|osal\u00ED|asal\u00ED|"}},
+      {u"sna",
+       48,
+       u"famba",
+       "famba",
+       {u"|Ndinofamba|unofamba|anofamba|", u"|Ndiri kufamba|uri kufamba|"}},
+      {u"lin",
+       108,
+       u"sala",
+       "sala",
+       {u"|natosala|otosala|atosala|", u"|nasal\u00ED|osal\u00ED|asal\u00ED|"}},
       // Romany: cited in the third singular; the participle from its own stem.
       {u"rmy", 65, u"kerel", "kerel", {u"|kerav|keres|kerel|keras|keren|keren|", u"|kerdo|"}},
       // Yiddish: a strong verb, present and perfect.
-      {u"yih", 96, u"schreibn", "schreibn",
+      {u"yih",
+       96,
+       u"schreibn",
+       "schreibn",
        {u"|schreib|schreibst|schreibt|schreibn|", u"|hob geschribn|host geschribn|"}},
       // Seto: a listed -tama verb, present and past.
-      {u"dest", 11, u"kasvatama", "kasvatama",
+      {u"dest",
+       11,
+       u"kasvatama",
+       "kasvatama",
        {u"|kasva+da|kasva+dat|kasvatass|kasva+dami|", u"|kasva+di|kasva+dit|kasvat\u00B4|"}},
       // Proto-Norse: eight persons with the dual, long vowels with macrons.
-      {u"xosc", 83, u"wr\u00EEtan", "wr\xEEtan",
-       {u"|wr\u012Btu|wr\u012BtiR|wr\u012Bti\u00F0|wr\u012Bt?|wr\u012Bt?|wr\u012Btum|", u"|wr*ait|"}},
+      {u"xosc",
+       83,
+       u"wr\u00EEtan",
+       "wr\xEEtan",
+       {u"|wr\u012Btu|wr\u012BtiR|wr\u012Bti\u00F0|wr\u012Bt?|wr\u012Bt?|wr\u012Btum|",
+        u"|wr*ait|"}},
       // Runic Swedish: six persons, the R-ending's optional letter as two forms.
-      {u"xswer", 87, u"kalla", "kalla",
-       {u"|kallaR;kalla|kallaR|kallaR|kallum|kallin|kalla|", u"|kalla\u00FEa|kalla\u00FEiR;kalla\u00FEi|"}},
+      {u"xswer",
+       87,
+       u"kalla",
+       "kalla",
+       {u"|kallaR;kalla|kallaR|kallaR|kallum|kallin|kalla|",
+        u"|kalla\u00FEa|kalla\u00FEiR;kalla\u00FEi|"}},
       // Gothic: eight persons, a reduplicated past and the passive.
-      {u"got", 15, u"haitan", "haitan",
-       {u"|haita|haitis|haiti\u00FE|hait\u00F4s|haitats|", u"|h*a\u00EDhait|", u"|haitada|haitaza|haitada|||haitanda|"}},
+      {u"got",
+       15,
+       u"haitan",
+       "haitan",
+       {u"|haita|haitis|haiti\u00FE|hait\u00F4s|haitats|", u"|h*a\u00EDhait|",
+        u"|haitada|haitaza|haitada|||haitanda|"}},
       // Icelandic: the u-umlaut of the a-class and the perfect with hafa.
-      {u"isl", 28, u"kalla", "kalla",
-       {u"|kalla|kallar|kallar|k+\u00F6llum|kalli\u00F0|kalla|", u"|hef kalla\u00F0|hefur kalla\u00F0|"}},
+      {u"isl",
+       28,
+       u"kalla",
+       "kalla",
+       {u"|kalla|kallar|kallar|k+\u00F6llum|kalli\u00F0|kalla|",
+        u"|hef kalla\u00F0|hefur kalla\u00F0|"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ansiVerb);
@@ -695,7 +876,8 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
     kernel.SetWord(c.id, 0, c.ansiVerb);
     EXPECT_EQ(word.Get("TensesRaw").AsString(), kernel.GetTensesRaw());
     const std::u16string cells = FormCells(word);
-    for (const std::u16string& run : c.runs) EXPECT_NE(cells.find(run), std::u16string::npos) << NarrowUtf8(run);
+    for (const std::u16string& run : c.runs)
+      EXPECT_NE(cells.find(run), std::u16string::npos) << NarrowUtf8(run);
   }
 }
 
@@ -706,8 +888,10 @@ TEST_F(OtherLanguageTest, RussianPageShowsBothAspects) {
   ASSERT_TRUE(word);
   EXPECT_TRUE(word.Get("pageexist").AsBool());
   const std::u16string page = word.Get("page").AsString();
-  for (const std::u16string text : {u"\u0434\u0435\u0301\u043B\u0430\u044E", u"\u0441\u0434\u0435\u0301\u043B\u0430\u044E",
-                                    u"dje\u00B4laju", u"\u0431\u0443\u0301\u0434\u0443 \u0434\u0435\u0301\u043B\u0430\u0442\u044C"})
+  for (const std::u16string text :
+       {u"\u0434\u0435\u0301\u043B\u0430\u044E", u"\u0441\u0434\u0435\u0301\u043B\u0430\u044E",
+        u"dje\u00B4laju",
+        u"\u0431\u0443\u0301\u0434\u0443 \u0434\u0435\u0301\u043B\u0430\u0442\u044C"})
     EXPECT_NE(page.find(text), std::u16string::npos) << NarrowUtf8(text);
 }
 
@@ -776,7 +960,8 @@ TEST_F(OtherLanguageTest, PortugueseFalarFillsEveryRowOfItsLayout) {
       filled += code + "|";
       ++count;
     }
-    const Text row = IntToStr(level) + "\t" + label + "\t" + IntToStr(count) + (group ? "\t" + filled : Text());
+    const Text row =
+        IntToStr(level) + "\t" + label + "\t" + IntToStr(count) + (group ? "\t" + filled : Text());
     expected += AnsiToUnicode(kAnsiCodePageIndex, row + "\r\n");
   }
   EXPECT_NE(raw.find(u"Pluperfect\t2\t9|19|"), std::u16string::npos) << NarrowUtf8(raw);
@@ -788,10 +973,17 @@ TEST_F(OtherLanguageTest, PortugueseFalarFillsEveryRowOfItsLayout) {
 // 23, every simple tense beside its compound; a verb with every tense keeps
 // every code it names.
 TEST_F(OtherLanguageTest, CatalanAndFrenchLayoutsKeepEveryTenseTheyName) {
-  const std::vector<std::u16string> expected = {
-      u"0\tNominal forms\t5\t20|30|23|32|22|", u"0\tIndicative\t0", u"1\tPresent\t2\t0|10|",
-      u"1\tPast\t2\t2|12|", u"1\tPreterite\t2\t4|14|", u"1\tFuture\t2\t5|15|", u"0\tSubjunctive\t0",
-      u"1\tPresent\t2\t1|11|", u"1\tPast\t2\t3|13|", u"0\tConditional\t2\t7|17|", u"0\tImperative\t1\t8|"};
+  const std::vector<std::u16string> expected = {u"0\tNominal forms\t5\t20|30|23|32|22|",
+                                                u"0\tIndicative\t0",
+                                                u"1\tPresent\t2\t0|10|",
+                                                u"1\tPast\t2\t2|12|",
+                                                u"1\tPreterite\t2\t4|14|",
+                                                u"1\tFuture\t2\t5|15|",
+                                                u"0\tSubjunctive\t0",
+                                                u"1\tPresent\t2\t1|11|",
+                                                u"1\tPast\t2\t3|13|",
+                                                u"0\tConditional\t2\t7|17|",
+                                                u"0\tImperative\t1\t8|"};
   for (const auto& [sil, verb] : {std::pair{u"cat", u"cantar"}, std::pair{u"fra", u"venir"}}) {
     AutoObject word = WordOf(sil, verb);
     ASSERT_TRUE(word) << NarrowUtf8(sil);
@@ -804,10 +996,20 @@ TEST_F(OtherLanguageTest, CatalanAndFrenchLayoutsKeepEveryTenseTheyName) {
 TEST_F(OtherLanguageTest, GalicianSerFollowsItsLayout) {
   AutoObject word = WordOf(u"glg", u"ser");
   ASSERT_TRUE(word);
-  const std::vector<std::u16string> layout = {
-      u"Nominal forms\t20|21|22|", u"Indicative\t", u"Present\t0|",  u"Past\t2|",        u"Preterite\t4|",
-      u"Future\t5|",              u"Pluperfect\t9|", u"Subjunctive\t", u"Present\t1|",     u"Past\t3|",
-      u"Future\t6|",              u"Conditional\t7|", u"Imperative\t8|", u"Inflected infinitive\t18|"};
+  const std::vector<std::u16string> layout = {u"Nominal forms\t20|21|22|",
+                                              u"Indicative\t",
+                                              u"Present\t0|",
+                                              u"Past\t2|",
+                                              u"Preterite\t4|",
+                                              u"Future\t5|",
+                                              u"Pluperfect\t9|",
+                                              u"Subjunctive\t",
+                                              u"Present\t1|",
+                                              u"Past\t3|",
+                                              u"Future\t6|",
+                                              u"Conditional\t7|",
+                                              u"Imperative\t8|",
+                                              u"Inflected infinitive\t18|"};
   AutoObject rows = word.Obj("TenseNames");
   ASSERT_EQ(rows.Get("Count").AsInt32(), static_cast<int>(layout.size()));
   for (int i = 0; i < rows.Get("Count").AsInt32(); ++i) {

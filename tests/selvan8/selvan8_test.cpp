@@ -91,7 +91,8 @@ TEST_F(Selvan8Test, OffersTheBuiltInLanguagesInIdOrder) {
       {16, 19, "Swedish (modern)", "SWE2", 0, true, "Swedish (modern) verb conjugations."},
       {22, 25, "Norwegian (bokm\xC3\xA5l)", "NOB", 0, true,
        "Norwegian (bokm\xC3\xA5l) verb conjugations and verb form analyzer."},
-      {25, 28, "Icelandic", "ISL", 15, false, "Icelandic verb conjugations and verb form analyzer."},
+      {25, 28, "Icelandic", "ISL", 15, false,
+       "Icelandic verb conjugations and verb form analyzer."},
       {62, 103, "Albanian", "ALS", 28, false, "Albanian verb conjugations."},
       {64, 110, "Hittite", "XHIT", 0, true, "Hittite verb conjugations."},
   };
@@ -109,20 +110,20 @@ TEST_F(Selvan8Test, OffersTheBuiltInLanguagesInIdOrder) {
     EXPECT_EQ(lang.Get("NLSsublangid").AsInt32(), 0);
     EXPECT_FALSE(lang.Get("isRTL").AsBool());
   }
-  EXPECT_EQ(languages.Obj("Item", 0).Get("family").AsString(),
-            u"Indo-European, Italic, Romance, Italo-Western, Western, Gallo-Iberian, Ibero-Romance, "
-            u"West Iberian, Castilian");
+  EXPECT_EQ(
+      languages.Obj("Item", 0).Get("family").AsString(),
+      u"Indo-European, Italic, Romance, Italo-Western, Western, Gallo-Iberian, Ibero-Romance, "
+      u"West Iberian, Castilian");
 }
 
 TEST_F(Selvan8Test, GetIndexIgnoresCaseAndKnowsOnlyOfferedCodes) {
   AutoObject languages = NewRoot();
   const std::pair<const char16_t*, int> cases[] = {
-      {u"spa", 0},  {u"SPA", 0},  {u"Spa", 0},  {u"swe2", 16}, {u"XHIT", 64},
-      {u"epo", -1}, {u"khk", -1}, {u"", -1},    {u"sp", -1},   {u"spanish", -1},
+      {u"spa", 0},  {u"SPA", 0},  {u"Spa", 0}, {u"swe2", 16}, {u"XHIT", 64},
+      {u"epo", -1}, {u"khk", -1}, {u"", -1},   {u"sp", -1},   {u"spanish", -1},
   };
   for (auto [code, index] : cases) {
-    EXPECT_EQ(languages.Get("GetIndex", std::u16string(code)).AsInt32(), index)
-        << NarrowUtf8(code);
+    EXPECT_EQ(languages.Get("GetIndex", std::u16string(code)).AsInt32(), index) << NarrowUtf8(code);
   }
 }
 
@@ -184,8 +185,8 @@ TEST_F(Selvan8Test, GetXmlDescribesEveryLanguageInListOrder) {
   EXPECT_EQ(bytes.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u);
 
   pugi::xml_document doc;
-  ASSERT_TRUE(doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default,
-                              pugi::encoding_utf8));
+  ASSERT_TRUE(
+      doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8));
   pugi::xml_node root = doc.child("languages");
   ASSERT_TRUE(root);
   EXPECT_FALSE(root.first_attribute());
@@ -206,10 +207,10 @@ TEST_F(Selvan8Test, GetXmlDescribesEveryLanguageInListOrder) {
     const char* info;
   };
   const Row rows[] = {
-      {0, "spa", "Spanish", "2"},              // verbs
-      {4, "ron", "Romanian", "2"},             // verbs
-      {10, "dest", "Setu", "1"},               // a book, no verbs
-      {13, "ast", "Asturian", "0"},            // nothing
+      {0, "spa", "Spanish", "2"},    // verbs
+      {4, "ron", "Romanian", "2"},   // verbs
+      {10, "dest", "Setu", "1"},     // a book, no verbs
+      {13, "ast", "Asturian", "0"},  // nothing
       {16, "swe2", "Swedish (modern)", "0"},
       {22, "nob", "Norwegian (bokm\xE5l)", "1"},
       {35, "mcm", "Papi\xE1 Cristang", "1"},
@@ -263,7 +264,9 @@ TEST_F(Selvan8Test, WordsOfSpanishThroughPartsOfSpeech) {
     bool common;
   };
   const Row rows[] = {{"abolir", 77, false},
-                      {"ba\xC3\xB1" "ar", 1, true},
+                      {"ba\xC3\xB1"
+                       "ar",
+                       1, true},
                       {"comer", 2, true},
                       {"hablar", 1, true},
                       {"vivir", 3, true}};
@@ -289,9 +292,9 @@ TEST_F(Selvan8Test, WordListFollowsTheSelectedLanguageAndItsTranscription) {
   languages.Get("Item", 4);  // Romanian
   ASSERT_EQ(words.Get("Count").AsInt32(), 2);
   AutoObject word = words.Obj("Item", 1);
-  EXPECT_EQ(word.Get("Name").AsString(), U("t\xC3\xA5ia"));     // stored spelling
-  EXPECT_EQ(word.Get("NameW").AsString(), U("t\xC4\x83ia"));    // shown spelling
-  languages.Get("Item", 13);  // Asturian: no verbs
+  EXPECT_EQ(word.Get("Name").AsString(), U("t\xC3\xA5ia"));   // stored spelling
+  EXPECT_EQ(word.Get("NameW").AsString(), U("t\xC4\x83ia"));  // shown spelling
+  languages.Get("Item", 13);                                  // Asturian: no verbs
   EXPECT_EQ(words.Get("Count").AsInt32(), 0);
 }
 
@@ -356,7 +359,8 @@ TEST_F(Selvan8Test, ReferencesOfALanguage) {
   ASSERT_EQ(books.Get("Count").AsInt32(), 21);
   AutoObject book = books.Obj("Item", 0);
   EXPECT_EQ(book.Get("Author").AsString(), u"Ignacio Bosque, Violeta Demonte");
-  EXPECT_EQ(book.Get("Name").AsString(), U("Gram\xC3\xA1tica descriptiva de la lengua espa\xC3\xB1ola"));
+  EXPECT_EQ(book.Get("Name").AsString(),
+            U("Gram\xC3\xA1tica descriptiva de la lengua espa\xC3\xB1ola"));
   EXPECT_EQ(book.Get("Publisher").AsString(), u"Espasa Calpe");
   EXPECT_EQ(book.Get("Edition").AsInt32(), 1);
   EXPECT_EQ(book.Get("Printplace").AsString(), u"Madrid");
@@ -413,7 +417,8 @@ TEST_F(Selvan8Test, RootTextsAndSettings) {
   languages.Put("stringdata", std::u16string(u"anything at all"));
   EXPECT_EQ(languages.Get("Count").AsInt32(), 65);
 
-  languages.Put("SetConfiguration", std::u16string(u"[all languages]\r\nalltenses.showarcaic=0\r\n"));
+  languages.Put("SetConfiguration",
+                std::u16string(u"[all languages]\r\nalltenses.showarcaic=0\r\n"));
   EXPECT_EQ(languages.Get("GetConfiguration").AsString(),
             u"[all languages]\r\nalltenses.showarcaic=0\r\n");
   EXPECT_EQ(NewRoot().Get("GetConfiguration").AsString(),
@@ -449,7 +454,7 @@ TEST_F(Selvan8Test, DescriptionPageWritesItsPicturesIntoTheHtmlFolder) {
   EXPECT_EQ(page.rfind(u"<h3>Description</h3>\r\n", 0), 0u);
   EXPECT_NE(page.find(u"<img src=\"map01.gif\""), std::u16string::npos);
   EXPECT_NE(page.find(U("espa\xC3\xB1ol")), std::u16string::npos);  // Windows-1252 read back
-  EXPECT_EQ(page.find(u"\n\n"), std::u16string::npos);                // every line ends CR LF
+  EXPECT_EQ(page.find(u"\n\n"), std::u16string::npos);              // every line ends CR LF
   EXPECT_EQ(FileBytes(html / "map01.gif").substr(0, 6), "GIF89a");
   EXPECT_EQ(FileBytes(html / "1_01.gif").substr(0, 3), "GIF");
   EXPECT_EQ(FileBytes(html / "1_02.jpg").substr(0, 3), "\xFF\xD8\xFF");
@@ -485,8 +490,8 @@ TEST_F(Selvan8Test, DescriptionPagesOfTheDocumentedLanguages) {
   for (int i = 0; i < languages.Get("Count").AsInt32(); ++i) {
     AutoObject language = languages.Obj("Item", i);
     const int id = language.Get("id").AsInt32();
-    const bool expected = (id >= 1 && id <= 10) || id == 17 || id == 44 || id == 76 ||
-                          id == 87 || id == 91 || id == 110;
+    const bool expected = (id >= 1 && id <= 10) || id == 17 || id == 44 || id == 76 || id == 87 ||
+                          id == 91 || id == 110;
     EXPECT_EQ(!language.Get("HTML").AsString().empty(), expected) << id;
     withPage += expected;
   }

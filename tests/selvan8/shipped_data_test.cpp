@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "kernel/module_toolkit.h"
-#include "kernel/language_options.h"
-#include "kernel/text.h"
-#include "kernel/tamlor_strings.h"
 #include "kernel/code_pages.h"
+#include "kernel/language_options.h"
+#include "kernel/module_toolkit.h"
+#include "kernel/tamlor_strings.h"
+#include "kernel/text.h"
 #include "objectmodel/configuration.h"
 #include "objectmodel/readini.h"
 #include "selvan8/accentfinder.h"
@@ -36,7 +36,9 @@ TEST(ShippedData, AccentsOfSeveralLanguages) {
   EXPECT_EQ(finder.Lookup(1, "reir"), "re\xEDr");
   EXPECT_EQ(finder.Lookup(2, "por"), "p\xF4r");
   EXPECT_EQ(finder.Lookup(3, "etre"), "\xEAtre");
-  EXPECT_EQ(finder.Lookup(22, "grussen"), "gr\xFC\xDF" "en");
+  EXPECT_EQ(finder.Lookup(22, "grussen"),
+            "gr\xFC\xDF"
+            "en");
   EXPECT_EQ(finder.Lookup(10, "hypata"), "hyp\xE4t\xE4");
   EXPECT_EQ(finder.Lookup(1, "hablar"), "");
   // Every record is found by its own key.
@@ -67,7 +69,10 @@ TEST(ShippedData, SpanishTranslationsSynonymsAndAntonyms) {
 
   // The dictionary import adds the verbs the hand-written list lacks.
   reader.ListTranslations(1, "abolir", list);
-  EXPECT_EQ(list, (std::vector<Text>{"\x04" "abolire", "\x14" "abolish"}));
+  EXPECT_EQ(list, (std::vector<Text>{"\x04"
+                                     "abolire",
+                                     "\x14"
+                                     "abolish"}));
 
   const int count = reader.ListWords(1);
   EXPECT_GE(count, 1000);
@@ -107,7 +112,8 @@ TEST(ShippedData, EveryTranslationSourceLineReadsBack) {
       if (line[0] == '@') continue;
       const Text word = Utf8ToWin1252(FieldOf(0, "\t", line));
       const Text translations = Utf8ToWin1252(FieldOf(1, "\t", line));
-      ASSERT_EQ(reader.FindEntry(source, target, true, word), translations) << file.path() << ": " << line;
+      ASSERT_EQ(reader.FindEntry(source, target, true, word), translations)
+          << file.path() << ": " << line;
       ++lines;
     }
   }
@@ -143,8 +149,8 @@ TEST(ShippedData, TheOptionsFileGivesTheDefaultsAndDescribesEveryOptionTheDialog
   for (const OptionSection* section : OptionSections())
     for (const OptionDefinition& option : section->options)
       if (option.caption)
-        expected.push_back(Text(option.caption) + "\t" + section->category + "\t" + option.choices + "\t" +
-                           section->name + "/" + option.key);
+        expected.push_back(Text(option.caption) + "\t" + section->category + "\t" + option.choices +
+                           "\t" + section->name + "/" + option.key);
   const TReadIniFile ini(ConfigurationFileName(where), "");
   const std::vector<Text>& lines = ini.Lines();
   auto it = std::find(lines.begin(), lines.end(), "[items]");
@@ -168,8 +174,8 @@ TEST(ShippedData, TheOptionsFileGivesTheDefaultsAndDescribesEveryOptionTheDialog
 // Runs the tool on a data folder; its exit status and error output.
 int RunTool(const TempDir& data, const TempDir& out, std::string& errors) {
   const std::string log = out.file("errors.log");
-  const std::string cmd = std::string(TAMLOR_OUT_DIR) + "/lookupbuild " + data.str() + " " +
-                          out.str() + " 2> " + log;
+  const std::string cmd =
+      std::string(TAMLOR_OUT_DIR) + "/lookupbuild " + data.str() + " " + out.str() + " 2> " + log;
   int status = std::system(cmd.c_str());
   errors = ReadFile(log);
   return status;
@@ -179,7 +185,8 @@ TEST(LookupBuild, LongMeaningsAreSplitAndReadBackWhole) {
   TempDir data, out;
   std::filesystem::create_directories(data.path() / "translations");
   Text meanings;
-  for (int i = 0; i < 30; ++i) meanings += "sentido " + IntToStr(i) + "\\+sin\xC3\xB3nimo" + IntToStr(i) + "/";
+  for (int i = 0; i < 30; ++i)
+    meanings += "sentido " + IntToStr(i) + "\\+sin\xC3\xB3nimo" + IntToStr(i) + "/";
   WriteFile(data.file("translations/t.txt"),
             "@source 1\n@target 20\nzeta\tz/\t" + meanings + "\nalfa\ta/b/\n");
   std::string errors;
@@ -187,13 +194,18 @@ TEST(LookupBuild, LongMeaningsAreSplitAndReadBackWhole) {
   // The options file comes from the languages' option sections, not from the
   // data folder.
   const std::string options = ReadFile(out.file("configuration.ini"));
-  EXPECT_EQ(options.rfind("[items]\r\nShow archaic forms\tAll languages\tNo/Yes\t", 0), 0u) << options;
-  EXPECT_NE(options.find("\r\n\r\n[spanish]\r\nsubj.imperfecto=1\r\nvoseo=0\r\n"), std::string::npos) << options;
+  EXPECT_EQ(options.rfind("[items]\r\nShow archaic forms\tAll languages\tNo/Yes\t", 0), 0u)
+      << options;
+  EXPECT_NE(options.find("\r\n\r\n[spanish]\r\nsubj.imperfecto=1\r\nvoseo=0\r\n"),
+            std::string::npos)
+      << options;
   TTranslationReader reader(out.str());
   std::vector<Text> list;
   reader.ListMeaningItems(1, "zeta", true, list);
   ASSERT_EQ(list.size(), 60u);
-  EXPECT_EQ(list[59], "sin\xF3nimo" "29");
+  EXPECT_EQ(list[59],
+            "sin\xF3nimo"
+            "29");
   EXPECT_EQ(reader.FindEntry(1, 20, false, "alfa"), "a/b/");
   EXPECT_EQ(reader.ListWords(1), 2);
 }

@@ -45,20 +45,20 @@ class TranslationReader : public ::testing::Test {
  protected:
   void SetUp() override {
     WriteTranslations(dir_, {
-        {1, "abrir", 1, "abrir una puerta\\+destapar/-cerrar/"},
-        {1, "abrir", 2, "abrir/"},
-        {1, "abrir", 20, "open/"},
-        {1, "andar", 20, "walk/"},
-        {1, "andar", 20, "go/stroll/"},
-        {1, "andar", 3, "marcher/aller \xE0 pied/"},
-        {1, "hablar", 1,
-         "decir palabras\\+decir/+conversar/-callar/estar sin uso\\x/"
-         "pronunciar un discurso\\+perorar/-callarse/ultimo\\"},
-        {1, "hablar", 20, "speak/talk/trailing text"},
-        {1, "ir", 1, "moverse\\+marchar/-venir/sin nada\\/"},
-        {1, "ser", 1, "existir\\x/"},
-        {20, "walk", 1, "andar/caminar/"},
-    });
+                                {1, "abrir", 1, "abrir una puerta\\+destapar/-cerrar/"},
+                                {1, "abrir", 2, "abrir/"},
+                                {1, "abrir", 20, "open/"},
+                                {1, "andar", 20, "walk/"},
+                                {1, "andar", 20, "go/stroll/"},
+                                {1, "andar", 3, "marcher/aller \xE0 pied/"},
+                                {1, "hablar", 1,
+                                 "decir palabras\\+decir/+conversar/-callar/estar sin uso\\x/"
+                                 "pronunciar un discurso\\+perorar/-callarse/ultimo\\"},
+                                {1, "hablar", 20, "speak/talk/trailing text"},
+                                {1, "ir", 1, "moverse\\+marchar/-venir/sin nada\\/"},
+                                {1, "ser", 1, "existir\\x/"},
+                                {20, "walk", 1, "andar/caminar/"},
+                            });
   }
   TempDir dir_;
 };
@@ -70,7 +70,10 @@ TEST_F(TranslationReader, TheFirstWordOfTheFileIsFoundForEveryTarget) {
   EXPECT_EQ(reader.FindEntry(1, 20, false, "abrir"), "open/");
   std::vector<Text> list;
   reader.ListTranslations(1, "abrir", list);
-  EXPECT_EQ(list, (std::vector<Text>{"\x02" "abrir", "\x14" "open"}));
+  EXPECT_EQ(list, (std::vector<Text>{"\x02"
+                                     "abrir",
+                                     "\x14"
+                                     "open"}));
 }
 
 TEST_F(TranslationReader, ConcatenationJoinsTheRecordsOfOneTarget) {
@@ -80,7 +83,10 @@ TEST_F(TranslationReader, ConcatenationJoinsTheRecordsOfOneTarget) {
   EXPECT_EQ(reader.FindEntry(1, 3, true, "andar"), "marcher/aller \xE0 pied/");
   std::vector<Text> list;
   reader.ListTranslations(1, "andar", list);
-  EXPECT_EQ(list, (std::vector<Text>{"\x03marcher", "\x03" "aller \xE0 pied", "\x14walk"}));
+  EXPECT_EQ(list, (std::vector<Text>{"\x03marcher",
+                                     "\x03"
+                                     "aller \xE0 pied",
+                                     "\x14walk"}));
 }
 
 TEST_F(TranslationReader, MissingWordsTargetsAndTails) {
@@ -125,8 +131,7 @@ TEST(TranslationReaderLarge, ManyMeaningRecordsOfOneWord) {
   std::string items;
   for (int k = 0; k < 50; ++k) items += "+s/";
   for (int k = 0; k < 20; ++k) items += "-x/";
-  for (int i = 0; i < 6000; ++i)
-    records.push_back({1, "ir", 1, i % 2 ? "sin\\x/" : "t\\" + items});
+  for (int i = 0; i < 6000; ++i) records.push_back({1, "ir", 1, i % 2 ? "sin\\x/" : "t\\" + items});
   WriteTranslations(dir, records);
   TTranslationReader reader(dir.str());
   std::vector<Text> list;
@@ -146,7 +151,8 @@ TEST_F(TranslationReader, WordListsAndTranslationRecords) {
   EXPECT_EQ(reader.Words(), (std::vector<Text>{"abrir", "andar", "hablar", "ir", "ser"}));
   EXPECT_EQ(reader.IndexOfWord("hablar"), 2);
   EXPECT_EQ(reader.IndexOfWord("Hablar"), -1);
-  EXPECT_EQ(reader.GetWordRecord(1, 1), "andar\r\nFRA:marcher\r\nFRA:aller \xE0 pied\r\nENG:walk\r\n");
+  EXPECT_EQ(reader.GetWordRecord(1, 1),
+            "andar\r\nFRA:marcher\r\nFRA:aller \xE0 pied\r\nENG:walk\r\n");
   EXPECT_EQ(reader.GetWordRecord(1, 5), "");
   EXPECT_EQ(reader.GetWordRecord(1, -1), "");
   EXPECT_EQ(reader.ListWords(20), 1);
@@ -193,7 +199,10 @@ TEST(TranslationReaderFiles, MissingAndDamagedFiles) {
   // A key length byte that claims more than the key field: the key is cut to
   // its field.
   WriteFile(dir.file("trans.key"), Le16(4) + std::string(10, '\0') +
-                                       std::string("\xFF\0\x01" "abc", 6) + Le16(20) + Le32(1));
+                                       std::string("\xFF\0\x01"
+                                                   "abc",
+                                                   6) +
+                                       Le16(20) + Le32(1));
   TTranslationReader wide(dir.str());
   EXPECT_EQ(wide.ListWords(1), 1);
   EXPECT_EQ(wide.Words(), std::vector<Text>{"abc"});
@@ -213,8 +222,12 @@ void WriteExtra(const TempDir& dir, const std::vector<std::pair<int32_t, std::st
 
 TEST(ExtraInfo, PiecesAreJoinedInOrder) {
   TempDir dir;
-  WriteExtra(dir, {{3, "<p>one "}, {3, "two "}, {3, "three</p>"}, {7, "<hr>seven"},
-                   {40000, "big"}, {40001, "last"}});
+  WriteExtra(dir, {{3, "<p>one "},
+                   {3, "two "},
+                   {3, "three</p>"},
+                   {7, "<hr>seven"},
+                   {40000, "big"},
+                   {40001, "last"}});
   EXPECT_EQ(ReadExtraInfo(dir.str(), 3), "<p>one two three</p>");
   EXPECT_EQ(ReadExtraInfo(dir.str(), 7), "<hr>seven");
   EXPECT_EQ(ReadExtraInfo(dir.str(), 40000), "big");  // high part 1, low part 7232

@@ -37,7 +37,8 @@ PageSources FakeSources() {
 }
 
 const std::u16string kPresent =
-    u"<table border=0><tr><td><p>[yo]<br>[t\u00FA]<br></p></td><td><p>[habl" u"o]<br>[hablas]<br>"
+    u"<table border=0><tr><td><p>[yo]<br>[t\u00FA]<br></p></td><td><p>[habl"
+    u"o]<br>[hablas]<br>"
     u"</p></td></tr></table>";
 
 TEST(PageTemplate, TenseTables) {

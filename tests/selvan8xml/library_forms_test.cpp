@@ -46,12 +46,19 @@ class LibraryForms : public ::testing::Test {
 
 TEST_F(LibraryForms, PrintsEveryTenseOfTheVerb) {
   const std::string file = std::string(TAMLOR_XML_EXAMPLES) + "/esperanto.xml";
-  ASSERT_EQ(Run({"--library", "Selvan8xml.Languages", "--data", file, "epo", "mangxi"}), 0) << err_.str();
+  ASSERT_EQ(Run({"--library", "Selvan8xml.Languages", "--data", file, "epo", "mangxi"}), 0)
+      << err_.str();
   const std::string text = out_.str();
   EXPECT_EQ(text.substr(0, text.find('\n')),
-            "Indicative\tPresent\tmi man\xC4\x9D" "as / vi man\xC4\x9D" "as / li, \xC5\x9Di, \xC4\x9Di man\xC4\x9D"
-            "as / ni man\xC4\x9D" "as / vi man\xC4\x9D" "as / ili man\xC4\x9D" "as");
-  EXPECT_NE(text.find("Compound tenses\tPresent perfect\tmi estas man\xC4\x9Dinta / "), std::string::npos);
+            "Indicative\tPresent\tmi man\xC4\x9D"
+            "as / vi man\xC4\x9D"
+            "as / li, \xC5\x9Di, \xC4\x9Di man\xC4\x9D"
+            "as / ni man\xC4\x9D"
+            "as / vi man\xC4\x9D"
+            "as / ili man\xC4\x9D"
+            "as");
+  EXPECT_NE(text.find("Compound tenses\tPresent perfect\tmi estas man\xC4\x9Dinta / "),
+            std::string::npos);
   EXPECT_NE(text.find("\tInfinitive\tinfinitive man\xC4\x9Di\n"), std::string::npos);
 }
 
@@ -62,7 +69,9 @@ TEST_F(LibraryForms, ReportsWhatIsNotThere) {
   EXPECT_EQ(Run({"--library", "No.Such", "jpn", "kaku"}), 2);
   EXPECT_EQ(Run({"--library", "Selvan8xml.Languages", "jpn"}), 2);
   EXPECT_EQ(Run({"--library", "Selvan8xml.Languages", "--data", file, "JPN", "2@kaeru"}), 0);
-  EXPECT_NE(out_.str().find("\tNon-past negative\tplain kaeranai / polite kaerimasen\n"), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find("\tNon-past negative\tplain kaeranai / polite kaerimasen\n"),
+            std::string::npos)
+      << out_.str();
 }
 
 }  // namespace

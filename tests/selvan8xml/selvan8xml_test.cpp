@@ -50,8 +50,12 @@ class Selvan8xmlTest : public ::testing::Test {
     languages.Put("stringdata", Utf8ToUtf16(file));
     return languages;
   }
-  static std::string Example(const char* name) { return std::string(TAMLOR_XML_EXAMPLES) + "/" + name; }
-  static std::string Fixture(const char* name) { return std::string(TAMLOR_XML_FIXTURES) + "/" + name; }
+  static std::string Example(const char* name) {
+    return std::string(TAMLOR_XML_EXAMPLES) + "/" + name;
+  }
+  static std::string Fixture(const char* name) {
+    return std::string(TAMLOR_XML_FIXTURES) + "/" + name;
+  }
 
   static inline fs::path root_;
   static inline std::optional<ScopedEnv> env_;
@@ -87,13 +91,15 @@ TEST_F(Selvan8xmlTest, ListsTheLanguagesOfAnExampleFile) {
   AutoObject esperanto = languages.Obj("Item", 0);
   EXPECT_EQ(esperanto.Get("Name").AsString(), u"Esperanto");
   EXPECT_EQ(esperanto.Get("silcode").AsString(), u"epo");
-  EXPECT_EQ(esperanto.Get("Summary").AsString().substr(0, 37), u"Esperanto, published by L. L. Zamenho");
+  EXPECT_EQ(esperanto.Get("Summary").AsString().substr(0, 37),
+            u"Esperanto, published by L. L. Zamenho");
   EXPECT_EQ(esperanto.Obj("References").Get("Count").AsInt32(), 3);
   EXPECT_EQ(esperanto.Obj("Wherespoken").Get("Count").AsInt32(), 1);
   EXPECT_EQ(esperanto.Obj("PartsOfSpeech").Obj("Item", 0).Obj("Words").Get("Count").AsInt32(), 371);
   const std::u16string page = esperanto.Get("HTML").AsString();
   EXPECT_NE(page.find(u"<h3>Participles</h3>"), std::u16string::npos);
-  EXPECT_EQ(page.find(u"Images"), std::u16string::npos);  // the flag alone is no picture of the page
+  EXPECT_EQ(page.find(u"Images"),
+            std::u16string::npos);  // the flag alone is no picture of the page
   // The flag as a bitmap file in the HTML folder.
   const fs::path flag = Utf16ToUtf8(esperanto.Get("flagimage").AsString());
   EXPECT_EQ(flag.parent_path(), root_ / "html");
@@ -125,8 +131,11 @@ TEST_F(Selvan8xmlTest, ConjugatesThroughTheActiveWord) {
   AutoObject present = word.Obj("TenseNames").Obj("Item", 1).Obj("Tenses").Obj("Item", 0);
   EXPECT_EQ(present.Get("Count").AsInt32(), 6);
   const std::u16string html = present.Get("HTML").AsString();
-  EXPECT_NE(html.find(u"<td><p><span class=pronoun>li, \u015Di, \u011Di</span>"), std::u16string::npos) << Utf16ToUtf8(html);
-  EXPECT_NE(html.find(u"<span class=normal>man\u011Das</span>"), std::u16string::npos) << Utf16ToUtf8(html);
+  EXPECT_NE(html.find(u"<td><p><span class=pronoun>li, \u015Di, \u011Di</span>"),
+            std::u16string::npos)
+      << Utf16ToUtf8(html);
+  EXPECT_NE(html.find(u"<span class=normal>man\u011Das</span>"), std::u16string::npos)
+      << Utf16ToUtf8(html);
   EXPECT_FALSE(word.Get("pageexist").AsBool());
 }
 
@@ -137,7 +146,8 @@ TEST_F(Selvan8xmlTest, BuildsTheVerbPageFromTheTemplate) {
   EXPECT_TRUE(word.Get("pageexist").AsBool());
   const std::u16string page = word.Get("page").AsString();
   EXPECT_EQ(page.substr(0, 52), u"<h1>Verb</h1><table cellspacing=0 cellpadding=0><tr>");
-  EXPECT_NE(page.find(u"<span class=irregular>went</span>; <span class=orto>goed</span>"), std::u16string::npos);
+  EXPECT_NE(page.find(u"<span class=irregular>went</span>; <span class=orto>goed</span>"),
+            std::u16string::npos);
   EXPECT_NE(page.find(u"</table><tamlor:{100}>"), std::u16string::npos);
   // A language without a flag writes no file.
   EXPECT_EQ(languages.Obj("Item", 0).Get("flagimage").AsString(), u"");
@@ -159,7 +169,8 @@ TEST_F(Selvan8xmlTest, WritesThePicturesOfTheLanguagePage) {
   EXPECT_EQ(fs::file_size(root_ / "html" / "xmlverb0.gif"), 4u);
   EXPECT_EQ(fs::file_size(root_ / "html" / "xmlverb1.jpg"), 4u);
   EXPECT_EQ(testish.Get("Summary").AsString(), u"A summary");
-  EXPECT_EQ(languages.Get("Copyright").AsString(), u"\tAda Lind\tada@example.org\thttps://example.org/");
+  EXPECT_EQ(languages.Get("Copyright").AsString(),
+            u"\tAda Lind\tada@example.org\thttps://example.org/");
   // A language whose definition does not read fails alone: the selection
   // stays, and the others are still listed.
   EXPECT_THROW(languages.Obj("Item", 1), AutomationError);
@@ -174,7 +185,8 @@ TEST_F(Selvan8xmlTest, WritesThePicturesOfTheLanguagePage) {
   // A picture whose format could not be a file extension is not written.
   EXPECT_EQ(languages.Obj("Item", 4).Get("HTML").AsString(), u"<h2>Images</h2><hr>");
   int files = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(root_ / "html")) files += entry.is_regular_file() ? 1 : 0;
+  for (const auto& entry : fs::recursive_directory_iterator(root_ / "html"))
+    files += entry.is_regular_file() ? 1 : 0;
   EXPECT_EQ(files, 2);
   EXPECT_FALSE(fs::exists(root_ / "x"));
 }

@@ -21,7 +21,12 @@ void Analyse(int, const Text& word, TVerbRecord& rec) {
   rec.Model = word.empty() || word[0] == 'x' ? 0 : 7;
   rec.SetStem(word);
 }
-Text Present(const TVerbRecord& rec, int) { return rec.Compound || rec.Mood ? Text() : "*" + rec.Stem + "\xF3/b;\xBD" "c/"; }
+Text Present(const TVerbRecord& rec, int) {
+  return rec.Compound || rec.Mood ? Text()
+                                  : "*" + rec.Stem +
+                                        "\xF3/b;\xBD"
+                                        "c/";
+}
 Text Infinitive(const TVerbRecord& rec, int) { return rec.Compound ? Text() : rec.Stem + "/"; }
 
 class FormsTool : public ::testing::Test {
@@ -62,13 +67,17 @@ TEST_F(FormsTool, BadInputGivesAMessageAndAFailingStatus) {
       {{"spa", "hablar", "x"}, "tense code \"x\""},
       {{"--db"}, "--db needs a file name"},
       {{"--frobnicate", "spa", "hablar"}, "unknown option --frobnicate"},
-      {{"--db", "/nonexistent/verb.db", "spa", "hablar"}, "cannot open the verb database /nonexistent/verb.db"},
+      {{"--db", "/nonexistent/verb.db", "spa", "hablar"},
+       "cannot open the verb database /nonexistent/verb.db"},
       {{"spa", "hablar"}, "cannot open the verb database /nonexistent/selvan8/verb.db"},
       // Words no verb can be: refused by the engine before any conjugation.
       {{"--db", db_, "spa", "a/b/ar"}, "\"a/b/ar\" is refused: the word holds \"/\""},
       {{"--db", db_, "spa", "*+_ar"}, "the word holds \"*\""},
       {{"--db", db_, "spa", "habl;ar"}, "the word holds \";\""},
-      {{"--db", db_, "spa", "\xC2\xBD" "ar"}, "the word holds \"\xC2\xBD\""},
+      {{"--db", db_, "spa",
+        "\xC2\xBD"
+        "ar"},
+       "the word holds \"\xC2\xBD\""},
       {{"--db", db_, "--display", "spa", "\\\\ar"}, "starts with \"\\\\\""},
       {{"--db", db_, "spa", "ha\tblar"}, "control character"},
       {{"--db", db_, "spa", std::string(500000, 'a') + "r"}, "longer than 255 characters"},
@@ -82,11 +91,15 @@ TEST_F(FormsTool, BadInputGivesAMessageAndAFailingStatus) {
 
 TEST_F(FormsTool, PrintsFormsStringsAsUtf8WithMarkersKept) {
   EXPECT_EQ(Run({"--db", db_, "spa", "habl\xC3\xA1r", "0", "20", "1"}), 0) << err_.str();
-  EXPECT_EQ(out_.str(), "0\t*habl\xC3\xA1r\xC3\xB3/b;\xC2\xBD" "c/\n20\thabl\xC3\xA1r/\n1\t\n");
+  EXPECT_EQ(out_.str(),
+            "0\t*habl\xC3\xA1r\xC3\xB3/b;\xC2\xBD"
+            "c/\n20\thabl\xC3\xA1r/\n1\t\n");
 
   // Every code that yields forms, and the pronoun column.
   EXPECT_EQ(Run({"--db=" + db_, "1", "hablar"}), 0) << err_.str();
-  EXPECT_EQ(out_.str(), "0\t*hablar\xC3\xB3/b;\xC2\xBD" "c/\n20\thablar/\n");
+  EXPECT_EQ(out_.str(),
+            "0\t*hablar\xC3\xB3/b;\xC2\xBD"
+            "c/\n20\thablar/\n");
   EXPECT_EQ(Run({"--pronouns", "--db", db_, "esp", "hablar", "0"}), 0);
   EXPECT_EQ(out_.str(), "0\tyo/t\xC3\xBA/\n");  // the configuration defaults show pronouns
 
@@ -99,7 +112,9 @@ TEST_F(FormsTool, PrintsFormsStringsAsUtf8WithMarkersKept) {
 // the other lines are printed.
 TEST_F(FormsTool, RefusedWordsFromStandardInput) {
   EXPECT_EQ(Run({"--db", db_, "spa", "-", "0"}, std::string("hab\0lar\na/b\nhablar\n", 19)), 2);
-  EXPECT_EQ(out_.str(), "hablar\t0\t*hablar\xC3\xB3/b;\xC2\xBD" "c/\n");
+  EXPECT_EQ(out_.str(),
+            "hablar\t0\t*hablar\xC3\xB3/b;\xC2\xBD"
+            "c/\n");
   EXPECT_NE(err_.str().find("control character"), std::string::npos) << err_.str();
   EXPECT_NE(err_.str().find("\"a/b\" is refused"), std::string::npos) << err_.str();
   // Up to 255 characters the word is taken (and cut to the stem length).
@@ -133,13 +148,15 @@ TEST(FormsToolGuess, PrintsTheGuessesWithTheNearestVerbLast) {
   const std::string db = TAMLOR_OUT_DIR "/selvan8/verb.db";
   std::ostringstream out, err;
   std::istringstream none;
-  ASSERT_EQ(RunFormsTool({"--guess", "--db", db, "spa", "tuvieron"}, "", "", none, out, err), 0) << err.str();
+  ASSERT_EQ(RunFormsTool({"--guess", "--db", db, "spa", "tuvieron"}, "", "", none, out, err), 0)
+      << err.str();
   EXPECT_EQ(out.str(), "tener\t4.6\t100%\nubicar\tnext word\n");
   out.str("");
   std::istringstream in("fuimos\n\n");
   ASSERT_EQ(RunFormsTool({"--guess", "--db", db, "spa", "-"}, "", "", in, out, err), 0);
-  EXPECT_EQ(out.str(), "fuimos\tir\t4.4\t100%\nfuimos\tser\t4.4\t100%\nfuimos\tfulminar\tnext word\n"
-                       "\tabalanzar\tnext word\n");
+  EXPECT_EQ(out.str(),
+            "fuimos\tir\t4.4\t100%\nfuimos\tser\t4.4\t100%\nfuimos\tfulminar\tnext word\n"
+            "\tabalanzar\tnext word\n");
   EXPECT_EQ(RunFormsTool({"--guess", "--db", db, "spa", "a", "4"}, "", "", none, out, err), 2);
 }
 

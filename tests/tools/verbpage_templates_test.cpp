@@ -26,18 +26,22 @@ TenseCodeAnswered Answers(std::set<int> codes) {
   return [codes](int code) { return codes.count(code) > 0; };
 }
 
-PageLabels Words() { return ReadPageLabels("@lang\ten\n@title\tConjugation of\n@compound\t(compound)\n"); }
+PageLabels Words() {
+  return ReadPageLabels("@lang\ten\n@title\tConjugation of\n@compound\t(compound)\n");
+}
 
 TEST(VerbPageTemplate, FollowsTheLayoutWithTheAnsweredCodesOnly) {
   const std::string page = BuildVerbPageTemplate(
-      kMaster, "Nominal forms(20||22|32)/Indicative/+Present(0|10)/Past(2|12)/Dual(40)/-Conditional(7|17)/", 99,
-      Answers({0, 10, 2, 7, 20, 22}), Words());
+      kMaster,
+      "Nominal forms(20||22|32)/Indicative/+Present(0|10)/Past(2|12)/Dual(40)/-Conditional(7|17)/",
+      99, Answers({0, 10, 2, 7, 20, 22}), Words());
   EXPECT_EQ(page,
             "<html lang=\"en\"><title>Conjugation of</title>\r\n"
             "<!-- #BeginEditable \"Full_width_text\" -->\r\n"
             "<h2>Nominal forms</h2>\r\n"
             "<table class=\"conjugation\" border=\"0\" cellspacing=\"4\">\r\n"
-            "<tr>\r\n<td valign=\"top\"><!--conjugue=20--></td>\r\n<td valign=\"top\"><!--conjugue=22--></td>\r\n"
+            "<tr>\r\n<td valign=\"top\"><!--conjugue=20--></td>\r\n<td "
+            "valign=\"top\"><!--conjugue=22--></td>\r\n"
             "</tr>\r\n</table>\r\n"
             "<h2>Indicative</h2>\r\n"
             "<table class=\"conjugation\" border=\"0\" cellspacing=\"4\">\r\n"
@@ -56,15 +60,17 @@ TEST(VerbPageTemplate, FollowsTheLayoutWithTheAnsweredCodesOnly) {
 
 TEST(VerbPageTemplate, LabelsTranslateHeadingsAndCaptionsAndTextIsEscaped) {
   const PageLabels own = ReadPageLabels(
-      "# Testish\n\n@lang\tte\nIndicative\tIndicativo & co\nPresent\t\n0\tPresente\n10\tPassato <prossimo>\n"
+      "# Testish\n\n@lang\tte\nIndicative\tIndicativo & co\nPresent\t\n0\tPresente\n10\tPassato "
+      "<prossimo>\n"
       "Future\t\n");
-  const std::string page = BuildVerbPageTemplate(
-      kMaster, "Indicative/+Present(0|10|1)/Future(5)/Dual \xE9 & plural(8)/", 99, Answers({0, 10, 1, 5, 8}),
-      MergePageLabels(Words(), own));
+  const std::string page =
+      BuildVerbPageTemplate(kMaster, "Indicative/+Present(0|10|1)/Future(5)/Dual \xE9 & plural(8)/",
+                            99, Answers({0, 10, 1, 5, 8}), MergePageLabels(Words(), own));
   EXPECT_NE(page.find("<html lang=\"te\"><title>Conjugation of</title>"), std::string::npos);
   EXPECT_NE(page.find("<h2>Indicativo &amp; co</h2>"), std::string::npos);
   EXPECT_NE(page.find("<h3>Presente</h3>\r\n<!--conjugue=0-->"), std::string::npos);
-  EXPECT_NE(page.find("<h3>Passato &lt;prossimo&gt;</h3>\r\n<!--conjugue=10-->"), std::string::npos);
+  EXPECT_NE(page.find("<h3>Passato &lt;prossimo&gt;</h3>\r\n<!--conjugue=10-->"),
+            std::string::npos);
   // An emptied label leaves the cells of its group without a caption.
   EXPECT_NE(page.find("<td valign=\"top\"><!--conjugue=1--></td>"), std::string::npos);
   EXPECT_NE(page.find("<td valign=\"top\"><!--conjugue=5--></td>"), std::string::npos);
@@ -75,8 +81,10 @@ TEST(VerbPageTemplate, LabelsTranslateHeadingsAndCaptionsAndTextIsEscaped) {
 }
 
 TEST(VerbPageTemplate, BadMasterOrLabelsAreRefused) {
-  EXPECT_THROW(BuildVerbPageTemplate("{{nowhere}}", "Present(0)/", 99, Answers({0}), Words()), std::runtime_error);
-  EXPECT_THROW(BuildVerbPageTemplate("{{lang", "Present(0)/", 99, Answers({0}), Words()), std::runtime_error);
+  EXPECT_THROW(BuildVerbPageTemplate("{{nowhere}}", "Present(0)/", 99, Answers({0}), Words()),
+               std::runtime_error);
+  EXPECT_THROW(BuildVerbPageTemplate("{{lang", "Present(0)/", 99, Answers({0}), Words()),
+               std::runtime_error);
   EXPECT_THROW(ReadPageLabels("@lang en\n"), std::runtime_error);
   EXPECT_THROW(ReadPageLabels("\tno key\n"), std::runtime_error);
 }
@@ -89,15 +97,21 @@ TEST(VerbPageTemplate, TheCheckFindsEveryFault) {
     std::vector<std::string> problems;
   };
   const std::vector<Case> cases = {
-      {head + "<!--conjugue=0--><!--CONJUGUE=-2--><!--conjugue=NOVERB-->\r\n" + end + "<!--conjugue=-1-->", {}},
+      {head + "<!--conjugue=0--><!--CONJUGUE=-2--><!--conjugue=NOVERB-->\r\n" + end +
+           "<!--conjugue=-1-->",
+       {}},
       {"<!--conjugue=0-->\r\n" + end,
-       {"no \"Full_width_text\" region", "<!--conjugue=0--> stands outside the conjugation region"}},
-      {head + "<!--conjugue=0-->\r\n", {"no \"<!-- #EndEditable -->\" after the region",
-                                        "<!--conjugue=0--> stands outside the conjugation region"}},
-      {"<!--conjugue=0-->" + head + end, {"<!--conjugue=0--> stands outside the conjugation region"}},
+       {"no \"Full_width_text\" region",
+        "<!--conjugue=0--> stands outside the conjugation region"}},
+      {head + "<!--conjugue=0-->\r\n",
+       {"no \"<!-- #EndEditable -->\" after the region",
+        "<!--conjugue=0--> stands outside the conjugation region"}},
+      {"<!--conjugue=0-->" + head + end,
+       {"<!--conjugue=0--> stands outside the conjugation region"}},
       {head + "<!--conjugue=0-->" + end + "<!--conjugue=1-->",
        {"<!--conjugue=1--> stands outside the conjugation region"}},
-      {head + "<!--conjugue=9-->\r\n" + end, {"<!--conjugue=9-->: the language gives no forms for tense 9"}},
+      {head + "<!--conjugue=9-->\r\n" + end,
+       {"<!--conjugue=9-->: the language gives no forms for tense 9"}},
       {head + "<!--conjugue=0\r\n-->" + end, {"a marker without \"-->\" at byte 43"}},
   };
   for (const Case& c : cases) {
@@ -119,11 +133,14 @@ TEST(VerbPageTemplate, EveryLayoutMakesASoundTemplate) {
     SCOPED_TRACE(id);
     ++layouts;
     std::vector<int> codes;
-    for (const Text& row : LayoutToTenseRows(layout, id, "", [](int, int, const Text&, bool) { return Text("/"); })) {
+    for (const Text& row :
+         LayoutToTenseRows(layout, id, "", [](int, int, const Text&, bool) { return Text("/"); })) {
       const Text kept = FieldOf(3, "\t", row);  // the row's codes, each followed by "|"
-      for (int n = 0; !FieldOf(n, "|", kept).empty(); ++n) codes.push_back(std::stoi(FieldOf(n, "|", kept)));
+      for (int n = 0; !FieldOf(n, "|", kept).empty(); ++n)
+        codes.push_back(std::stoi(FieldOf(n, "|", kept)));
     }
-    const std::string page = BuildVerbPageTemplate(master, layout, id, [](int) { return true; }, words);
+    const std::string page = BuildVerbPageTemplate(
+        master, layout, id, [](int) { return true; }, words);
     EXPECT_EQ(PageTenseCodes(page), codes);
     EXPECT_EQ(CheckVerbPageTemplate(page, [](int) { return true; }), std::vector<std::string>{});
     EXPECT_NE(page.find("<h1>Conjugation of <!--conjugue=VERB--></h1>"), std::string::npos);

@@ -1,8 +1,8 @@
 #include "ui/databasereader.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <climits>
 
@@ -31,7 +31,9 @@ void WritePair(const QString& base, const std::vector<std::pair<std::string, std
 TEST(DataBaseReader, FindsFirstLastAndPaddedKeys) {
   QTemporaryDir dir;
   const QString base = dir.path() + "/verbs";
-  WritePair(base, {{"abrir", "to open"}, {"hablar", "to speak"}, {"tener", "to have"},
+  WritePair(base, {{"abrir", "to open"},
+                   {"hablar", "to speak"},
+                   {"tener", "to have"},
                    {"\xC3\xBAsar", "to use"}});
   TDataBaseReader r(base + ".index", kKey, base + ".data");
   EXPECT_EQ(r.Count(), 4);
@@ -64,7 +66,8 @@ TEST(DataBaseReader, KeyLengthsOutOfRangeGiveNoRecords) {
   ASSERT_TRUE(cat.open(QIODevice::WriteOnly));
   cat.write("spa\tverbs;2147483645;1\tx\tHuge\nspa\tverbs;12;1\tx\tGood\n");
   cat.close();
-  EXPECT_EQ(TExtraDataGetter(dir.path() + "/").GetInfo("spa", "tener", 1), "#SEPARATOR#Good\r\nto have");
+  EXPECT_EQ(TExtraDataGetter(dir.path() + "/").GetInfo("spa", "tener", 1),
+            "#SEPARATOR#Good\r\nto have");
 }
 
 TEST(ExtraDataGetter, GathersMatchingFilesInCatalogueOrder) {
@@ -75,11 +78,12 @@ TEST(ExtraDataGetter, GathersMatchingFilesInCatalogueOrder) {
   WritePair(folder + "three", {{"tener", "third"}});
   QFile cat(folder + "wordinfo.txt");
   ASSERT_TRUE(cat.open(QIODevice::WriteOnly));
-  cat.write("\xEF\xBB\xBF# comment\n"
-            "spa\tone;12;3\tx\tOne\n"
-            "SPA\ttwo;12;1\tx\tTwo\n"
-            "fra\tthree;12;3\tx\tThree\n"
-            "spa\tbad;x;1\tx\tBad\n");
+  cat.write(
+      "\xEF\xBB\xBF# comment\n"
+      "spa\tone;12;3\tx\tOne\n"
+      "SPA\ttwo;12;1\tx\tTwo\n"
+      "fra\tthree;12;3\tx\tThree\n"
+      "spa\tbad;x;1\tx\tBad\n");
   cat.close();
   TExtraDataGetter g(folder);
   EXPECT_EQ(g.GetInfo("SPA", "tener", 1),

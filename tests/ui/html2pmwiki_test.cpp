@@ -8,7 +8,10 @@ namespace tamlor {
 namespace {
 
 TEST(Html2PmWiki, Conversions) {
-  struct Case { const char* html; const char* wiki; };
+  struct Case {
+    const char* html;
+    const char* wiki;
+  };
   // Each new line trims what came before, so the line break that the table's
   // first line got on an empty result does not survive.
   const Case cases[] = {

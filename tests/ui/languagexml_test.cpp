@@ -1,10 +1,10 @@
 #include "ui/languagexml.h"
 
-#include <QFile>
-#include <QDir>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <csignal>
 
@@ -19,8 +19,8 @@ TEST(LanguageXml, AddsOncePerCodeAndSurvivesSaveAndLoad) {
     TLanguageXML xml(file);
     EXPECT_TRUE(QFile::exists(file));  // a new folder gets an empty document first
     xml.AddLanguage("SPA", "Spanish", "selvan8.languages", "");
-    xml.AddLanguage("spa", "Other", "other.languages", "");   // first one stays
-    xml.AddLanguage("   ", "Blank", "x", "");                 // blank code: nothing
+    xml.AddLanguage("spa", "Other", "other.languages", "");  // first one stays
+    xml.AddLanguage("   ", "Blank", "x", "");                // blank code: nothing
     xml.AddLanguage("got", name, "selvan8.languages", "/tmp/got.xml");
   }
   TLanguageXML xml(file);
@@ -42,8 +42,9 @@ TEST(LanguageXml, AddsOncePerCodeAndSurvivesSaveAndLoad) {
 TEST(LanguageXml, DamagedFileIsSetAsideAndRebuilt) {
   QTemporaryDir dir;
   const QString file = dir.path() + "/languages.xml";
-  for (const QByteArray& bytes : {QByteArray("<languages><language"), QByteArray(""),
-                                  QByteArray("<languages><language><b>x</b></language></languages>")}) {
+  for (const QByteArray& bytes :
+       {QByteArray("<languages><language"), QByteArray(""),
+        QByteArray("<languages><language><b>x</b></language></languages>")}) {
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);

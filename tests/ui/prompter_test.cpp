@@ -1,8 +1,8 @@
 #include "ui/prompter.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QMessageBox>
-#include <gtest/gtest.h>
 
 #include "tests/app/test_application.h"
 

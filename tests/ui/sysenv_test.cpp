@@ -28,7 +28,10 @@ TEST(SysEnv, NoHomeGivesNoPerUserFolder) {
   setenv("HOME", "/home/someone/", 1);
   EXPECT_EQ(GetAppDataFolder(), "/home/someone/.local/share");
   for (int i = 0; i < 3; ++i) {
-    if (had[i]) setenv(names[i], saved[i].c_str(), 1); else unsetenv(names[i]);
+    if (had[i])
+      setenv(names[i], saved[i].c_str(), 1);
+    else
+      unsetenv(names[i]);
   }
 }
 

@@ -36,9 +36,8 @@ class RecordingVerb : public TBaseverb {
 class Engine : public TBaseConjugator {
  public:
   explicit Engine(std::string folder, std::vector<Text> languages = {"1", "3", "9"})
-      : TBaseConjugator(std::move(folder), [](const std::string& f) {
-          return std::make_unique<RecordingVerb>(f);
-        }) {
+      : TBaseConjugator(std::move(folder),
+                        [](const std::string& f) { return std::make_unique<RecordingVerb>(f); }) {
     languages_ = std::move(languages);
   }
   RecordingVerb& Recorder() { return static_cast<RecordingVerb&>(Verb()); }
@@ -68,7 +67,9 @@ TEST(BaseConjugator, SetWordHandsTheWordOnInWindows1252) {
   engine.SetPartOfSpeech(2);
   engine.SetWord(u"ba\u00F1ar\u0416");
   ASSERT_EQ(engine.Recorder().calls.size(), 1u);
-  EXPECT_EQ(engine.Recorder().calls[0], "3 2 ba\xF1" "ar?");
+  EXPECT_EQ(engine.Recorder().calls[0],
+            "3 2 ba\xF1"
+            "ar?");
   EXPECT_EQ(engine.GetWord(), u"ba\u00F1ar\u0416");
 }
 
@@ -140,8 +141,9 @@ TEST(BaseConjugator, TheHtmlFolderLiesBesideTheDataFolder) {
 
 TEST(BaseConjugator, AnEngineWithoutAVerbObjectIsRefused) {
   EXPECT_THROW(TBaseConjugator("/d/", nullptr), std::invalid_argument);
-  EXPECT_THROW(TBaseConjugator("/d/", [](const std::string&) { return std::unique_ptr<TBaseverb>(); }),
-               std::invalid_argument);
+  EXPECT_THROW(
+      TBaseConjugator("/d/", [](const std::string&) { return std::unique_ptr<TBaseverb>(); }),
+      std::invalid_argument);
 }
 
 }  // namespace

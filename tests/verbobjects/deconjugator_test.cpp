@@ -9,8 +9,8 @@
 
 #include "fixtures.h"
 #include "kernel/baseconjugator.h"
-#include "kernel/module_toolkit.h"
 #include "kernel/language_options.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/verb_db.h"
 #include "objectmodel/configuration.h"
 #include "selvan8/deconjugation_table.h"
@@ -30,7 +30,8 @@ class FixtureTable {
     std::string start;
     for (int id = 1; id <= 124; ++id) {
       start += std::to_string(rules.size()) + "/";
-      if (auto it = blocks.find(id); it != blocks.end()) rules.insert(rules.end(), it->second.begin(), it->second.end());
+      if (auto it = blocks.find(id); it != blocks.end())
+        rules.insert(rules.end(), it->second.begin(), it->second.end());
     }
     texts_.push_back(start);
     for (size_t i = 0; i < rules.size(); i += 10) {
@@ -51,11 +52,12 @@ TEST(EvalResource, BlocksEndingsAndLookups) {
   // Id 1 has 12 rules (two strings), sorted by ending + "{": "abas{" before
   // "aba{" before "a{", and the empty ending ("{") last. The very first rule
   // of the block is alone with its ending.
-  const FixtureTable fixture({{1,
-                               {"abas{2.2}>ar|800", "aba{2.1}>ar|800", "aba{2.3}>ar|790", "ais{25.5}>|9684",
-                                "ais{25.5}>se|552", "amos{0.4}>ar|1000", "amos{1.4}>er|300", "an{0.6}>ar|900",
-                                "a{0.3}>ar|900", "e{1.1}>ar|10", "o{0.1}>ar|1000", "{8.2}>r|50"}},
-                              {3, {"o{0.1}>ir|2"}}});
+  const FixtureTable fixture(
+      {{1,
+        {"abas{2.2}>ar|800", "aba{2.1}>ar|800", "aba{2.3}>ar|790", "ais{25.5}>|9684",
+         "ais{25.5}>se|552", "amos{0.4}>ar|1000", "amos{1.4}>er|300", "an{0.6}>ar|900",
+         "a{0.3}>ar|900", "e{1.1}>ar|10", "o{0.1}>ar|1000", "{8.2}>r|50"}},
+       {3, {"o{0.1}>ir|2"}}});
   const TEvalResource rules = fixture.Table();
   EXPECT_EQ(rules.FirstRule(1), 1);
   EXPECT_EQ(rules.RuleCount(1), 12);
@@ -76,11 +78,13 @@ TEST(EvalResource, BlocksEndingsAndLookups) {
   EXPECT_EQ(rules.FindEnding(1, 13, "ab"), -1);
   EXPECT_EQ(rules.RulesForEnding(1, "ais"), "ais{25.5}>|9684/ais{25.5}>se|552/");
   EXPECT_EQ(rules.RulesForEnding(3, "a"), "");
-  EXPECT_EQ(rules.RulesForWord(1, "hablaba"), "{8.2}>r|50/a{0.3}>ar|900/aba{2.1}>ar|800/aba{2.3}>ar|790/");
+  EXPECT_EQ(rules.RulesForWord(1, "hablaba"),
+            "{8.2}>r|50/a{0.3}>ar|900/aba{2.1}>ar|800/aba{2.3}>ar|790/");
   EXPECT_EQ(rules.RulesForWord(1, ""), "");
 
   // Scores 50*1, 900*3, 800*5, 790*5: total 10700.
-  EXPECT_EQ(rules.WeighCandidates(1, "hablaba"), "hablabar{8.2}0/hablabar{0.3}25/hablar{2.1}37/hablar{2.3}37/");
+  EXPECT_EQ(rules.WeighCandidates(1, "hablaba"),
+            "hablabar{8.2}0/hablabar{0.3}25/hablar{2.1}37/hablar{2.3}37/");
 }
 
 TEST(EvalResource, DamagedStartTablesGiveNoRules) {
@@ -96,8 +100,9 @@ TEST(EvalResource, DamagedStartTablesGiveNoRules) {
 class Deconjugation : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing_vo::WriteVerbDb(dir_.File("verb.db"),
-                            {{kGerman, {{"abmachen", 3}, {"machen", 3}, {"sagen", 3}}}, {kSetu, {{"olla", 1}}}});
+    testing_vo::WriteVerbDb(
+        dir_.File("verb.db"),
+        {{kGerman, {{"abmachen", 3}, {"machen", 3}, {"sagen", 3}}}, {kSetu, {{"olla", 1}}}});
     ASSERT_EQ(OpenVerbDatabase(dir_.File("verb.db")), 0);
   }
   void TearDown() override { ClearVerbDbIndex(); }
@@ -135,7 +140,8 @@ TEST_F(Deconjugation, CandidatesMustConjugateToTheFormExactly) {
   EXPECT_EQ(Guess(rules, kGerman, "macht"), (std::vector<std::string>{"sagen[-->100%]"}));
   // Not a database verb: the rules' percentages stay.
   testing_vo::Fake().forms["Present"] = "Zacht/zacht/";
-  EXPECT_EQ(Guess(rules, kGerman, "zacht"), (std::vector<std::string>{"zachen{0.2}[33%]", "[-->100%]"}));
+  EXPECT_EQ(Guess(rules, kGerman, "zacht"),
+            (std::vector<std::string>{"zachen{0.2}[33%]", "[-->100%]"}));
   testing_vo::Fake().forms["Present"] = "zacht/zacht/";
   EXPECT_EQ(Guess(rules, kGerman, "zacht"),
             (std::vector<std::string>{"zachen{0.1}[33%]", "zachen{0.2}[33%]", "[-->100%]"}));
@@ -147,9 +153,11 @@ TEST_F(Deconjugation, GermanPastParticiplesAreRetriedWithTheirPrefix) {
   testing_vo::Fake().forms["Present"] = "machten/";
   // abgemacht: nothing of its own; machten with prefix ab gives abmachen,
   // while abmachte (not a database verb) is not added.
-  EXPECT_EQ(Guess(rules, kGerman, "abgemacht"), (std::vector<std::string>{"abmachen{0.1}[100%]", "abmachen[-->100%]"}));
+  EXPECT_EQ(Guess(rules, kGerman, "abgemacht"),
+            (std::vector<std::string>{"abmachen{0.1}[100%]", "abmachen[-->100%]"}));
   // gemacht: an empty prefix.
-  EXPECT_EQ(Guess(rules, kGerman, "gemacht"), (std::vector<std::string>{"machen{0.1}[100%]", "machen[-->100%]"}));
+  EXPECT_EQ(Guess(rules, kGerman, "gemacht"),
+            (std::vector<std::string>{"machen{0.1}[100%]", "machen[-->100%]"}));
 }
 
 TEST_F(Deconjugation, OnlyKnownVerbsWhenAskedAndWithoutInformation) {

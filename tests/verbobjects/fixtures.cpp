@@ -65,7 +65,8 @@ void WriteExtraInfo(const TempDir& dir,
   std::string key, text(1, '\0');
   for (const auto& [number, pieces] : verbs) {
     for (const std::string& piece : pieces) {
-      key += Le(static_cast<uint32_t>(number), 4) + Le(0, 2) + Le(static_cast<uint32_t>(text.size()), 4);
+      key += Le(static_cast<uint32_t>(number), 4) + Le(0, 2) +
+             Le(static_cast<uint32_t>(text.size()), 4);
       text += static_cast<char>(piece.size()) + piece;
     }
   }
@@ -82,7 +83,8 @@ void WriteTranslations(const TempDir& dir, const std::vector<TransRecord>& recor
                     static_cast<char>(r.source & 0xFF) + r.word;
     std::string field = static_cast<char>(k.size()) + k;
     field.resize(width + 2, '\0');
-    key += field + Le(static_cast<uint16_t>(r.target), 2) + Le(static_cast<uint32_t>(text.size()), 4);
+    key +=
+        field + Le(static_cast<uint16_t>(r.target), 2) + Le(static_cast<uint32_t>(text.size()), 4);
     text += static_cast<char>(r.entry.size()) + r.entry;
   }
   WriteFile(dir.File("trans.key"), key);
@@ -97,9 +99,9 @@ FakeState& Fake() {
 namespace {
 
 const char* const kRoutineNames[] = {
-    "Present",    "Past",      "PreteriteStemTenses", "FutureAndConditional", "Imperative",
-    "Infinitive", "Gerund",    "Participle",          "SecondParticiple",     "InflectedInfinitive",
-    "Preterite",  "Future",    "Conditional",         "Pluperfect",
+    "Present",    "Past",   "PreteriteStemTenses", "FutureAndConditional", "Imperative",
+    "Infinitive", "Gerund", "Participle",          "SecondParticiple",     "InflectedInfinitive",
+    "Preterite",  "Future", "Conditional",         "Pluperfect",
 };
 constexpr int kRoutineCount = sizeof(kRoutineNames) / sizeof(kRoutineNames[0]);
 

@@ -41,7 +41,8 @@ struct DbVerb {
 void WriteVerbDb(const std::string& path, const std::map<int, std::vector<DbVerb>>& lists);
 
 // Writes extra.key / extra.txt: each verb number with its pieces of text.
-void WriteExtraInfo(const TempDir& dir, const std::vector<std::pair<int, std::vector<std::string>>>& verbs);
+void WriteExtraInfo(const TempDir& dir,
+                    const std::vector<std::pair<int, std::vector<std::string>>>& verbs);
 
 struct TransRecord {
   int source;

@@ -8,8 +8,8 @@
 
 #include "fixtures.h"
 #include "kernel/baseconjugator.h"
-#include "kernel/module_toolkit.h"
 #include "kernel/language_options.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/verb_db.h"
 #include "objectmodel/configuration.h"
 #include "selvan8/verb_object.h"
@@ -84,7 +84,8 @@ TEST_F(SpanishVerb, SelectingAnotherLanguageResetsTheTypeId) {
   class Engine : public TBaseConjugator {
    public:
     explicit Engine(const std::string& folder)
-        : TBaseConjugator(folder, [](const std::string& f) { return std::make_unique<TMyVerb>(f); }) {
+        : TBaseConjugator(folder,
+                          [](const std::string& f) { return std::make_unique<TMyVerb>(f); }) {
       languages_ = {"1", "3"};
     }
   } engine(dir_.Folder());
@@ -137,9 +138,11 @@ TEST_F(SpanishVerb, ThePageComesFromTheSpanishTemplate) {
   const std::u16string page = verb_.GetPage();
   // The conjugation area only, every tense marker replaced by its table.
   EXPECT_EQ(page.rfind(u"\r\n<h2>Formas no personales</h2>\r\n", 0), 0u);
-  EXPECT_NE(page.find(u"<h3>Infinitivo</h3><span class=normal>hablar</span><br>"), std::u16string::npos);
-  EXPECT_NE(page.find(u"<h3>Presente</h3><table border=0><tr><td><p><span class=normal>yo</span><br>"),
+  EXPECT_NE(page.find(u"<h3>Infinitivo</h3><span class=normal>hablar</span><br>"),
             std::u16string::npos);
+  EXPECT_NE(
+      page.find(u"<h3>Presente</h3><table border=0><tr><td><p><span class=normal>yo</span><br>"),
+      std::u16string::npos);
   EXPECT_NE(page.find(u"<span class=normal>he hablado</span>"), std::u16string::npos);
   EXPECT_EQ(page.find(u"<!--"), std::u16string::npos);
   EXPECT_EQ(page.find(u"EndEditable"), std::u16string::npos);

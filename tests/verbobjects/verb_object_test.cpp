@@ -103,11 +103,12 @@ TEST_F(MyVerb, ExtraInformationGetsThinRulesAndArrows) {
 
 TEST_F(MyVerb, RelatedWordsAreTranslationsThenSynonymsThenAntonyms) {
   testing_vo::WriteTranslations(dir_, {
-      {kGalician, "falar", 1, "hablar/"},
-      {kGalician, "falar", kGalician, "dicir palabras\\+dicir/+conversar/-calar/"
-                                     "dar un discurso\\+perorar/"},
-      {kGalician, "falar", 20, "speak/talk/"},
-  });
+                                          {kGalician, "falar", 1, "hablar/"},
+                                          {kGalician, "falar", kGalician,
+                                           "dicir palabras\\+dicir/+conversar/-calar/"
+                                           "dar un discurso\\+perorar/"},
+                                          {kGalician, "falar", 20, "speak/talk/"},
+                                      });
   verb_.SetWord(kGalician, 0, "falar");
   std::vector<std::u16string> rows;
   for (int i = 0; i < verb_.RelatedWordCount(); ++i) rows.push_back(verb_.GetRelatedWord(i));
@@ -160,9 +161,10 @@ TEST_F(MyVerb, EveryCellRunsTheConjugationAgain) {
 
 TEST_F(MyVerb, ATenseTableHasAPronounAndAFormColumn) {
   verb_.SetWord(kGalician, 0, "falar");
-  EXPECT_EQ(verb_.TenseHtml(20),
-            u"<table cellspacing=0 cellpadding=0><tr><td><p><span class=normal></span>&nbsp;</p></td>"
-            u"<td><p><span class=normal>falar</span>&nbsp;</p></td></tr>\r\n</table>");
+  EXPECT_EQ(
+      verb_.TenseHtml(20),
+      u"<table cellspacing=0 cellpadding=0><tr><td><p><span class=normal></span>&nbsp;</p></td>"
+      u"<td><p><span class=normal>falar</span>&nbsp;</p></td></tr>\r\n</table>");
   // Preterite, subjunctive past: no forms, no table.
   EXPECT_EQ(verb_.TenseRowCount(4), 0);
   EXPECT_EQ(verb_.TenseHtml(4), u"");

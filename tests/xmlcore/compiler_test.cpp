@@ -70,9 +70,11 @@ TEST_F(Compiler, MergesInheritedCode) {
   EXPECT_EQ(verb_.CompileError, "");
   ASSERT_EQ(verb_.Paradigms.size(), 5u);
   // "clear": the parent's commands, then the own ones; an own clear drops the parent's.
-  EXPECT_EQ(verb_.Paradigms[2], "0A!001[]{>%root%}/0A!002[100000]{>o}/0A!003[000001]{>n}/5C!001[]{>%root%ebbe}/");
+  EXPECT_EQ(verb_.Paradigms[2],
+            "0A!001[]{>%root%}/0A!002[100000]{>o}/0A!003[000001]{>n}/5C!001[]{>%root%ebbe}/");
   // "add": the own commands follow the parent's, clear or not.
-  EXPECT_EQ(verb_.Paradigms[3], "0A!001[]{>%root%}/0A!002[100000]{>o}/5A!001[]{>%root%}/5A!002[]{>ai}/5C!003[]{>z}/");
+  EXPECT_EQ(verb_.Paradigms[3],
+            "0A!001[]{>%root%}/0A!002[100000]{>o}/5A!001[]{>%root%}/5A!002[]{>ai}/5C!003[]{>z}/");
   // Any other command: inheriting does nothing.
   EXPECT_EQ(verb_.Paradigms[4], "0A!001[]{>q}/");
   EXPECT_EQ(verb_.MaxCommands, 3);
@@ -85,11 +87,15 @@ TEST_F(Compiler, BuildsClassesDisplayTablesAndPreprocessing) {
   EXPECT_EQ(verb_.Ime.EntryCount(), 3);
   EXPECT_EQ(verb_.Ime.Convert("abc"), u"abc");
   EXPECT_EQ(verb_.Ime.Convert("smile"), u"\U0001F600");
-  EXPECT_EQ(verb_.TableErrors,
-            (std::vector<Text>{"ime: Entry \"short\" has the value \"\\u61\": \"61\" is not four hexadecimal digits",
-                               "ime: Entry \"nonhex\" has the value \"\\u00G1\": \"00G1\" is not four hexadecimal digits",
-                               "ime: Entry \"lone\" has the value \"\\uD800\": a lone surrogate",
-                               "ime: Entry \"long\" has the value \"\\u12345\": \"12345\" is not four hexadecimal digits"}));
+  EXPECT_EQ(
+      verb_.TableErrors,
+      (std::vector<Text>{
+          "ime: Entry \"short\" has the value \"\\u61\": \"61\" is not four hexadecimal digits",
+          "ime: Entry \"nonhex\" has the value \"\\u00G1\": \"00G1\" is not four hexadecimal "
+          "digits",
+          "ime: Entry \"lone\" has the value \"\\uD800\": a lone surrogate",
+          "ime: Entry \"long\" has the value \"\\u12345\": \"12345\" is not four hexadecimal "
+          "digits"}));
   EXPECT_EQ(verb_.ImeNative.Processor(), "hangul");
   EXPECT_EQ(verb_.ImeNative.Convert("g"), u"\u1100");
   EXPECT_EQ(verb_.PreprocessTable, (std::vector<Text>{" \t_", "x\tsh"}));
@@ -102,11 +108,14 @@ TEST_F(Compiler, RejectsCommandsThatWouldCutTheCode) {
   ASSERT_EQ(verb_.Paradigms.size(), 2u);
   EXPECT_EQ(verb_.Paradigms[1], "0A!001[]{>good}/");
   Compile("Brace");
-  EXPECT_NE(verb_.CompileError.find("The command text \"a>b}c\""), Text::npos) << verb_.CompileError;
+  EXPECT_NE(verb_.CompileError.find("The command text \"a>b}c\""), Text::npos)
+      << verb_.CompileError;
   Compile("Bad parent");
-  EXPECT_EQ(verb_.CompileError, "compiler.xml: Paradigm type 2 inherits from type 9, which has no code");
+  EXPECT_EQ(verb_.CompileError,
+            "compiler.xml: Paradigm type 2 inherits from type 9, which has no code");
   Compile("Negative type");
-  EXPECT_NE(verb_.CompileError.find("The paradigm type -1 is outside"), Text::npos) << verb_.CompileError;
+  EXPECT_NE(verb_.CompileError.find("The paradigm type -1 is outside"), Text::npos)
+      << verb_.CompileError;
 }
 
 TEST_F(Compiler, UnknownCommandsAreKeptButNeverMerged) {

@@ -31,14 +31,17 @@ TEST_F(Parlar, ConjugatesPronounAndFormRows) {
   EXPECT_EQ(verb_.SetWord("parlar", -1, found), 1);
   EXPECT_TRUE(found);
   EXPECT_EQ(verb_.CurrentWord.Root, "parl");
-  EXPECT_EQ(Tense(0), "jo\tparlo/tu\tparles/ell\tparla/nosaltres\tparlem/vosaltres\tparleu/ells\tparlen/");
+  EXPECT_EQ(Tense(0),
+            "jo\tparlo/tu\tparles/ell\tparla/nosaltres\tparlem/vosaltres\tparleu/ells\tparlen/");
   EXPECT_EQ(Tense(2), "pr/");
   // Transducer, then replace on two forms, then clear on the first.
   EXPECT_EQ(Tense(1), "*parle/parlavi/parlava/parlava/parlava/parlava/");
   EXPECT_TRUE(verb_.ConjugationErrors.empty());
   // An unknown tense gives nothing, also after another tense was built.
   EXPECT_EQ(Tense(99), "");
-  EXPECT_EQ(Set("comen\xE7" "ar"), 1);
+  EXPECT_EQ(Set("comen\xE7"
+                "ar"),
+            1);
   EXPECT_EQ(Tense(0).substr(0, 10), "jo\tcomen\xE7o");
   // Preprocessing runs before the lookup.
   EXPECT_EQ(Set("paarlar"), 1);
@@ -47,8 +50,9 @@ TEST_F(Parlar, ConjugatesPronounAndFormRows) {
 
 TEST_F(Parlar, ExpandsVariablesAndRootCharacters) {
   Set("parlar");
-  EXPECT_EQ(Tense(3), "bxb/./_'x' is not a valid integer value/"
-                      "_The word-class macro \"%pron(\" has no closing \")\"/");
+  EXPECT_EQ(Tense(3),
+            "bxb/./_'x' is not a valid integer value/"
+            "_The word-class macro \"%pron(\" has no closing \")\"/");
   ASSERT_EQ(verb_.ConjugationErrors.size(), 2u);
   EXPECT_EQ(verb_.ConjugationErrors[0], "Form 3 of tense 3: 'x' is not a valid integer value");
   // A variable that holds itself stops with an error for its form only.
@@ -79,7 +83,8 @@ TEST_F(Parlar, FindsHomonymsByNumberOrChooser) {
   EXPECT_EQ(Set("1@bank"), 2);
   EXPECT_EQ(Set("x@run"), 0);
   EXPECT_EQ(verb_.ListWords(0),
-            "1@Bank\r2@bank\rcomen\xE7" "ar\rgo\rloopar\rmirar\rnative\rparlar\r1@run\r2@run\rvender");
+            "1@Bank\r2@bank\rcomen\xE7"
+            "ar\rgo\rloopar\rmirar\rnative\rparlar\r1@run\r2@run\rvender");
   EXPECT_EQ(verb_.ListWords(4), "bank\rrun");
   EXPECT_EQ(Set("run"), 2);
   EXPECT_EQ(Tense(1), "jo\tran/tu\tran/ell\tran/nosaltres\tran/vosaltres\tran/ells\tran/");
@@ -112,7 +117,8 @@ TEST_F(Parlar, FormatsColumnsAsSpans) {
   Set("go");
   const Text form = FieldOf(0, "/", Tense(1));
   EXPECT_EQ(form, "jo\t*went;+goed");
-  EXPECT_EQ(verb_.FormatColumn(form, 1), u"<span class=irregular>went</span>; <span class=orto>goed</span>");
+  EXPECT_EQ(verb_.FormatColumn(form, 1),
+            u"<span class=irregular>went</span>; <span class=orto>goed</span>");
   EXPECT_EQ(verb_.FormatColumn("*I\tx", 0), u"<span class=pronoun>I</span>");
   EXPECT_EQ(verb_.FormatColumn("_\xBDx", 0), u"<span class=pronoun>x</span>");
   EXPECT_EQ(verb_.FormatColumn("a\t_\xBDx", 1), u"<span class=notused>x</span>");
@@ -128,7 +134,8 @@ TEST_F(Parlar, FormatsColumnsAsSpans) {
   EXPECT_EQ(verb_.FormatColumn("a\t\\a", 1), u"<span class=normal>\\a</span>");
   // Long alternatives are kept whole.
   const Text longForm = "*" + Text(600, 'a');
-  EXPECT_EQ(verb_.FormatColumn("p\t" + longForm, 1), u"<span class=irregular>" + WideText(600, u'a') + u"</span>");
+  EXPECT_EQ(verb_.FormatColumn("p\t" + longForm, 1),
+            u"<span class=irregular>" + WideText(600, u'a') + u"</span>");
 }
 
 }  // namespace

@@ -112,13 +112,16 @@ TEST(XmlExamples, EveryVerbConjugatesInEveryTense) {
       for (const std::string& line : SplitLines(verb.ListTenses())) {
         const size_t open = line.rfind('(');
         if (open == std::string::npos) continue;  // a heading
-        const int tense = static_cast<int>(StrToIntDef(line.substr(open + 1, line.size() - open - 2), -1));
+        const int tense =
+            static_cast<int>(StrToIntDef(line.substr(open + 1, line.size() - open - 2), -1));
         const Text forms = verb.ConjugateTense(tense, "", false);
-        EXPECT_TRUE(verb.ConjugationErrors.empty()) << word << " " << tense << ": " << verb.ConjugationErrors[0];
+        EXPECT_TRUE(verb.ConjugationErrors.empty())
+            << word << " " << tense << ": " << verb.ConjugationErrors[0];
         ASSERT_GT(CountSlashItems(forms), 0) << word << " " << tense;
         for (int f = 1; f <= CountSlashItems(forms); ++f) {
           const Text form = GetSlashItem(forms, f);
-          EXPECT_NE(FieldOf(1, "\t", form), "") << word << " " << tense << " form " << f << ": " << forms;
+          EXPECT_NE(FieldOf(1, "\t", form), "")
+              << word << " " << tense << " form " << f << ": " << forms;
           EXPECT_EQ(form.find('%'), Text::npos) << word << " " << tense << ": " << forms;
         }
         ++tensesBuilt;
@@ -147,19 +150,23 @@ void ExpectReferences(const char* file, const std::vector<Reference>& references
 }
 
 TEST(XmlExamples, EsperantoMatchesItsGrammar) {
-  ExpectReferences("esperanto.xml", {
-      {"ami", 0, "mi\tamas/vi\tamas/li, sxi, gxi\tamas/ni\tamas/vi\tamas/ili\tamas/"},
-      {"ami", 3, "mi\tamus/vi\tamus/li, sxi, gxi\tamus/ni\tamus/vi\tamus/ili\tamus/"},
-      {"ami", 7, "present\tamata/past\tamita/future\tamota/"},
-      {"mangxi", 1, "mi\tmangxis/vi\tmangxis/li, sxi, gxi\tmangxis/ni\tmangxis/vi\tmangxis/ili\tmangxis/"},
-      {"mangxi", 10, "mi\testas mangxinta/vi\testas mangxinta/li, sxi, gxi\testas mangxinta/"
-                     "ni\testas mangxintaj/vi\testas mangxintaj/ili\testas mangxintaj/"},
-      {"mangxi", 8, "present\tmangxante/past\tmangxinte/future\tmangxonte/"},
-      {"iri", 2, "mi\tiros/vi\tiros/li, sxi, gxi\tiros/ni\tiros/vi\tiros/ili\tiros/"},
-      {"iri", 4, "mi\tiru/vi\tiru/li, sxi, gxi\tiru/ni\tiru/vi\tiru/ili\tiru/"},
-      {"iri", 6, "present\tiranta/past\tirinta/future\tironta/"},
-      {"iri", 5, "infinitive\tiri/"},
-  });
+  ExpectReferences(
+      "esperanto.xml",
+      {
+          {"ami", 0, "mi\tamas/vi\tamas/li, sxi, gxi\tamas/ni\tamas/vi\tamas/ili\tamas/"},
+          {"ami", 3, "mi\tamus/vi\tamus/li, sxi, gxi\tamus/ni\tamus/vi\tamus/ili\tamus/"},
+          {"ami", 7, "present\tamata/past\tamita/future\tamota/"},
+          {"mangxi", 1,
+           "mi\tmangxis/vi\tmangxis/li, sxi, gxi\tmangxis/ni\tmangxis/vi\tmangxis/ili\tmangxis/"},
+          {"mangxi", 10,
+           "mi\testas mangxinta/vi\testas mangxinta/li, sxi, gxi\testas mangxinta/"
+           "ni\testas mangxintaj/vi\testas mangxintaj/ili\testas mangxintaj/"},
+          {"mangxi", 8, "present\tmangxante/past\tmangxinte/future\tmangxonte/"},
+          {"iri", 2, "mi\tiros/vi\tiros/li, sxi, gxi\tiros/ni\tiros/vi\tiros/ili\tiros/"},
+          {"iri", 4, "mi\tiru/vi\tiru/li, sxi, gxi\tiru/ni\tiru/vi\tiru/ili\tiru/"},
+          {"iri", 6, "present\tiranta/past\tirinta/future\tironta/"},
+          {"iri", 5, "infinitive\tiri/"},
+      });
   // Intransitive verbs have no passive.
   TXMLVerb verb;
   OpenExample(verb, "esperanto.xml");
@@ -171,33 +178,34 @@ TEST(XmlExamples, EsperantoMatchesItsGrammar) {
 }
 
 TEST(XmlExamples, JapaneseMatchesItsGrammar) {
-  ExpectReferences("japanese.xml", {
-      {"taberu", 0, "plain\ttaberu/polite\ttabemasu/"},
-      {"taberu", 1, "plain\ttabenai/polite\ttabemasen/"},
-      {"taberu", 2, "plain\ttabeta/polite\ttabemashita/"},
-      {"taberu", 4, "plain\ttabete/"},
-      {"taberu", 9, "plain\ttaberareru/polite\ttaberaremasu/"},
-      {"kaku", 0, "plain\tkaku/polite\tkakimasu/"},
-      {"kaku", 3, "plain\tkakanakatta/polite\tkakimasen deshita/"},
-      {"kaku", 4, "plain\tkaite/"},
-      {"kaku", 5, "plain\tkakou/polite\tkakimashou/"},
-      {"kaku", 7, "plain\tkakeba/"},
-      {"kaku", 11, "plain\tkakaseru/polite\tkakasemasu/"},
-      {"kuru", 1, "plain\tkonai*/polite\tkimasen*/"},
-      {"kuru", 2, "plain\tkita*/polite\tkimashita*/"},
-      {"kuru", 6, "plain\tkoi*/polite\tkite kudasai*/"},
-      {"motte kuru", 4, "plain\tmotte kite*/"},
-      {"iku", 2, "plain\titta*/polite\tikimashita/"},
-      {"iku", 1, "plain\tikanai/polite\tikimasen/"},
-      {"aru", 1, "plain\t*nai/polite\tarimasen/"},
-      {"kudasaru", 0, "plain\tkudasaru/polite\tkudasaimasu*/"},
-      {"kudasaru", 6, "plain\tkudasai*/polite\tkudasatte kudasai/"},
-      {"matsu", 2, "plain\tmatta/polite\tmachimashita/"},
-      {"hanasu", 4, "plain\thanashite/"},
-      {"yomu", 2, "plain\tyonda/polite\tyomimashita/"},
-      {"kau", 1, "plain\tkawanai/polite\tkaimasen/"},
-      {"benkyou suru", 0, "plain\tbenkyou suru*/polite\tbenkyou shimasu*/"},
-  });
+  ExpectReferences("japanese.xml",
+                   {
+                       {"taberu", 0, "plain\ttaberu/polite\ttabemasu/"},
+                       {"taberu", 1, "plain\ttabenai/polite\ttabemasen/"},
+                       {"taberu", 2, "plain\ttabeta/polite\ttabemashita/"},
+                       {"taberu", 4, "plain\ttabete/"},
+                       {"taberu", 9, "plain\ttaberareru/polite\ttaberaremasu/"},
+                       {"kaku", 0, "plain\tkaku/polite\tkakimasu/"},
+                       {"kaku", 3, "plain\tkakanakatta/polite\tkakimasen deshita/"},
+                       {"kaku", 4, "plain\tkaite/"},
+                       {"kaku", 5, "plain\tkakou/polite\tkakimashou/"},
+                       {"kaku", 7, "plain\tkakeba/"},
+                       {"kaku", 11, "plain\tkakaseru/polite\tkakasemasu/"},
+                       {"kuru", 1, "plain\tkonai*/polite\tkimasen*/"},
+                       {"kuru", 2, "plain\tkita*/polite\tkimashita*/"},
+                       {"kuru", 6, "plain\tkoi*/polite\tkite kudasai*/"},
+                       {"motte kuru", 4, "plain\tmotte kite*/"},
+                       {"iku", 2, "plain\titta*/polite\tikimashita/"},
+                       {"iku", 1, "plain\tikanai/polite\tikimasen/"},
+                       {"aru", 1, "plain\t*nai/polite\tarimasen/"},
+                       {"kudasaru", 0, "plain\tkudasaru/polite\tkudasaimasu*/"},
+                       {"kudasaru", 6, "plain\tkudasai*/polite\tkudasatte kudasai/"},
+                       {"matsu", 2, "plain\tmatta/polite\tmachimashita/"},
+                       {"hanasu", 4, "plain\thanashite/"},
+                       {"yomu", 2, "plain\tyonda/polite\tyomimashita/"},
+                       {"kau", 1, "plain\tkawanai/polite\tkaimasen/"},
+                       {"benkyou suru", 0, "plain\tbenkyou suru*/polite\tbenkyou shimasu*/"},
+                   });
   // Homonyms of different types: kaeru "to change" (ichidan) and "to return" (godan).
   TXMLVerb verb;
   OpenExample(verb, "japanese.xml");
@@ -207,7 +215,8 @@ TEST(XmlExamples, JapaneseMatchesItsGrammar) {
   verb.SetWord("2@kaeru", -1, found);
   const Text second = verb.ConjugateTense(1, "", false);
   EXPECT_EQ((std::vector<Text>{first, second}),
-            (std::vector<Text>{"plain\tkaenai/polite\tkaemasen/", "plain\tkaeranai/polite\tkaerimasen/"}));
+            (std::vector<Text>{"plain\tkaenai/polite\tkaemasen/",
+                               "plain\tkaeranai/polite\tkaerimasen/"}));
 }
 
 }  // namespace

@@ -36,12 +36,50 @@ std::string ReadFile(const fs::path& path) {
 // Pieces that reach the format's corners: markup, code separators, escapes,
 // macros and attributes with odd values.
 const std::vector<std::string>& Tokens() {
-  static const std::vector<std::string> tokens = {
-      "<", ">", "/", "}", "{", "[", "]", "\\u", "\\uD800", "\\u12", "%root[", "%root[x]%", "%verbs(",
-      "%tab%", "#a", " inherits=\"1\"", " inherits=\"7\"", " type=\"99999\"", " type=\"-3\"", " mask=\"\"",
-      " command=\"clear\"", " command=\"roottransducer\"", "<item>", "</item>", "<item type=\"1\">x</item>",
-      "&amp;", "&#0;", "\t", "\r\n", "\xFF", "<!--x-->", "<![CDATA[", "]]>", "*(", "(a:b)", "[(v)]", "{e}",
-      " percentage=\"x\"", "424D", "format=\"bmp\"", " type=\"flag\"", "@", ";", "|"};
+  static const std::vector<std::string> tokens = {"<",
+                                                  ">",
+                                                  "/",
+                                                  "}",
+                                                  "{",
+                                                  "[",
+                                                  "]",
+                                                  "\\u",
+                                                  "\\uD800",
+                                                  "\\u12",
+                                                  "%root[",
+                                                  "%root[x]%",
+                                                  "%verbs(",
+                                                  "%tab%",
+                                                  "#a",
+                                                  " inherits=\"1\"",
+                                                  " inherits=\"7\"",
+                                                  " type=\"99999\"",
+                                                  " type=\"-3\"",
+                                                  " mask=\"\"",
+                                                  " command=\"clear\"",
+                                                  " command=\"roottransducer\"",
+                                                  "<item>",
+                                                  "</item>",
+                                                  "<item type=\"1\">x</item>",
+                                                  "&amp;",
+                                                  "&#0;",
+                                                  "\t",
+                                                  "\r\n",
+                                                  "\xFF",
+                                                  "<!--x-->",
+                                                  "<![CDATA[",
+                                                  "]]>",
+                                                  "*(",
+                                                  "(a:b)",
+                                                  "[(v)]",
+                                                  "{e}",
+                                                  " percentage=\"x\"",
+                                                  "424D",
+                                                  "format=\"bmp\"",
+                                                  " type=\"flag\"",
+                                                  "@",
+                                                  ";",
+                                                  "|"};
   return tokens;
 }
 
@@ -51,18 +89,10 @@ std::string Mutate(std::string text, std::mt19937& random) {
     const size_t at = random() % text.size();
     const size_t length = std::min<size_t>(text.size() - at, 1 + random() % 64);
     switch (random() % 5) {
-      case 0:
-        text[at] = static_cast<char>(random() % 256);
-        break;
-      case 1:
-        text.erase(at, length);
-        break;
-      case 2:
-        text.insert(at, text.substr(at, length));
-        break;
-      default:
-        text.insert(at, Tokens()[random() % Tokens().size()]);
-        break;
+      case 0: text[at] = static_cast<char>(random() % 256); break;
+      case 1: text.erase(at, length); break;
+      case 2: text.insert(at, text.substr(at, length)); break;
+      default: text.insert(at, Tokens()[random() % Tokens().size()]); break;
     }
   }
   return text;
@@ -83,7 +113,8 @@ void Exercise(const fs::path& file) {
       continue;
     }
     std::vector<Text> classes = {"verbs"};
-    for (const std::string& line : SplitLines(verb.Info.PublishedClasses)) classes.push_back(FieldOf(0, "\t", line));
+    for (const std::string& line : SplitLines(verb.Info.PublishedClasses))
+      classes.push_back(FieldOf(0, "\t", line));
     for (const Text& c : classes) {
       verb.SelectWordClass(c);
       for (const char* picture : {"0", "1", "flag"}) {
@@ -100,13 +131,15 @@ void Exercise(const fs::path& file) {
       EXPECT_LE(verb.MaxCommands, 1 << 20);
       // A few words through lookup, every tense and the display.
       std::vector<Text> words = {"x", "2@run"};
-      for (size_t w = 0; w < verb.WordList.size() && w < 3; ++w) words.push_back(FieldOf(0, "\t", verb.WordList[w]));
+      for (size_t w = 0; w < verb.WordList.size() && w < 3; ++w)
+        words.push_back(FieldOf(0, "\t", verb.WordList[w]));
       for (const Text& word : words) {
         try {
           bool found = false;
           if (verb.SetWord(word, -1, found) <= 0) continue;
           for (const Text& tense : verb.TenseLines) {
-            const Text forms = verb.ConjugateTense(static_cast<int32_t>(StrToIntDef(FieldOf(1, "\t", tense), 0)), "", false);
+            const Text forms = verb.ConjugateTense(
+                static_cast<int32_t>(StrToIntDef(FieldOf(1, "\t", tense), 0)), "", false);
             for (int f = 1; f <= CountSlashItems(forms) && f <= 8; ++f) {
               verb.FormatColumn(GetSlashItem(forms, f), 0);
               verb.FormatColumn(GetSlashItem(forms, f), 1);
@@ -130,7 +163,8 @@ TEST(XmlFuzz, MutatedFilesNeverCrashOrHang) {
 
   const long iterations = EnvNumber("TAMLOR_FUZZ_ITERATIONS", 600);
   std::mt19937 random(static_cast<unsigned>(EnvNumber("TAMLOR_FUZZ_SEED", 20261217)));
-  const fs::path file = fs::temp_directory_path() / ("tamlor_xml_fuzz_" + std::to_string(::getpid()) + ".xml");
+  const fs::path file =
+      fs::temp_directory_path() / ("tamlor_xml_fuzz_" + std::to_string(::getpid()) + ".xml");
   const auto start = std::chrono::steady_clock::now();
   for (long i = 0; i < iterations; ++i) {
     const std::string input = Mutate(seeds[random() % seeds.size()], random);
@@ -141,8 +175,10 @@ TEST(XmlFuzz, MutatedFilesNeverCrashOrHang) {
     Exercise(file);
   }
   fs::remove(file);
-  const auto seconds =
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count() / 1000.0;
+  const auto seconds = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::steady_clock::now() - start)
+                           .count() /
+                       1000.0;
   std::printf("%ld mutated inputs in %.1f s\n", iterations, seconds);
 }
 

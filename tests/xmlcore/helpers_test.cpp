@@ -40,7 +40,8 @@ TEST(DmyDate, ReadsDayMonthYearOnly) {
   EXPECT_EQ(FormatDmy(date), "31.12.2007");
   ASSERT_TRUE(ParseDmyDate("1.2.2006", date));
   EXPECT_EQ(FormatDmy(date), "1.2.2006");
-  for (const char* bad : {"2007-12-31", "29.2.2007", "31.4.2008", "1.1.07", "", "1.2.3.2004", "a.b.cdef", "0.1.2000"})
+  for (const char* bad :
+       {"2007-12-31", "29.2.2007", "31.4.2008", "1.1.07", "", "1.2.3.2004", "a.b.cdef", "0.1.2000"})
     EXPECT_FALSE(ParseDmyDate(bad, date)) << bad;
   EXPECT_TRUE(ParseDmyDate("29.2.2008", date));
   EXPECT_TRUE(ParseDmyDate(TodayDmy(), date));

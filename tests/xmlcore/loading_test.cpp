@@ -11,7 +11,9 @@
 namespace tamlor {
 namespace {
 
-std::string Fixture(const std::string& name) { return std::string(TAMLOR_TEST_DATA_DIR) + "/" + name; }
+std::string Fixture(const std::string& name) {
+  return std::string(TAMLOR_TEST_DATA_DIR) + "/" + name;
+}
 
 double Date(const char* text) {
   double date = 0;
@@ -59,7 +61,8 @@ TEST(XmlLoading, ReadsTheInformationBlock) {
   EXPECT_EQ(info.TypedSpeakers, 300);
   ASSERT_EQ(info.BookLines.size(), 2u);
   EXPECT_EQ(info.BookLines[0], "A. Writer\tA Grammar\tPress\t2\tTown\t1999\tGrammars\t111");
-  EXPECT_EQ(info.ParserVersion.Major * 100 + info.ParserVersion.Minor * 10 + info.ParserVersion.Sub, 101);
+  EXPECT_EQ(info.ParserVersion.Major * 100 + info.ParserVersion.Minor * 10 + info.ParserVersion.Sub,
+            101);
   EXPECT_EQ(info.ExtraInfo, "Comments\tSome comments\r\nSummary\tA summary\r\n");
   EXPECT_EQ(info.AllClasses, "verbs\t1\tVerbs\r\nnouns\t0\tNouns\r\ngroups\t0\t\r\n");
   EXPECT_EQ(info.PublishedClasses, "verbs\t1\tVerbs\r\n");
@@ -82,7 +85,7 @@ TEST(XmlLoading, NumbersPicturesAfterTheFlag) {
   EXPECT_EQ(verb.Info.PictureCount, 2);
   verb.ReadPicture("0");
   EXPECT_EQ(verb.Image.Kind, "map");
-  EXPECT_EQ(verb.Image.Format, "gif");  // lower-cased, kept undecoded
+  EXPECT_EQ(verb.Image.Format, "gif");          // lower-cased, kept undecoded
   EXPECT_EQ(verb.Image.Picture.Bytes, "GIF8");  // the odd last digit is ignored
   EXPECT_TRUE(verb.Image.Picture.Empty());
   verb.ReadPicture("1");
@@ -107,9 +110,11 @@ TEST(XmlLoading, ABadLanguageFailsAloneAndKeepsTheSelection) {
   TXMLVerb verb;
   verb.OpenFile(Fixture("loading.xml"));
   verb.SelectLanguage("Testish", "");
-  EXPECT_EQ(ErrorOf(verb, "No percentage"), "Could not convert variant of type (Null) into type (Integer)");
+  EXPECT_EQ(ErrorOf(verb, "No percentage"),
+            "Could not convert variant of type (Null) into type (Integer)");
   EXPECT_EQ(ErrorOf(verb, "Bad flag"), "Bitmap image is not valid");
-  EXPECT_EQ(ErrorOf(verb, "Bad book"), "Could not convert variant of type (Null) into type (String)");
+  EXPECT_EQ(ErrorOf(verb, "Bad book"),
+            "Could not convert variant of type (Null) into type (String)");
   EXPECT_EQ(verb.Info.Name, "Testish");
   EXPECT_EQ(verb.Info.PictureCount, 2);
   EXPECT_TRUE(verb.LanguageSelected());
@@ -164,9 +169,16 @@ TEST(XmlLoading, FilesThatDoNotReadKeepThePreviousFile) {
 TEST(XmlLoading, ReadsWindows1252Files) {
   TXMLVerb verb;
   verb.OpenFile(Fixture("windows1252.xml"));
-  EXPECT_EQ(verb.LanguageNames(), "Fran\xE7" "ais du Qu\xE9" "bec");
+  EXPECT_EQ(verb.LanguageNames(),
+            "Fran\xE7"
+            "ais du Qu\xE9"
+            "bec");
   EXPECT_EQ(verb.FileInfo.FirstName, "Ren\xE9");
-  verb.SelectLanguage("Fran\xE7" "ais du Qu\xE9" "bec", "");
+  verb.SelectLanguage(
+      "Fran\xE7"
+      "ais du Qu\xE9"
+      "bec",
+      "");
   EXPECT_EQ(verb.Info.Code, "frq");
 }
 

@@ -49,7 +49,8 @@ TEST(Transliterator, BadValuesFailTheirEntryOnly) {
       "");
   EXPECT_EQ(t.EntryCount(), 3);
   ASSERT_EQ(t.Errors().size(), 5u);
-  EXPECT_EQ(t.Errors()[0], "Entry \"short\" has the value \"\\u61\": \"61\" is not four hexadecimal digits");
+  EXPECT_EQ(t.Errors()[0],
+            "Entry \"short\" has the value \"\\u61\": \"61\" is not four hexadecimal digits");
   EXPECT_EQ(t.Errors()[2], "Entry \"lone\" has the value \"\\uD800\": a lone surrogate");
   EXPECT_EQ(t.Convert("smile"), u"\U0001F600");
   EXPECT_EQ(t.Convert("nonea"), u"a");

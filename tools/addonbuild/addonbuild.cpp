@@ -47,10 +47,12 @@ std::map<std::string, size_t> KeyLengths(const std::string& catalogue, const fs:
     if (line.empty() || line[0] == '#') continue;
     const size_t t1 = line.find('\t');
     const size_t t2 = line.find('\t', t1 == std::string::npos ? t1 : t1 + 1);
-    if (t1 == std::string::npos) throw std::runtime_error(name.string() + ":" + std::to_string(n) + ": no fields");
+    if (t1 == std::string::npos)
+      throw std::runtime_error(name.string() + ":" + std::to_string(n) + ": no fields");
     const std::string field = line.substr(t1 + 1, t2 == std::string::npos ? t2 : t2 - t1 - 1);
     const size_t s1 = field.find(';');
-    if (s1 == std::string::npos) throw std::runtime_error(name.string() + ":" + std::to_string(n) + ": no key length");
+    if (s1 == std::string::npos)
+      throw std::runtime_error(name.string() + ":" + std::to_string(n) + ": no key length");
     result[field.substr(0, s1)] = std::stoul(field.substr(s1 + 1));
   }
   return result;
@@ -109,7 +111,8 @@ int main(int argc, char** argv) {
     const auto keyLengths = KeyLengths(catalogue, catalogueFile);
     for (const auto& [base, keyLength] : keyLengths) {
       const fs::path source = src / (base + ".txt");
-      if (keyLength == 0) throw std::runtime_error(catalogueFile.string() + ": key length 0 for " + base);
+      if (keyLength == 0)
+        throw std::runtime_error(catalogueFile.string() + ": key length 0 for " + base);
       BuildPair(source, keyLength, out);
     }
     Write(out / "wordinfo.txt", catalogue);

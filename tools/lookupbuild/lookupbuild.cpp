@@ -26,9 +26,9 @@
 #include <string>
 #include <vector>
 
+#include "kernel/code_pages.h"
 #include "kernel/language_options.h"
 #include "kernel/language_tables.h"
-#include "kernel/code_pages.h"
 #include "languages/registry.h"
 #include "tools/cli/options.h"
 
@@ -129,7 +129,9 @@ int ParseId(const Line& line, const Text& s, int low, int high) {
   return v;
 }
 
-std::string Le16(int v) { return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }
+std::string Le16(int v) {
+  return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
+}
 std::string Le32(uint32_t v) {
   std::string s;
   for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
@@ -150,12 +152,13 @@ void BuildConfiguration(const fs::path& out) {
   for (const tamlor::OptionSection* section : sections)
     for (const tamlor::OptionDefinition& option : section->options)
       if (option.caption)
-        text += Text(option.caption) + "\t" + section->category + "\t" + option.choices + "\t" + section->name +
-                "/" + option.key + "\r\n";
+        text += Text(option.caption) + "\t" + section->category + "\t" + option.choices + "\t" +
+                section->name + "/" + option.key + "\r\n";
   for (const tamlor::OptionSection* section : sections) {
     Text values;
     for (const tamlor::OptionDefinition& option : section->options)
-      if (option.caption) values += Text(option.key) + "=" + std::to_string(option.defaultValue) + "\r\n";
+      if (option.caption)
+        values += Text(option.key) + "=" + std::to_string(option.defaultValue) + "\r\n";
     if (!values.empty()) text += "\r\n[" + Text(section->name) + "]\r\n" + values;
   }
   WriteAll(out / "configuration.ini", text);
@@ -173,7 +176,8 @@ void BuildAccents(const fs::path& data, const fs::path& out) {
       if (f.size() != 3) l.Fail("expected: language id, word, accented lemma (TAB-separated)");
       int id = ParseId(l, f[0], 1, kMaxLanguageId);
       for (const Text& s : {f[1], f[2]})
-        if (s.empty() || s.find_first_of(">\x01") != Text::npos) l.Fail("empty word or a \">\" in it");
+        if (s.empty() || s.find_first_of(">\x01") != Text::npos)
+          l.Fail("empty word or a \">\" in it");
       char hex[8];
       std::snprintf(hex, sizeof hex, "%.4X", id);
       Text key = Text(hex) + f[1] + ">";
@@ -206,7 +210,8 @@ std::vector<Text> SplitEntry(const Line& l, const Text& entry) {
   std::vector<Text> pieces;
   Text piece;
   size_t start = 0;
-  for (size_t slash = entry.find('/'); slash != Text::npos; start = slash + 1, slash = entry.find('/', start)) {
+  for (size_t slash = entry.find('/'); slash != Text::npos;
+       start = slash + 1, slash = entry.find('/', start)) {
     Text item = entry.substr(start, slash - start + 1);
     if (item.size() > kMaxEntry) l.Fail("an item is longer than 254 characters");
     if (piece.size() + item.size() > kMaxEntry) {
@@ -238,7 +243,8 @@ void BuildTranslations(const fs::path& data, const fs::path& out) {
       if (f.size() < 2 || f.size() > 3 || f[0].empty())
         l.Fail("expected: word, translations, optionally meanings (TAB-separated)");
       Text key = Text(1, static_cast<char>(source >> 8)) + static_cast<char>(source & 0xFF) + f[0];
-      if (!seen.emplace(std::make_pair(key, target), l).second) l.Fail("\"" + f[0] + "\" is listed twice");
+      if (!seen.emplace(std::make_pair(key, target), l).second)
+        l.Fail("\"" + f[0] + "\" is listed twice");
       std::vector<Text> translations = SplitEntry(l, f[1]);
       if (translations.size() > 1) l.Fail("the translations are longer than 254 characters");
       for (const Text& t : translations) records.push_back({key, target, t});
@@ -293,7 +299,8 @@ void BuildExtra(const fs::path& data, const fs::path& out) {
     if (info.empty()) continue;
     for (size_t at = 0; at < info.size(); at += 255) {
       Text piece = info.substr(at, 255);
-      key += Le32(static_cast<uint32_t>(number)) + Le16(0) + Le32(static_cast<uint32_t>(text.size()));
+      key +=
+          Le32(static_cast<uint32_t>(number)) + Le16(0) + Le32(static_cast<uint32_t>(text.size()));
       text += static_cast<char>(piece.size()) + piece;
     }
   }

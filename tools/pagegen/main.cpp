@@ -1,4 +1,5 @@
-// tamlor-pagegen --db VERB.DB --master PAGE --labels FILE --languages DIR --handmade DIR --output DIR
+// tamlor-pagegen --db VERB.DB --master PAGE --labels FILE --languages DIR --handmade DIR --output
+// DIR
 //
 // Writes the verb-page template webpage_<id>.html into DIR for every language
 // that has a tense layout and answers at least one of its codes, from the
@@ -18,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/language_options.h"
 #include "kernel/language_registry.h"
 #include "kernel/language_tables.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/verb_db.h"
 #include "languages/registry.h"
 #include "objectmodel/tamlor_tensenames.h"
@@ -70,7 +71,8 @@ fs::path OwnLabelsFile(const fs::path& languagesDir, int id) {
   std::set<int> folderIds;
   for (const LanguageDescriptor* d : RegisteredDescriptors())
     if (folder == d->folder) folderIds.insert(d->ids.begin(), d->ids.end());
-  const std::string name = folderIds.size() > 1 ? "labels-" + std::to_string(id) + ".txt" : "labels.txt";
+  const std::string name =
+      folderIds.size() > 1 ? "labels-" + std::to_string(id) + ".txt" : "labels.txt";
   return languagesDir / folder / name;
 }
 
@@ -111,12 +113,14 @@ int Run(int argc, char** argv) {
     AnsweredTenseCodes answered(id);
     if (!answered.HasExemplars()) continue;
     const fs::path own = OwnLabelsFile(languagesDir, id);
-    const PageLabels labels = !own.empty() && fs::exists(own) ? MergePageLabels(defaults, LabelsFile(own)) : defaults;
+    const PageLabels labels =
+        !own.empty() && fs::exists(own) ? MergePageLabels(defaults, LabelsFile(own)) : defaults;
     const TenseCodeAnswered ask = std::ref(answered);
     const std::string text = BuildVerbPageTemplate(page, layout, id, ask, labels);
     if (PageTenseCodes(text).empty()) continue;
     const std::vector<std::string> problems = CheckVerbPageTemplate(text, ask);
-    for (const std::string& problem : problems) std::cerr << "tamlor-pagegen: " << name << ": " << problem << "\n";
+    for (const std::string& problem : problems)
+      std::cerr << "tamlor-pagegen: " << name << ": " << problem << "\n";
     if (!problems.empty()) {
       failed = true;
       continue;

@@ -5,9 +5,9 @@
 #include <set>
 #include <stdexcept>
 
+#include "kernel/code_pages.h"
 #include "kernel/engine.h"
 #include "kernel/tamlor_unicode.h"
-#include "kernel/code_pages.h"
 #include "kernel/verb_db.h"
 #include "objectmodel/tamlor_tensenames.h"
 
@@ -19,26 +19,30 @@ constexpr std::string_view kRegion = "Full_width_text";
 constexpr std::string_view kRegionEnd = "<!-- #EndEditable -->";
 constexpr std::string_view kMarker = "<!--CONJUGUE=";
 
-std::string HtmlText(const std::string& utf8) { return Utf16ToUtf8(HtmlEscapeWide(Utf8ToUtf16(utf8))); }
+std::string HtmlText(const std::string& utf8) {
+  return Utf16ToUtf8(HtmlEscapeWide(Utf8ToUtf16(utf8)));
+}
 
 std::string Upper(std::string_view text) {
   std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return out;
 }
 
 // A marker's name as a tense code; false for -1, -2 and names that are not whole numbers.
 bool TenseCodeOf(std::string_view name, int& code) {
   const std::string_view digits = name.substr(!name.empty() && name[0] == '-' ? 1 : 0);
-  if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+  if (digits.empty() || digits.size() > 6 ||
+      digits.find_first_not_of("0123456789") != std::string_view::npos)
     return false;
   code = std::stoi(std::string(name));
   return code != -1 && code != -2;
 }
 
 struct Marker {
-  size_t at;    // where "<!--" begins
-  size_t end;   // past "-->", npos when it has none
+  size_t at;   // where "<!--" begins
+  size_t end;  // past "-->", npos when it has none
   std::string name;
 };
 
@@ -60,7 +64,8 @@ std::vector<Marker> Markers(std::string_view page) {
 
 // The tense rows of a layout whose codes are the answered ones (the object
 // model's reading of layouts).
-std::vector<Text> AnsweredRows(std::string_view layout, int languageId, const TenseCodeAnswered& answered) {
+std::vector<Text> AnsweredRows(std::string_view layout, int languageId,
+                               const TenseCodeAnswered& answered) {
   return LayoutToTenseRows(layout, languageId, Text(), [&](int, int code, const Text&, bool) {
     return answered(code) ? Text("/") : Text();
   });
@@ -101,9 +106,13 @@ class AreaWriter {
   }
 
  private:
-  static std::string HeadingTag(int level) { return "h" + std::to_string(std::clamp(level + 2, 2, 6)); }
+  static std::string HeadingTag(int level) {
+    return "h" + std::to_string(std::clamp(level + 2, 2, 6));
+  }
 
-  void Tag(const std::string& tag, const std::string& text) { out_ += "<" + tag + ">" + HtmlText(text) + "</" + tag + ">\n"; }
+  void Tag(const std::string& tag, const std::string& text) {
+    out_ += "<" + tag + ">" + HtmlText(text) + "</" + tag + ">\n";
+  }
 
   std::string Shown(const std::string& label) const {
     auto it = labels_.labels.find(label);
@@ -112,13 +121,15 @@ class AreaWriter {
 
   // A code's own caption; else, inside a heading, the group's label, marked
   // as the compound form where the code's simple form stands before it.
-  std::string Caption(int level, const std::string& shown, const std::vector<int>& codes, size_t i) const {
+  std::string Caption(int level, const std::string& shown, const std::vector<int>& codes,
+                      size_t i) const {
     auto own = labels_.captions.find(codes[i]);
     if (own != labels_.captions.end()) return own->second;
     if (level <= 0 || shown.empty()) return {};
     if (std::find(codes.begin(), codes.begin() + i, codes[i] - 10) != codes.begin() + i) {
       auto compound = labels_.words.find("compound");
-      if (compound != labels_.words.end() && !compound->second.empty()) return shown + " " + compound->second;
+      if (compound != labels_.words.end() && !compound->second.empty())
+        return shown + " " + compound->second;
     }
     return shown;
   }
@@ -139,13 +150,14 @@ class AreaWriter {
   bool open_ = false;
 };
 
-std::string ConjugationArea(std::string_view layout, int languageId, const TenseCodeAnswered& answered,
-                            const PageLabels& labels) {
+std::string ConjugationArea(std::string_view layout, int languageId,
+                            const TenseCodeAnswered& answered, const PageLabels& labels) {
   AreaWriter area(labels);
   for (const Text& row : AnsweredRows(layout, languageId, answered)) {
     std::vector<std::string> fields;
     size_t start = 0;
-    for (size_t tab = row.find('\t'); tab != Text::npos; start = tab + 1, tab = row.find('\t', start))
+    for (size_t tab = row.find('\t'); tab != Text::npos;
+         start = tab + 1, tab = row.find('\t', start))
       fields.push_back(row.substr(start, tab - start));
     fields.push_back(row.substr(start));
     const int level = std::stoi(fields[0]);
@@ -156,7 +168,8 @@ std::string ConjugationArea(std::string_view layout, int languageId, const Tense
     }
     std::vector<int> codes;
     size_t from = 0;
-    for (size_t bar = fields[3].find('|'); bar != std::string::npos; from = bar + 1, bar = fields[3].find('|', from))
+    for (size_t bar = fields[3].find('|'); bar != std::string::npos;
+         from = bar + 1, bar = fields[3].find('|', from))
       codes.push_back(std::stoi(fields[3].substr(from, bar - from)));
     area.Group(level, label, codes);
   }
@@ -243,7 +256,8 @@ std::string BuildVerbPageTemplate(std::string_view master, std::string_view layo
                                   const TenseCodeAnswered& answered, const PageLabels& labels) {
   std::string out;
   size_t from = 0;
-  for (size_t open = master.find("{{"); open != std::string_view::npos; open = master.find("{{", from)) {
+  for (size_t open = master.find("{{"); open != std::string_view::npos;
+       open = master.find("{{", from)) {
     const size_t close = master.find("}}", open);
     if (close == std::string_view::npos) throw std::runtime_error("a slot without its \"}}\"");
     out += master.substr(from, open - from);
@@ -252,7 +266,8 @@ std::string BuildVerbPageTemplate(std::string_view master, std::string_view layo
       out += ConjugationArea(layout, languageId, answered, labels);
     } else {
       auto word = labels.words.find(name);
-      if (word == labels.words.end()) throw std::runtime_error("no text for the slot {{" + name + "}}");
+      if (word == labels.words.end())
+        throw std::runtime_error("no text for the slot {{" + name + "}}");
       out += HtmlText(word->second);
     }
     from = close + 2;
@@ -261,12 +276,16 @@ std::string BuildVerbPageTemplate(std::string_view master, std::string_view layo
   return WithCrLf(out);
 }
 
-std::vector<std::string> CheckVerbPageTemplate(std::string_view page, const TenseCodeAnswered& answered) {
+std::vector<std::string> CheckVerbPageTemplate(std::string_view page,
+                                               const TenseCodeAnswered& answered) {
   std::vector<std::string> problems;
   const size_t region = page.find(kRegion);
-  const size_t regionEnd = region == std::string_view::npos ? region : page.find(kRegionEnd, region);
-  if (region == std::string_view::npos) problems.push_back("no \"Full_width_text\" region");
-  else if (regionEnd == std::string_view::npos) problems.push_back("no \"<!-- #EndEditable -->\" after the region");
+  const size_t regionEnd =
+      region == std::string_view::npos ? region : page.find(kRegionEnd, region);
+  if (region == std::string_view::npos)
+    problems.push_back("no \"Full_width_text\" region");
+  else if (regionEnd == std::string_view::npos)
+    problems.push_back("no \"<!-- #EndEditable -->\" after the region");
   int code = 0;
   for (const Marker& m : Markers(page)) {
     if (m.end == std::string::npos) {
@@ -277,7 +296,9 @@ std::vector<std::string> CheckVerbPageTemplate(std::string_view page, const Tens
     const std::string marker = "<!--conjugue=" + m.name + "-->";
     if (regionEnd == std::string_view::npos || m.at < region || m.at > regionEnd)
       problems.push_back(marker + " stands outside the conjugation region");
-    if (!answered(code)) problems.push_back(marker + ": the language gives no forms for tense " + std::to_string(code));
+    if (!answered(code))
+      problems.push_back(marker + ": the language gives no forms for tense " +
+                         std::to_string(code));
   }
   return problems;
 }

@@ -67,6 +67,7 @@ std::string BuildVerbPageTemplate(std::string_view master, std::string_view layo
 // "<!-- #EndEditable -->" after it, a tense marker outside the region, a
 // tense code the language does not answer, a marker without "-->". Empty when
 // the template is sound.
-std::vector<std::string> CheckVerbPageTemplate(std::string_view page, const TenseCodeAnswered& answered);
+std::vector<std::string> CheckVerbPageTemplate(std::string_view page,
+                                               const TenseCodeAnswered& answered);
 
 }  // namespace tamlor

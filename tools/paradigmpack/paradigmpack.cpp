@@ -54,10 +54,13 @@ int CountFields(const std::string& row) {
 }
 
 bool AllDigits(const std::string& text) {
-  return !text.empty() && text.size() < 10 && text.find_first_not_of("0123456789") == std::string::npos;
+  return !text.empty() && text.size() < 10 &&
+         text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-std::string Where(const fs::path& file, size_t line) { return file.string() + ":" + std::to_string(line + 1) + ": "; }
+std::string Where(const fs::path& file, size_t line) {
+  return file.string() + ":" + std::to_string(line + 1) + ": ";
+}
 
 void Write(const fs::path& file, const std::string& bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -96,8 +99,8 @@ void Pack(const std::string& code, const fs::path& source, const fs::path& outDi
                                                : 0)
                                 : fields;
     if (count != wanted) {
-      throw Fault{Where(classFile, i) + std::to_string(count) + " fields, " + std::to_string(wanted) +
-                  " wanted"};
+      throw Fault{Where(classFile, i) + std::to_string(count) + " fields, " +
+                  std::to_string(wanted) + " wanted"};
     }
     if (!pendingName.empty()) {
       if (!classByName.emplace(pendingName, static_cast<int>(rows.size())).second) {
@@ -115,7 +118,8 @@ void Pack(const std::string& code, const fs::path& source, const fs::path& outDi
     const std::string& line = verbLines[i];
     if (line.empty() || line[0] == '#') continue;
     const size_t tab = line.find('\t');
-    if (tab == std::string::npos || tab == 0) throw Fault{Where(verbFile, i) + "expected VERB TAB CLASS"};
+    if (tab == std::string::npos || tab == 0)
+      throw Fault{Where(verbFile, i) + "expected VERB TAB CLASS"};
     const std::string verb = line.substr(0, tab);
     const std::string cls = line.substr(tab + 1);
     int number = -1;
@@ -127,7 +131,8 @@ void Pack(const std::string& code, const fs::path& source, const fs::path& outDi
     if (number < 0 || number >= static_cast<int>(rows.size())) {
       throw Fault{Where(verbFile, i) + "unknown class '" + cls + "'"};
     }
-    if (!seen.insert(verb).second) throw Fault{Where(verbFile, i) + "verb '" + verb + "' listed twice"};
+    if (!seen.insert(verb).second)
+      throw Fault{Where(verbFile, i) + "verb '" + verb + "' listed twice"};
     verbs.push_back(verb + "\t" + std::to_string(number));
   }
   if (verbs.empty()) throw Fault{verbFile.string() + ": no verbs"};

@@ -3,17 +3,17 @@
 #include <charconv>
 #include <istream>
 #include <mutex>
+#include <ostream>
 #include <stdexcept>
 #include <string>
-#include <ostream>
 
-#include "kernel/module_toolkit.h"
+#include "kernel/code_pages.h"
+#include "kernel/engine.h"
 #include "kernel/language_options.h"
 #include "kernel/language_tables.h"
-#include "kernel/text.h"
-#include "kernel/engine.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/tamlor_unicode.h"
-#include "kernel/code_pages.h"
+#include "kernel/text.h"
 #include "languages/registry.h"
 #include "open_database.h"
 #include "selvan8/morpho.h"
@@ -46,7 +46,8 @@ struct Request {
 
 // The tense code of an argument, or -1 when it is not a number in 0..244.
 int ParseCode(const std::string& s) {
-  if (s.empty() || s.size() > 3 || s.find_first_not_of("0123456789") != std::string::npos) return -1;
+  if (s.empty() || s.size() > 3 || s.find_first_not_of("0123456789") != std::string::npos)
+    return -1;
   const int code = std::stoi(s);
   return code <= kLastCode ? code : -1;
 }
@@ -59,7 +60,8 @@ bool ParseArgs(const std::vector<std::string>& positional, Request& req, std::os
   }
   req.language = FindLanguageId(positional[0]);
   if (req.language == 0) {
-    err << "tamlor-forms: unknown language \"" << positional[0] << "\" (give an id, SIL code or unit code)\n";
+    err << "tamlor-forms: unknown language \"" << positional[0]
+        << "\" (give an id, SIL code or unit code)\n";
     return false;
   }
   req.verb = positional[1];
@@ -77,7 +79,8 @@ bool ParseArgs(const std::vector<std::string>& positional, Request& req, std::os
   for (size_t i = 2; i < positional.size(); ++i) {
     const int code = ParseCode(positional[i]);
     if (code < 0) {
-      err << "tamlor-forms: tense code \"" << positional[i] << "\" is not a number in 0.." << kLastCode << "\n";
+      err << "tamlor-forms: tense code \"" << positional[i] << "\" is not a number in 0.."
+          << kLastCode << "\n";
       return false;
     }
     req.codes.push_back(code);
@@ -92,7 +95,8 @@ bool ToEightBit(const std::string& utf8, Text& text, std::ostream& err) {
     text = Utf8ToWin1252(utf8);
     return true;
   } catch (const EncodingError& e) {
-    err << "tamlor-forms: the verb \"" << utf8 << "\" cannot be written in Windows-1252: " << e.what() << "\n";
+    err << "tamlor-forms: the verb \"" << utf8
+        << "\" cannot be written in Windows-1252: " << e.what() << "\n";
     return false;
   }
 }
@@ -109,12 +113,12 @@ bool AcceptedWord(const std::string& utf8, const Text& verb, std::ostream& err) 
 }
 
 // Prints the lines of one verb; false when the word is not a verb of the language.
-bool PrintVerb(const Request& req, const std::string& verbUtf8, const Text& verb, bool withVerb, std::ostream& out,
-               std::ostream& err) {
+bool PrintVerb(const Request& req, const std::string& verbUtf8, const Text& verb, bool withVerb,
+               std::ostream& out, std::ostream& err) {
   RequestScope request;  // the verb analysed once for all its codes
   if (AnalyseVerb(req.language, verb) == 0 && req.language != 19 && req.language != 60) {
-    err << "tamlor-forms: \"" << verbUtf8 << "\" is not a verb of " << Win1252ToUtf8(LanguageName(req.language))
-        << "\n";
+    err << "tamlor-forms: \"" << verbUtf8 << "\" is not a verb of "
+        << Win1252ToUtf8(LanguageName(req.language)) << "\n";
     return false;
   }
   static const std::vector<int> kEveryCode = [] {
@@ -139,8 +143,10 @@ bool PrintVerb(const Request& req, const std::string& verbUtf8, const Text& verb
                         char number[16];
                         const auto written = std::to_chars(number, number + sizeof number, code);
                         lines.append(number, written.ptr).append(1, '\t');
-                        if (req.display) lines.append(DisplayForms(req.language, text));
-                        else AppendWin1252AsUtf8(lines, text);
+                        if (req.display)
+                          lines.append(DisplayForms(req.language, text));
+                        else
+                          AppendWin1252AsUtf8(lines, text);
                         lines.append(1, '\n');
                       });
   } catch (...) {
@@ -152,7 +158,8 @@ bool PrintVerb(const Request& req, const std::string& verbUtf8, const Text& verb
 }
 
 // Prints the guesses of one form as the morphology objects serve them.
-void PrintGuesses(TMorpho& morpho, const std::string& formUtf8, const Text& form, bool withForm, std::ostream& out) {
+void PrintGuesses(TMorpho& morpho, const std::string& formUtf8, const Text& form, bool withForm,
+                  std::ostream& out) {
   morpho.Word = form;
   const int count = morpho.GuessCount();
   for (int i = 0; i <= count; ++i) {
@@ -160,7 +167,8 @@ void PrintGuesses(TMorpho& morpho, const std::string& formUtf8, const Text& form
     if (withForm) out << formUtf8 << '\t';
     out << Win1252ToUtf8(TBaseMorpho::GetGuessName(line)) << '\t';
     if (i < count)
-      out << TBaseMorpho::GetGuessInfo(line) << '\t' << TBaseMorpho::GetGuessPercentage(line) << "%\n";
+      out << TBaseMorpho::GetGuessInfo(line) << '\t' << TBaseMorpho::GetGuessPercentage(line)
+          << "%\n";
     else
       out << "next word\n";
   }
@@ -168,8 +176,8 @@ void PrintGuesses(TMorpho& morpho, const std::string& formUtf8, const Text& form
 
 }  // namespace
 
-int RunFormsTool(const std::vector<std::string>& args, const std::string& exeDir, const std::string& envDb,
-                 std::istream& in, std::ostream& out, std::ostream& err) {
+int RunFormsTool(const std::vector<std::string>& args, const std::string& exeDir,
+                 const std::string& envDb, std::istream& in, std::ostream& out, std::ostream& err) {
   // The engine's state (the open verb database, the options) is the
   // process's: one run at a time, whichever threads call.
   static std::mutex engineLock;

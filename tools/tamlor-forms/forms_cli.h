@@ -23,7 +23,7 @@ namespace tamlor {
 // Runs the tool; returns the exit status (0 success, 1 a verb that is not a
 // verb of the language, 2 bad usage or input). exeDir is the folder of the
 // executable; envDb the value of TAMLOR_VERB_DB (empty when unset).
-int RunFormsTool(const std::vector<std::string>& args, const std::string& exeDir, const std::string& envDb,
-                 std::istream& in, std::ostream& out, std::ostream& err);
+int RunFormsTool(const std::vector<std::string>& args, const std::string& exeDir,
+                 const std::string& envDb, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace tamlor

@@ -12,12 +12,14 @@ namespace {
 
 int Run(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (!args.empty() && args[0] == "--library") return tamlor::RunLibraryForms(args, std::cout, std::cerr);
+  if (!args.empty() && args[0] == "--library")
+    return tamlor::RunLibraryForms(args, std::cout, std::cerr);
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) exe = std::filesystem::absolute(argv[0], ec);
   const char* env = std::getenv("TAMLOR_VERB_DB");
-  return tamlor::RunFormsTool(args, exe.parent_path().string(), env ? env : "", std::cin, std::cout, std::cerr);
+  return tamlor::RunFormsTool(args, exe.parent_path().string(), env ? env : "", std::cin, std::cout,
+                              std::cerr);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "tools/verbdb/verbdb_builder.h"
 
-#include "kernel/language_tables.h"
 #include "kernel/code_pages.h"
+#include "kernel/language_tables.h"
 #include "kernel/verb_db_layout.h"
 
 #include <algorithm>
@@ -55,7 +55,8 @@ std::vector<std::string> SplitTabs(const std::string& line) {
   size_t start = 0;
   for (;;) {
     size_t tab = line.find('\t', start);
-    fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+    fields.push_back(
+        line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
     if (tab == std::string::npos) break;
     start = tab + 1;
   }
@@ -163,7 +164,8 @@ SourceFile ReadSourceFile(const std::string& path, const BuildOptions& options,
         if (kind == Kind::Alias) {
           errors.push_back(where + "@language does not belong in the alias list");
         } else if (kind != Kind::Unknown) {
-          errors.push_back(where + "@language must be the first line of a verb list, and only once");
+          errors.push_back(where +
+                           "@language must be the first line of a verb list, and only once");
         } else if (words.size() != 2 || !ParseInt(words[1], 1, kMaxLanguageId, id)) {
           errors.push_back(where + "expected \"@language <id>\" with an id " + kIdRange);
         } else {
@@ -239,8 +241,8 @@ SourceFile ReadSourceFile(const std::string& path, const BuildOptions& options,
   return file;
 }
 
-bool BuildDatabase(std::vector<SourceFile> sources, const BuildOptions& options,
-                   std::string& bytes, std::vector<std::string>& errors) {
+bool BuildDatabase(std::vector<SourceFile> sources, const BuildOptions& options, std::string& bytes,
+                   std::vector<std::string>& errors) {
   const int width = options.textWidth;
   const size_t errorsBefore = errors.size();
   if (width < layout::kMinBuildTextWidth || width > layout::kMaxTextWidth) {

@@ -9,9 +9,9 @@
 namespace tamlor::verbdb {
 
 struct SourceVerb {
-  std::string name;   // Windows-1252
-  int model = 0;      // signed model number
-  std::string rule;   // Windows-1252, may be empty
+  std::string name;  // Windows-1252
+  int model = 0;     // signed model number
+  std::string rule;  // Windows-1252, may be empty
   int line = 0;
   std::string shownName;  // the infinitive as written (UTF-8), for messages
 };
@@ -19,15 +19,15 @@ struct SourceVerb {
 struct SourceFile {
   std::string path;
   bool isAliasFile = false;
-  int language = 0;                 // language files
-  std::string name;                 // language name written to the index
-  std::vector<SourceVerb> verbs;    // language files, in file order
+  int language = 0;               // language files
+  std::string name;               // language name written to the index
+  std::vector<SourceVerb> verbs;  // language files, in file order
   struct Alias {
     int language = 0;
     int target = 0;
     int line = 0;
   };
-  std::vector<Alias> aliases;       // alias files
+  std::vector<Alias> aliases;  // alias files
 };
 
 struct BuildOptions {
@@ -40,8 +40,8 @@ SourceFile ReadSourceFile(const std::string& path, const BuildOptions& options,
 
 // Checks the sources together and lays out the database bytes. Returns false
 // (with errors) when the sources cannot make a valid database.
-bool BuildDatabase(std::vector<SourceFile> sources, const BuildOptions& options,
-                   std::string& bytes, std::vector<std::string>& errors);
+bool BuildDatabase(std::vector<SourceFile> sources, const BuildOptions& options, std::string& bytes,
+                   std::vector<std::string>& errors);
 
 // Converts UTF-8 to Windows-1252; false when the text is not valid UTF-8 or
 // holds a character without a Windows-1252 byte (what names the problem).

@@ -88,8 +88,16 @@ void AdjustPronouns(PronounColumn& P) {
 // The model guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(const Text& w) {
   if (IsVowel(LastChar(w))) return 0;
-  const int model = FirstMatch(w, {{"aigh", 4}, {"áigh"_cp, 6}, {"éigh"_cp, 6}, {"óigh"_cp, 6}, {"úigh"_cp, 6},
-                                   {"ail", 40}, {"ain", 41}, {"air", 42}, {"ais", 43}, {"igh", 5}});
+  const int model = FirstMatch(w, {{"aigh", 4},
+                                   {"áigh"_cp, 6},
+                                   {"éigh"_cp, 6},
+                                   {"óigh"_cp, 6},
+                                   {"úigh"_cp, 6},
+                                   {"ail", 40},
+                                   {"ain", 41},
+                                   {"air", 42},
+                                   {"ais", 43},
+                                   {"igh", 5}});
   if (model >= 0) return model;
   return LastVowelIsI(w) ? 2 : 1;
 }
@@ -113,7 +121,11 @@ void RegisterIrish() {
           "+Present(0)/Past(4)/Imperfect(2)/Future(5)/-Conditional(7)/Imperative(8)/",
       .analyse = &Taiv_ire::AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), R(TAMLOR_ROUTINE(Preterite), s), R(TAMLOR_ROUTINE(FutureAndConditional), n), R(TAMLOR_ROUTINE(FutureAndConditional), n), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), R(TAMLOR_ROUTINE(VerbalNoun)), R(TAMLOR_ROUTINE(VerbalAdjective)), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s),
+                R(TAMLOR_ROUTINE(Preterite), s), R(TAMLOR_ROUTINE(FutureAndConditional), n),
+                R(TAMLOR_ROUTINE(FutureAndConditional), n), _, R(TAMLOR_ROUTINE(Imperative), sm),
+                R(TAMLOR_ROUTINE(Infinitive), s), R(TAMLOR_ROUTINE(VerbalNoun)),
+                R(TAMLOR_ROUTINE(VerbalAdjective)), _, _},
       .traits = kLongWords,
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,

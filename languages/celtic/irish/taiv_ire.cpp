@@ -33,8 +33,8 @@ using common::Substitution;
 using celtic::AllPersons;
 using celtic::ApplyTo;
 using celtic::ApplyToAll;
-using celtic::HasGroup;
 using celtic::ChangePersons;
+using celtic::HasGroup;
 using celtic::Persons;
 
 Text Join(const Persons& p) { return celtic::JoinSeven(p); }
@@ -239,13 +239,17 @@ Text VerbalAdjective(TVerbRecord rec) {
     if (s.Read("8p", modelRule)) g = s.Apply(g);
   }
   if (!HasItem("8p", modelRule)) {
-    const bool takesT = EndsWith(g, "l") || EndsWith(g, "n") || EndsWith(g, "s") || EndsWith(g, "ch") ||
-                        EndsWith(g, "d");
-    if (EndsWith(g, "igh")) g = ReplaceLast(g, "gh", "the");
+    const bool takesT = EndsWith(g, "l") || EndsWith(g, "n") || EndsWith(g, "s") ||
+                        EndsWith(g, "ch") || EndsWith(g, "d");
+    if (EndsWith(g, "igh"))
+      g = ReplaceLast(g, "gh", "the");
     else if (IsSlender(g)) {
-      if (takesT) g += "te";
-      else if (EndsWith(g, "th")) g = ReplaceLast(g, "th", "te");
-      else g += "the";
+      if (takesT)
+        g += "te";
+      else if (EndsWith(g, "th"))
+        g = ReplaceLast(g, "th", "te");
+      else
+        g += "the";
     } else {
       g += takesT ? "ta" : "tha";
     }

@@ -104,8 +104,15 @@ void AdjustPronouns(PronounColumn& P) {
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(const Text& w) {
-  return FirstMatchOr(w, {{"nna", 50}, {"nni", 50}, {"nnu", 50}, {"hau", 30}, {"bod", 32}, {"fod", 32},
-                          {"ian", 34}, {"oi", 33}},
+  return FirstMatchOr(w,
+                      {{"nna", 50},
+                       {"nni", 50},
+                       {"nnu", 50},
+                       {"hau", 30},
+                       {"bod", 32},
+                       {"fod", 32},
+                       {"ian", 34},
+                       {"oi", 33}},
                       1);
 }
 
@@ -127,7 +134,10 @@ void RegisterWelsh() {
           "-Subjunctive/+Present(1)/Imperfect(3)/-Imperative(8)/",
       .analyse = &Taiv_wel::AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), R(TAMLOR_ROUTINE(Preterite), s), _, _, R(TAMLOR_ROUTINE(Pluperfect)), R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, R(TAMLOR_ROUTINE(Participle)), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s),
+                R(TAMLOR_ROUTINE(Preterite), s), _, _, R(TAMLOR_ROUTINE(Pluperfect)),
+                R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _,
+                R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kLongWords | kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kPluperfectMasked,
       .adjustPronouns = &AdjustPronouns,

@@ -48,8 +48,8 @@ using common::Substitution;
 using celtic::AllPersons;
 using celtic::ApplyTo;
 using celtic::ApplyToAll;
-using celtic::HasGroup;
 using celtic::ChangePersons;
+using celtic::HasGroup;
 using celtic::Persons;
 using celtic::StemAlternatives;
 
@@ -98,8 +98,10 @@ void VerbList(std::string_view tag, const Text& verbRule, Persons& p, bool repla
   for (int i = 1; i <= 7; ++i) {
     const Text t = GetSlashItem(s.to, i);
     if (t.empty()) continue;
-    if (replace) p[i] = s.from + t;
-    else p[i] += ";" + s.from + t;
+    if (replace)
+      p[i] = s.from + t;
+    else
+      p[i] += ";" + s.from + t;
   }
 }
 
@@ -141,7 +143,8 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
     model = 1;
   } else {
     if (s.Read("0x", rule)) rec.SetStem(s.Apply(rec.Stem));
-    if (!HasItem("0a", rule) && !HasItem("0a", Conj_wel::GetRule(model)) && EndsInCutVowel(rec.Stem))
+    if (!HasItem("0a", rule) && !HasItem("0a", Conj_wel::GetRule(model)) &&
+        EndsInCutVowel(rec.Stem))
       rule += "/0a{" + Text(1, rec.Stem.back()) + ">}";
   }
   rec.Model = static_cast<uint8_t>(model);

@@ -19,23 +19,13 @@ namespace {
 constexpr PrefixKind S = PrefixKind::Separable;
 constexpr PrefixKind I = PrefixKind::Inseparable;
 constexpr PrefixEntry kPrefixes[] = {
-    {"agter", S}, {"aan", S}, {"ant", I}, {"af", S},
-    {"by", S}, {"be", I},
-    {"deur", S},
-    {"er", I},
-    {"gelijk", S}, {"ge", I},
-    {"heen", S}, {"her", I},
-    {"in", S},
-    {"langs", S}, {"los", S},
-    {"mis", I}, {"mee", S},
-    {"neer", S}, {"na", S},
-    {"ooreen", S}, {"onder", I}, {"oor", S}, {"oop", S}, {"ont", I}, {"op", S}, {"om", S},
-    {"rond", S}, {"reg", S},
-    {"saam", S},
-    {"tussen", S}, {"teë"_cp, S}, {"toe", S},
-    {"uiteen", S}, {"uit", S},
-    {"veroor", I}, {"vooruit", S}, {"vrek", S}, {"vast", S}, {"voor", S}, {"ver", I}, {"vol", I},
-    {"weg", S},
+    {"agter", S},  {"aan", S},    {"ant", I},    {"af", S},  {"by", S},     {"be", I},
+    {"deur", S},   {"er", I},     {"gelijk", S}, {"ge", I},  {"heen", S},   {"her", I},
+    {"in", S},     {"langs", S},  {"los", S},    {"mis", I}, {"mee", S},    {"neer", S},
+    {"na", S},     {"ooreen", S}, {"onder", I},  {"oor", S}, {"oop", S},    {"ont", I},
+    {"op", S},     {"om", S},     {"rond", S},   {"reg", S}, {"saam", S},   {"tussen", S},
+    {"teë"_cp, S}, {"toe", S},    {"uiteen", S}, {"uit", S}, {"veroor", I}, {"vooruit", S},
+    {"vrek", S},   {"vast", S},   {"voor", S},   {"ver", I}, {"vol", I},    {"weg", S},
 };
 
 using namespace prefix;  // the guesser's word helpers
@@ -66,7 +56,9 @@ constexpr const char* kEndings[] = {
 // clang-format on
 
 // Code 30: the principal parts.
-Text PrincipalPartsCode(TVerbRecord rec, int, const CodeEntry&) { return AdaptTenseRoutine<&Taiv_afr::PrincipalParts>(rec, 0); }
+Text PrincipalPartsCode(TVerbRecord rec, int, const CodeEntry&) {
+  return AdaptTenseRoutine<&Taiv_afr::PrincipalParts>(rec, 0);
+}
 
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
@@ -77,9 +69,7 @@ void AdjustPronouns(PronounColumn& P) {
 }
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
-int GuessModel(const Text& w) {
-  return EndsIn(w, "eer") ? 2 : 0;
-}
+int GuessModel(const Text& w) { return EndsIn(w, "eer") ? 2 : 0; }
 
 // The prefix rule of an infinitive, for the verb lookup.
 Text PrefixRule(int level, const Text& word) { return GetAfrikaansPrefixRule(level, word); }
@@ -90,7 +80,9 @@ Text PrefixRule(int level, const Text& word) { return GetAfrikaansPrefixRule(lev
 
 namespace tamlor {
 
-Text GetAfrikaansPrefixRule(int level, const Text& word) { return DetectPrefix(level, word, languages::kPrefixes, true); }
+Text GetAfrikaansPrefixRule(int level, const Text& word) {
+  return DetectPrefix(level, word, languages::kPrefixes, true);
+}
 
 }  // namespace tamlor
 
@@ -116,12 +108,15 @@ void RegisterAfrikaans() {
           "-Conditional(7|17)/Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), 0, P::A), R(TAMLOR_ROUTINE(Past), c), _, R(TAMLOR_ROUTINE(FutureAndConditional), m),
+      .cells = {R(TAMLOR_ROUTINE(Present), 0, P::A), R(TAMLOR_ROUTINE(Past), c), _,
+                R(TAMLOR_ROUTINE(FutureAndConditional), m),
                 R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm),
-                R(TAMLOR_ROUTINE(Infinitive), cx), _, R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},
+                R(TAMLOR_ROUTINE(Infinitive), cx), _, R(TAMLOR_ROUTINE(Participle)),
+                R(TAMLOR_ROUTINE(SecondParticiple)), _},
       .auxiliary = "hê/wees/"_cp,
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
-      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
+      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary |
+                kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
       .codes = {CodeOwn(30, &PrincipalPartsCode)},
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,

@@ -5,9 +5,9 @@
 
 #include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
-#include "languages/germanic/west_germanic_forms.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
+#include "languages/germanic/west_germanic_forms.h"
 
 // The rule items the routines read ({a>b}: the last a becomes b, an empty a
 // appends b; a list gives one text per person). Of a model's rule (c_afr.cpp):
@@ -34,10 +34,13 @@ constexpr int kLanguage = 67;
 
 Text ModelRule(const TVerbRecord& rec) { return GetModelRule(kLanguage, rec.Model); }
 
-Text SplitPrefix(std::string_view form, std::string_view prefix) { return west_germanic::SplitPrefix(form, prefix); }
+Text SplitPrefix(std::string_view form, std::string_view prefix) {
+  return west_germanic::SplitPrefix(form, prefix);
+}
 
 // Present (tags 1a, 1b, 1s) and past (3a, 3b, 3s): the same steps.
-Text SimpleTense(const TVerbRecord& rec, const char* indicative, const char* subjunctive, const char* persons) {
+Text SimpleTense(const TVerbRecord& rec, const char* indicative, const char* subjunctive,
+                 const char* persons) {
   const Text modelRule = ModelRule(rec);
   Substitution s;
   Text stem = rec.Stem;
@@ -81,7 +84,8 @@ Text Present(TVerbRecord rec) { return SimpleTense(rec, "1a", "1b", "1s"); }
 Text Past(TVerbRecord rec) { return SimpleTense(rec, "3a", "3b", "3s"); }
 
 Text FutureAndConditional(TVerbRecord rec) {
-  const Text g = StripFormMarkers(GetSlashItem(rec.Compound == 1 ? Participle(rec) : Infinitive(rec), 1));
+  const Text g =
+      StripFormMarkers(GetSlashItem(rec.Compound == 1 ? Participle(rec) : Infinitive(rec), 1));
   const Text head = rec.TenseVariant == 1 ? "sal " : "sou ";
   const Text tail = rec.Compound == 1 ? " het" : "";
   return JoinPersons(common::AllPersons(head + g + tail));

@@ -52,9 +52,10 @@ void AdjustPronouns(PronounColumn& P) {
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(const Text& w) {
-  return FirstMatchOr(w, {{"i", 67}, {"u", 67}, {"o", 5}, {"å"_cp, 5}, {"ø"_cp, 5}, {"y", 5}, {"æ"_cp, 5},
-                          {"e", 3}},
-                      0);
+  return FirstMatchOr(
+      w,
+      {{"i", 67}, {"u", 67}, {"o", 5}, {"å"_cp, 5}, {"ø"_cp, 5}, {"y", 5}, {"æ"_cp, 5}, {"e", 3}},
+      0);
 }
 
 }  // namespace
@@ -69,14 +70,19 @@ void RegisterDanish() {
       .name = "Danish",
       .silCode = "DAN",
       .unitCode = "dan",
-      .family = "Indo-European, Germanic, North, East Scandinavian, Danish-Swedish, Danish-Riksmal, Danish",
+      .family =
+          "Indo-European, Germanic, North, East Scandinavian, Danish-Swedish, Danish-Riksmal, "
+          "Danish",
       .reverseLookup = true,
       .layout =
           "Nominal forms/+Infinitive(20)/Past Participle(22)/Present participle(21)/-Indicative/"
           "+Present(0|10)/Past(2|12)/Future(5|15)/-Conditional(7|17)/Imperative(8)/",
       .analyse = &Taiv_dan::AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), m | c), _, R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), cx), _, R(TAMLOR_ROUTINE(Participle)), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), m | c), _,
+                R(TAMLOR_ROUTINE(FutureAndConditional), m),
+                R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm),
+                R(TAMLOR_ROUTINE(Infinitive), cx), _, R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliary = "have/være/"_cp,
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
       .traits = kAuxiliaryBehind,

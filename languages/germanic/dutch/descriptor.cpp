@@ -15,23 +15,12 @@ namespace {
 constexpr PrefixKind S = PrefixKind::Separable;
 constexpr PrefixKind I = PrefixKind::Inseparable;
 constexpr PrefixEntry kPrefixes[] = {
-    {"achter", S}, {"aan", S}, {"af", S},
-    {"bij", S}, {"be", I},
-    {"door", S},
-    {"er", I},
-    {"gelijk", S}, {"ge", I},
-    {"her", I},
-    {"in", S},
-    {"los", S},
-    {"mis", I}, {"mee", S},
-    {"neer", S}, {"na", S},
-    {"overeen", S}, {"onder", I}, {"over", S}, {"open", S}, {"ont", I}, {"op", S}, {"om", S},
-    {"rond", S},
-    {"samen", S},
-    {"tegen", S}, {"toe", S},
-    {"uiteen", S}, {"uit", S},
-    {"vooruit", S}, {"vrij", S}, {"vast", S}, {"voor", S}, {"ver", I}, {"vol", I},
-    {"weg", S},
+    {"achter", S}, {"aan", S},    {"af", S},   {"bij", S},    {"be", I},      {"door", S},
+    {"er", I},     {"gelijk", S}, {"ge", I},   {"her", I},    {"in", S},      {"los", S},
+    {"mis", I},    {"mee", S},    {"neer", S}, {"na", S},     {"overeen", S}, {"onder", I},
+    {"over", S},   {"open", S},   {"ont", I},  {"op", S},     {"om", S},      {"rond", S},
+    {"samen", S},  {"tegen", S},  {"toe", S},  {"uiteen", S}, {"uit", S},     {"vooruit", S},
+    {"vrij", S},   {"vast", S},   {"voor", S}, {"ver", I},    {"vol", I},     {"weg", S},
 };
 
 using namespace prefix;  // the guesser's word helpers
@@ -72,14 +61,25 @@ void AdjustPronouns(PronounColumn& P) {
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(const Text& w) {
-  const int model = FirstMatch(w, {{"staan", 48}, {"slaan", 24}, {"gaan", 28}, {"eren", 114}, {"chen", 110}});
+  const int model =
+      FirstMatch(w, {{"staan", 48}, {"slaan", 24}, {"gaan", 28}, {"eren", 114}, {"chen", 110}});
   if (model >= 0) return model;
   if (LetterFromEnd(w, 4) == LetterFromEnd(w, 3)) {
     if (!EndsIn(w, "n")) return 0;
-    return FirstMatchOr(w, {{"ten", 123}, {"pen", 116}, {"ken", 116}, {"fen", 116}, {"sen", 116}}, 120);
+    return FirstMatchOr(w, {{"ten", 123}, {"pen", 116}, {"ken", 116}, {"fen", 116}, {"sen", 116}},
+                        120);
   }
-  return FirstMatchOr(w, {{"den", 115}, {"pen", 110}, {"ten", 119}, {"ken", 110}, {"fen", 110}, {"sen", 110},
-                          {"zen", 112}, {"ven", 113}, {"en", 111}, {"jn", 100}},
+  return FirstMatchOr(w,
+                      {{"den", 115},
+                       {"pen", 110},
+                       {"ten", 119},
+                       {"ken", 110},
+                       {"fen", 110},
+                       {"sen", 110},
+                       {"zen", 112},
+                       {"ven", 113},
+                       {"en", 111},
+                       {"jn", 100}},
                       0);
 }
 
@@ -92,7 +92,9 @@ Text PrefixRule(int, const Text& word) { return GetDutchPrefixRule(word); }
 
 namespace tamlor {
 
-Text GetDutchPrefixRule(const Text& word) { return DetectPrefix(0, word, languages::kPrefixes, false); }
+Text GetDutchPrefixRule(const Text& word) {
+  return DetectPrefix(0, word, languages::kPrefixes, false);
+}
 
 }  // namespace tamlor
 
@@ -118,9 +120,11 @@ void RegisterDutch() {
           "Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), m | c), _, R(TAMLOR_ROUTINE(FutureAndConditional), m),
+      .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), m | c), _,
+                R(TAMLOR_ROUTINE(FutureAndConditional), m),
                 R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm),
-                R(TAMLOR_ROUTINE(Infinitive), cx), _, R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},
+                R(TAMLOR_ROUTINE(Infinitive), cx), _, R(TAMLOR_ROUTINE(Participle)),
+                R(TAMLOR_ROUTINE(SecondParticiple)), _},
       .auxiliary = "hebben/zijn/",
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
       .traits = kAuxiliaryBehind,

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
 #include "languages/common/code_page.h"
-#include "languages/germanic/west_germanic_forms.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
+#include "languages/germanic/west_germanic_forms.h"
 
 // The rule items the routines read ({a>b}: the last a becomes b, an empty a
 // appends b; a list gives one text per person). Of a model's rule (c_ned.cpp):
@@ -50,7 +50,9 @@ Text ModelRule(const TVerbRecord& rec) { return GetModelRule(kLanguage, rec.Mode
 Text Ending(int row, int person) { return GetEnding(kLanguage, 6 * row + person); }
 
 // The ending row of a "1p"/"3p" item: its number less one, row 0 when absent or 0.
-int EndingRow(std::string_view tag, const Text& rule) { return std::max(GetRuleTagNumber(tag, rule) - 1, 0); }
+int EndingRow(std::string_view tag, const Text& rule) {
+  return std::max(GetRuleTagNumber(tag, rule) - 1, 0);
+}
 
 Text DropLastLetter(const Text& form) { return LeftStr(form, Length(form) - 1) + "+"; }
 
@@ -107,7 +109,9 @@ Text AppendEnding(std::string_view form, std::string_view ending) {
   return Text(form) + Text(ending);
 }
 
-Text SplitPrefix(std::string_view form, std::string_view prefix) { return west_germanic::SplitPrefix(form, prefix); }
+Text SplitPrefix(std::string_view form, std::string_view prefix) {
+  return west_germanic::SplitPrefix(form, prefix);
+}
 
 void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
   rec.SetStem(word);

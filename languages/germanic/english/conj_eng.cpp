@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/letters.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
 #include "languages/common/verb_lookup.h"
 #include "languages/germanic/english/options.h"

@@ -11,7 +11,8 @@ constexpr OptionDefinition kOptions[] = {
      .defaultValue = 1,
      .value = &g_values.norm,
      .caption = "British and American forms",
-     .choices = "British only/British first, then American/American first, then British/American only"},
+     .choices =
+         "British only/British first, then American/American first, then British/American only"},
 };
 
 }  // namespace

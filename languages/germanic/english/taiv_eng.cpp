@@ -5,8 +5,8 @@
 
 #include "kernel/module_toolkit.h"
 #include "kernel/tense_codes.h"
-#include "languages/germanic/english/conj_eng.h"
 #include "languages/common/rule_items.h"
+#include "languages/germanic/english/conj_eng.h"
 
 // The rule items the routines read; {x>y} replaces the last x of the stem or
 // form by y (an empty x appends y), a list y1/y2/... gives one value per person
@@ -29,12 +29,12 @@ namespace tamlor::Taiv_eng {
 
 namespace {
 
-using Conj_eng::DoubleFinal;
-using Conj_eng::NeedsDoubling;
 using common::HasItem;
 using common::JoinPersons;
 using common::Persons;
 using common::Substitution;
+using Conj_eng::DoubleFinal;
+using Conj_eng::NeedsDoubling;
 
 constexpr int kBe = 7;  // the model of "be"
 
@@ -219,7 +219,8 @@ Text ContinuousTense(TVerbRecord rec, int code) {
   const Text auxiliary = kAuxiliaries[static_cast<size_t>(code - kFirstContinuous)];
   Persons p;
   for (int i = 1; i <= 6; ++i)
-    p[i] = (code < kFirstContinuous + kAuxiliaryByPerson ? GetSlashItem(auxiliary, i) : auxiliary) + " " + form;
+    p[i] = (code < kFirstContinuous + kAuxiliaryByPerson ? GetSlashItem(auxiliary, i) : auxiliary) +
+           " " + form;
   // The form keeps its "/", which closes each person.
   Text joined;
   for (int i = 1; i <= 6; ++i) joined += p[i];

@@ -51,8 +51,14 @@ constexpr const char* kEndings[] = {
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(const Text& w) {
-  return FirstMatchOr(w, {{"kja", 108}, {"pja", 108}, {"sja", 108}, {"yja", 108}, {"lja", 108}, {"ja", 103},
-                          {"a", 140}},
+  return FirstMatchOr(w,
+                      {{"kja", 108},
+                       {"pja", 108},
+                       {"sja", 108},
+                       {"yja", 108},
+                       {"lja", 108},
+                       {"ja", 103},
+                       {"a", 140}},
                       0);
 }
 
@@ -74,9 +80,13 @@ void RegisterFaroese() {
           "+Present(0)/Past(2)/-Imperative(8)/",
       .analyse = &Taiv_far::AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, _, _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive)), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, _, _, _,
+                R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive)),
+                R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliaryMode = AuxiliaryMode::None,
-      .traits = kLongWords | kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary | kGerundWithoutAuxiliary | kSecondParticipleWithoutAuxiliary | kSecondParticipleKeepsRoutineForms,
+      .traits = kLongWords | kFutureWithoutAuxiliary | kFutureKeepsRoutineForms |
+                kConditionalWithoutAuxiliary | kGerundWithoutAuxiliary |
+                kSecondParticipleWithoutAuxiliary | kSecondParticipleKeepsRoutineForms,
       .endings = kEndings,
       .pronounBase = 6,
       .guessModel = &GuessModel,

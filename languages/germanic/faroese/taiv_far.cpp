@@ -5,8 +5,8 @@
 #include "kernel/tamlor_strings.h"
 #include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
-#include "languages/germanic/faroese/conj_far.h"
 #include "languages/common/rule_items.h"
+#include "languages/germanic/faroese/conj_far.h"
 
 namespace tamlor::Taiv_far {
 
@@ -27,7 +27,8 @@ Text ApplyStep(const Substitution& s, const Text& form) {
 }
 
 // The item `tag` of the rule applied to the persons from..to.
-void ChangePersons(std::string_view tag, const Text& rule, int from, int to, Persons& p, bool doubledStep) {
+void ChangePersons(std::string_view tag, const Text& rule, int from, int to, Persons& p,
+                   bool doubledStep) {
   Substitution s;
   if (!s.Read(tag, rule)) return;
   for (int n = from; n <= to; ++n) p[n] = doubledStep ? ApplyStep(s, p[n]) : s.Apply(p[n]);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/letters.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
@@ -35,10 +35,14 @@ constexpr int kWithoutGe = 108;  // the model whose participle has no "ge"
 
 struct Sub {
   Text from, to;
-  bool Read(std::string_view tag, const Text& rule) { return GetRuleTagSubstitution(tag, rule, from, to); }
+  bool Read(std::string_view tag, const Text& rule) {
+    return GetRuleTagSubstitution(tag, rule, from, to);
+  }
   Text Apply(std::string_view text) const { return ReplaceLast(text, from, to); }
   // Entry n of a to-list.
-  Text Apply(std::string_view text, int n) const { return ReplaceLast(text, from, GetSlashItem(to, n)); }
+  Text Apply(std::string_view text, int n) const {
+    return ReplaceLast(text, from, GetSlashItem(to, n));
+  }
 };
 
 bool Has(std::string_view tag, const Text& rule) { return GetRuleTagNumber(tag, rule) >= 0; }
@@ -51,7 +55,9 @@ Text Join(const Persons& p) {
 
 // The ending of person p in row `row` of the ending list (rows of six; a
 // missing row number or 0 reads row 1).
-Text RowEnding(int row, int person) { return Conj_ger::GetEnding((row > 0 ? row - 1 : 0) * 6 + person); }
+Text RowEnding(int row, int person) {
+  return Conj_ger::GetEnding((row > 0 ? row - 1 : 0) * 6 + person);
+}
 
 // Persons with a separable prefix behind the verb (0c) or that form added
 // (0e), as the verb's own rule says.
@@ -66,7 +72,8 @@ void PlacePrefix(const Text& verbRule, Persons& p) {
 
 char LowerAnsi(char c) {
   const auto b = static_cast<unsigned char>(c);
-  if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) return static_cast<char>(b + 32);
+  if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7))
+    return static_cast<char>(b + 32);
   return c;
 }
 
@@ -100,11 +107,16 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
   if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
   // The auxiliary: the model's E or A, else the verb's; an own item of group
   // 2 gives both, and so does the model's flag "2" after the verb's items.
-  if (Has("E", modelRule)) rec.Auxiliary = 2;
-  else if (Has("A", modelRule)) rec.Auxiliary = 1;
-  else if (Has("E", rec.Rule)) rec.Auxiliary = 2;
-  else if (Has("A", rec.Rule)) rec.Auxiliary = 1;
-  else if (Has("2", rec.Rule) || Has("2", modelRule)) rec.Auxiliary = 3;
+  if (Has("E", modelRule))
+    rec.Auxiliary = 2;
+  else if (Has("A", modelRule))
+    rec.Auxiliary = 1;
+  else if (Has("E", rec.Rule))
+    rec.Auxiliary = 2;
+  else if (Has("A", rec.Rule))
+    rec.Auxiliary = 1;
+  else if (Has("2", rec.Rule) || Has("2", modelRule))
+    rec.Auxiliary = 3;
 }
 
 Text Infinitive(TVerbRecord rec) {
@@ -193,7 +205,8 @@ Text Past(TVerbRecord rec) {
       const int row = GetRuleTagNumber("3p", modelRule);
       for (int n = 1; n <= 6; ++n) p[n] += RowEnding(row, n);
     }
-    const std::pair<const char*, const Text*> lists[] = {{"3f", &rec.Rule}, {"3f", &modelRule}, {"3h", &modelRule}};
+    const std::pair<const char*, const Text*> lists[] = {
+        {"3f", &rec.Rule}, {"3f", &modelRule}, {"3h", &modelRule}};
     for (const auto& [tag, rule] : lists) {
       if (!s.Read(tag, *rule)) continue;
       const int count = std::min(6, CountSlashItems(s.to));
@@ -206,11 +219,12 @@ Text Past(TVerbRecord rec) {
 
 Text FutureAndConditional(TVerbRecord rec) {
   static const char* const kWerden[] = {"", "werde", "wirst", "wird", "werden", "werdet", "werden"};
-  static const char* const kWuerden[] = {"",       "würde"_cp,  "würdest"_cp, "würde"_cp,
+  static const char* const kWuerden[] = {"",          "würde"_cp,  "würdest"_cp, "würde"_cp,
                                          "würden"_cp, "würdet"_cp, "würden"_cp};
   const Text verb = GetAlternative(GetSlashItem(Infinitive(rec), 1), 1);
   Persons p;
-  for (int n = 1; n <= 6; ++n) p[n] = Text(rec.TenseVariant == 1 ? kWerden[n] : kWuerden[n]) + " " + verb;
+  for (int n = 1; n <= 6; ++n)
+    p[n] = Text(rec.TenseVariant == 1 ? kWerden[n] : kWuerden[n]) + " " + verb;
   return Join(p);
 }
 
@@ -249,8 +263,10 @@ Text Participle(TVerbRecord rec) {
     withGe.insert(std::min(withGe.size(), s.to.size()), "ge");
     work += ";" + withGe;
   }
-  if (s.Read("4b", rec.Rule)) work += ";" + s.to;
-  else if (s.Read("4b", modelRule)) work += ";" + s.Apply(work);
+  if (s.Read("4b", rec.Rule))
+    work += ";" + s.to;
+  else if (s.Read("4b", modelRule))
+    work += ";" + s.Apply(work);
   return work + "/";
 }
 

@@ -82,8 +82,9 @@ void AdjustPronouns(PronounColumn& P) {
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(const Text& w) {
-  return FirstMatchOr(w, {{"auan", 121}, {"ujan", 103}, {"jan", 102}, {"nan", 130}, {"ôn"_cp, 110}, {"an", 120}},
-                      0);
+  return FirstMatchOr(
+      w, {{"auan", 121}, {"ujan", 103}, {"jan", 102}, {"nan", 130}, {"ôn"_cp, 110}, {"an", 120}},
+      0);
 }
 
 }  // namespace
@@ -106,7 +107,10 @@ void RegisterGothic() {
           "-Passive/+Indicative/+Present(5|15)/-Subjunctive/+Present(6|16)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past), s), _, R(TAMLOR_ROUTINE(Passive)), _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},
+      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past), s), _,
+                R(TAMLOR_ROUTINE(Passive)), _, _, R(TAMLOR_ROUTINE(Imperative), sm),
+                R(TAMLOR_ROUTINE(Infinitive), s), _, R(TAMLOR_ROUTINE(Participle)),
+                R(TAMLOR_ROUTINE(SecondParticiple)), _},
       .auxiliary = "wisan",
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms,
       .adjustPronouns = &AdjustPronouns,

@@ -59,10 +59,11 @@ constexpr int kPassiveSubjunctiveRow = 8;
 
 struct Sub {
   Text from, to;
-  bool Read(std::string_view tag, const Text& rule) { return GetRuleTagSubstitution(tag, rule, from, to); }
+  bool Read(std::string_view tag, const Text& rule) {
+    return GetRuleTagSubstitution(tag, rule, from, to);
+  }
   Text Apply(std::string_view text) const { return ReplaceLast(text, from, to); }
 };
-
 
 // The ending of person p in row `row` of the ending list (rows of eight); an
 // absent row gives no ending.
@@ -78,7 +79,8 @@ void Fill(Persons& p, const Text& stem) {
   for (int n = 1; n <= kPersons; ++n) p[n] = stem;
 }
 
-void Change(Sub& s, std::string_view tag, const Text& rule, Persons& p, std::initializer_list<int> persons) {
+void Change(Sub& s, std::string_view tag, const Text& rule, Persons& p,
+            std::initializer_list<int> persons) {
   if (!s.Read(tag, rule)) return;
   for (int n : persons) p[n] = s.Apply(p[n]);
 }
@@ -92,11 +94,12 @@ void ChangeByList(Sub& s, std::string_view tag, const Text& rule, Persons& p) {
 }
 
 // Person i gets the alternative ";" + (base with from -> entry i of the list).
-void AddListAlternatives(Sub& s, std::string_view tag, const Text& rule, const Text& base, Persons& p,
-                         int last = kPersons) {
+void AddListAlternatives(Sub& s, std::string_view tag, const Text& rule, const Text& base,
+                         Persons& p, int last = kPersons) {
   if (!s.Read(tag, rule)) return;
   const int entries = CountSlashItems(s.to);
-  for (int n = 1; n <= entries && n <= last; ++n) p[n] += ";" + ReplaceLast(base, s.from, GetSlashItem(s.to, n));
+  for (int n = 1; n <= entries && n <= last; ++n)
+    p[n] += ";" + ReplaceLast(base, s.from, GetSlashItem(s.to, n));
 }
 
 Text Join(const Persons& p, bool script) {
@@ -122,11 +125,20 @@ Text ToGothicScript(std::string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     switch (c) {
-      case 'a': case 0xE1: case 0xE2: out += 'a'; break;
-      case 'e': case 0xE9: case 0xEA: out += 'e'; break;
-      case 'i': case 0xED: out += 'i'; break;
-      case 'o': case 0xF3: case 0xF4: out += 'o'; break;
-      case 'u': case 0xFA: case 0xFB: out += 'u'; break;
+      case 'a':
+      case 0xE1:
+      case 0xE2: out += 'a'; break;
+      case 'e':
+      case 0xE9:
+      case 0xEA: out += 'e'; break;
+      case 'i':
+      case 0xED: out += 'i'; break;
+      case 'o':
+      case 0xF3:
+      case 0xF4: out += 'o'; break;
+      case 'u':
+      case 0xFA:
+      case 0xFB: out += 'u'; break;
       case 0xFE: out += 'v'; break;
       case 'h':
         if (i + 1 < text.size() && text[i + 1] == 'v') {
@@ -148,7 +160,8 @@ Text Reduplicate(std::string_view stem) {
   for (std::string_view cluster : {"hv", "sk", "sp", "st"})
     if (StartsWith(stem, cluster)) return Text(cluster) + "*aí"_cp + Text(stem);
   static constexpr std::string_view kConsonants = "hbdfgjklmnpqrstvw";
-  if (kConsonants.find(stem[0]) != std::string_view::npos) return Text(1, stem[0]) + "*aí"_cp + Text(stem);
+  if (kConsonants.find(stem[0]) != std::string_view::npos)
+    return Text(1, stem[0]) + "*aí"_cp + Text(stem);
   return "*aí"_cp + Text(stem);
 }
 
@@ -158,7 +171,10 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
     if (EndsWith(word, "llen")) rec.SetRule(rec.Rule + "/0x{le>}");
     rec.SetRule(rec.Rule + "/3f{el>*al}");
   }
-  rec.VerbClass = EndsWith(word, "jan") ? 1 : EndsWith(word, "nan") ? 4 : EndsWith(word, "ôn"_cp) ? 2 : 3;
+  rec.VerbClass = EndsWith(word, "jan")     ? 1
+                  : EndsWith(word, "nan")   ? 4
+                  : EndsWith(word, "ôn"_cp) ? 2
+                                            : 3;
   const Text modelRule = Conj_got::GetRule(rec.Model);
   Sub s;
   if (s.Read(tag::kStem, modelRule)) rec.SetStem(s.Apply(rec.Stem));
@@ -193,7 +209,8 @@ Text Present(TVerbRecord rec) {
     Fill(p, rec.Stem);
     AddEndings(p, GetRuleTagNumber(tag::kPresentSubjunctiveEndings, modelRule));
     if (s.Read("1t", modelRule))
-      for (int n = 1; n <= kPersons; ++n) p[n] = ReplaceLast(rec.Stem, s.from, GetSlashItem(s.to, n));
+      for (int n = 1; n <= kPersons; ++n)
+        p[n] = ReplaceLast(rec.Stem, s.from, GetSlashItem(s.to, n));
     if (s.Read("1i", modelRule))
       for (int n = 1; n <= kPersons; ++n) p[n] += ";" + s.Apply(p[n]);
   } else {
@@ -204,7 +221,8 @@ Text Present(TVerbRecord rec) {
     if (s.Read("1h", modelRule))
       for (int n : {4, 5, 6}) p[n] += ";" + s.Apply(p[n]);
     if (s.Read("1s", modelRule))
-      for (int n = 1; n <= kPersons; ++n) p[n] = ReplaceLast(rec.Stem, s.from, GetSlashItem(s.to, n));
+      for (int n = 1; n <= kPersons; ++n)
+        p[n] = ReplaceLast(rec.Stem, s.from, GetSlashItem(s.to, n));
   }
   Change(s, "1f", modelRule, p, {2, 3});
   AddListAlternatives(s, indicative ? "1F" : "1G", modelRule, rec.Stem, p);
@@ -263,7 +281,8 @@ Text Participle(TVerbRecord rec) {
   const Text modelRule = Conj_got::GetRule(rec.Model);
   Sub s;
   if (s.Read(tag::kParticipleStem, modelRule)) rec.Stem = s.Apply(rec.Stem);
-  Text work = s.Read(tag::kParticiple, modelRule) ? s.Apply(rec.Stem) : rec.Stem + ClassEnding(rec) + "s";
+  Text work =
+      s.Read(tag::kParticiple, modelRule) ? s.Apply(rec.Stem) : rec.Stem + ClassEnding(rec) + "s";
   if (s.Read(tag::kParticipleAlternative, modelRule)) work += ";" + s.Apply(rec.Stem);
   if (s.Read(tag::kParticiple, rec.Rule)) work = s.Apply(rec.Stem);
   if (s.Read(tag::kParticipleAlternative, rec.Rule)) work += ";" + s.to;

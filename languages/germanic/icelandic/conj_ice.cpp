@@ -33,7 +33,8 @@ int Syllables(std::string_view form) {
   int syllables = 0;
   char previous = 0;
   for (char c : form) {
-    const bool diphthong = (previous == 'a' && c == 'u') || (previous == 'e' && (c == 'i' || c == 'y'));
+    const bool diphthong =
+        (previous == 'a' && c == 'u') || (previous == 'e' && (c == 'i' || c == 'y'));
     if (IsIcelandicVowel(c) && !diphthong) ++syllables;
     previous = c;
   }

@@ -64,27 +64,48 @@ constexpr const char* kEndings[] = {
 int GuessModel(const Text& w) {
   const int aOrOther = VowelBeforeLastIsA(w) ? 65 : 66;
   if (EndsIn(w, "ja")) {
-    return FirstMatchOr(w, {{"setja", 21}, {"ngja", 30}, {"eðja"_cp, 14}, {"ylja", 9}, {"ymja", 9},
-                            {"ynja", 9}, {"ekja", 1}, {"yðja"_cp, 15}, {"ýja"_cp, 2}, {"gja", 32},
-                            {"fja", 6}, {"kja", 33}},
+    return FirstMatchOr(w,
+                        {{"setja", 21},
+                         {"ngja", 30},
+                         {"eðja"_cp, 14},
+                         {"ylja", 9},
+                         {"ymja", 9},
+                         {"ynja", 9},
+                         {"ekja", 1},
+                         {"yðja"_cp, 15},
+                         {"ýja"_cp, 2},
+                         {"gja", 32},
+                         {"fja", 6},
+                         {"kja", 33}},
                         4);
   }
   if (EndsIn(w, "la")) return FirstMatchOr(w, {{"ella", 27}, {"æla"_cp, 27}}, aOrOther);
   if (EndsIn(w, "ma")) {
-    return FirstMatchOr(w, {{"eyma", 27}, {"erma", 27}, {"imma", 27}, {"emma", 27}, {"íma"_cp, 27},
-                            {"æma"_cp, 27}},
-                        aOrOther);
+    return FirstMatchOr(
+        w, {{"eyma", 27}, {"erma", 27}, {"imma", 27}, {"emma", 27}, {"íma"_cp, 27}, {"æma"_cp, 27}},
+        aOrOther);
   }
   if (EndsIn(w, "na")) {
     return FirstMatchOr(w, {{"eyna", 27}, {"efna", 27}, {"enna", 27}, {"ýna"_cp, 27}}, aOrOther);
   }
   if (EndsIn(w, "ra")) {
-    return FirstMatchOr(w, {{"eyra", 28}, {"ýra"_cp, 28}, {"æra"_cp, 28}, {"úra"_cp, 57}}, aOrOther);
+    return FirstMatchOr(w, {{"eyra", 28}, {"ýra"_cp, 28}, {"æra"_cp, 28}, {"úra"_cp, 57}},
+                        aOrOther);
   }
-  if (EndsIn(w, "sa")) return FirstMatchOr(w, {{"jósa"_cp, 81}, {"eysa", 29}, {"ýsa"_cp, 29}}, aOrOther);
+  if (EndsIn(w, "sa"))
+    return FirstMatchOr(w, {{"jósa"_cp, 81}, {"eysa", 29}, {"ýsa"_cp, 29}}, aOrOther);
   if (EndsIn(w, "ta")) {
-    return FirstMatchOr(w, {{"eita", 29}, {"ista", 35}, {"jóta"_cp, 78}, {"ysta", 35}, {"íta"_cp, 70},
-                            {"ýta"_cp, 29}, {"yta", 29}, {"æta"_cp, 29}, {"tta", 35}, {"fta", 35}},
+    return FirstMatchOr(w,
+                        {{"eita", 29},
+                         {"ista", 35},
+                         {"jóta"_cp, 78},
+                         {"ysta", 35},
+                         {"íta"_cp, 70},
+                         {"ýta"_cp, 29},
+                         {"yta", 29},
+                         {"æta"_cp, 29},
+                         {"tta", 35},
+                         {"fta", 35}},
                         aOrOther);
   }
   const int model = FirstMatch(w, {{"enda", 34}, {"úa"_cp, 57}, {"ða"_cp, 31}});
@@ -114,7 +135,11 @@ void RegisterIcelandic() {
           "-Conditional(7|17)/Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), c), _, R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), c), _,
+                R(TAMLOR_ROUTINE(FutureAndConditional), m),
+                R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm),
+                R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)),
+                R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliary = "hafa",
       .traits = kLongWords,
       .endings = kEndings,

@@ -7,8 +7,8 @@
 #include "kernel/tamlor_strings.h"
 #include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
-#include "languages/germanic/icelandic/conj_ice.h"
 #include "languages/common/rule_items.h"
+#include "languages/germanic/icelandic/conj_ice.h"
 
 // The rule items the routines read ({a>b}: the last a becomes b; an empty a
 // appends b; a to-list "t1/../t6/" gives one text per person). Of a model's
@@ -49,13 +49,16 @@ Text Join(const Persons& p) {
 }
 
 // The change read from `tag` of `rule` on the persons named.
-void Change(std::string_view tag, const Text& rule, Persons& p, std::initializer_list<int> persons) {
+void Change(std::string_view tag, const Text& rule, Persons& p,
+            std::initializer_list<int> persons) {
   Substitution s;
   if (!s.Read(tag, rule)) return;
   for (const int n : persons) p[n] = s.Apply(p[n]);
 }
 
-void ChangeAll(std::string_view tag, const Text& rule, Persons& p) { Change(tag, rule, p, {1, 2, 3, 4, 5, 6}); }
+void ChangeAll(std::string_view tag, const Text& rule, Persons& p) {
+  Change(tag, rule, p, {1, 2, 3, 4, 5, 6});
+}
 
 // The endings of group `group` (slots 6(group-1)+1 .. +6) after each person.
 void AppendGroup(int group, Persons& p) {
@@ -72,8 +75,8 @@ void WholePersons(std::string_view tag, const Text& rule, Persons& p) {
 
 // Alternatives of the persons whose t_i is not empty: from the model's item
 // RL(stem, a, t_i), from the verb's own item a + t_i.
-void AddAlternatives(std::string_view tag, const Text& modelRule, const Text& verbRule, const Text& stem,
-                     Persons& p) {
+void AddAlternatives(std::string_view tag, const Text& modelRule, const Text& verbRule,
+                     const Text& stem, Persons& p) {
   Substitution s;
   if (s.Read(tag, modelRule)) {
     for (int n = 1; n <= 6; ++n) {
@@ -184,8 +187,10 @@ Text Past(TVerbRecord rec) {
     if (group > 0) {
       for (int n = 1; n <= 6; ++n) {
         const Text ending = Conj_ice::GetEnding(6 * (group - 1) + n);
-        if (hasAttached && !GetSlashItem(attached.to, n).empty()) p[n] = Conj_ice::AttachEnding(p[n], ending);
-        else p[n] += ending;
+        if (hasAttached && !GetSlashItem(attached.to, n).empty())
+          p[n] = Conj_ice::AttachEnding(p[n], ending);
+        else
+          p[n] += ending;
       }
     }
     AddAlternatives("3m", modelRule, rec.Rule, rec.Stem, p);
@@ -196,7 +201,8 @@ Text Past(TVerbRecord rec) {
 
 Text FutureAndConditional(TVerbRecord rec) {
   static const char* const kMun[] = {"", "mun", "munt", "mun", "munum", "munuð"_cp, "munu"};
-  static const char* const kMundi[] = {"", "mundi", "mundir", "mundi", "mundum", "munduð"_cp, "mundu"};
+  static const char* const kMundi[] = {"",       "mundi",     "mundir", "mundi",
+                                       "mundum", "munduð"_cp, "mundu"};
   // The auxiliary of a compound tense ("mun hafa kallast") keeps its active
   // infinitive; every alternative of the infinitive takes "mun" or "mundi".
   if (rec.Compound == 1) rec.Reflexive = 0;

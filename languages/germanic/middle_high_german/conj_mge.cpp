@@ -3,8 +3,8 @@
 #include "kernel/endings.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
-#include "languages/germanic/old_english/conj_oen.h"
 #include "languages/common/verb_lookup.h"
+#include "languages/germanic/old_english/conj_oen.h"
 
 namespace tamlor::Conj_mge {
 

@@ -15,7 +15,10 @@ namespace {
 constexpr PrefixKind S = PrefixKind::Separable;
 constexpr PrefixKind I = PrefixKind::Inseparable;
 constexpr PrefixEntry kPrefixes[] = {
-    {"be", I}, {"emp", I}, {"ge", I}, {"ver", I},
+    {"be", I},
+    {"emp", I},
+    {"ge", I},
+    {"ver", I},
 };
 
 using namespace prefix;  // the guesser's word helpers
@@ -65,9 +68,20 @@ constexpr const char* kEndings[] = {
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(const Text& w) {
-  return FirstMatchOr(w, {{"ellen", 150}, {"ouwen", 144}, {"nnen", 111}, {"ßßen"_cp, 143}, {"wen", 144},
-                          {"den", 146}, {"ten", 145}, {"len", 142}, {"nen", 142}, {"gen", 141}, {"ln", 150},
-                          {"en", 140}, {"ân"_cp, 1}},
+  return FirstMatchOr(w,
+                      {{"ellen", 150},
+                       {"ouwen", 144},
+                       {"nnen", 111},
+                       {"ßßen"_cp, 143},
+                       {"wen", 144},
+                       {"den", 146},
+                       {"ten", 145},
+                       {"len", 142},
+                       {"nen", 142},
+                       {"gen", 141},
+                       {"ln", 150},
+                       {"en", 140},
+                       {"ân"_cp, 1}},
                       0);
 }
 
@@ -80,7 +94,9 @@ Text PrefixRule(int, const Text& word) { return GetMiddleHighGermanPrefixRule(wo
 
 namespace tamlor {
 
-Text GetMiddleHighGermanPrefixRule(const Text& word) { return DetectPrefix(0, word, languages::kPrefixes, false); }
+Text GetMiddleHighGermanPrefixRule(const Text& word) {
+  return DetectPrefix(0, word, languages::kPrefixes, false);
+}
 
 }  // namespace tamlor
 
@@ -103,7 +119,9 @@ void RegisterMiddleHighGerman() {
           "+Present(0)/Past(2)/-Subjunctive/+Present(1)/Past(3)/-Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), _, _, _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},
+      .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), _, _, _, _,
+                R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _,
+                R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},
       .auxiliary = "haben",
       .endings = kEndings,
       .pronounBase = 102,

@@ -34,10 +34,14 @@ constexpr int kModelWithSecondStem = 150;
 
 struct Sub {
   Text from, to;
-  bool Read(std::string_view tag, const Text& rule) { return GetRuleTagSubstitution(tag, rule, from, to); }
+  bool Read(std::string_view tag, const Text& rule) {
+    return GetRuleTagSubstitution(tag, rule, from, to);
+  }
   Text Apply(std::string_view text) const { return ReplaceLast(text, from, to); }
   // Entry n of a person list {a>t1/../t6/} applied to the text.
-  Text ApplyEntry(std::string_view text, int n) const { return ReplaceLast(text, from, GetSlashItem(to, n)); }
+  Text ApplyEntry(std::string_view text, int n) const {
+    return ReplaceLast(text, from, GetSlashItem(to, n));
+  }
 };
 
 // Whether some item of the rule has a tag beginning with the group digit.
@@ -47,7 +51,9 @@ bool HasGroup(char group, const Text& rule) {
 
 // Ending row `row` (rows of six from 0) of person p; a row below 0 (the item
 // is missing) adds nothing.
-Text RowEnding(int row, int person) { return row < 0 ? Text() : Conj_mge::GetEnding(row * 6 + person); }
+Text RowEnding(int row, int person) {
+  return row < 0 ? Text() : Conj_mge::GetEnding(row * 6 + person);
+}
 
 void AppendRow(int row, Persons& p) {
   for (int n = 1; n <= 6; ++n) p[n] += RowEnding(row, n);
@@ -59,14 +65,16 @@ Text Joined(const Persons& p) {
   return joined;
 }
 
-void Change(Sub& s, std::string_view tag, const Text& rule, Persons& p, std::initializer_list<int> persons) {
+void Change(Sub& s, std::string_view tag, const Text& rule, Persons& p,
+            std::initializer_list<int> persons) {
   if (!s.Read(tag, rule)) return;
   for (int n : persons) p[n] = s.Apply(p[n]);
 }
 
 // Each listed person gains the alternative ";" + (its form with the item's
 // substitution).
-void AddAlternative(Sub& s, std::string_view tag, const Text& rule, Persons& p, std::initializer_list<int> persons) {
+void AddAlternative(Sub& s, std::string_view tag, const Text& rule, Persons& p,
+                    std::initializer_list<int> persons) {
   if (!s.Read(tag, rule)) return;
   for (int n : persons) p[n] += ";" + s.Apply(p[n]);
 }

@@ -47,8 +47,17 @@ constexpr const char* kEndings[] = {
 // The model guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(const Text& w) {
   if (Length(w) >= 3 && !IsVowel(LetterFromEnd(w, 3)) && IsVowel(LastChar(w))) return 5;
-  return FirstMatchOr(w, {{"la", 55}, {"ye", 7}, {"ie", 7}, {"ge", 7}, {"ve", 7}, {"o", 4}, {"å"_cp, 4},
-                          {"ø"_cp, 4}, {"y", 4}, {"e", 6}},
+  return FirstMatchOr(w,
+                      {{"la", 55},
+                       {"ye", 7},
+                       {"ie", 7},
+                       {"ge", 7},
+                       {"ve", 7},
+                       {"o", 4},
+                       {"å"_cp, 4},
+                       {"ø"_cp, 4},
+                       {"y", 4},
+                       {"e", 6}},
                       0);
 }
 
@@ -71,7 +80,10 @@ void RegisterNorwegian() {
           "+Present(0|10)/Past(2|12)/Future(5|15)/-Conditional(7|17)/Imperative(8)/",
       .analyse = &Taiv_nor::AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), m | c), _, R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), cx), _, R(TAMLOR_ROUTINE(Participle)), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), m | c), _,
+                R(TAMLOR_ROUTINE(FutureAndConditional), m),
+                R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm),
+                R(TAMLOR_ROUTINE(Infinitive), cx), _, R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliary = "ha/være/"_cp,
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
       .traits = kAuxiliaryBehind,

@@ -15,7 +15,9 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
 Text Infinitive(TVerbRecord rec) { return scandinavian::Infinitive(kStandard, rec); }
 Text Present(TVerbRecord rec) { return scandinavian::Present(kStandard, rec); }
 Text Past(TVerbRecord rec) { return scandinavian::Past(kStandard, rec); }
-Text FutureAndConditional(TVerbRecord rec) { return scandinavian::FutureAndConditional(kStandard, rec); }
+Text FutureAndConditional(TVerbRecord rec) {
+  return scandinavian::FutureAndConditional(kStandard, rec);
+}
 Text Participle(TVerbRecord rec) { return scandinavian::Participle(kStandard, rec); }
 Text Imperative(TVerbRecord rec) { return scandinavian::Imperative(kStandard, rec); }
 

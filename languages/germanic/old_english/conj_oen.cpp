@@ -38,7 +38,8 @@ Text ExpandOptionalLetters(std::string_view forms) {
       for (bool first = true;; first = false) {
         const size_t end = person.find(';', start);
         if (!first) out += ";";
-        out += ExpandAlternative(person.substr(start, end == Text::npos ? Text::npos : end - start));
+        out +=
+            ExpandAlternative(person.substr(start, end == Text::npos ? Text::npos : end - start));
         if (end == Text::npos) break;
         start = end + 1;
       }

@@ -57,8 +57,15 @@ constexpr const char* kEndings[] = {
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(const Text& w) {
-  return FirstMatchOr(w, {{"nnan", 9}, {"llan", 9}, {"ndan", 9}, {"ldan", 9}, {"rdan", 9}, {"ttan", 10},
-                          {"ian", 1}, {"an", 5}},
+  return FirstMatchOr(w,
+                      {{"nnan", 9},
+                       {"llan", 9},
+                       {"ndan", 9},
+                       {"ldan", 9},
+                       {"rdan", 9},
+                       {"ttan", 10},
+                       {"ian", 1},
+                       {"an", 5}},
                       0);
 }
 
@@ -79,11 +86,14 @@ void RegisterOldEnglish() {
       // The layout's codes 22 and 23 are the past and the present participle
       // its module builds.
       .layout =
-          "Nominal forms/+Infinitive(20)/Gerund(21)/Past participle(22)/Present participle(23)/-Indicative/+Present(0)/"
+          "Nominal forms/+Infinitive(20)/Gerund(21)/Past participle(22)/Present "
+          "participle(23)/-Indicative/+Present(0)/"
           "Past(2)/-Subjunctive/+Present(1)/Past(3)/-Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), _, _, _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},
+      .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), _, _, _, _,
+                R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _,
+                R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},
       .auxiliary = "haban",
       .endings = kEndings,
       .pronounBase = 102,

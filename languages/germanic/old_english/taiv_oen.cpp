@@ -32,7 +32,9 @@ constexpr int kSubjunctiveRow = 7;
 
 struct Sub {
   Text from, to;
-  bool Read(std::string_view tag, const Text& rule) { return GetRuleTagSubstitution(tag, rule, from, to); }
+  bool Read(std::string_view tag, const Text& rule) {
+    return GetRuleTagSubstitution(tag, rule, from, to);
+  }
   Text Apply(std::string_view text) const { return ReplaceLast(text, from, to); }
 };
 
@@ -59,12 +61,14 @@ Text Join(const Persons& p) {
 
 // Each listed person gets the alternative ";" + (its form with the item's
 // substitution).
-void AddAlternative(Sub& s, std::string_view tag, const Text& rule, Persons& p, std::initializer_list<int> persons) {
+void AddAlternative(Sub& s, std::string_view tag, const Text& rule, Persons& p,
+                    std::initializer_list<int> persons) {
   if (!s.Read(tag, rule)) return;
   for (int n : persons) p[n] += ";" + s.Apply(p[n]);
 }
 
-void Change(Sub& s, std::string_view tag, const Text& rule, Persons& p, std::initializer_list<int> persons) {
+void Change(Sub& s, std::string_view tag, const Text& rule, Persons& p,
+            std::initializer_list<int> persons) {
   if (!s.Read(tag, rule)) return;
   for (int n : persons) p[n] = s.Apply(p[n]);
 }
@@ -124,7 +128,8 @@ Text Present(TVerbRecord rec) {
     // A contracted stem ending in a or o (slëa-) takes the subjunctive
     // ending without its e: slëa, slëan. The weak verbs in "on" have
     // their class vowel instead and are left to it.
-    const bool contracted = !rec.Stem.empty() && (rec.Stem.back() == 'a' || rec.Stem.back() == 'o') &&
+    const bool contracted = !rec.Stem.empty() &&
+                            (rec.Stem.back() == 'a' || rec.Stem.back() == 'o') &&
                             ClassVowel(modelRule).empty();
     for (int n = 1; n <= 6; ++n) {
       Text ending = RowEnding(kSubjunctiveRow, n);

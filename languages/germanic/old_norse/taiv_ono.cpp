@@ -37,7 +37,9 @@ constexpr int kStrongPresentRow = 4;
 
 struct Sub {
   Text from, to;
-  bool Read(std::string_view tag, const Text& rule) { return GetRuleTagSubstitution(tag, rule, from, to); }
+  bool Read(std::string_view tag, const Text& rule) {
+    return GetRuleTagSubstitution(tag, rule, from, to);
+  }
   Text Apply(std::string_view text) const { return ReplaceLast(text, from, to); }
 };
 
@@ -49,7 +51,8 @@ bool HasGroup(char group, const Text& rule) {
 // The ending of person p in row `row` of the ending list (rows of six).
 Text RowEnding(int row, int person) { return Conj_ono::GetEnding((row - 1) * 6 + person); }
 
-void Change(Sub& s, std::string_view tag, const Text& rule, Persons& p, std::initializer_list<int> persons) {
+void Change(Sub& s, std::string_view tag, const Text& rule, Persons& p,
+            std::initializer_list<int> persons) {
   if (!s.Read(tag, rule)) return;
   for (int n : persons) p[n] = s.Apply(p[n]);
 }
@@ -93,7 +96,8 @@ Text MiddleForm(Text form, bool endingR) {
   if (endingR && LastChar(form) == 'r') form = LeftStr(form, Length(form) - 1);
   if (EndsWith(form, "st")) return form;
   bool dental = false;
-  while (!form.empty() && (LastChar(form) == 't' || LastChar(form) == 'd' || LastChar(form) == U'ð'_cp)) {
+  while (!form.empty() &&
+         (LastChar(form) == 't' || LastChar(form) == 'd' || LastChar(form) == U'ð'_cp)) {
     form = LeftStr(form, Length(form) - 1);
     dental = true;
   }
@@ -108,7 +112,8 @@ void ToMiddle(Persons& p, int row) {
     const bool endingR = row > 0 && EndsWith(RowEnding(row, n), "r");
     Text middle;
     const int count = CountAlternatives(p[n]);
-    for (int a = 1; a <= count; ++a) middle += (a > 1 ? ";" : "") + MiddleForm(GetAlternative(p[n], a), endingR);
+    for (int a = 1; a <= count; ++a)
+      middle += (a > 1 ? ";" : "") + MiddleForm(GetAlternative(p[n], a), endingR);
     p[n] = middle;
   }
   p[1] = p[3];
@@ -184,7 +189,8 @@ Text PresentForms(const TVerbRecord& rec, Persons& p) {
 
 }  // namespace
 
-Text ReplaceFromList(std::string_view word, std::string_view fromList, std::string_view toList, bool atEnd) {
+Text ReplaceFromList(std::string_view word, std::string_view fromList, std::string_view toList,
+                     bool atEnd) {
   Text from(fromList), to(toList);
   if (from.find('/') == Text::npos) {
     from += "/";
@@ -253,7 +259,8 @@ Text Past(TVerbRecord rec) {
   AddEndings(modelRule, indicative ? "3p" : "3q", p);
   const std::string_view alternatives = indicative ? "3m" : "3n";
   const Persons withEndings = p;
-  ModelAlternatives(s, alternatives, modelRule, p, [&withEndings](int n) { return withEndings[n]; });
+  ModelAlternatives(s, alternatives, modelRule, p,
+                    [&withEndings](int n) { return withEndings[n]; });
   VerbAlternatives(s, alternatives, rec.Rule, p);
   if (indicative && s.Read("3E", modelRule)) p[2] = ReplaceFromList(p[2], s.from, s.to, true);
   // A stem's final ð meets the second singular's t as tt (beitt, reitt), as

@@ -29,6 +29,7 @@ Text Imperative(TVerbRecord rec);
 // when atEnd is set, anywhere otherwise) replaced, at its last occurrence, by
 // the to-list's entry of the same place; a from-list without "/" is one entry.
 // The word comes back unchanged when no entry matches.
-Text ReplaceFromList(std::string_view word, std::string_view fromList, std::string_view toList, bool atEnd);
+Text ReplaceFromList(std::string_view word, std::string_view fromList, std::string_view toList,
+                     bool atEnd);
 
 }  // namespace tamlor::Taiv_ono

@@ -36,7 +36,9 @@ using Persons = std::array<Text, 7>;  // persons 1..6
 
 struct Sub {
   Text from, to;
-  bool Read(std::string_view tag, const Text& rule) { return GetRuleTagSubstitution(tag, rule, from, to); }
+  bool Read(std::string_view tag, const Text& rule) {
+    return GetRuleTagSubstitution(tag, rule, from, to);
+  }
   Text Apply(std::string_view text) const { return ReplaceLast(text, from, to); }
   // Entry n of a "/"-closed to-list; the number of entries.
   Text Entry(int n) const { return GetSlashItem(to, n); }

@@ -39,8 +39,10 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
     rec.VerbClass = 3;
   const Text modelRule = Conj_osc::GetRule(rec.Model);
   Text from, to;
-  if (GetRuleTagSubstitution("0x", modelRule, from, to)) rec.SetStem(ReplaceLast(rec.Stem, from, to));
-  if (GetRuleTagSubstitution("0x", rec.Rule, from, to)) rec.SetStem(ReplaceLast(rec.Stem, from, to));
+  if (GetRuleTagSubstitution("0x", modelRule, from, to))
+    rec.SetStem(ReplaceLast(rec.Stem, from, to));
+  if (GetRuleTagSubstitution("0x", rec.Rule, from, to))
+    rec.SetStem(ReplaceLast(rec.Stem, from, to));
   if (GetRuleTagSubstitution("0z", modelRule, from, to))
     rec.SetStem(ReplaceLast(rec.Stem, to, from));
   else

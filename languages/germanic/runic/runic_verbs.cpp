@@ -13,7 +13,9 @@ namespace {
 
 struct Sub {
   Text from, to;
-  bool Read(std::string_view tag, const Text& rule) { return GetRuleTagSubstitution(tag, rule, from, to); }
+  bool Read(std::string_view tag, const Text& rule) {
+    return GetRuleTagSubstitution(tag, rule, from, to);
+  }
   Text Apply(std::string_view text) const { return ReplaceLast(text, from, to); }
 };
 
@@ -29,7 +31,8 @@ void AttachGroup(const Language& lang, Persons& p, int group) {
 }
 
 // A to-list item: person i becomes the stem with the list's i-th text.
-void FromList(const Language& lang, std::string_view tag, const Text& rule, const Text& stem, Persons& p) {
+void FromList(const Language& lang, std::string_view tag, const Text& rule, const Text& stem,
+              Persons& p) {
   Sub s;
   if (!s.Read(tag, rule)) return;
   for (int n = 1; n <= lang.persons; ++n) p[n] = ReplaceLast(stem, s.from, GetSlashItem(s.to, n));
@@ -71,7 +74,8 @@ Text ExpandOptionalInForms(std::string_view forms) {
     for (bool first = true;; first = false) {
       const size_t end = item.find(';', start);
       if (!first) out += ";";
-      out += ExpandOptional(std::string_view(item).substr(start, end == Text::npos ? Text::npos : end - start));
+      out += ExpandOptional(
+          std::string_view(item).substr(start, end == Text::npos ? Text::npos : end - start));
       if (end == Text::npos) break;
       start = end + 1;
     }
@@ -80,7 +84,9 @@ Text ExpandOptionalInForms(std::string_view forms) {
   return out;
 }
 
-Text ModelRule(const Language& lang, int model) { return GetModelRule(lang.id, static_cast<int16_t>(model)); }
+Text ModelRule(const Language& lang, int model) {
+  return GetModelRule(lang.id, static_cast<int16_t>(model));
+}
 
 Text GroupEnding(const Language& lang, int group, int person) {
   if (group < 1) return {};
@@ -100,7 +106,9 @@ Text Output(const Language& lang, const Persons& p, bool runes) {
   return out;
 }
 
-Text Nominal(std::string_view form, bool runes) { return (runes ? Text("\\\\") : Text()) + Text(form) + "/"; }
+Text Nominal(std::string_view form, bool runes) {
+  return (runes ? Text("\\\\") : Text()) + Text(form) + "/";
+}
 
 Text WithSecondInfinitives(Text infinitive, const TVerbRecord& rec, const Text& modelRule) {
   Sub s;
@@ -148,8 +156,9 @@ Text Participle(const Language& lang, TVerbRecord rec) {
   Sub s;
   Text stem = rec.Stem;
   if (s.Read("4c", modelRule)) stem = s.Apply(stem);
-  Text work = s.Read("4a", modelRule) ? s.Apply(stem)
-                                      : stem + (rec.VerbClass == 2 ? lang.participleOn : lang.participleOther);
+  Text work = s.Read("4a", modelRule)
+                  ? s.Apply(stem)
+                  : stem + (rec.VerbClass == 2 ? lang.participleOn : lang.participleOther);
   if (s.Read("4b", modelRule)) work += ";" + s.Apply(stem);
   if (s.Read("4a", rec.Rule)) work = s.Apply(stem);
   if (s.Read("4b", rec.Rule)) work += ";" + s.to;

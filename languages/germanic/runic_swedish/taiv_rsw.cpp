@@ -16,15 +16,19 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
   if (!common::ReadListedRecord(word, rec, &Conj_rsw::LookUpVerb)) return;
   const Text modelRule = Conj_rsw::GetRule(rec.Model);
   Text from, to;
-  if (GetRuleTagSubstitution("0x", modelRule, from, to)) rec.SetStem(ReplaceLast(rec.Stem, from, to));
-  if (GetRuleTagSubstitution("0x", rec.Rule, from, to)) rec.SetStem(ReplaceLast(rec.Stem, from, to));
-  if (GetRuleTagSubstitution("0z", modelRule, from, to)) rec.SetStem(ReplaceLast(rec.Stem, from, to));
+  if (GetRuleTagSubstitution("0x", modelRule, from, to))
+    rec.SetStem(ReplaceLast(rec.Stem, from, to));
+  if (GetRuleTagSubstitution("0x", rec.Rule, from, to))
+    rec.SetStem(ReplaceLast(rec.Stem, from, to));
+  if (GetRuleTagSubstitution("0z", modelRule, from, to))
+    rec.SetStem(ReplaceLast(rec.Stem, from, to));
 }
 
 Text Infinitive(TVerbRecord rec) {
   const Text modelRule = Conj_rsw::GetRule(rec.Model);
   Text from, to;
-  Text work = GetRuleTagSubstitution("0z", modelRule, from, to) ? ReplaceLast(rec.Stem, to, from) : rec.Stem;
+  Text work = GetRuleTagSubstitution("0z", modelRule, from, to) ? ReplaceLast(rec.Stem, to, from)
+                                                                : rec.Stem;
   if (GetRuleTagSubstitution("0a", modelRule, from, to)) work = ReplaceLast(rec.Stem, from, to);
   return runic::Nominal(runic::WithSecondInfinitives(work, rec, modelRule), rec.Compound == 1);
 }

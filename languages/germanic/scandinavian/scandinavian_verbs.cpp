@@ -1,8 +1,8 @@
 #include "languages/germanic/scandinavian/scandinavian_verbs.h"
 
-#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
 #include "kernel/letters.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/common/code_page.h"
@@ -52,8 +52,8 @@ void AddAlternatives(const Substitution& s, const Text& saved, Persons& p) {
 
 // The persons of a tense from its stem: the item list tag ("1s", "3s") person
 // by person, or else the ending row of rowTag appended.
-Persons PersonsFromStem(Standard standard, const Text& stem, const Text& modelRule, std::string_view listTag,
-                        std::string_view rowTag) {
+Persons PersonsFromStem(Standard standard, const Text& stem, const Text& modelRule,
+                        std::string_view listTag, std::string_view rowTag) {
   Persons p = AllPersons(stem);
   Substitution s;
   if (s.Read(listTag, modelRule)) {
@@ -78,19 +78,17 @@ Text PlainItem(const Text& forms) { return StripFormMarkers(GetSlashItem(forms, 
 
 // A Nynorsk compound tense: the fixed words before the participle.
 Text NynorskCompound(const TVerbRecord& rec, std::string_view words) {
-  return JoinPersons(AllPersons(PrefixAlternatives(PlainItem(Participle(Standard::Nynorsk, rec)), words)));
+  return JoinPersons(
+      AllPersons(PrefixAlternatives(PlainItem(Participle(Standard::Nynorsk, rec)), words)));
 }
 
 }  // namespace
 
 const StandardInfo& Info(Standard standard) {
   switch (standard) {
-    case Standard::Nynorsk:
-      return kNynorsk;
-    case Standard::Danish:
-      return kDanish;
-    case Standard::Bokmal:
-      break;
+    case Standard::Nynorsk: return kNynorsk;
+    case Standard::Danish: return kDanish;
+    case Standard::Bokmal: break;
   }
   return kBokmal;
 }
@@ -129,8 +127,10 @@ void AnalyseVerb(Standard standard, const Text& word, TVerbRecord& rec) {
   bool found = false;
   int model = LookUp(standard, rec.Stem, rule, found);
   if (model == 0 && Nynorsk(standard)) {
-    if (EndsWith(rec.Stem, "e")) model = 1;
-    else if (EndsWith(rec.Stem, "a")) model = 2;
+    if (EndsWith(rec.Stem, "e"))
+      model = 1;
+    else if (EndsWith(rec.Stem, "a"))
+      model = 2;
   }
   if (EndsWith(rec.Stem, info.sVerb)) {
     rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - static_cast<int>(info.sVerb.size()));
@@ -138,8 +138,10 @@ void AnalyseVerb(Standard standard, const Text& word, TVerbRecord& rec) {
     if (model == 0) {
       model = LookUp(standard, rec.Stem, rule, found);
       if (model == 0 && Nynorsk(standard)) {
-        if (EndsWith(rec.Stem, "e")) model = 1;
-        else if (EndsWith(rec.Stem, "a")) model = 2;
+        if (EndsWith(rec.Stem, "e"))
+          model = 1;
+        else if (EndsWith(rec.Stem, "a"))
+          model = 2;
       }
     }
   }
@@ -153,19 +155,24 @@ void AnalyseVerb(Standard standard, const Text& word, TVerbRecord& rec) {
   Substitution s;
   // A Nynorsk s-verb in "-ast" (finnast) is built on its "-e" infinitive
   // (finne); VerbClass 2 gives its infinitive the "a" back.
-  if (Nynorsk(standard) && rec.SubClass == 1 && EndsWith(rec.Stem, "a") && s.Read("0a", modelRule) &&
-      s.from == "e") {
+  if (Nynorsk(standard) && rec.SubClass == 1 && EndsWith(rec.Stem, "a") &&
+      s.Read("0a", modelRule) && s.from == "e") {
     rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - 1) + "e";
     rec.VerbClass = 2;
   }
   if (s.Read("0x", rec.Rule)) rec.SetStem(s.Apply(rec.Stem));
   if (s.Read("0a", modelRule)) rec.SetStem(s.Apply(rec.Stem));
 
-  if (HasItem("E", modelRule)) rec.Auxiliary = 2;
-  else if (HasItem("A", modelRule)) rec.Auxiliary = 1;
-  else if (HasItem("E", rec.Rule)) rec.Auxiliary = 2;
-  else if (HasItem("A", rec.Rule)) rec.Auxiliary = 1;
-  else if (HasItem("2", rec.Rule)) rec.Auxiliary = 3;
+  if (HasItem("E", modelRule))
+    rec.Auxiliary = 2;
+  else if (HasItem("A", modelRule))
+    rec.Auxiliary = 1;
+  else if (HasItem("E", rec.Rule))
+    rec.Auxiliary = 2;
+  else if (HasItem("A", rec.Rule))
+    rec.Auxiliary = 1;
+  else if (HasItem("2", rec.Rule))
+    rec.Auxiliary = 3;
 }
 
 Text Infinitive(Standard standard, TVerbRecord rec) {
@@ -191,7 +198,8 @@ Text Present(Standard standard, TVerbRecord rec) {
   // alternatives.
   const Text saved = rec.Stem;
   Substitution s;
-  if ((!Danish(standard) && s.Read("1a", rec.Rule)) || s.Read("1a", modelRule)) rec.SetStem(s.Apply(rec.Stem));
+  if ((!Danish(standard) && s.Read("1a", rec.Rule)) || s.Read("1a", modelRule))
+    rec.SetStem(s.Apply(rec.Stem));
   Persons p = PersonsFromStem(standard, rec.Stem, modelRule, "1s", "1p");
   if (standard == Standard::Bokmal) {
     if (s.Read("1f", rec.Rule)) AddAlternatives(s, saved, p);
@@ -204,7 +212,8 @@ Text Present(Standard standard, TVerbRecord rec) {
   // "r" takes it at the end: finn: finnst).
   if (rec.SubClass == 1 && rec.Compound == 0)
     for (int n = 1; n <= 6; ++n)
-      p[n] = MapAlternatives(p[n], [standard](std::string_view a) { return SVerbPresent(standard, a); });
+      p[n] = MapAlternatives(p[n],
+                             [standard](std::string_view a) { return SVerbPresent(standard, a); });
   if (!Danish(standard) && s.Read("1q", rec.Rule))
     for (int n = 1; n <= 6; ++n) p[n] = s.Apply(p[n]);
   return JoinPersons(p);
@@ -215,7 +224,8 @@ Text Past(Standard standard, TVerbRecord rec) {
   const Text modelRule = GetRule(standard, rec.Model);
   const Text saved = rec.Stem;  // whole, as in the present
   Substitution s;
-  if ((!Danish(standard) && s.Read("3a", rec.Rule)) || s.Read("3a", modelRule)) rec.SetStem(s.Apply(rec.Stem));
+  if ((!Danish(standard) && s.Read("3a", rec.Rule)) || s.Read("3a", modelRule))
+    rec.SetStem(s.Apply(rec.Stem));
   Persons p = PersonsFromStem(standard, rec.Stem, modelRule, "3s", "3p");
   const bool sVerb = rec.SubClass == 1 && rec.Compound == 0;
   if (sVerb)
@@ -243,7 +253,8 @@ Text FutureAndConditional(Standard standard, TVerbRecord rec) {
   const std::string_view auxiliary = rec.TenseVariant == 1 ? "vil " : "ville ";
   if (Nynorsk(standard) && rec.Compound == 1)
     return NynorskCompound(rec, rec.TenseVariant == 1 ? "vil ha " : "ville ha ");
-  return JoinPersons(AllPersons(PrefixAlternatives(GetSlashItem(Infinitive(standard, rec), 1), auxiliary)));
+  return JoinPersons(
+      AllPersons(PrefixAlternatives(GetSlashItem(Infinitive(standard, rec), 1), auxiliary)));
 }
 
 Text Participle(Standard standard, TVerbRecord rec) {
@@ -251,7 +262,8 @@ Text Participle(Standard standard, TVerbRecord rec) {
   Text g = rec.Stem;
   Substitution s;
   if (s.Read("4x", modelRule)) g = s.Apply(g);
-  if (!Danish(standard) && rec.SubClass == 1 && s.Read("4r", modelRule)) g = ReplaceLast(rec.Stem, s.from, s.to);
+  if (!Danish(standard) && rec.SubClass == 1 && s.Read("4r", modelRule))
+    g = ReplaceLast(rec.Stem, s.from, s.to);
   const bool named = Pos("4a", rec.Rule) > 0 || Pos("4a", modelRule) > 0;
   if (Nynorsk(standard)) {
     if (s.Read("4a", modelRule)) g = s.Apply(g);
@@ -264,11 +276,14 @@ Text Participle(Standard standard, TVerbRecord rec) {
   } else {
     if (!named) g += "et";
     if (s.Read("4a", modelRule)) g = s.Apply(g);
-    if (rec.SubClass == 1) g = EndsWith(g, "et") ? ReplaceLast(g, "et", "es") : LeftStr(g, Length(g) - 1) + "es";
+    if (rec.SubClass == 1)
+      g = EndsWith(g, "et") ? ReplaceLast(g, "et", "es") : LeftStr(g, Length(g) - 1) + "es";
     if (s.Read("4a", rec.Rule)) g = s.to;
   }
-  if (s.Read("4b", rec.Rule)) g += ";" + s.to;
-  else if (s.Read("4b", modelRule)) g += ";" + s.Apply(g);
+  if (s.Read("4b", rec.Rule))
+    g += ";" + s.to;
+  else if (s.Read("4b", modelRule))
+    g += ";" + s.Apply(g);
   // A Nynorsk s-verb's participle ends in "st" too (kasta: kastast, funne:
   // funnest; a final "t" gives way: bendt: bendst).
   if (Nynorsk(standard) && rec.SubClass == 1) g = MapAlternatives(g, NynorskSParticiple);

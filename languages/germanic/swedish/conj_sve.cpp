@@ -11,9 +11,9 @@ namespace {
 
 bool OneOf(char c, std::string_view letters) { return letters.find(c) != std::string_view::npos; }
 
-constexpr std::string_view kVowels = "aeiouå"_cp;                // a e i o u å
+constexpr std::string_view kVowels = "aeiouå"_cp;  // a e i o u å
 constexpr std::string_view kConsonants = "bcdfgjklmnprstvx";
-constexpr char kAe = U'ä'_cp, kOe = U'ö'_cp, kAa = U'å'_cp;       // ä ö å
+constexpr char kAe = U'ä'_cp, kOe = U'ö'_cp, kAa = U'å'_cp;  // ä ö å
 
 // The model of a word ending in "a" by its second-last letter c2 and the
 // letters before it (c3, c4; 0 where the word is shorter).

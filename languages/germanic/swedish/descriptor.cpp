@@ -1,11 +1,11 @@
 // Swedish (language id 19 and 21): the language's descriptors.
-#include "kernel/module_toolkit.h"
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/prefix.h"
 #include "kernel/pronoun_column.h"
-#include "kernel/engine.h"
 #include "languages/germanic/swedish/conj_sve.h"
 #include "languages/germanic/swedish/options.h"
 #include "languages/germanic/swedish/taiv_sve.h"
@@ -76,8 +76,9 @@ void Register() {
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), c, P::K), R(TAMLOR_ROUTINE(Past), c, P::Q), _,
-                R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _,
-                R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)),
+                R(TAMLOR_ROUTINE(FutureAndConditional), m),
+                R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm),
+                R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)),
                 R(TAMLOR_ROUTINE(Supine)), R(TAMLOR_ROUTINE(PastParticiple)), _},
       .auxiliary = "ha",
       .auxiliaryMode = AuxiliaryMode::WholeWithoutReflexive,

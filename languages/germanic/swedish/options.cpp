@@ -11,7 +11,8 @@ constexpr OptionDefinition kOptions[] = {
      .defaultValue = 1,
      .value = &g_values.oldForms,
      .caption = "Old forms",
-     .choices = "Modern forms only/Old plural and subjunctive forms/Old plural, subjunctive and second person "
+     .choices = "Modern forms only/Old plural and subjunctive forms/Old plural, subjunctive and "
+                "second person "
                 "plural forms"},
     {.key = "Konjunktiv",
      .kind = OptionKind::Boolean,

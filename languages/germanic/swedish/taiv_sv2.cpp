@@ -21,8 +21,10 @@ class ModernFormsOnly {
 
 Text PrincipalParts(const TVerbRecord& rec) {
   const ModernFormsOnly modern;
-  const Text parts = GetSlashItem(Taiv_sve::Present(rec), 1) + "/" + GetSlashItem(Taiv_sve::Past(rec), 1) + "/" +
-                     GetSlashItem(Taiv_sve::Imperative(rec), 2) + "/" + GetSlashItem(Taiv_sve::Supine(rec), 1) + "/";
+  const Text parts = GetSlashItem(Taiv_sve::Present(rec), 1) + "/" +
+                     GetSlashItem(Taiv_sve::Past(rec), 1) + "/" +
+                     GetSlashItem(Taiv_sve::Imperative(rec), 2) + "/" +
+                     GetSlashItem(Taiv_sve::Supine(rec), 1) + "/";
   return FilterArchaicForms(parts);
 }
 

@@ -37,7 +37,9 @@ constexpr int kOwnDeponent = 38;
 
 struct Sub {
   Text from, to;
-  bool Read(std::string_view tag, const Text& rule) { return GetRuleTagSubstitution(tag, rule, from, to); }
+  bool Read(std::string_view tag, const Text& rule) {
+    return GetRuleTagSubstitution(tag, rule, from, to);
+  }
   Text Apply(std::string_view text) const { return ReplaceLast(text, from, to); }
 };
 
@@ -116,16 +118,41 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
     rec.VerbClass = 3;
   }
   switch (rec.Model) {
-    case 1:
-      rec.VerbClass = 1;
-      break;
-    case 2: case 3: case 5: case 6: case 9: case 10: case 11: case 12: case 13: case 14: case 15: case 16:
-    case 20: case 21: case 22: case 23: case 26: case 27: case 28: case 29: case 30: case 31: case 35:
-    case 38: case 39: case 40: case 41: case 43: case 44: case 45: case 46: case 50: case 52:
-      rec.VerbClass = 2;
-      break;
-    default:
-      break;
+    case 1: rec.VerbClass = 1; break;
+    case 2:
+    case 3:
+    case 5:
+    case 6:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 26:
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+    case 35:
+    case 38:
+    case 39:
+    case 40:
+    case 41:
+    case 43:
+    case 44:
+    case 45:
+    case 46:
+    case 50:
+    case 52: rec.VerbClass = 2; break;
+    default: break;
   }
 }
 
@@ -158,9 +185,12 @@ Text Present(TVerbRecord rec) {
   if (deponent) {
     const bool ser = EndsWith(p[1], "ser");
     for (int n = 1; n <= 6; ++n) {
-      if (rec.Model == kOwnDeponent) p[n] += "s";
-      else if (rec.VerbClass == 2) p[n] = ser ? ReplaceLast(p[n], "r", "+s") : ReplaceLast(p[n], "er", "s");
-      else p[n] = ReplaceLast(p[n], "r", "s");
+      if (rec.Model == kOwnDeponent)
+        p[n] += "s";
+      else if (rec.VerbClass == 2)
+        p[n] = ser ? ReplaceLast(p[n], "r", "+s") : ReplaceLast(p[n], "er", "s");
+      else
+        p[n] = ReplaceLast(p[n], "r", "s");
     }
     if (old != 0 && StripFormMarkers(p[1]) != GetAlternative(plain, 1))
       for (int n = 4; n <= 6; ++n) p[n] = infinitive;
@@ -170,9 +200,12 @@ Text Present(TVerbRecord rec) {
   if (!rec.Reflexive && old != 0) {
     p[4] = infinitive;
     if (old == 2) {
-      if (rec.Model == kVara) p[5] = "ären*"_cp;
-      else if (rec.VerbClass == 1) p[5] = EachAlternative(p[5], [](const Text& a) { return ReplaceLast(a, "ar", "en"); });
-      else p[5] = EachAlternative(p[5], [](const Text& a) { return ReplaceLast(a, "r", "n"); });
+      if (rec.Model == kVara)
+        p[5] = "ären*"_cp;
+      else if (rec.VerbClass == 1)
+        p[5] = EachAlternative(p[5], [](const Text& a) { return ReplaceLast(a, "ar", "en"); });
+      else
+        p[5] = EachAlternative(p[5], [](const Text& a) { return ReplaceLast(a, "r", "n"); });
     } else {
       p[5] = infinitive;
     }
@@ -194,9 +227,12 @@ Text Present(TVerbRecord rec) {
     } else {
       static const char* const kMa[] = {"", "må"_cp, "må"_cp, "må"_cp, "må"_cp, "mån"_cp, "må"_cp};
       for (int n = 1; n <= 6; ++n) {
-        if (old == 0) p[n] = "må "_cp + WithoutHava(plain);
-        else if (old == 1) p[n] = "må "_cp + plain;
-        else p[n] = Text(kMa[n]) + " " + plain;
+        if (old == 0)
+          p[n] = "må "_cp + WithoutHava(plain);
+        else if (old == 1)
+          p[n] = "må "_cp + plain;
+        else
+          p[n] = Text(kMa[n]) + " " + plain;
       }
     }
   }
@@ -251,11 +287,15 @@ Text Past(TVerbRecord rec) {
     }
     if (!oldPlural && old == 2) p[5] += "n";
     if (!Konjunktiv() && rec.Mood != 0) {
-      static const char* const kSkulle[] = {"", "skulle", "skulle", "skulle", "skulle", "skullen", "skulle"};
+      static const char* const kSkulle[] = {"",       "skulle",  "skulle", "skulle",
+                                            "skulle", "skullen", "skulle"};
       for (int n = 1; n <= 6; ++n) {
-        if (old == 0) p[n] = rec.Stem == "var" ? Text("*vore") : "skulle " + infinitive;
-        else if (old == 1) p[n] = "skulle " + plain;
-        else p[n] = Text(kSkulle[n]) + " " + plain;
+        if (old == 0)
+          p[n] = rec.Stem == "var" ? Text("*vore") : "skulle " + infinitive;
+        else if (old == 1)
+          p[n] = "skulle " + plain;
+        else
+          p[n] = Text(kSkulle[n]) + " " + plain;
       }
     }
   }
@@ -266,17 +306,21 @@ Text Past(TVerbRecord rec) {
 
 Text FutureAndConditional(TVerbRecord rec) {
   Text infinitive = Infinitive(rec);
-  if (rec.Model == kHa && rec.Compound) infinitive = DropArchaicAlternatives(GetSlashItem(infinitive, 1) + "/");
+  if (rec.Model == kHa && rec.Compound)
+    infinitive = DropArchaicAlternatives(GetSlashItem(infinitive, 1) + "/");
   const Text verb = StripFormMarkers(GetAlternative(GetSlashItem(infinitive, 1), 1));
   const int old = GamlaFormer();
   static const char* const kSkall1[] = {"", "skall", "skall", "skall", "skola", "skola", "skola"};
   static const char* const kSkall2[] = {"", "skall", "skall", "skall", "skola", "skolen", "skola"};
-  static const char* const kSkulle2[] = {"", "skulle", "skulle", "skulle", "skulle", "skullen", "skulle"};
+  static const char* const kSkulle2[] = {"",       "skulle",  "skulle", "skulle",
+                                         "skulle", "skullen", "skulle"};
   Persons p;
   for (int n = 1; n <= 6; ++n) {
     const char* aux = "skulle";
-    if (rec.TenseVariant == 1) aux = old == 0 ? "skall" : old == 1 ? kSkall1[n] : kSkall2[n];
-    else if (old == 2) aux = kSkulle2[n];
+    if (rec.TenseVariant == 1)
+      aux = old == 0 ? "skall" : old == 1 ? kSkall1[n] : kSkall2[n];
+    else if (old == 2)
+      aux = kSkulle2[n];
     p[n] = Text(aux) + " " + verb;
   }
   return Join(p);
@@ -316,7 +360,8 @@ Text PastParticiple(TVerbRecord rec) {
   for (int i = 1; i <= 3; ++i) items[i] = Conj_sve::JoinStemEnding(base, GetSlashItem(s.to, i));
   if (s.Read("7b", modelRule)) {
     const Text second = ReplaceLast(rec.Stem, s.from, "");
-    for (int i = 1; i <= 3; ++i) items[i] += ";" + Conj_sve::JoinStemEnding(second, GetSlashItem(s.to, i));
+    for (int i = 1; i <= 3; ++i)
+      items[i] += ";" + Conj_sve::JoinStemEnding(second, GetSlashItem(s.to, i));
   }
   return items[1] + "/" + items[2] + "/" + items[3] + "/";
 }

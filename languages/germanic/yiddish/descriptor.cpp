@@ -18,18 +18,13 @@ namespace {
 constexpr PrefixKind S = PrefixKind::Separable;
 constexpr PrefixKind I = PrefixKind::Inseparable;
 constexpr PrefixEntry kPrefixes[] = {
-    {"antkegn", S}, {"ariber", S}, {"arois", S}, {"aroif", S}, {"arain", S}, {"arop", S}, {"arum", S},
-    {"awek", S}, {"ant", I}, {"ain", S}, {"an", S},
-    {"ba", I},
-    {"durch", S}, {"der", I},
-    {"ein", S},
-    {"funander", S}, {"forois", S}, {"farher", S}, {"farbei", S}, {"for", S}, {"fir", S}, {"far", I},
-    {"ge", I},
-    {"iber", S},
-    {"nochfol", S}, {"nach", S}, {"noch", S},
-    {"ois", S}, {"oif", S}, {"op", S}, {"on", S}, {"of", S},
-    {"unter", I}, {"um", S},
-    {"zenoif", S}, {"zunoif", S}, {"zurik", S}, {"ze", I}, {"zu", S},
+    {"antkegn", S}, {"ariber", S}, {"arois", S}, {"aroif", S},    {"arain", S},  {"arop", S},
+    {"arum", S},    {"awek", S},   {"ant", I},   {"ain", S},      {"an", S},     {"ba", I},
+    {"durch", S},   {"der", I},    {"ein", S},   {"funander", S}, {"forois", S}, {"farher", S},
+    {"farbei", S},  {"for", S},    {"fir", S},   {"far", I},      {"ge", I},     {"iber", S},
+    {"nochfol", S}, {"nach", S},   {"noch", S},  {"ois", S},      {"oif", S},    {"op", S},
+    {"on", S},      {"of", S},     {"unter", I}, {"um", S},       {"zenoif", S}, {"zunoif", S},
+    {"zurik", S},   {"ze", I},     {"zu", S},
 };
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a

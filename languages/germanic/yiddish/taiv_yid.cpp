@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/pronoun_column.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
@@ -147,7 +147,8 @@ Text Present(TVerbRecord rec) {
   if (rec.Model == 0) return {};
   Persons p;
   if (rec.VerbClass == 3 || rec.VerbClass == 4) {
-    for (int i = 1; i <= 6; ++i) p[i] = ListValue(rec.VerbClass == 3 ? kSein : kWern, i) + " " + rec.Stem;
+    for (int i = 1; i <= 6; ++i)
+      p[i] = ListValue(rec.VerbClass == 3 ? kSein : kWern, i) + " " + rec.Stem;
   } else {
     const Text model = C_yid::GetRule(rec.Model);
     Substitution s;

@@ -76,7 +76,9 @@ constexpr const char* kEndings[] = {
 // clang-format on
 
 // Codes 100 to 244: the tenses by number.
-Text ByNumber(TVerbRecord rec, int code) { return AdaptTenseRoutine<&NumberedTense>(rec, code - 100); }
+Text ByNumber(TVerbRecord rec, int code) {
+  return AdaptTenseRoutine<&NumberedTense>(rec, code - 100);
+}
 
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
@@ -122,9 +124,7 @@ const LanguageDescriptor& Descriptor() {
   return kDescriptor;
 }
 
-void Register() {
-  RegisterLanguage(Descriptor());
-}
+void Register() { RegisterLanguage(Descriptor()); }
 
 }  // namespace tamlor::Taiv_alb
 

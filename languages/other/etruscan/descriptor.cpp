@@ -73,9 +73,13 @@ const LanguageDescriptor& Descriptor() {
           "Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R2(TAMLOR_ROUTINE(Active), TAMLOR_ROUTINE(Passive)), R(TAMLOR_ROUTINE(Participles)), _, _, _, _, R(TAMLOR_ROUTINE(RootAndImperative), m), R(TAMLOR_ROUTINE(RootAndImperative), 0, P::E), _, _, _, _},
+      .cells = {R2(TAMLOR_ROUTINE(Active), TAMLOR_ROUTINE(Passive)), R(TAMLOR_ROUTINE(Participles)),
+                _, _, _, _, R(TAMLOR_ROUTINE(RootAndImperative), m),
+                R(TAMLOR_ROUTINE(RootAndImperative), 0, P::E), _, _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
-      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms | kSecondParticipleWithoutAuxiliary | kSecondParticipleKeepsRoutineForms,
+      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary |
+                kGerundWithoutAuxiliary | kGerundKeepsRoutineForms |
+                kSecondParticipleWithoutAuxiliary | kSecondParticipleKeepsRoutineForms,
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 6,

@@ -1,10 +1,10 @@
 // Finnish (language id 10): the language's descriptor.
-#include "kernel/module_toolkit.h"
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/pronoun_column.h"
-#include "kernel/engine.h"
 #include "kernel/tense_codes.h"
 #include "languages/common/code_page.h"
 #include "languages/other/finnish/options.h"
@@ -91,9 +91,15 @@ void AdjustPronouns(PronounColumn& P) {
   const bool refl = P.rec.Reflexive != 0;
   auto pronoun = [&P](bool set, int i) { return P.Pronoun(set, i); };
   switch (c) {
-    case 1: case 3: case 4: case 6: case 9: case 11: case 13: case 14: case 16:
-      P.Clear();
-      break;
+    case 1:
+    case 3:
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+    case 13:
+    case 14:
+    case 16: P.Clear(); break;
     case 8:
       P[1].clear();
       for (int i = 2; i <= 6; ++i) P[i] = "(" + P[i] + ")";
@@ -123,7 +129,9 @@ void RegisterFinnish() {
       .name = "Finnish",
       .silCode = "FIN",
       .unitCode = "suo",
-      .family = "Uralic, Finno-Ugric, Finno-Permic, Finno-Cheremisic, Finno-Mordvinic, Finno-Lappic, Baltic-Finnic, Finnic",
+      .family =
+          "Uralic, Finno-Ugric, Finno-Permic, Finno-Cheremisic, Finno-Mordvinic, Finno-Lappic, "
+          "Baltic-Finnic, Finnic",
       .reverseLookup = true,
       .layout =
           "Nominal forms/+Infinitives(20|26|28|27|29)/Participles(22)/-Active/+Indicative/"
@@ -132,13 +140,18 @@ void RegisterFinnish() {
           "Imperative(9|25)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), 0, P::F), R(TAMLOR_ROUTINE(Past), 0, P::F), _, R(TAMLOR_ROUTINE(Potential)),
-                R(TAMLOR_ROUTINE(Conditional)), _, R(TAMLOR_ROUTINE(Imperative), 0, P::F36),
-                R(TAMLOR_ROUTINE(Infinitive), s, P::I), _, R(TAMLOR_ROUTINE(Participle), 0, P::J), _,
-                R(TAMLOR_ROUTINE(Infinitives), s)},
+      .cells = {R(TAMLOR_ROUTINE(Present), 0, P::F), R(TAMLOR_ROUTINE(Past), 0, P::F), _,
+                R(TAMLOR_ROUTINE(Potential)), R(TAMLOR_ROUTINE(Conditional)), _,
+                R(TAMLOR_ROUTINE(Imperative), 0, P::F36), R(TAMLOR_ROUTINE(Infinitive), s, P::I), _,
+                R(TAMLOR_ROUTINE(Participle), 0, P::J), _, R(TAMLOR_ROUTINE(Infinitives), s)},
       .auxiliary = "olla",
       .traits = kConditionalCompoundEveryMood | kInflectedInfinitiveFiltered,
-      .codes = {CodeSlot(4, Slot::Conditional, 0, 1), CodeSlot(9, Slot::Imperative, 0, 1), CodeSlot(14, Slot::Conditional, 1, 1), CodeSlot(19, Slot::InflectedInfinitive, 0, 1), CodeOwn(22, &Participles), CodeSlot(kCompoundImperative, Slot::Imperative, 1, 0), CodeSlot(25, Slot::Imperative, 1, 1), CodeOwn(26, &InfinitiveSeries), CodeOwn(27, &InfinitiveSeries), CodeOwn(28, &InfinitiveSeries), CodeItem(29, 5)},
+      .codes = {CodeSlot(4, Slot::Conditional, 0, 1), CodeSlot(9, Slot::Imperative, 0, 1),
+                CodeSlot(14, Slot::Conditional, 1, 1),
+                CodeSlot(19, Slot::InflectedInfinitive, 0, 1), CodeOwn(22, &Participles),
+                CodeSlot(kCompoundImperative, Slot::Imperative, 1, 0),
+                CodeSlot(25, Slot::Imperative, 1, 1), CodeOwn(26, &InfinitiveSeries),
+                CodeOwn(27, &InfinitiveSeries), CodeOwn(28, &InfinitiveSeries), CodeItem(29, 5)},
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 12,

@@ -23,8 +23,9 @@ constexpr OptionDefinition kOptions[] = {
      .value = &g_values.thirdInfinitive,
      .store = &ThirdInfinitiveCase,
      .caption = "Third infinitive",
-     .choices = "inessive (-massa)/elative (-masta)/illative (-maan)/adessive (-malla)/abessive (-matta)/"
-                "instructive (-man)"},
+     .choices =
+         "inessive (-massa)/elative (-masta)/illative (-maan)/adessive (-malla)/abessive (-matta)/"
+         "instructive (-man)"},
     {.key = "Infinitiv.IV",
      .kind = OptionKind::Integer,
      .defaultValue = 1,
@@ -37,7 +38,8 @@ constexpr OptionDefinition kOptions[] = {
      .defaultValue = 2,
      .value = &g_values.imperativeFirstPlural,
      .caption = "First person plural of the imperative",
-     .choices = "-kaamme form only/-kaamme form, then the passive form/passive form, then the -kaamme form as "
+     .choices = "-kaamme form only/-kaamme form, then the passive form/passive form, then the "
+                "-kaamme form as "
                 "archaic/passive form only"},
     {.key = "Imperativ.5",
      .kind = OptionKind::Boolean,

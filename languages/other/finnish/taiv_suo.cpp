@@ -5,9 +5,9 @@
 #include <optional>
 #include <span>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
 #include "kernel/letters.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/request_memo.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
@@ -49,13 +49,17 @@ constexpr int kHylkia = 46;
 constexpr int kSeista = 47;
 constexpr int kIljeta = 49;
 
-bool OneOf(char c, std::string_view letters) { return c != '\0' && letters.find(c) != std::string_view::npos; }
+bool OneOf(char c, std::string_view letters) {
+  return c != '\0' && letters.find(c) != std::string_view::npos;
+}
 bool Vowel(char c) { return c != '\0' && IsVowel(c); }
 int Len(std::string_view s) { return static_cast<int>(s.size()); }
 
 // Letter i (1-based) of the word; a position outside the word holds no
 // letter ('\0'), which counts as a consonant and equals no letter.
-char At(std::string_view s, int i) { return i >= 1 && i <= Len(s) ? s[static_cast<size_t>(i - 1)] : '\0'; }
+char At(std::string_view s, int i) {
+  return i >= 1 && i <= Len(s) ? s[static_cast<size_t>(i - 1)] : '\0';
+}
 char Last(std::string_view s) { return At(s, Len(s)); }
 
 Text DropLast(std::string_view s, int n) {
@@ -81,11 +85,15 @@ constexpr int kFirstCaseSlot = 25;
 
 Text First(const Text& forms, int item) { return GetAlternative(GetSlashItem(forms, item), 1); }
 
-Text ModelRule(const TVerbRecord& r) { return GetModelRule(kLanguage, static_cast<int16_t>(r.Model)); }
+Text ModelRule(const TVerbRecord& r) {
+  return GetModelRule(kLanguage, static_cast<int16_t>(r.Model));
+}
 
 struct Sub {
   Text from, to;
-  bool Read(std::string_view tag, const Text& rule) { return GetRuleTagSubstitution(tag, rule, from, to); }
+  bool Read(std::string_view tag, const Text& rule) {
+    return GetRuleTagSubstitution(tag, rule, from, to);
+  }
 };
 
 Text JoinActive(const Persons& p) { return JoinPersons(std::span(p).subspan(1)); }
@@ -220,14 +228,23 @@ Text WeakGrade(std::string_view word) {
 
 Text StrongGrade(std::string_view word, int model, int verbType) {
   switch (model) {
-    case 21: case 30: case 34: case 35: case 36: case 37: case 38: case 39: case 40:
-      return Text(word);
-    case 22: case 25: case 32: case 33: case 48: case 51:
-      return InsertMarkedK(word, 2);
-    case 31:
-      return InsertMarkedK(word, 1);
-    default:
-      break;
+    case 21:
+    case 30:
+    case 34:
+    case 35:
+    case 36:
+    case 37:
+    case 38:
+    case 39:
+    case 40: return Text(word);
+    case 22:
+    case 25:
+    case 32:
+    case 33:
+    case 48:
+    case 51: return InsertMarkedK(word, 2);
+    case 31: return InsertMarkedK(word, 1);
+    default: break;
   }
   const int k = FirstEntry(kStrongGrades, word);
   if (k < 0) return Text(word);
@@ -272,16 +289,21 @@ int ClassifyInfinitive(const TVerbRecord& rec, int& harmony, int& model) {
     }
   }
   if (type == 0 && Vowel(s(L - 1))) {
-    if (ends("ä"_cp)) type = 1, model = 3;
-    else if (ends("a")) type = 1, model = 2;
+    if (ends("ä"_cp))
+      type = 1, model = 3;
+    else if (ends("a"))
+      type = 1, model = 2;
   }
   auto vowels = [&](int i, int j) { return Vowel(s(i)) && Vowel(s(j)); };
   switch (model) {
-    case 2: case 3:
+    case 2:
+    case 3:
       if ((ends("tää"_cp) || ends("taa")) && OneOf(s(L - 3), "nrl")) model = 19;
       break;
-    case 4: case 5:
-      if ((s(L - 3) == 'i' && Vowel(s(L - 4))) || (s(L - 3) == 'e' && IsKPT(s(L - 4)) && IsConsonant(s(L - 5))))
+    case 4:
+    case 5:
+      if ((s(L - 3) == 'i' && Vowel(s(L - 4))) ||
+          (s(L - 3) == 'e' && IsKPT(s(L - 4)) && IsConsonant(s(L - 5))))
         model = 34;
       break;
     case 8:
@@ -290,15 +312,16 @@ int ClassifyInfinitive(const TVerbRecord& rec, int& harmony, int& model) {
     case 9:
       if ((s(L - 4) == 'y' && s(L - 3) == kOe) || (s(L - 4) == 'i' && s(L - 3) == 'e')) model = 31;
       break;
-    case 11: case 12:
+    case 11:
+    case 12:
       if (vowels(L - 2, L - 3) || (s(L - 3) == 'k' && OneOf(s(L - 4), "nrl"))) model = 22;
       if (IsKPT(s(L - 3)) && s(L - 4) == 's') model = 35;
       break;
-    case 17: case 18:
+    case 17:
+    case 18:
       if (vowels(L - 3, L - 4)) model = 22;
       break;
-    default:
-      break;
+    default: break;
   }
   if (model == 12 && s(L - 3) == 'l' && Vowel(s(L - 4))) model = 22;
   harmony = Last(w) == kAe ? 1 : 0;
@@ -348,13 +371,21 @@ void AnalyseAfresh(int languageId, const Text& word, TVerbRecord& rec) {
     rec.SetStem(ReplaceLast(rec.Stem, "gaista", "kaista"));
   }
   switch (rec.Model) {
-    case 21: case 26: case 32: case 48: case 49: rec.VerbClass = 4; break;
+    case 21:
+    case 26:
+    case 32:
+    case 48:
+    case 49: rec.VerbClass = 4; break;
     case 23: rec.VerbClass = 6; break;
     default: break;
   }
   switch (rec.VerbClass) {
-    case 1: case 4: case 5: case 6: rec.SetStem(DropLast(rec.Stem, 1)); break;
-    case 2: case 3: rec.SetStem(DropLast(rec.Stem, 2)); break;
+    case 1:
+    case 4:
+    case 5:
+    case 6: rec.SetStem(DropLast(rec.Stem, 1)); break;
+    case 2:
+    case 3: rec.SetStem(DropLast(rec.Stem, 2)); break;
     default: break;
   }
 }
@@ -382,7 +413,8 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     return;
   }
   AnalyseAfresh(languageId, word, rec);
-  memo.Keep(key, Analysis{rec.Stem, rec.Rule, rec.Model, rec.VerbClass, rec.SubClass, rec.FoundInDatabase});
+  memo.Keep(key, Analysis{rec.Stem, rec.Rule, rec.Model, rec.VerbClass, rec.SubClass,
+                          rec.FoundInDatabase});
 }
 
 // ---------------------------------------------------------------------------
@@ -427,8 +459,7 @@ Persons PresentPersons(const TVerbRecord& rec) {
       setAll(ReplaceLast(StrongForm(rec.Stem, rec), "t", "ne"));
       At(p, 3) = Lengthen(At(p, 3));
       break;
-    default:
-      break;
+    default: break;
   }
   switch (model) {
     case kOlla:
@@ -451,8 +482,7 @@ Persons PresentPersons(const TVerbRecord& rec) {
     case kHylkia:
       for (int i : {1, 2, 4, 5}) At(p, i) = "*" + ReplaceLast(At(p, i), "lk", "lj");
       break;
-    default:
-      break;
+    default: break;
   }
   for (int i = 1; i <= 6; ++i) At(p, i) += E(rec, i);
   return p;
@@ -464,7 +494,8 @@ Text ActivePresent(const TVerbRecord& rec, Persons p, const Sub* oneC) {
   const int model = rec.Model;
   const char hv = HarmonyVowel(rec);
   if (model == kTavata)
-    for (int i = 1; i <= 6; ++i) At(p, i) += ";" + ReplaceLast(StripFormMarkers(At(p, i)), "p", "v");
+    for (int i = 1; i <= 6; ++i)
+      At(p, i) += ";" + ReplaceLast(StripFormMarkers(At(p, i)), "p", "v");
   if (model == kAueta) {
     Text stem = DropLast(rec.Stem, 1);
     stem = InsertMarkedK(stem, 1) + hv;
@@ -573,7 +604,8 @@ Basics BuildBasics(const TVerbRecord& rec) {
   At(passive, 2) = ps + Hv(rec, "essa", "essä"_cp);
   At(passive, 3) = ps + Hv(rec, "man", "män"_cp);
   if (c)
-    for (int i : {2, 3}) At(passive, i) += ";*" + ReplaceLast(StripFormMarkers(At(passive, i)), c->to, c->from);
+    for (int i : {2, 3})
+      At(passive, i) += ";*" + ReplaceLast(StripFormMarkers(At(passive, i)), c->to, c->from);
   b.passiveInfinitives = JoinActive(passive);
   return b;
 }
@@ -680,28 +712,25 @@ Text Past(TVerbRecord rec) {
     case kTSBecomesS:
       for (int i = 1; i <= 6; ++i) At(p, i) = DropLast(ReplaceLast(rec.Stem, "t", "*s"), 1) + "i";
       break;
-    case kTehda:
-      At(p, 3) = ReplaceLast(At(p, 3), "e", "");
-      break;
+    case kTehda: At(p, 3) = ReplaceLast(At(p, 3), "e", ""); break;
     case kKayda:
       for (int i = 1; i <= 6; ++i) At(p, i) = ReplaceLast(At(p, i), "y", "*v");
       break;
     case kHiukoa:
       for (int i : {1, 2, 4, 5}) At(p, i) = ReplaceLast(At(p, i), "o", "uo");
       break;
-    case kSeista:
-      rec.SubClass = 0;
-      break;
-    default:
-      break;
+    case kSeista: rec.SubClass = 0; break;
+    default: break;
   }
-  if (type == 4 && c3 != 'a' && c3 != kAe) At(p, 3) = ReplaceLast(At(p, 3), Text(1, HarmonyVowel(rec)), "");
+  if (type == 4 && c3 != 'a' && c3 != kAe)
+    At(p, 3) = ReplaceLast(At(p, 3), Text(1, HarmonyVowel(rec)), "");
   for (int i = 1; i <= 6; ++i) At(p, i) += E(rec, i);
 
   Sub oneC;
   const bool hasOneC = oneC.Read("1c", ModelRule(rec));
   if (model == kTavata)
-    for (int i = 1; i <= 6; ++i) At(p, i) += ";" + ReplaceLast(StripFormMarkers(At(p, i)), "p", "v");
+    for (int i = 1; i <= 6; ++i)
+      At(p, i) += ";" + ReplaceLast(StripFormMarkers(At(p, i)), "p", "v");
   if (model == kAueta)
     for (int i = 1; i <= 6; ++i) At(p, i) += ";" + ReplaceLast(At(p, i), "ni", "si");
   if (model == kIljeta)
@@ -711,15 +740,18 @@ Text Past(TVerbRecord rec) {
       At(p, i) += ";*" + ReplaceLast(StripFormMarkers(At(p, i)), oneC.to, oneC.from);
   Sub own;
   if (own.Read("3b", rec.Rule)) {
-    for (int i : {3, 6}) At(p, i) += ";" + ReplaceLast(StripFormMarkers(At(p, i)), own.from, own.to);
+    for (int i : {3, 6})
+      At(p, i) += ";" + ReplaceLast(StripFormMarkers(At(p, i)), own.from, own.to);
   } else if (own.Read("3c", rec.Rule)) {
     for (int i = 1; i <= 6; ++i)
-      At(p, i) += ";" + ReplaceLast(StripFormMarkers(At(p, i)), GetField(i - 1, ',', own.from), own.to);
+      At(p, i) +=
+          ";" + ReplaceLast(StripFormMarkers(At(p, i)), GetField(i - 1, ',', own.from), own.to);
     At(p, 3) += ";" + ReplaceLast(rec.Stem, "a", "\xBDi");
     At(p, 6) += ";" + ReplaceLast(rec.Stem, "a", "\xBDivat");
   } else if (own.Read("3d", rec.Rule)) {
     for (int i = 1; i <= 6; ++i)
-      At(p, i) = ReplaceLast(StripFormMarkers(At(p, i)), own.from, GetField(i - 1, ',', own.to)) + ";\xBD" + At(p, i);
+      At(p, i) = ReplaceLast(StripFormMarkers(At(p, i)), own.from, GetField(i - 1, ',', own.to)) +
+                 ";\xBD" + At(p, i);
   }
   return JoinActive(p);
 }
@@ -761,18 +793,17 @@ Text Conditional(TVerbRecord rec) {
     case kKayda:
       for (int i = 1; i <= 6; ++i) At(p, i) = ReplaceLast(At(p, i), "y", "*v");
       break;
-    case kSeista:
-      rec.SubClass = 0;
-      break;
+    case kSeista: rec.SubClass = 0; break;
     case kIljeta:
       for (int i = 1; i <= 6; ++i) At(p, i) += ";" + ReplaceLast(At(p, i), "eä"_cp, "en");
       break;
-    default:
-      break;
+    default: break;
   }
-  for (int i = 1; i <= 6; ++i) At(p, i) = MapAlternatives(At(p, i), [&](std::string_view a) { return Text(a) + E(rec, i); });
+  for (int i = 1; i <= 6; ++i)
+    At(p, i) = MapAlternatives(At(p, i), [&](std::string_view a) { return Text(a) + E(rec, i); });
   if (model == kTavata)
-    for (int i = 1; i <= 6; ++i) At(p, i) += ";" + ReplaceLast(StripFormMarkers(At(p, i)), "p", "v");
+    for (int i = 1; i <= 6; ++i)
+      At(p, i) += ";" + ReplaceLast(StripFormMarkers(At(p, i)), "p", "v");
   if (model == kAueta)
     for (int i = 1; i <= 6; ++i) At(p, i) += ";" + ReplaceLast(At(p, i), "ni", "ai");
   return JoinActive(p);
@@ -793,9 +824,12 @@ Text Potential(TVerbRecord rec) {
   }
   Text stem = rec.Stem;
   switch (rec.VerbClass) {
-    case 1: case 2: stem += "ne"; break;
+    case 1:
+    case 2: stem += "ne"; break;
     case 3: stem += Text(1, Last(stem)) + "e"; break;
-    case 4: case 5: case 6: stem = ReplaceLast(stem, "t", "nne"); break;
+    case 4:
+    case 5:
+    case 6: stem = ReplaceLast(stem, "t", "nne"); break;
     default: break;
   }
   Persons p;
@@ -909,9 +943,12 @@ Text PastParticiple(const TVerbRecord& rec) {
   }
   f = rec.Stem;
   switch (rec.VerbClass) {
-    case 1: case 2: f += Hv(rec, "nut", "nyt"); break;
+    case 1:
+    case 2: f += Hv(rec, "nut", "nyt"); break;
     case 3: f += Text(1, Last(f)) + Hv(rec, "ut", "yt"); break;
-    case 4: case 5: case 6: f = DropLast(f, 1) + Hv(rec, "nnut", "nnyt"); break;
+    case 4:
+    case 5:
+    case 6: f = DropLast(f, 1) + Hv(rec, "nnut", "nnyt"); break;
     default: break;
   }
   Sub b;
@@ -922,7 +959,8 @@ Text PastParticiple(const TVerbRecord& rec) {
 Text AgentParticiple(const TVerbRecord& rec) {
   if (rec.Mood == 1) return "/";
   const Text p6 = ThirdPlural(rec);
-  Text f = rec.Model == kOlla ? "*" + ReplaceLast(p6, "vat", "lema") : DropLast(p6, 3) + Hv(rec, "ma", "mä"_cp);
+  Text f = rec.Model == kOlla ? "*" + ReplaceLast(p6, "vat", "lema")
+                              : DropLast(p6, 3) + Hv(rec, "ma", "mä"_cp);
   if (rec.Model == kTavata) f += ";" + ReplaceLast(StripFormMarkers(f), "p", "v");
   if (rec.Model == kAueta) f += ";" + ReplaceLast(StripFormMarkers(f), "ne", "a*");
   if (rec.Model == kSeista) f = ReplaceLast(f, "ä"_cp, "a");

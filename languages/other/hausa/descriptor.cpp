@@ -54,10 +54,13 @@ void Register() {
           "Future & Indefinite future(5|6)/Subjunctive(7)/Habitual(4)/Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Completive)), R(TAMLOR_ROUTINE(Continuative)), R(TAMLOR_ROUTINE(Habitual)),
-                R(TAMLOR_ROUTINE(FutureAndSubjunctive)), R(TAMLOR_ROUTINE(FutureAndSubjunctive)), _,
-                R(TAMLOR_ROUTINE(Imperative), m), R(TAMLOR_ROUTINE(Infinitive)), _, R(TAMLOR_ROUTINE(VerbalNoun)), _, _},
-      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms | kSecondParticipleWithoutAuxiliary | kSecondParticipleKeepsRoutineForms,
+      .cells = {R(TAMLOR_ROUTINE(Completive)), R(TAMLOR_ROUTINE(Continuative)),
+                R(TAMLOR_ROUTINE(Habitual)), R(TAMLOR_ROUTINE(FutureAndSubjunctive)),
+                R(TAMLOR_ROUTINE(FutureAndSubjunctive)), _, R(TAMLOR_ROUTINE(Imperative), m),
+                R(TAMLOR_ROUTINE(Infinitive)), _, R(TAMLOR_ROUTINE(VerbalNoun)), _, _},
+      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary |
+                kGerundWithoutAuxiliary | kGerundKeepsRoutineForms |
+                kSecondParticipleWithoutAuxiliary | kSecondParticipleKeepsRoutineForms,
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 7,

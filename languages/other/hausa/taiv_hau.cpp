@@ -1,8 +1,8 @@
 #include "languages/other/hausa/taiv_hau.h"
 
+#include "kernel/code_pages.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
-#include "kernel/code_pages.h"
 #include "kernel/verb_db.h"
 #include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
@@ -30,7 +30,8 @@ struct Markers {
   Text relativeCompletive = Utf8ToWin1252("na/ka;kika/ya;ta/mukà/kukà/sukà/akà/");
   Text negativeCompletive = Utf8ToWin1252("bàn/bà kà;bà kì/bài;bà tà/bà mù/bà kù/bà sù/bà à/");
   Text continuative = Utf8ToWin1252("inàà/kanàà;kinàà/yanàà;tanàà/munàà/kunàà/sunàà/anàà/");
-  Text relativeContinuative = Utf8ToWin1252("nakèè/kakèè;kikèè/yakèè;takèè/mukèè/kukèè/sukèè/akèè/");
+  Text relativeContinuative =
+      Utf8ToWin1252("nakèè/kakèè;kikèè/yakèè;takèè/mukèè/kukèè/sukèè/akèè/");
   Text negativeContinuative =
       Utf8ToWin1252("baa nàà/baa kàà;baa kyàà/baa yàà;baa tàà/baa màà/baa kwàà/baa sàà/baa àà/");
   Text habitual = Utf8ToWin1252("nakàn/kakàn;kikàn/yakàn;takàn/mukàn/kukàn/sukàn/akàn/");
@@ -62,7 +63,8 @@ Text Apply(const char* tag, const Text& rule, const Text& text) {
 // Marker i + " " + base (+ tail) for every person.
 Text Persons(const Text& markers, const Text& lead, const Text& base, const Text& tail = Text()) {
   Text out;
-  for (int i = 1; i <= kPersons; ++i) out += lead + GetSlashItem(markers, i) + " " + base + tail + "/";
+  for (int i = 1; i <= kPersons; ++i)
+    out += lead + GetSlashItem(markers, i) + " " + base + tail + "/";
   return out;
 }
 Text EmptyPersons() { return Text(kPersons, '/'); }
@@ -115,7 +117,8 @@ Text LowHighTone(const Text& text) {
 Text Infinitive(TVerbRecord rec) {
   Text w = rec.Stem;
   Text from, to;
-  if (GetRuleTagSubstitution("0a", ModelRule(rec), from, to) || GetRuleTagSubstitution("0a", rec.Rule, from, to))
+  if (GetRuleTagSubstitution("0a", ModelRule(rec), from, to) ||
+      GetRuleTagSubstitution("0a", rec.Rule, from, to))
     w = ReplaceLast(w, from, to);
   if (GetRuleTagSubstitution("0b", rec.Rule, from, to)) w += ";" + to;
   return w + "/";
@@ -133,7 +136,9 @@ Text VerbalNoun(TVerbRecord rec) {
 
 Text Completive(TVerbRecord rec) {
   const Text base = Base(rec);
-  if (rec.Compound == 0) return rec.Mood == 0 ? Persons(M().completive, "", base) : Persons(M().relativeCompletive, "... ", base);
+  if (rec.Compound == 0)
+    return rec.Mood == 0 ? Persons(M().completive, "", base)
+                         : Persons(M().relativeCompletive, "... ", base);
   return rec.Mood == 0 ? Persons(M().negativeCompletive, "", base, " ba") : EmptyPersons();
 }
 

@@ -39,13 +39,16 @@ void HindiPronouns(PronounColumn& P, TextRoutine toScript) {
   const int c = P.code;
   const bool refl = P.rec.Reflexive != 0;
   auto pronoun = [&P](bool set, int i) { return P.Pronoun(set, i); };
-  auto fillWhereForms = [&P](auto pronounOf, std::string_view emptyItem) { P.FillWhereForms(pronounOf, emptyItem); };
+  auto fillWhereForms = [&P](auto pronounOf, std::string_view emptyItem) {
+    P.FillWhereForms(pronounOf, emptyItem);
+  };
   if (c < 41) {
     P.Clear();
   } else if (c <= 99) {
     fillWhereForms([&](int i) { return pronoun(refl, i); }, "");
   } else if (c >= 100 && c <= 200) {
-    fillWhereForms([&](int i) { return toScript ? toScript(pronoun(refl, i)) : Text(); }, kOwnScriptMark);
+    fillWhereForms([&](int i) { return toScript ? toScript(pronoun(refl, i)) : Text(); },
+                   kOwnScriptMark);
   }
 }
 

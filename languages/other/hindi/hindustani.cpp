@@ -70,7 +70,8 @@ Text Infinitive(const Module& m, const TVerbRecord& rec) {
 Text TenseStem(const Module& m, const Text& stem, int n, int model) {
   const Text tag = IntToStr(n) + "a";
   Text from, to;
-  if (GetRuleTagSubstitution(tag, GetModelRule(m.languageId, static_cast<int16_t>(model)), from, to))
+  if (GetRuleTagSubstitution(tag, GetModelRule(m.languageId, static_cast<int16_t>(model)), from,
+                             to))
     return "*" + ReplaceLast(stem, from, to);
   return stem;
 }
@@ -122,7 +123,9 @@ Text NumberedTense(const Module& m, const TVerbRecord& rec, int n) {
   std::array<Text, 7> f{};
   for (int p = 1; p <= 6; ++p) {
     switch (n) {
-      case 1: if (toBe) f[p] = "*" + Item(kBe, p); break;
+      case 1:
+        if (toBe) f[p] = "*" + Item(kBe, p);
+        break;
       case 2: f[p] = s + "t" + E(p) + " " + Item(kBe, p); break;
       case 3: f[p] = s + "t" + E(p) + " " + Was(p); break;
       case 4: f[p] = s + " rah" + E(p) + " " + Was(p); break;
@@ -144,7 +147,9 @@ Text NumberedTense(const Module& m, const TVerbRecord& rec, int n) {
         if (p == 2) f[p] = TenseStem(m, s, 12, rec.Model) + "ie";
         if (p == 5) f[p] = TenseStem(m, s, 12, rec.Model) + "iyo";
         break;
-      case 13: if (p == 2) f[p] = TenseStem(m, s, 12, rec.Model) + "iegaa"; break;
+      case 13:
+        if (p == 2) f[p] = TenseStem(m, s, 12, rec.Model) + "iegaa";
+        break;
       case 14: f[p] = toBe ? "*h" + Item(kBeSubjunctive, p) : s + Item(kSubjunctive, p); break;
       case 15: f[p] = s + "t" + E(p) + " h" + Item(kHo, p); break;
       case 16: f[p] = s + " rah" + E(p) + " h" + Item(kHo, p); break;
@@ -155,7 +160,9 @@ Text NumberedTense(const Module& m, const TVerbRecord& rec, int n) {
       case 20: f[p] = s + "t" + E(p) + " hoot" + E(p); break;
       case 21: f[p] = s + " rah" + E(p) + " hoot" + E(p); break;
       case 22: f[p] = perfective(p) + " hoot" + E(p); break;
-      case 23: if (toBe) f[p] = "*h" + Item(kHo, p) + "g" + E(p); break;
+      case 23:
+        if (toBe) f[p] = "*h" + Item(kHo, p) + "g" + E(p);
+        break;
       case 24: f[p] = s + "t" + E(p) + " h" + Item(kHo, p) + "g" + E(p); break;
       case 25: f[p] = s + " rah" + E(p) + " h" + Item(kHo, p) + "g" + E(p); break;
       case 26: f[p] = perfective(p) + " h" + Item(kHo, p) + "g" + E(p); break;

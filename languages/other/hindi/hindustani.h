@@ -10,8 +10,8 @@
 namespace tamlor::Hindustani {
 
 struct Module {
-  int languageId;                       // 47 Hindi, 49 Urdu
-  Text (*toScript)(const Text& form);   // a romanised form in the language's own script
+  int languageId;                      // 47 Hindi, 49 Urdu
+  Text (*toScript)(const Text& form);  // a romanised form in the language's own script
 };
 
 // The verb list's model of an infinitive (empty prefix); rule and found from the list.

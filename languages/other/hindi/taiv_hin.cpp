@@ -21,8 +21,14 @@ Text ModelRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(
 int LookUp(int languageId, const Text& infinitive, Text& rule, bool& found) {
   return Hindustani::LookUp(kModule, languageId, infinitive, rule, found);
 }
-Text TenseStem(const Text& stem, int n, int model) { return Hindustani::TenseStem(kModule, stem, n, model); }
-Text JoinPerfective(const Text& stem, const Text& ending) { return Hindustani::JoinPerfective(stem, ending); }
-Text JoinFuture(const Text& stem, const Text& ending) { return Hindustani::JoinFuture(stem, ending); }
+Text TenseStem(const Text& stem, int n, int model) {
+  return Hindustani::TenseStem(kModule, stem, n, model);
+}
+Text JoinPerfective(const Text& stem, const Text& ending) {
+  return Hindustani::JoinPerfective(stem, ending);
+}
+Text JoinFuture(const Text& stem, const Text& ending) {
+  return Hindustani::JoinFuture(stem, ending);
+}
 
 }  // namespace tamlor::Taiv_hin

@@ -1,8 +1,8 @@
 // Hittite (language id 110): the language's descriptor.
-#include "kernel/module_toolkit.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
+#include "kernel/module_toolkit.h"
 #include "languages/common/code_page.h"
 #include "languages/other/hittite/taiv_hit.h"
 #include "languages/transcriptions.h"

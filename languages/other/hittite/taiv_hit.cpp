@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
+#include "kernel/module_toolkit.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
 

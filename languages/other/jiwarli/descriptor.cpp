@@ -55,7 +55,8 @@ constexpr int kDependentClauseInflections = 1;
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
   if (c == kMainClauseInflections)
-    for (int i = 1; i <= 6; ++i) P[i] = GetSlashItem("Usitative/Past/Present/Future/Imperative/Irrealis/", i);
+    for (int i = 1; i <= 6; ++i)
+      P[i] = GetSlashItem("Usitative/Past/Present/Future/Imperative/Irrealis/", i);
   if (c == kDependentClauseInflections)
     for (int i = 1; i <= 8; ++i)
       P[i] = GetSlashItem("ImperfSS/ImperfDS/PerfSS/PerfDS/PurpSS/PurpDS/Intentive/Might/", i);
@@ -77,9 +78,11 @@ void RegisterJiwarli() {
       .layout = "Root(20)/Main clause inflections(0)/Dependent clause inflections(1)/",
       .analyse = &Taiv_jiw::AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(ClauseInflections), s), _, _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},
+      .cells = {R(TAMLOR_ROUTINE(ClauseInflections), s), _, _, _, _, _, _,
+                R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
-      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
+      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kGerundWithoutAuxiliary |
+                kGerundKeepsRoutineForms,
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 6,

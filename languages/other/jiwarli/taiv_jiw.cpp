@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/common/module_tables.h"
@@ -18,7 +18,8 @@ namespace {
 constexpr struct {
   std::string_view ending;
   int model;
-} kEndings[] = {{"tharri", 5}, {"lparri", 4}, {"arri", 4}, {"rri", 4}, {"rni", 1}, {"ma", 1}, {"mi", 1}};
+} kEndings[] = {{"tharri", 5}, {"lparri", 4}, {"arri", 4}, {"rri", 4},
+                {"rni", 1},    {"ma", 1},     {"mi", 1}};
 
 constexpr auto& ModelRule = common::RuleOf<kLanguage>;
 
@@ -50,14 +51,16 @@ void AnalyseVerb(int, const Text& word, TVerbRecord& rec) {
   const int cls = rec.Model != 0 ? GetRuleTagNumber("1p", ModelRule(rec.Model)) : 0;
   rec.VerbClass = static_cast<uint8_t>(cls > 0 ? cls : 0);
   Text from, to;
-  if (GetRuleTagSubstitution("0x", rec.Rule, from, to)) rec.Stem = Cut(ReplaceLast(rec.Stem, from, to), kShortLen);
+  if (GetRuleTagSubstitution("0x", rec.Rule, from, to))
+    rec.Stem = Cut(ReplaceLast(rec.Stem, from, to), kShortLen);
   rec.Reflexive = 0;
 }
 
 Text Infinitive(TVerbRecord rec) {
   Text f = rec.Stem;
   Text from, to;
-  if (GetRuleTagSubstitution("0a", ModelRule(rec.Model), from, to) || GetRuleTagSubstitution("0a", rec.Rule, from, to))
+  if (GetRuleTagSubstitution("0a", ModelRule(rec.Model), from, to) ||
+      GetRuleTagSubstitution("0a", rec.Rule, from, to))
     f = ReplaceLast(f, from, to);
   if (GetRuleTagSubstitution("0b", rec.Rule, from, to)) f += ";" + to;
   return f + Separator() + "/";
@@ -66,7 +69,8 @@ Text Infinitive(TVerbRecord rec) {
 Text ClauseInflections(TVerbRecord rec) {
   Text base = rec.Stem;
   Text from, to;
-  if (GetRuleTagSubstitution("1a", ModelRule(rec.Model), from, to)) base = ReplaceLast(base, from, to);
+  if (GetRuleTagSubstitution("1a", ModelRule(rec.Model), from, to))
+    base = ReplaceLast(base, from, to);
   const Text s = Separator();
   static constexpr const char* kSuffixes[] = {"", "rni", "rru", "manta"};
   const int option = JiwarliOptions().suffix;
@@ -76,7 +80,8 @@ Text ClauseInflections(TVerbRecord rec) {
   Text forms;
   for (int r = 1; r <= rows; ++r) {
     // Without a class (models 11-21) the inflection is the base alone.
-    const Text ending = rec.VerbClass != 0 ? GetEnding(kLanguage, 6 * r + first + rec.VerbClass) : Text();
+    const Text ending =
+        rec.VerbClass != 0 ? GetEnding(kLanguage, 6 * r + first + rec.VerbClass) : Text();
     forms += base + s + ending + suffix + "/";
   }
   return forms;

@@ -32,13 +32,16 @@ const LanguageDescriptor& Descriptor() {
       .name = "Lingala",
       .silCode = "LIN",
       .unitCode = "lin",
-      .family = "Niger-Congo, Atlantic-Congo, Volta-Congo, Benue-Congo, Bantoid, Southern, Narrow Bantu, Northwest, C, Bangi-Ntomba (C.40), Lusengo",
+      .family =
+          "Niger-Congo, Atlantic-Congo, Volta-Congo, Benue-Congo, Bantoid, Southern, Narrow Bantu, "
+          "Northwest, C, Bangi-Ntomba (C.40), Lusengo",
       .layout =
           "Infinitive(20)/Present [habitual](0)/Past[near & remote](2|12)/Future(5)/"
           "Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, R(TAMLOR_ROUTINE(Future)), _, _, _, R(TAMLOR_ROUTINE(Infinitive)), _, _, _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, R(TAMLOR_ROUTINE(Future)),
+                _, _, _, R(TAMLOR_ROUTINE(Infinitive)), _, _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms,
       .endings = kEndings,

@@ -1,7 +1,7 @@
 #include "languages/other/lingala/taiv_lin.h"
 
-#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
+#include "kernel/module_toolkit.h"
 #include "languages/common/code_page.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
@@ -43,7 +43,8 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     rec.Model = last == 'a' ? 1 : (last == U'â'_cp ? 9 : 0);
   }
   Substitution s;
-  if (rec.Model != 0 && s.Read("0a", C_lin::GetRule(rec.Model))) rec.Stem = Short30(s.Apply(rec.Stem));
+  if (rec.Model != 0 && s.Read("0a", C_lin::GetRule(rec.Model)))
+    rec.Stem = Short30(s.Apply(rec.Stem));
   if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
   rec.Reflexive = 0;
 }

@@ -42,7 +42,9 @@ constexpr const char* kEndings[] = {
 
 // Codes 100 to 244: the categories by number, without the defective mask or
 // the archaic filter.
-Text ByNumber(TVerbRecord rec, int code) { return AdaptTenseRoutine<&NumberedTense>(rec, code - 100); }
+Text ByNumber(TVerbRecord rec, int code) {
+  return AdaptTenseRoutine<&NumberedTense>(rec, code - 100);
+}
 
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {

@@ -1,7 +1,7 @@
 #include "languages/other/proto_indo_european/taiv_pie.h"
 
-#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
+#include "kernel/module_toolkit.h"
 #include "languages/common/code_page.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
@@ -31,7 +31,7 @@ struct Category {
 };
 
 constexpr Category kCategories[] = {
-    {1, 4, "123"},     {2, 5, "123"},     {3, 6, ""},        {4, 7, "6"},   {11, 8, "123456"},
+    {1, 4, "123"},     {2, 5, "123"},      {3, 6, ""},         {4, 7, "6"},  {11, 8, "123456"},
     {12, 9, "123456"}, {13, 10, "123456"}, {14, 11, "123456"}, {21, 12, ""}, {22, 13, "123"},
 };
 

@@ -44,9 +44,7 @@ constexpr const char* kEndings[] = {
 // clang-format on
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
-int GuessModel(const Text& w) {
-  return FirstMatchOr(w, {{"al", 1}, {"el", 2}}, 0);
-}
+int GuessModel(const Text& w) { return FirstMatchOr(w, {{"al", 1}, {"el", 2}}, 0); }
 
 }  // namespace
 
@@ -62,9 +60,11 @@ const LanguageDescriptor& Descriptor() {
       .layout = "Nominal forms(20|22)/Active/+Present(0)/Past(2)/-Passive/+Present(1)/Past(3)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive)), _, R(TAMLOR_ROUTINE(Participle)), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, _, _, _, _,
+                R(TAMLOR_ROUTINE(Infinitive)), _, R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliaryMode = AuxiliaryMode::None,
-      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
+      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary |
+                kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
       .endings = kEndings,
       .pronounBase = 84,
       .guessModel = &GuessModel,

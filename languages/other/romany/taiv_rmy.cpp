@@ -3,9 +3,9 @@
 #include <string>
 
 #include "kernel/module_toolkit.h"
-#include "languages/other/romany/conj_rmy.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
+#include "languages/other/romany/conj_rmy.h"
 
 namespace tamlor::Taiv_rmy {
 
@@ -18,7 +18,8 @@ using common::Substitution;
 
 // The persons of a tense from `start`: the model's replacement list `listTag`
 // (on the record's stem), else the ending row `rowTag` appended.
-Text Persons6(const TVerbRecord& rec, const Text& start, std::string_view listTag, std::string_view rowTag) {
+Text Persons6(const TVerbRecord& rec, const Text& start, std::string_view listTag,
+              std::string_view rowTag) {
   const Text rule = Conj_rmy::GetModelRule(rec.Model);
   Persons p = AllPersons(start);
   Substitution s;
@@ -47,7 +48,8 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
 
 Text ParticipleStem(const TVerbRecord& rec) {
   Substitution s;
-  if (s.Read("4a", rec.Rule) || s.Read("4a", Conj_rmy::GetModelRule(rec.Model))) return s.Apply(rec.Stem);
+  if (s.Read("4a", rec.Rule) || s.Read("4a", Conj_rmy::GetModelRule(rec.Model)))
+    return s.Apply(rec.Stem);
   return rec.Stem;
 }
 

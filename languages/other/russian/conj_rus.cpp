@@ -199,7 +199,8 @@ Alternative CompileAlternative(std::string_view alt) {
   Alternative out;
   out.reserve(alt.size());
   auto literal = [&](char c) {
-    if (out.empty() || out.back().kind != Element::kLiteral) out.push_back({Element::kLiteral, {}, {}});
+    if (out.empty() || out.back().kind != Element::kLiteral)
+      out.push_back({Element::kLiteral, {}, {}});
     out.back().read.push_back(c);
     out.back().write.push_back(c);
   };
@@ -253,15 +254,19 @@ CompiledItem CompileItem(std::string_view item) {
   compiled.none = false;
   Text pattern(item);
   for (char& c : pattern) {
-    if (c == '<') c = '(';
-    else if (c == '>') c = ')';
-    else if (c == '\\') c = '|';
+    if (c == '<')
+      c = '(';
+    else if (c == '>')
+      c = ')';
+    else if (c == '\\')
+      c = '|';
   }
   // The "|"-separated alternatives up to the first empty one after the first.
   const std::string_view rest = pattern;
   for (size_t start = 0;;) {
     const size_t bar = rest.find('|', start);
-    const std::string_view alt = rest.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
+    const std::string_view alt =
+        rest.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
     if (alt.empty() && !compiled.alternatives.empty()) break;
     compiled.alternatives.push_back(CompileAlternative(alt));
     if (bar == std::string_view::npos) break;
@@ -313,9 +318,7 @@ bool MatchFrom(const Alternative& alt, size_t i, std::string_view input, Text& o
         output.resize(entry);
         return false;
       }
-      case Element::kFail:
-        output.resize(entry);
-        return false;
+      case Element::kFail: output.resize(entry); return false;
     }
   }
   if (input.empty()) return true;
@@ -361,9 +364,12 @@ Text ApplyPattern(std::string_view stem, std::string_view item) {
   if (item.substr(first, last - first + 1) == "-") return {};
   Text pattern(item);
   for (char& c : pattern) {
-    if (c == '<') c = '(';
-    else if (c == '>') c = ')';
-    else if (c == '\\') c = '|';
+    if (c == '<')
+      c = '(';
+    else if (c == '>')
+      c = ')';
+    else if (c == '\\')
+      c = '|';
   }
   const TTransducer transducer;
   Text output;

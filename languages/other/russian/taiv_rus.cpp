@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/constinit.h"
 #include "kernel/cyrillic_transliteration.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/request_memo.h"
 #include "kernel/tamlor_strings.h"
 #include "kernel/tense_codes.h"
@@ -25,7 +25,14 @@ Text g_givenInfinitive;
 
 constexpr std::array<const char*, 4> kPastEndings = {"", "a", "o", "i"};
 constexpr std::array<const char*, 4> kReflexivePastEndings = {"sja", "s'", "s'", "s'"};
-constexpr const char* kFutureAuxiliary = "bu\xB4" "du/bu\xB4" "djesh'/bu\xB4" "djet/bu\xB4" "djem/bu\xB4" "djetje/bu\xB4" "dut/";
+constexpr const char* kFutureAuxiliary =
+    "bu\xB4"
+    "du/bu\xB4"
+    "djesh'/bu\xB4"
+    "djet/bu\xB4"
+    "djem/bu\xB4"
+    "djetje/bu\xB4"
+    "dut/";
 constexpr const char* kCyrillicMarker = "\\\\";
 
 bool EndsWith(std::string_view text, std::string_view tail) {
@@ -36,7 +43,8 @@ bool EndsWith(std::string_view text, std::string_view tail) {
 bool HasItem(std::string_view rule, std::string_view item) {
   for (size_t start = 0;;) {
     const size_t slash = rule.find('/', start);
-    if (rule.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start) == item)
+    if (rule.substr(start, slash == std::string_view::npos ? std::string_view::npos
+                                                           : slash - start) == item)
       return true;
     if (slash == std::string_view::npos) return false;
     start = slash + 1;
@@ -103,7 +111,8 @@ const Units& TheUnits() {
     for (size_t r = 0; r < Units::kRows; ++r) {
       const CyrillicLetter& row = kCyrillicLetters[r];
       u.latin[r] = row.latin;
-      u.rowsByFirstByte[static_cast<unsigned char>(row.latin[0])].push_back(static_cast<uint8_t>(r));
+      u.rowsByFirstByte[static_cast<unsigned char>(row.latin[0])].push_back(
+          static_cast<uint8_t>(r));
       u.letter[r] = row.cyrillic;
       u.written[r] = CyrillicToLatin(std::u16string(1, row.cyrillic), false);
     }
@@ -165,14 +174,16 @@ void StressIn(Text& form, int position) {
 }
 
 template <size_t N>
-void ReplaceFirstIn(std::array<Text, N>& forms, std::string_view tag, std::string_view rule, size_t from = 0) {
+void ReplaceFirstIn(std::array<Text, N>& forms, std::string_view tag, std::string_view rule,
+                    size_t from = 0) {
   Text old, with;
   if (!GetRuleTagSubstitution(tag, rule, old, with)) return;
   for (size_t i = from; i < N; ++i) forms[i] = ReplaceFirst(forms[i], old, with);
 }
 
 template <size_t N>
-void ReplaceLastIn(std::array<Text, N>& forms, std::string_view tag, std::string_view rule, size_t from = 0) {
+void ReplaceLastIn(std::array<Text, N>& forms, std::string_view tag, std::string_view rule,
+                   size_t from = 0) {
   Text old, with;
   if (!GetRuleTagSubstitution(tag, rule, old, with)) return;
   for (size_t i = from; i < N; ++i) forms[i] = ReplaceLast(forms[i], old, with);
@@ -209,10 +220,15 @@ bool ToPartner(TVerbRecord& rec, std::string_view tag) {
   bool both = false;
   if (!uUtilsRus::FindAspectRule(tag, rec.Rule, from, both, to)) return false;
   Text partner;
-  if (from.empty() && to.empty()) partner = g_givenInfinitive;
-  else if (from == "*") partner = to;
-  else if (tag == "p") partner = to + g_givenInfinitive;
-  else partner = from.size() <= g_givenInfinitive.size() ? g_givenInfinitive.substr(from.size()) : Text();
+  if (from.empty() && to.empty())
+    partner = g_givenInfinitive;
+  else if (from == "*")
+    partner = to;
+  else if (tag == "p")
+    partner = to + g_givenInfinitive;
+  else
+    partner =
+        from.size() <= g_givenInfinitive.size() ? g_givenInfinitive.substr(from.size()) : Text();
   AnalyseVerb(rec.LanguageId, partner, rec);
   if (rec.FoundInDatabase) return true;
   if (!both) return false;
@@ -321,7 +337,8 @@ void ConditionalForms(const Text& past, std::array<Text, 4>& forms) {
 // The future from the infinitive's forms string (built without the marker).
 void FutureForms(const Text& infinitive, std::array<Text, 6>& forms) {
   const Text bare = StripMarker(GetSlashItem(infinitive, 1));
-  for (int i = 0; i < 6; ++i) forms[static_cast<size_t>(i)] = GetSlashItem(kFutureAuxiliary, i + 1) + " " + bare;
+  for (int i = 0; i < 6; ++i)
+    forms[static_cast<size_t>(i)] = GetSlashItem(kFutureAuxiliary, i + 1) + " " + bare;
 }
 
 // What GetTenseForms builds for one verb, kept while the request lasts: the
@@ -329,7 +346,15 @@ void FutureForms(const Text& infinitive, std::array<Text, 6>& forms) {
 // each aspect, with the ending the work left for the infinitive routine.
 // The forms depend only on the infinitive, verb.db and the registered
 // modules (no option flag), which RequestMemoKey follows.
-enum Routine : uint8_t { kPresent, kPast, kFuture, kConditional, kImperative, kInfinitive, kRoutines };
+enum Routine : uint8_t {
+  kPresent,
+  kPast,
+  kFuture,
+  kConditional,
+  kImperative,
+  kInfinitive,
+  kRoutines
+};
 
 struct Built {
   bool done = false;
@@ -450,8 +475,7 @@ const Built& BuiltFor(VerbWork& work, Routine routine, int want) {
         Keep(built, forms);
         break;
       }
-      case kRoutines:
-        break;
+      case kRoutines: break;
     }
   }
   built.ending = g_infinitiveEnding;
@@ -597,11 +621,15 @@ Text GetTenseForms(const Text& verb, int tenseCode, bool pronouns, uint8_t& foun
   if (!found || pronouns || tenseCode < 0 || tenseCode > 31) {
   } else if (tenseCode < tense::kFirstNominal) {
     switch (tenseCode % 10) {
-      case 0: case 1: routine = kPresent; break;
-      case 2: case 3: routine = kPast; break;
+      case 0:
+      case 1: routine = kPresent; break;
+      case 2:
+      case 3: routine = kPast; break;
       case 4: routine = kFuture; break;
-      case 6: case 7: routine = kConditional; break;
-      case 8: case 9: routine = kImperative; break;
+      case 6:
+      case 7: routine = kConditional; break;
+      case 8:
+      case 9: routine = kImperative; break;
       default: break;
     }
   } else if (tenseCode % 10 <= 1) {
@@ -645,13 +673,15 @@ bool FindAspectRule(std::string_view tag, std::string_view rule, Text& from, boo
     if (slash == std::string_view::npos) break;
     start = slash + 1;
   }
-  std::stable_sort(items.begin(), items.end(), [](const Text& a, const Text& b) { return Lower(a) < Lower(b); });
+  std::stable_sort(items.begin(), items.end(),
+                   [](const Text& a, const Text& b) { return Lower(a) < Lower(b); });
   // The aspect items are read exactly, as IsPerfective and IsImperfective read them.
   both = std::find(items.begin(), items.end(), "i") != items.end() &&
          std::find(items.begin(), items.end(), "p") != items.end();
   const Text opening = Text(tag) + "{";
   for (const Text& item : items)
-    if (item.find(opening) != Text::npos && item.find('*') == Text::npos) return ParseItem(item, from, to);
+    if (item.find(opening) != Text::npos && item.find('*') == Text::npos)
+      return ParseItem(item, from, to);
   if (both) {
     from.clear();
     to.clear();

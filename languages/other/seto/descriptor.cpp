@@ -42,13 +42,13 @@ void AdjustPronouns(PronounColumn& P) {
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(const Text& w) {
-  return FirstMatchOr(w, {{"ndama", 32}, {"ndämä"_cp, 32}, {"rdama", 32}, {"rdämä"_cp, 32},
-                          {"ldama", 32}, {"ldämä"_cp, 32}, {"htama", 32}, {"htämä"_cp, 32},
-                          {"stama", 32}, {"stämä"_cp, 32}, {"tama", 31}, {"tämä"_cp, 31},
-                          {"utma", 9}, {"ütmä"_cp, 9}, {"uma", 29}, {"ümä"_cp, 29}, {"ima", 4},
-                          {"imä"_cp, 4}, {"tma", 8}, {"tmä"_cp, 8}, {"ama", 26}, {"ämä"_cp, 26},
-                          {"ma", 10}, {"mä"_cp, 10}},
-                      0);
+  return FirstMatchOr(
+      w, {{"ndama", 32},    {"ndämä"_cp, 32}, {"rdama", 32},    {"rdämä"_cp, 32}, {"ldama", 32},
+          {"ldämä"_cp, 32}, {"htama", 32},    {"htämä"_cp, 32}, {"stama", 32},    {"stämä"_cp, 32},
+          {"tama", 31},     {"tämä"_cp, 31},  {"utma", 9},      {"ütmä"_cp, 9},   {"uma", 29},
+          {"ümä"_cp, 29},   {"ima", 4},       {"imä"_cp, 4},    {"tma", 8},       {"tmä"_cp, 8},
+          {"ama", 26},      {"ämä"_cp, 26},   {"ma", 10},       {"mä"_cp, 10}},
+      0);
 }
 
 }  // namespace
@@ -63,13 +63,15 @@ void RegisterSeto() {
       .name = "Setu",
       .silCode = "DEST",
       .unitCode = "set",
-      .family = "Uralic, Finno-Ugric, Finno-Permic, Finno-Cheremisic, Finno-Mordvinic, Finno-Lappic, Baltic-Finnic",
+      .family =
+          "Uralic, Finno-Ugric, Finno-Permic, Finno-Cheremisic, Finno-Mordvinic, Finno-Lappic, "
+          "Baltic-Finnic",
       .layout = "Nominal forms(20|27)/Present(0)/Past(2)/Participles(28|29)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), _, _, _, _, _,
-                R(TAMLOR_ROUTINE(Infinitive), s), _, R(TAMLOR_ROUTINE(NominalForms), 0, P::Item3), _,
-                R(TAMLOR_ROUTINE(NominalForms), s)},
+                R(TAMLOR_ROUTINE(Infinitive), s), _, R(TAMLOR_ROUTINE(NominalForms), 0, P::Item3),
+                _, R(TAMLOR_ROUTINE(NominalForms), s)},
       .auxiliary = "olõma"_cp,
       .traits = kInflectedInfinitiveFiltered,
       .codes = {CodeItem(27, 2), CodeItem(kNudParticiple, 3), CodeItem(kTudParticiple, 4)},

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
+#include "kernel/module_toolkit.h"
 #include "languages/common/code_page.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
@@ -56,7 +56,9 @@ struct ModelItem {
   Text ApplyAt(const Text& word) const { return ReplaceWithPositions(word, from, to); }
 };
 
-Text HarmonicEnding(int harmony, const char* front, const char* back) { return harmony ? front : back; }
+Text HarmonicEnding(int harmony, const char* front, const char* back) {
+  return harmony ? front : back;
+}
 
 // Person i of `p` gets, from a full-forms item, RL(person, from, item i);
 // otherwise the ending of row `row`.
@@ -78,7 +80,8 @@ constexpr int kThird[] = {3, 6};
 
 // One nominal form: the verb's item, else the model's, else the plain ending;
 // then the verb's second change and the model's word before it.
-Text NominalForm(const TVerbRecord& rec, const Text& model, int harmony, char tag, const Text& ending) {
+Text NominalForm(const TVerbRecord& rec, const Text& model, int harmony, char tag,
+                 const Text& ending) {
   const std::string t(1, tag);
   const std::string up(1, static_cast<char>(tag - 'a' + 'A'));
   Text form = rec.Stem;
@@ -98,7 +101,8 @@ Text NominalForm(const TVerbRecord& rec, const Text& model, int harmony, char ta
 
 }  // namespace
 
-bool GetHarmonicSubstitution(std::string_view tag, const Text& rule, Text& from, int harmony, Text& to) {
+bool GetHarmonicSubstitution(std::string_view tag, const Text& rule, Text& from, int harmony,
+                             Text& to) {
   if (!GetRuleTagSubstitution(tag, rule, from, to)) return false;
   ResolveCapitals(from, harmony);
   ResolveCapitals(to, harmony);
@@ -192,7 +196,8 @@ Text NominalForms(TVerbRecord rec) {
   const Text model = C_set::GetRule(rec.Model);
   const int harmony = rec.SubClass;
   const Text first = GetSlashItem(Infinitive(rec), 1);
-  return first + "/" + NominalForm(rec, model, harmony, 'd', HarmonicEnding(harmony, "ä?"_cp, "a?")) + "/" +
+  return first + "/" +
+         NominalForm(rec, model, harmony, 'd', HarmonicEnding(harmony, "ä?"_cp, "a?")) + "/" +
          NominalForm(rec, model, harmony, 'e', HarmonicEnding(harmony, "nü?"_cp, "nu?")) + "/" +
          NominalForm(rec, model, harmony, 'f', "t") + "/";
 }

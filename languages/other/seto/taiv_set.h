@@ -34,7 +34,8 @@ Text NominalForms(TVerbRecord rec);
 // The item `tag` of `rule` with its harmonic capitals resolved: the last A, U
 // and O of each text become the vowels of the harmony flag. False when the
 // rule lacks the item.
-bool GetHarmonicSubstitution(std::string_view tag, const Text& rule, Text& from, int harmony, Text& to);
+bool GetHarmonicSubstitution(std::string_view tag, const Text& rule, Text& from, int harmony,
+                             Text& to);
 
 // ReplaceLast(word, from, to) after the first digit 1 to 4 of each text has
 // become the word's letter at that place from the end; a place before the

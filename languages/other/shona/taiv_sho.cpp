@@ -1,7 +1,7 @@
 #include "languages/other/shona/taiv_sho.h"
 
-#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
+#include "kernel/module_toolkit.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
 
@@ -56,7 +56,9 @@ Text Present(TVerbRecord rec) {
   return WithPrefixes(&PresentPrefix, Base(rec, "1a", "no"));
 }
 
-Text Past(TVerbRecord rec) { return WithPrefixes(&PastPrefix, Base(rec, "3a", rec.Mood == 1 ? "" : "ka")); }
+Text Past(TVerbRecord rec) {
+  return WithPrefixes(&PastPrefix, Base(rec, "3a", rec.Mood == 1 ? "" : "ka"));
+}
 
 Text Future(TVerbRecord rec) { return WithPrefixes(&PresentPrefix, Base(rec, "5a", "cha")); }
 

@@ -32,16 +32,21 @@ const LanguageDescriptor& Descriptor() {
       .name = "Swahili",
       .silCode = "SWH",
       .unitCode = "swa",
-      .family = "Niger-Congo, Atlantic-Congo, Volta-Congo, Benue-Congo, Bantoid, Southern, Narrow Bantu, Central, G, Swahili (G.40)",
+      .family =
+          "Niger-Congo, Atlantic-Congo, Volta-Congo, Benue-Congo, Bantoid, Southern, Narrow Bantu, "
+          "Central, G, Swahili (G.40)",
       .layout =
           "Nominal forms(20)/Indicative/+Present(0)/Perfect(10)/Past(2)/Pluperfect(12)/"
           "Past continuous(3|13)/Future(5)/Future perfect(15)/Future continuous(6|16)/"
           "-Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, R(TAMLOR_ROUTINE(Future)), _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, R(TAMLOR_ROUTINE(Future)),
+                _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, _, _,
+                _},
       .auxiliaryMode = AuxiliaryMode::None,
-      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
+      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kGerundWithoutAuxiliary |
+                kGerundKeepsRoutineForms,
       .endings = kEndings,
       .pronounBase = 6,
       .ruleTable = &C_swa::GetRule,

@@ -1,7 +1,7 @@
 #include "languages/other/swahili/taiv_swa.h"
 
-#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
+#include "kernel/module_toolkit.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
 
@@ -32,7 +32,8 @@ Text Tense(const TVerbRecord& rec, std::string_view auxiliary, std::string_view 
   Persons p;
   for (int i = 1; i <= 6; ++i) {
     const Text pre = Prefix(i);
-    p[i] = auxiliary.empty() ? pre + Text(marker) + base : pre + Text(auxiliary) + " " + pre + Text(marker) + base;
+    p[i] = auxiliary.empty() ? pre + Text(marker) + base
+                             : pre + Text(auxiliary) + " " + pre + Text(marker) + base;
   }
   return JoinPersons(p);
 }

@@ -20,7 +20,9 @@ constexpr const char* kEndings[] = {
 // clang-format on
 
 // Codes 100 to 244: the tenses by number.
-Text ByNumber(TVerbRecord rec, int code) { return AdaptTenseRoutine<&NumberedTense>(rec, code - 100); }
+Text ByNumber(TVerbRecord rec, int code) {
+  return AdaptTenseRoutine<&NumberedTense>(rec, code - 100);
+}
 
 }  // namespace
 
@@ -32,7 +34,9 @@ const LanguageDescriptor& Descriptor() {
       .name = "Tagalog",
       .silCode = "TGL",
       .unitCode = "tag",
-      .family = "Austronesian, Malayo-Polynesian, Western Malayo-Polynesian, Meso Philippine, Central Philippine, Tagalog",
+      .family =
+          "Austronesian, Malayo-Polynesian, Western Malayo-Polynesian, Meso Philippine, Central "
+          "Philippine, Tagalog",
       .layout =
           "Nominal forms/+Infinitive(20)/Verbal noun(121)/-Indicative/+Present(100)/Past(102)/"
           "Future(105)/-Imperative(108)/",

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/letters.h"
+#include "kernel/module_toolkit.h"
 #include "languages/common/code_page.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
@@ -48,11 +48,21 @@ Text RemoveAccents(const Text& text) {
   Text out = text;
   for (char& c : out) {
     switch (static_cast<unsigned char>(c)) {
-      case 0xE0: case 0xE1: case 0xE2: c = 'a'; break;
-      case 0xE8: case 0xE9: case 0xEA: c = 'e'; break;
-      case 0xEC: case 0xED: case 0xEE: c = 'i'; break;
-      case 0xF2: case 0xF3: case 0xF4: c = 'o'; break;
-      case 0xF9: case 0xFA: case 0xFB: c = 'u'; break;
+      case 0xE0:
+      case 0xE1:
+      case 0xE2: c = 'a'; break;
+      case 0xE8:
+      case 0xE9:
+      case 0xEA: c = 'e'; break;
+      case 0xEC:
+      case 0xED:
+      case 0xEE: c = 'i'; break;
+      case 0xF2:
+      case 0xF3:
+      case 0xF4: c = 'o'; break;
+      case 0xF9:
+      case 0xFA:
+      case 0xFB: c = 'u'; break;
       default: break;
     }
   }
@@ -94,7 +104,8 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
 Text Infinitive(TVerbRecord rec) { return Short31(rec.Stem + "/"); }
 
 Text NumberedTense(TVerbRecord rec, int index) {
-  if (rec.Model == 0 || !(index == 0 || index == 2 || index == 5 || index == 8 || index == 21)) return {};
+  if (rec.Model == 0 || !(index == 0 || index == 2 || index == 5 || index == 8 || index == 21))
+    return {};
   const Text rule = C_tag::GetRule(rec.Model);
   const std::string n = std::to_string(index);
   Text stem = rec.Stem;

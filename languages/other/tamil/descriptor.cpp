@@ -48,9 +48,11 @@ void RegisterTamil() {
           "Imperative(44|144)/",
       .analyse = &Taiv_tam::AnalyseVerb,
       .hasRow = true,
-      .cells = {_, _, _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive), s), R(TAMLOR_ROUTINE(Gerund)), _, _, _},
+      .cells = {_, _, _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive), s), R(TAMLOR_ROUTINE(Gerund)), _,
+                _, _},
       .auxiliaryMode = AuxiliaryMode::None,
-      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
+      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kGerundWithoutAuxiliary |
+                kGerundKeepsRoutineForms,
       .numberedTense = &HindiNumberedTenseBy<&NumberedTense>,
       .adjustPronouns = &HindiPronounsWith<&Taiv_tam::ToScript>,
       .endings = kEndings,

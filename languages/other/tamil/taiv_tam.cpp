@@ -34,7 +34,8 @@ Text PoliteImperative(const Text& stem) {
   const size_t vowels = static_cast<size_t>(std::count_if(body.begin(), body.end(), IsVowel));
   const bool shortSyllable = vowels == 1 && !body.empty() && IsVowel(body.back());
   const Text doubling = "ylLN2";
-  if (shortSyllable && doubling.find(last) != Text::npos) return stem + stem.substr(n - consonant) + "ungkaL";
+  if (shortSyllable && doubling.find(last) != Text::npos)
+    return stem + stem.substr(n - consonant) + "ungkaL";
   return stem + "ungkaL";
 }
 
@@ -48,7 +49,8 @@ void AnalyseVerb(int, const Text& word, TVerbRecord& rec) {
   rec.Rule = rule;
   rec.FoundInDatabase = found ? 1 : 0;
   Text from, to;
-  if (GetRuleTagSubstitution("0x", rec.Rule, from, to)) rec.Stem = Cut(ReplaceLast(rec.Stem, from, to), kShortLen);
+  if (GetRuleTagSubstitution("0x", rec.Rule, from, to))
+    rec.Stem = Cut(ReplaceLast(rec.Stem, from, to), kShortLen);
   rec.Reflexive = 0;
   std::replace(rec.Stem.begin(), rec.Stem.end(), '9', 'L');
   std::replace(rec.Stem.begin(), rec.Stem.end(), '6', 'R');
@@ -57,7 +59,8 @@ void AnalyseVerb(int, const Text& word, TVerbRecord& rec) {
 Text Infinitive(TVerbRecord rec) {
   Text f = rec.Stem;
   Text from, to;
-  if (GetRuleTagSubstitution("0a", ModelRule(rec.Model), from, to) || GetRuleTagSubstitution("0a", rec.Rule, from, to))
+  if (GetRuleTagSubstitution("0a", ModelRule(rec.Model), from, to) ||
+      GetRuleTagSubstitution("0a", rec.Rule, from, to))
     f = ReplaceLast(f, from, to);
   if (GetRuleTagSubstitution("0b", rec.Rule, from, to)) f += ";" + to;
   return f + "/";
@@ -70,7 +73,9 @@ Text NumberedTense(TVerbRecord rec, int index) {
   // The imperative has the second persons only: the plain stem and the
   // polite form.
   if (index == 4) {
-    const auto script = [&rec](const Text& form) { return rec.Compound != 0 ? ToScript(form) : form; };
+    const auto script = [&rec](const Text& form) {
+      return rec.Compound != 0 ? ToScript(form) : form;
+    };
     return "/" + script(rec.Stem) + "///" + script(PoliteImperative(rec.Stem)) + "//";
   }
   Text stem = rec.Stem;

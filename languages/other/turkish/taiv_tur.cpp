@@ -24,8 +24,10 @@ bool EndsInVowel(std::string_view s) { return !s.empty() && IsVowel(s.back()); }
 constexpr auto& ModelRule = common::RuleOf<kLanguage>;
 
 // The x -> y of an item, the verb's own rule read before its model's.
-bool ReadItem(std::string_view tag, const TVerbRecord& rec, const Text& modelRule, Text& from, Text& to) {
-  return GetRuleTagSubstitution(tag, rec.Rule, from, to) || GetRuleTagSubstitution(tag, modelRule, from, to);
+bool ReadItem(std::string_view tag, const TVerbRecord& rec, const Text& modelRule, Text& from,
+              Text& to) {
+  return GetRuleTagSubstitution(tag, rec.Rule, from, to) ||
+         GetRuleTagSubstitution(tag, modelRule, from, to);
 }
 
 // Every occurrence of `what` in s replaced by `with`.
@@ -93,7 +95,8 @@ void AnalyseVerb(int, const Text& word, TVerbRecord& rec) {
   rec.Model = static_cast<uint8_t>(common::LookUpListedVerb(kLanguage, word, "", rule, found));
   rec.Rule = rule;
   rec.FoundInDatabase = found ? 1 : 0;
-  if (rec.Model == 0 && (EndsWith(word, "armak") || EndsWith(word, "anmak") || EndsWith(word, "almak")))
+  if (rec.Model == 0 &&
+      (EndsWith(word, "armak") || EndsWith(word, "anmak") || EndsWith(word, "almak")))
     rec.Model = 11;
   if (rec.Model == 0 && rec.Stem.size() > 3) rec.Model = static_cast<uint8_t>(GuessModel(rec.Stem));
   if (rec.Model != 0) rec.Stem.resize(rec.Stem.size() >= 3 ? rec.Stem.size() - 3 : 0);
@@ -131,7 +134,9 @@ int GuessModel(const Text& infinitive) {
   if (v.empty()) return 0;
   const char w1 = v[0], w2 = v[1];
   const bool one = w2 == ' ';
-  const auto in = [last](std::string_view letters) { return letters.find(last) != std::string_view::npos; };
+  const auto in = [last](std::string_view letters) {
+    return letters.find(last) != std::string_view::npos;
+  };
   switch (w1) {
     case 'a': return one ? 10 : 11;
     case 'I': return !one && w2 == 'a' ? 11 : 10;
@@ -165,7 +170,8 @@ namespace {
 // A verb's own "0y{e>i}" narrows its last vowel before the buffer y of a
 // tense's endings: de- and ye- give diyecek, yiyeyim (but deme-, yeme- in
 // the negative). The imperative's buffer y reads "6y" (yiyin, but deyin).
-Text NarrowedBeforeY(const Text& stem, std::string_view tag, const TVerbRecord& rec, const Text& modelRule) {
+Text NarrowedBeforeY(const Text& stem, std::string_view tag, const TVerbRecord& rec,
+                     const Text& modelRule) {
   Text from, to;
   if (!ReadItem(tag, rec, modelRule, from, to)) return stem;
   return Cut(ReplaceLast(stem, from, to), kShortLen);
@@ -194,7 +200,8 @@ Text NumberedTense(TVerbRecord rec, int group, int, int code) {
   if (!any) return Text();
 
   Text stem = rec.Stem;
-  if (ReadItem(std::to_string(group) + "a", rec, modelRule, from, to)) stem = Cut(ReplaceLast(stem, from, to), kShortLen);
+  if (ReadItem(std::to_string(group) + "a", rec, modelRule, from, to))
+    stem = Cut(ReplaceLast(stem, from, to), kShortLen);
 
   // The buffer at the start of person 1: "{v-}" drops a final vowel of the
   // stem, "{vX}" adds X after it; the stem is then marked as changed.
@@ -217,7 +224,8 @@ Text NumberedTense(TVerbRecord rec, int group, int, int code) {
   if (p[1].find("{d}") != Text::npos) {
     const bool voiceless = !stem.empty() && kVoiceless.find(stem.back()) != std::string_view::npos;
     for (int i = 1; i <= 6; ++i)
-      if (const size_t at = p[i].rfind("{d}"); at != Text::npos) p[i].replace(at, 3, voiceless ? "+t" : "d");
+      if (const size_t at = p[i].rfind("{d}"); at != Text::npos)
+        p[i].replace(at, 3, voiceless ? "+t" : "d");
   }
 
   for (int i = 1; i <= 6; ++i) FillVowels(p[i], rec.SubClass != 0, pattern);
@@ -225,7 +233,8 @@ Text NumberedTense(TVerbRecord rec, int group, int, int code) {
   // A stem change before a vowel ("0a{v:t>*d}": git -> gi*d), for each person
   // whose ending begins with a vowel (giderim, gidin but gitsin).
   Text changeFrom, changeTo;
-  const bool change = ReadItem("0a", rec, modelRule, changeFrom, changeTo) && changeFrom.starts_with("v:");
+  const bool change =
+      ReadItem("0a", rec, modelRule, changeFrom, changeTo) && changeFrom.starts_with("v:");
   for (int i = 1; i <= 6; ++i) {
     Text s = stem;
     if (!p[i].empty() && IsVowel(p[i].front())) {
@@ -237,10 +246,12 @@ Text NumberedTense(TVerbRecord rec, int group, int, int code) {
   }
 
   if (code == kImperative || code == kImperative + 2) p[1].clear(), p[4].clear();
-  if (code == kImperative + 1 || code == kImperative + 3) p[1].clear(), p[2].clear(), p[4].clear(), p[5].clear();
+  if (code == kImperative + 1 || code == kImperative + 3)
+    p[1].clear(), p[2].clear(), p[4].clear(), p[5].clear();
 
   Text forms;
-  for (int i = 1; i <= 6; ++i) forms += (p[i].find(";-") != Text::npos ? ExpandParentheses(p[i]) : p[i]) + "/";
+  for (int i = 1; i <= 6; ++i)
+    forms += (p[i].find(";-") != Text::npos ? ExpandParentheses(p[i]) : p[i]) + "/";
   return forms;
 }
 

@@ -143,8 +143,8 @@ Text Shaped(Text word) {
     const unsigned char next = at(j + 1);
     if (next == 0xF2 && j + 2 < word.size() && at(j + 2) == 0xC8) {
       word.replace(j + 1, 2, 1, static_cast<char>(0xCA));
-    } else if (next == 0x42 || next == 0x46 || next == 0xCC || next == 0xCE || next == kNasal || next == 0xF3 ||
-               next == 0xF8 || next == 0xF2 || IsMark(next)) {
+    } else if (next == 0x42 || next == 0x46 || next == 0xCC || next == 0xCE || next == kNasal ||
+               next == 0xF3 || next == 0xF8 || next == 0xF2 || IsMark(next)) {
     } else {
       word[j + 1] = Lower(next);
     }
@@ -179,8 +179,14 @@ Text ModelRule(int model) { return GetModelRule(kLanguage, static_cast<int16_t>(
 int LookUp(int languageId, const Text& infinitive, Text& rule, bool& found) {
   return Hindustani::LookUp(kModule, languageId, infinitive, rule, found);
 }
-Text TenseStem(const Text& stem, int n, int model) { return Hindustani::TenseStem(kModule, stem, n, model); }
-Text JoinPerfective(const Text& stem, const Text& ending) { return Hindustani::JoinPerfective(stem, ending); }
-Text JoinFuture(const Text& stem, const Text& ending) { return Hindustani::JoinFuture(stem, ending); }
+Text TenseStem(const Text& stem, int n, int model) {
+  return Hindustani::TenseStem(kModule, stem, n, model);
+}
+Text JoinPerfective(const Text& stem, const Text& ending) {
+  return Hindustani::JoinPerfective(stem, ending);
+}
+Text JoinFuture(const Text& stem, const Text& ending) {
+  return Hindustani::JoinFuture(stem, ending);
+}
 
 }  // namespace tamlor::Taiv_urd

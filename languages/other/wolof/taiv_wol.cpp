@@ -1,7 +1,7 @@
 #include "languages/other/wolof/taiv_wol.h"
 
-#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
+#include "kernel/module_toolkit.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
 
@@ -58,7 +58,8 @@ Text Past(TVerbRecord rec) {
   const Text base = Base(rec);
   if (rec.Mood == 1) return JoinPersons(AllPersons(base));
   Persons p;
-  for (int i = 1; i <= 6; ++i) p[i] = rec.Compound == 1 ? base + "oon " + Plain(i) : Focus(i) + " doon " + base;
+  for (int i = 1; i <= 6; ++i)
+    p[i] = rec.Compound == 1 ? base + "oon " + Plain(i) : Focus(i) + " doon " + base;
   return JoinPersons(p);
 }
 

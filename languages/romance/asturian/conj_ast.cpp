@@ -1,7 +1,7 @@
 #include "languages/romance/asturian/conj_ast.h"
 
-#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
 #include "languages/common/code_page.h"
 #include "languages/common/verb_lookup.h"
@@ -25,10 +25,14 @@ Text JoinStem(std::string_view stemIn, std::string_view ending, int verbClass) {
   const char e = ending.front();
   Text changed;
   if (verbClass == 1 && (e == 'e' || e == U'é'_cp)) {  // e, é
-    if (EndsWith(stem, "gu")) changed = LeftStr(stem, Length(stem) - 1) + "ü"_cp;  // ü
-    else if (EndsWith(stem, "c")) changed = LeftStr(stem, Length(stem) - 1) + "qu";
-    else if (EndsWith(stem, "g")) changed = stem + "u";
-    else if (EndsWith(stem, "z")) changed = LeftStr(stem, Length(stem) - 1) + "c";
+    if (EndsWith(stem, "gu"))
+      changed = LeftStr(stem, Length(stem) - 1) + "ü"_cp;  // ü
+    else if (EndsWith(stem, "c"))
+      changed = LeftStr(stem, Length(stem) - 1) + "qu";
+    else if (EndsWith(stem, "g"))
+      changed = stem + "u";
+    else if (EndsWith(stem, "z"))
+      changed = LeftStr(stem, Length(stem) - 1) + "c";
   } else if ((verbClass == 2 || verbClass == 3) && (e == 'a' || e == 'o' || e == U'á'_cp)) {
     if (EndsWith(stem, "gu") || EndsWith(stem, "qu")) {
       changed = LeftStr(stem, Length(stem) - 2) + (stem[stem.size() - 2] == 'g' ? "g" : "c");
@@ -37,9 +41,10 @@ Text JoinStem(std::string_view stemIn, std::string_view ending, int verbClass) {
     }
   }
   // After y, x, ll and \xF1 the i of -ie-, -i\xF3 is not written (acoyendo, acoy\xF3).
-  if ((verbClass == 2 || verbClass == 3) && changed.empty() && ending.size() >= 2 && ending[0] == 'i' &&
-      (ending[1] == 'e' || ending[1] == U'é'_cp || ending[1] == U'ó'_cp) &&
-      (EndsWith(stem, "y") || EndsWith(stem, "x") || EndsWith(stem, "ll") || EndsWith(stem, "ñ"_cp)))
+  if ((verbClass == 2 || verbClass == 3) && changed.empty() && ending.size() >= 2 &&
+      ending[0] == 'i' && (ending[1] == 'e' || ending[1] == U'é'_cp || ending[1] == U'ó'_cp) &&
+      (EndsWith(stem, "y") || EndsWith(stem, "x") || EndsWith(stem, "ll") ||
+       EndsWith(stem, "ñ"_cp)))
     return "+" + stem + Text(ending.substr(1));
   return changed.empty() ? stem + Text(ending) : "+" + changed + Text(ending);
 }

@@ -1,7 +1,7 @@
 // Asturian (language id 16): the language's descriptor.
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_rows.h"
-#include "kernel/engine.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/asturian/taiv_ast.h"
 
@@ -64,14 +64,20 @@ const LanguageDescriptor& Descriptor() {
       .name = "Asturian",
       .silCode = "AST",
       .unitCode = "ast",
-      .family = "Indo-European, Italic, Romance, Italo-Western, Western, Gallo-Iberian, Ibero-Romance, West Iberian, Asturo-Leonese",
+      .family =
+          "Indo-European, Italic, Romance, Italo-Western, Western, Gallo-Iberian, Ibero-Romance, "
+          "West Iberian, Asturo-Leonese",
       .layout =
           "Nominal forms(20||21||22)/Indicative/+Present(0|10)/Imperfect(2|12)/Preterite(4|14)/"
           "Future(5|15)/Pluperfect(9)/-Subjunctive/+Present(1|11)/Past(3|13)/-Conditional(7|17)/"
           "Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), c), R(TAMLOR_ROUTINE(Preterite), m, P::P), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(Pluperfect), V0 | sm), R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), c),
+                R(TAMLOR_ROUTINE(Preterite), m, P::P), R(TAMLOR_ROUTINE(FutureAndConditional), m),
+                R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(Pluperfect), V0 | sm),
+                R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c),
+                R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliary = "tener",
       .traits = kPluperfectMasked | kPluperfectVariant0,
       .endings = kEndings,

@@ -1,7 +1,7 @@
 #include "languages/romance/asturian/taiv_ast.h"
 
-#include "kernel/module_toolkit.h"
 #include "kernel/language_registry.h"
+#include "kernel/module_toolkit.h"
 #include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
@@ -41,7 +41,9 @@ using common::Substitution;
 constexpr int kFormLen = 36;  // a person of the present
 
 // The ending of slot base + person; class 0 has none.
-Text ClassEnding(int verbClass, int base, int person) { return verbClass == 0 ? Text() : GetEnding(base + person); }
+Text ClassEnding(int verbClass, int base, int person) {
+  return verbClass == 0 ? Text() : GetEnding(base + person);
+}
 
 // Ending bases by class (index = class): class 0 appends nothing.
 int IndicativeBase(int c) { return c == 1 ? 0 : c == 2 ? 6 : 12; }
@@ -74,13 +76,15 @@ PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
     FullForms(rec.Stem, s, f.ind);
   } else {
     for (int n = 1; n <= 6; ++n)
-      f.ind[n] = JoinStem(f.ind[n], ClassEnding(verbClass, IndicativeBase(verbClass), n), verbClass);
+      f.ind[n] =
+          JoinStem(f.ind[n], ClassEnding(verbClass, IndicativeBase(verbClass), n), verbClass);
   }
   if (s.Read("1t", rule)) {
     FullForms(rec.Stem, s, f.sub);
   } else {
     for (int n = 1; n <= 6; ++n)
-      f.sub[n] = JoinStem(f.sub[n], ClassEnding(verbClass, SubjunctiveBase(verbClass), n), verbClass);
+      f.sub[n] =
+          JoinStem(f.sub[n], ClassEnding(verbClass, SubjunctiveBase(verbClass), n), verbClass);
   }
   for (int n = 1; n <= 6; ++n) {
     f.ind[n] = Cut(f.ind[n], kFormLen);
@@ -111,7 +115,8 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
 
 Text Infinitive(TVerbRecord rec) {
   static constexpr std::string_view kSuffix[] = {"", "ar", "er", "ir"};
-  return common::InfinitiveWithItems(rec.Stem + Text(rec.VerbClass <= 3 ? kSuffix[rec.VerbClass] : ""), rec.Rule);
+  return common::InfinitiveWithItems(
+      rec.Stem + Text(rec.VerbClass <= 3 ? kSuffix[rec.VerbClass] : ""), rec.Rule);
 }
 
 Text Present(TVerbRecord rec) {
@@ -131,12 +136,14 @@ Text Past(TVerbRecord rec) {
     if (s.Read("3t", rule)) {
       FullForms(stem, s, p);
     } else {
-      for (int n = 1; n <= 6; ++n) p[n] = JoinStem(stem, ClassEnding(verbClass, verbClass == 1 ? 48 : 54, n), verbClass);
+      for (int n = 1; n <= 6; ++n)
+        p[n] = JoinStem(stem, ClassEnding(verbClass, verbClass == 1 ? 48 : 54, n), verbClass);
     }
   } else if (s.Read("3s", rule)) {
     FullForms(stem, s, p);
   } else {
-    for (int n = 1; n <= 6; ++n) p[n] = JoinStem(stem, ClassEnding(verbClass, verbClass == 1 ? 36 : 42, n), verbClass);
+    for (int n = 1; n <= 6; ++n)
+      p[n] = JoinStem(stem, ClassEnding(verbClass, verbClass == 1 ? 36 : 42, n), verbClass);
   }
   return JoinPersons(p);
 }
@@ -177,7 +184,8 @@ Text Pluperfect(TVerbRecord rec) {
   if (s.Read("8s", rule)) {
     FullForms(stem, s, p);
   } else {
-    for (int n = 1; n <= 6; ++n) p[n] = JoinStem(stem, ClassEnding(verbClass, verbClass == 1 ? 60 : 66, n), verbClass);
+    for (int n = 1; n <= 6; ++n)
+      p[n] = JoinStem(stem, ClassEnding(verbClass, verbClass == 1 ? 60 : 66, n), verbClass);
   }
   return JoinPersons(p);
 }
@@ -199,9 +207,12 @@ Text Gerund(TVerbRecord rec) {
   const Text rule = RuleOf(rec);
   Substitution s;
   Text form;
-  if (s.Read("6a", rule)) form = s.Apply(rec.Stem);
-  else if (rec.VerbClass == 1) form = rec.Stem + "ando";
-  else if (rec.VerbClass == 2 || rec.VerbClass == 3) form = JoinStem(rec.Stem, "iendo", rec.VerbClass);
+  if (s.Read("6a", rule))
+    form = s.Apply(rec.Stem);
+  else if (rec.VerbClass == 1)
+    form = rec.Stem + "ando";
+  else if (rec.VerbClass == 2 || rec.VerbClass == 3)
+    form = JoinStem(rec.Stem, "iendo", rec.VerbClass);
   if (s.Read("6m", rule)) form += ";" + s.Apply(form);
   return form + "/";
 }
@@ -213,8 +224,10 @@ Text Participle(TVerbRecord rec) {
   if (s.Read("4a", rule)) {
     form = s.Apply(rec.Stem);
   } else {
-    if (rec.VerbClass == 1) form += "ao";
-    else if (rec.VerbClass == 2 || rec.VerbClass == 3) form += "ío"_cp;  // ío
+    if (rec.VerbClass == 1)
+      form += "ao";
+    else if (rec.VerbClass == 2 || rec.VerbClass == 3)
+      form += "ío"_cp;  // ío
   }
   if (s.Read("4b", rule)) form += ";" + s.Apply(rec.Stem);
   return form + "/";

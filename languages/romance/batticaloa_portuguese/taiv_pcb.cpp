@@ -12,7 +12,9 @@ const Language kBatticaloa{.id = kLanguage, .guesses = {{"aeiáéí"_cp, 1}}, .o
 
 }  // namespace
 
-void AnalyseVerb(int, const Text& word, TVerbRecord& rec) { AnalyseInvariantVerb(kBatticaloa, word, rec); }
+void AnalyseVerb(int, const Text& word, TVerbRecord& rec) {
+  AnalyseInvariantVerb(kBatticaloa, word, rec);
+}
 
 Text Infinitive(TVerbRecord rec) { return creole::Infinitive(kLanguage, rec); }
 

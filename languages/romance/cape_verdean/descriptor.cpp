@@ -1,8 +1,8 @@
 // Cape verdean (language id 32): the language's descriptor.
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
-#include "kernel/engine.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/cape_verdean/taiv_cab.h"
 
@@ -46,7 +46,8 @@ void RegisterCapeVerdean() {
       .layout = "Nominal forms(20)/Active/+Present(0)/Past(2)/-Passive/+Present(1)/Past(3)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), _, _, _, _, _,
+                R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .endings = kEndings,
       .pronounBase = 6,

@@ -54,7 +54,9 @@ Text ActiveStem(const TVerbRecord& rec) { return StemOf(rec, "0A", kActiveLetter
 
 Text PassiveStem(const TVerbRecord& rec) { return StemOf(rec, "0B", kPassiveLetter); }
 
-Text Infinitive(TVerbRecord rec) { return InfinitiveOf(ModelRule(kLanguage, rec), rec, ActiveStem(rec)); }
+Text Infinitive(TVerbRecord rec) {
+  return InfinitiveOf(ModelRule(kLanguage, rec), rec, ActiveStem(rec));
+}
 
 Text Present(TVerbRecord rec) {
   if (rec.Compound) return {};

@@ -1,8 +1,8 @@
 #include "languages/romance/catalan/conj_cat.h"
 
-#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
 #include "kernel/letters.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_db.h"
 #include "languages/common/code_page.h"

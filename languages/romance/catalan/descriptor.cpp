@@ -1,8 +1,8 @@
 // Catalan (language id 7): the language's descriptor.
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_rows.h"
 #include "kernel/prefix.h"
-#include "kernel/engine.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/catalan/taiv_cat.h"
 
@@ -56,8 +56,16 @@ constexpr const char* kEndings[] = {
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(const Text& w) {
-  const int model = FirstMatch(w, {{"guar", 41}, {"quar", 3}, {"uar", 26}, {"oar", 56}, {"ear", 30}, {"cer", 95},
-                                   {"çar"_cp, 19}, {"gar", 55}, {"jar", 67}, {"car", 92}});
+  const int model = FirstMatch(w, {{"guar", 41},
+                                   {"quar", 3},
+                                   {"uar", 26},
+                                   {"oar", 56},
+                                   {"ear", 30},
+                                   {"cer", 95},
+                                   {"çar"_cp, 19},
+                                   {"gar", 55},
+                                   {"jar", 67},
+                                   {"car", 92}});
   if (model >= 0) return model;
   if (EndsIn(w, "iar")) return IsVowel(LetterFromEnd(w, 4)) ? 44 : 14;
   if (EndsIn(w, "ir") && IsVowel(LetterFromEnd(w, 3))) return 91;
@@ -76,7 +84,9 @@ const LanguageDescriptor& Descriptor() {
       .name = "Catalan",
       .silCode = "CAT",
       .unitCode = "cat",
-      .family = "Indo-European, Italic, Romance, Italo-Western, Western, Gallo-Iberian, Ibero-Romance, East Iberian",
+      .family =
+          "Indo-European, Italic, Romance, Italo-Western, Western, Gallo-Iberian, Ibero-Romance, "
+          "East Iberian",
       .nlsId = 3,
       .sortedVerbList = false,
       .reverseLookup = true,
@@ -85,7 +95,13 @@ const LanguageDescriptor& Descriptor() {
           "Future(5|15)/-Subjunctive/+Present(1|11)/Past(3|13)/-Conditional(7|17)/Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), c), R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c), R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m, P::P), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), _, R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},
+      .cells = {R(TAMLOR_ROUTINE(Present), c),
+                R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c),
+                R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m, P::P),
+                R(TAMLOR_ROUTINE(FutureAndConditional), m),
+                R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm),
+                R(TAMLOR_ROUTINE(Infinitive), c), _, R(TAMLOR_ROUTINE(Participle)),
+                R(TAMLOR_ROUTINE(SecondParticiple)), _},
       .auxiliary = "haver",
       .traits = kCompoundAuxiliaryChoice,
       .endings = kEndings,

@@ -3,9 +3,9 @@
 // forms from that record. Each routine returns a forms string.
 #pragma once
 
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/text.h"
-#include "kernel/engine.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor::Taiv_cat {

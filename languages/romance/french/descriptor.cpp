@@ -1,10 +1,10 @@
 // French (language id 3): the language's descriptor.
-#include "kernel/module_toolkit.h"
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_rows.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/prefix.h"
 #include "kernel/pronoun_column.h"
-#include "kernel/engine.h"
 #include "kernel/tense_codes.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/french/taiv_fra.h"
@@ -56,14 +56,16 @@ void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
   const Text& forms = P.forms;
   const bool vowel = StartsWithPronounVowel(StripFormMarkers(forms));
-  const bool elides = (c >= tense::kPresent && c <= tense::kImperative && (vowel || (FirstChar(forms) == 'h' && rec.Model != 33))) ||
+  const bool elides = (c >= tense::kPresent && c <= tense::kImperative &&
+                       (vowel || (FirstChar(forms) == 'h' && rec.Model != 33))) ||
                       (c >= tense::kCompound && c < tense::kFirstNominal && vowel);
   if (elides) P[1] = rec.Reflexive != 0 ? "je m'" : "j'";
 }
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(const Text& w) {
-  return FirstMatchOr(w, {{"cer", 16}, {"ier", 9}, {"ger", 17}, {"er", 3}, {"ir", 32}, {"re", 73}}, 0);
+  return FirstMatchOr(w, {{"cer", 16}, {"ier", 9}, {"ger", 17}, {"er", 3}, {"ir", 32}, {"re", 73}},
+                      0);
 }
 
 }  // namespace
@@ -77,7 +79,8 @@ const LanguageDescriptor& Descriptor() {
       .name = "French",
       .silCode = "FRA",
       .unitCode = "fra",
-      .family = "Indo-European, Italic, Romance, Italo-Western, Western, Gallo-Iberian, Gallo-Romance, Gallo-Rhaetian, Oïl, French"_cp,
+      .family =
+          "Indo-European, Italic, Romance, Italo-Western, Western, Gallo-Iberian, Gallo-Romance, Gallo-Rhaetian, Oïl, French"_cp,
       .nlsId = 12,
       .sortedVerbList = false,
       .reverseLookup = true,
@@ -86,7 +89,13 @@ const LanguageDescriptor& Descriptor() {
           "Future(5|15)/-Subjunctive/+Present(1|11)/Past(3|13)/-Conditional(7|17)/Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), c), R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c), R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m | c), R(TAMLOR_ROUTINE(FutureAndConditional), m | c), R(TAMLOR_ROUTINE(FutureAndConditional), m | c), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), _, R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple), c), _},
+      .cells = {R(TAMLOR_ROUTINE(Present), c),
+                R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c),
+                R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m | c),
+                R(TAMLOR_ROUTINE(FutureAndConditional), m | c),
+                R(TAMLOR_ROUTINE(FutureAndConditional), m | c), _,
+                R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), _,
+                R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple), c), _},
       .auxiliary = "avoir/être/"_cp,
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
       .traits = kFutureWithoutAuxiliary | kConditionalWithoutAuxiliary | kCompoundByRoutine,

@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
+#include "kernel/module_toolkit.h"
 #include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
@@ -33,8 +33,8 @@ using Conj_fra::JoinStem;
 using namespace Models_fra;
 using namespace common;
 
-constexpr int kFormLen = 36;     // a person of the present
-constexpr int kEndingLen = 10;   // an ending of the passé simple
+constexpr int kFormLen = 36;    // a person of the present
+constexpr int kEndingLen = 10;  // an ending of the passé simple
 constexpr int kStressed[] = {1, 2, 3, 6};
 
 bool InRange(int model, int first, int last) { return model >= first && model <= last; }
@@ -70,12 +70,13 @@ int PreteriteGroup(int model) {
     int first, last, group;
   };
   static constexpr Range kRanges[] = {
-      {1, 2, 2},     {3, 31, 1},    {32, 41, 3},   {42, 42, 2},   {43, 44, 3},   {45, 45, 2},   {46, 51, 3},
-      {52, 61, 2},   {62, 63, 3},   {64, 64, 2},   {65, 67, 3},   {68, 72, 2},   {73, 84, 3},   {85, 85, 2},
-      {86, 86, 3},   {87, 88, 2},   {89, 89, 3},   {90, 91, 2},   {92, 92, 3},   {93, 94, 2},   {95, 95, 3},
-      {96, 96, 2},   {97, 105, 3},  {106, 108, 2}, {109, 109, 3}, {110, 111, 2}, {112, 112, 3}, {113, 113, 2},
-      {114, 115, 3}, {116, 116, 2}, {117, 118, 1}, {119, 119, 3}, {120, 120, 2}, {121, 122, 3}, {123, 123, 1},
-      {124, 124, 3}, {125, 126, 2},
+      {1, 2, 2},     {3, 31, 1},    {32, 41, 3},   {42, 42, 2},   {43, 44, 3},   {45, 45, 2},
+      {46, 51, 3},   {52, 61, 2},   {62, 63, 3},   {64, 64, 2},   {65, 67, 3},   {68, 72, 2},
+      {73, 84, 3},   {85, 85, 2},   {86, 86, 3},   {87, 88, 2},   {89, 89, 3},   {90, 91, 2},
+      {92, 92, 3},   {93, 94, 2},   {95, 95, 3},   {96, 96, 2},   {97, 105, 3},  {106, 108, 2},
+      {109, 109, 3}, {110, 111, 2}, {112, 112, 3}, {113, 113, 2}, {114, 115, 3}, {116, 116, 2},
+      {117, 118, 1}, {119, 119, 3}, {120, 120, 2}, {121, 122, 3}, {123, 123, 1}, {124, 124, 3},
+      {125, 126, 2},
   };
   for (const Range& r : kRanges)
     if (InRange(model, r.first, r.last)) return r.group;
@@ -95,8 +96,9 @@ Text ParticipleVowel(int model) {
 
 // The persons each present stem item changes, in the order the items apply.
 constexpr StemItem kStemItems[] = {
-    {"1a", "1236", "1236"}, {"1b", "4", ""},  {"1c", "1236", ""}, {"1d", "", "1236"}, {"1e", "45", "45"},
-    {"1f", "123", ""},      {"1g", "", "123"}, {"1h", "6", "6"},   {"1j", "6", ""},    {"1k", "", "123456"},
+    {"1a", "1236", "1236"}, {"1b", "4", ""},      {"1c", "1236", ""}, {"1d", "", "1236"},
+    {"1e", "45", "45"},     {"1f", "123", ""},    {"1g", "", "123"},  {"1h", "6", "6"},
+    {"1j", "6", ""},        {"1k", "", "123456"},
 };
 
 // The stem items, then 1s and 1t: each person of the whole tense from its
@@ -141,7 +143,8 @@ void ModelPresent(int model, const Text& stem, PresentForms& f) {
       }
       break;
     case kFaillir:
-      for (int n = 1; n <= 3; ++n) ind[n] += ";*" + ReplaceLast(stem, "ill", "u") + GetEnding(30 + n);
+      for (int n = 1; n <= 3; ++n)
+        ind[n] += ";*" + ReplaceLast(stem, "ill", "u") + GetEnding(30 + n);
       for (int n = 4; n <= 6; ++n) ind[n] += ";*" + ReplaceLast(ind[n], "iss", "");
       for (int n = 1; n <= 6; ++n) sub[n] += ";*" + ReplaceLast(sub[n], "iss", "");
       break;
@@ -283,11 +286,16 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   // The auxiliary: E or A of the model rule, then of the own rule, where an
   // item "2..." gives both; a reflexive verb always takes être.
   const Text modelRule = Conj_fra::GetRule(rec.Model);
-  if (HasItem("E", modelRule)) rec.Auxiliary = 2;
-  else if (HasItem("A", modelRule)) rec.Auxiliary = 1;
-  if (HasItem("E", rec.Rule)) rec.Auxiliary = 2;
-  else if (HasItem("A", rec.Rule)) rec.Auxiliary = 1;
-  else if (HasItem("2", rec.Rule)) rec.Auxiliary = 3;
+  if (HasItem("E", modelRule))
+    rec.Auxiliary = 2;
+  else if (HasItem("A", modelRule))
+    rec.Auxiliary = 1;
+  if (HasItem("E", rec.Rule))
+    rec.Auxiliary = 2;
+  else if (HasItem("A", rec.Rule))
+    rec.Auxiliary = 1;
+  else if (HasItem("2", rec.Rule))
+    rec.Auxiliary = 3;
   if (rec.Reflexive == 1) rec.Auxiliary = 2;
 }
 
@@ -359,7 +367,8 @@ Text PreteriteStemTenses(TVerbRecord rec) {
     p[n] = JoinStem(p[n], ending);
   }
   if (rec.Model == kGesir)
-    for (int n = 1; n <= 6; ++n) p[n] = "*" + GetSlashItem("jui/jeüs/jut/jeümes/jeüstes/jurent/"_cp, n);
+    for (int n = 1; n <= 6; ++n)
+      p[n] = "*" + GetSlashItem("jui/jeüs/jut/jeümes/jeüstes/jurent/"_cp, n);
 
   if (rec.Mood == 1 && rec.TenseVariant != 0) return JoinPersons(Persons{});
   if (rec.Mood == 1) {
@@ -379,7 +388,8 @@ Text PreteriteStemTenses(TVerbRecord rec) {
       case kVenir: p[3] = ReplaceLast(p[3], "i", "î"_cp) + "+"; break;
       case kVetir: p[3] = ReplaceLast(p[3], "î"_cp, "i") + "+;" + p[3]; break;
       case kCroitre:
-        for (int n : {1, 2, 4, 5, 6}) p[n] += ";*" + ReplaceLast(StripFormMarkers(p[n]), "û"_cp, "u");
+        for (int n : {1, 2, 4, 5, 6})
+          p[n] += ";*" + ReplaceLast(StripFormMarkers(p[n]), "û"_cp, "u");
         break;
       default: break;
     }
@@ -395,9 +405,12 @@ Text FutureAndConditional(TVerbRecord rec) {
   const Text rule = Conj_fra::GetRule(rec.Model);
   const int model = rec.Model;
   Text base = rec.Stem;
-  if (InRange(model, 52, 62) || model == 116) base = "*" + ReplaceLast(base, "oir", "r");
-  else if (InRange(model, 73, 115) || model == 121 || model == 124) base = ReplaceLast(base, "e", "");
-  else if (model == 125 || model == 126) base = "*" + ReplaceLast(base, "oir", "");
+  if (InRange(model, 52, 62) || model == 116)
+    base = "*" + ReplaceLast(base, "oir", "r");
+  else if (InRange(model, 73, 115) || model == 121 || model == 124)
+    base = ReplaceLast(base, "e", "");
+  else if (model == 125 || model == 126)
+    base = "*" + ReplaceLast(base, "oir", "");
   Substitution s;
   if (s.Read("5a", rule)) base = "*" + s.Apply(base);
   const bool future = rec.TenseVariant != 0;
@@ -407,7 +420,8 @@ Text FutureAndConditional(TVerbRecord rec) {
   for (int n = 1; n <= 6; ++n) {
     p[n] = base + GetEnding((future ? 66 : 36) + n);
     if (hasSecond) p[n] += ";" + second.Apply(StripFormMarkers(p[n]));
-    if (model == kOuir) p[n] += ";" + ReplaceLast(p[n], "uï"_cp, "r*") + ";" + ReplaceLast(p[n], "uï"_cp, "i*");
+    if (model == kOuir)
+      p[n] += ";" + ReplaceLast(p[n], "uï"_cp, "r*") + ";" + ReplaceLast(p[n], "uï"_cp, "i*");
   }
   return JoinPersons(p);
 }
@@ -435,8 +449,10 @@ Text Participle(TVerbRecord rec) {
   const Text rule = Conj_fra::GetRule(rec.Model);
   Text form = StemOf(rec);
   Substitution s;
-  if (s.Read("4a", rule)) form = s.Apply(form);
-  else form += ParticipleVowel(rec.Model);
+  if (s.Read("4a", rule))
+    form = s.Apply(form);
+  else
+    form += ParticipleVowel(rec.Model);
   if (s.Read("4a", rec.Rule)) form = s.to;
   if (s.Read("4b", rec.Rule)) form += ";" + s.to;
   if (rec.Reflexive == 1) form = "_" + form;
@@ -449,9 +465,12 @@ Text Imperative(TVerbRecord rec) {
   const PresentForms f = BothMoodsOfPresent(moodRecord);
   const Persons& forms = moodRecord.Mood == 1 ? f.sub : f.ind;
   Persons p;
-  if (rec.Model == kAller) p[2] = forms[3];
-  else if (rec.Model == kPouvoir) p[2] = GetAlternative(forms[1], 1);
-  else p[2] = forms[1];
+  if (rec.Model == kAller)
+    p[2] = forms[3];
+  else if (rec.Model == kPouvoir)
+    p[2] = GetAlternative(forms[1], 1);
+  else
+    p[2] = forms[1];
   p[4] = forms[4];
   p[5] = forms[5];
   if (rec.Model == kVouloir) {
@@ -464,7 +483,8 @@ Text Imperative(TVerbRecord rec) {
   if (rec.Reflexive == 1) {
     static constexpr std::string_view kPronouns[] = {"", "", "-toi", "", "-nous", "-vous", ""};
     for (int n : {2, 4, 5})
-      p[n] = MapAlternatives(p[n], [n](std::string_view alt) { return Text(alt) + Text(kPronouns[n]); });
+      p[n] = MapAlternatives(p[n],
+                             [n](std::string_view alt) { return Text(alt) + Text(kPronouns[n]); });
   }
   return JoinPersons(p);
 }

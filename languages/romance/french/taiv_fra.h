@@ -4,9 +4,9 @@
 // returns a forms string.
 #pragma once
 
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/text.h"
-#include "kernel/engine.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor::Taiv_fra {

@@ -1,7 +1,7 @@
 #include "languages/romance/galician/conj_gal.h"
 
-#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_db.h"
 #include "languages/common/code_page.h"

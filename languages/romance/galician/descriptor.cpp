@@ -1,12 +1,12 @@
 // Galician (language id 6): the language's descriptor.
 #include <algorithm>
 
-#include "kernel/module_toolkit.h"
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_rows.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/prefix.h"
 #include "kernel/pronoun_column.h"
-#include "kernel/engine.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/galician/options.h"
@@ -84,7 +84,8 @@ void AdjustPronouns(PronounColumn& P) {
     if (P[i].empty()) continue;
     const Text item = StripFormMarkers(GetAlternative(GetSlashItem(P.forms, i), 1));
     const Text word = LeftStr(item, static_cast<int>(std::min(item.find(' '), item.size())));
-    if (word.empty() || EndsWith(word, P[i]) || word.find(P[i] + "-") != std::string::npos) P[i].clear();
+    if (word.empty() || EndsWith(word, P[i]) || word.find(P[i] + "-") != std::string::npos)
+      P[i].clear();
   }
 }
 
@@ -99,7 +100,9 @@ const LanguageDescriptor& Descriptor() {
       .name = "Galician",
       .silCode = "GLG",
       .unitCode = "gal",
-      .family = "Indo-European, Italic, Romance, Italo-Western, Western, Gallo-Iberian, Ibero-Romance, West Iberian, Portuguese-Galician",
+      .family =
+          "Indo-European, Italic, Romance, Italo-Western, Western, Gallo-Iberian, Ibero-Romance, "
+          "West Iberian, Portuguese-Galician",
       .reverseLookup = true,
       .layout =
           "Nominal forms(20||21||22)/Indicative/+Present(0)/Past(2)/Preterite(4)/Future(5)/"

@@ -6,9 +6,18 @@ namespace {
 GalicianOptionValues g_values;
 
 constexpr OptionDefinition kOptions[] = {
-    {.key = "2.Sg1", .kind = OptionKind::Boolean, .defaultValue = 0, .value = &g_values.secondSingular1},
-    {.key = "2.Sg2", .kind = OptionKind::Boolean, .defaultValue = 0, .value = &g_values.secondSingular2},
-    {.key = "2.Sg3", .kind = OptionKind::Boolean, .defaultValue = 0, .value = &g_values.secondSingular3},
+    {.key = "2.Sg1",
+     .kind = OptionKind::Boolean,
+     .defaultValue = 0,
+     .value = &g_values.secondSingular1},
+    {.key = "2.Sg2",
+     .kind = OptionKind::Boolean,
+     .defaultValue = 0,
+     .value = &g_values.secondSingular2},
+    {.key = "2.Sg3",
+     .kind = OptionKind::Boolean,
+     .defaultValue = 0,
+     .value = &g_values.secondSingular3},
     {.key = "2.Sg4",
      .kind = OptionKind::Boolean,
      .defaultValue = 0,
@@ -21,8 +30,14 @@ constexpr OptionDefinition kOptions[] = {
      .value = &g_values.archaicPreteriteThirdSingular,
      .caption = "Archaic third person singular of the preterite in -e (class 3)",
      .choices = "No/Yes"},
-    {.key = "2.Pl1", .kind = OptionKind::Boolean, .defaultValue = 0, .value = &g_values.secondPlural1},
-    {.key = "2.Pl2", .kind = OptionKind::Boolean, .defaultValue = 0, .value = &g_values.secondPlural2},
+    {.key = "2.Pl1",
+     .kind = OptionKind::Boolean,
+     .defaultValue = 0,
+     .value = &g_values.secondPlural1},
+    {.key = "2.Pl2",
+     .kind = OptionKind::Boolean,
+     .defaultValue = 0,
+     .value = &g_values.secondPlural2},
 };
 
 }  // namespace

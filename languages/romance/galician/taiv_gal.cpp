@@ -3,9 +3,9 @@
 #include <array>
 #include <initializer_list>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
+#include "kernel/module_toolkit.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/galician/conj_gal.h"
 #include "languages/romance/galician/models_gal.h"
@@ -345,7 +345,8 @@ Text PreteriteStemTenses(TVerbRecord rec) {
   if (rec.Mood == 0 && rec.TenseVariant == 1) {
     Reflect(p, rec.Reflexive);
     const GalicianOptionValues& options = GalicianOptions();
-    if (options.archaicPreteriteSecondSingular != 0 && rec.VerbClass == 2) p[2] = WithArchaicE(p[2]);
+    if (options.archaicPreteriteSecondSingular != 0 && rec.VerbClass == 2)
+      p[2] = WithArchaicE(p[2]);
     if (options.archaicPreteriteThirdSingular != 0 && rec.VerbClass == 3) p[3] = WithArchaicE(p[3]);
     return JoinPersons(p);
   }

@@ -1,9 +1,9 @@
 // Haitian creole (language id 33): the language's descriptor.
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
 #include "kernel/pronoun_column.h"
-#include "kernel/engine.h"
 #include "kernel/tense_codes.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/haitian_creole/taiv_hai.h"
@@ -67,7 +67,10 @@ void RegisterHaitianCreole() {
           "Future(5)/Future with alé(15)/Perfect(10)/-Conditional(7)/Imperative(8)/"_cp,
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), b), R(TAMLOR_ROUTINE(Past), s), R(TAMLOR_ROUTINE(Preterite), sm), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), b), R(TAMLOR_ROUTINE(Past), s),
+                R(TAMLOR_ROUTINE(Preterite), sm), R(TAMLOR_ROUTINE(FutureAndConditional), m),
+                R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm),
+                R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureKeepsRoutineForms,
       .adjustPronouns = &AdjustPronouns,

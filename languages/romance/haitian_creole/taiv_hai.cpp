@@ -15,7 +15,9 @@ Text Persons(const Text& form) { return EveryPerson(form, 5); }
 
 }  // namespace
 
-void AnalyseVerb(int, const Text& word, TVerbRecord& rec) { AnalyseInvariantVerb(kHaitian, word, rec); }
+void AnalyseVerb(int, const Text& word, TVerbRecord& rec) {
+  AnalyseInvariantVerb(kHaitian, word, rec);
+}
 
 Text Infinitive(TVerbRecord rec) { return creole::Infinitive(kLanguage, rec); }
 
@@ -37,7 +39,8 @@ Text Preterite(TVerbRecord rec) {
 
 Text FutureAndConditional(TVerbRecord rec) {
   if (rec.Mood) return {};
-  if (rec.TenseVariant == 0) return rec.Compound ? Text() : Persons(Kept(kLanguage, rec, "ta ", "3a"));
+  if (rec.TenseVariant == 0)
+    return rec.Compound ? Text() : Persons(Kept(kLanguage, rec, "ta ", "3a"));
   return Persons(Kept(kLanguage, rec, rec.Compound ? "pral " : "a ", "3a"));
 }
 

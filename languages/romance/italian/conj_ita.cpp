@@ -1,8 +1,8 @@
 #include "languages/romance/italian/conj_ita.h"
 
-#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
 #include "kernel/letters.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_db.h"
 #include "languages/common/verb_lookup.h"
@@ -23,17 +23,21 @@ struct StemChange {
   std::string_view to;
 };
 // Class 1 before e and i; the first entry that ends the stem applies.
-constexpr StemChange kBeforeFrontVowel[] = {{"c", "ch"}, {"g", "gh"}, {"ci", "c"}, {"gi", "g"}, {"gli", "gl"}};
+constexpr StemChange kBeforeFrontVowel[] = {
+    {"c", "ch"}, {"g", "gh"}, {"ci", "c"}, {"gi", "g"}, {"gli", "gl"}};
 
 }  // namespace
 
-Text GetPronoun(int reflexive, int person) { return ::tamlor::GetPronoun(kLanguage, reflexive != 0, person); }
+Text GetPronoun(int reflexive, int person) {
+  return ::tamlor::GetPronoun(kLanguage, reflexive != 0, person);
+}
 
 Text JoinStem(std::string_view stem, std::string_view ending, int verbClass) {
   const bool front = !ending.empty() && IsFrontVowel(ending.front());
   if (verbClass == 1 && front) {
     for (const StemChange& change : kBeforeFrontVowel)
-      if (EndsWith(stem, change.from)) return "+" + ReplaceLast(stem, change.from, change.to) + Text(ending);
+      if (EndsWith(stem, change.from))
+        return "+" + ReplaceLast(stem, change.from, change.to) + Text(ending);
   } else if ((verbClass == 2 || verbClass == 3) && !front && EndsWith(stem, "c")) {
     return "+" + ReplaceLast(stem, "c", "ci") + Text(ending);
   }

@@ -1,8 +1,8 @@
 // Italian (language id 4): the language's descriptor.
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_rows.h"
 #include "kernel/prefix.h"
-#include "kernel/engine.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/italian/taiv_ita.h"
 
@@ -61,8 +61,17 @@ constexpr const char* kEndings[] = {
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(const Text& w) {
-  return FirstMatchOr(w, {{"ziare", 24}, {"liare", 12}, {"giare", 11}, {"ciare", 10}, {"gare", 9},
-                          {"care", 8}, {"iare", 19}, {"ere", 4}, {"ire", 6}, {"are", 3}},
+  return FirstMatchOr(w,
+                      {{"ziare", 24},
+                       {"liare", 12},
+                       {"giare", 11},
+                       {"ciare", 10},
+                       {"gare", 9},
+                       {"care", 8},
+                       {"iare", 19},
+                       {"ere", 4},
+                       {"ire", 6},
+                       {"are", 3}},
                       0);
 }
 
@@ -80,14 +89,23 @@ const LanguageDescriptor& Descriptor() {
       .family = "Indo-European, Italic, Romance, Italo-Western, Italo-Dalmatian",
       .reverseLookup = true,
       .layout =
-          "Nominal forms(20|30|21|31|23|32|22)/Indicative/+Present(0|10)/Past(2|12)/Preterite(4|14)/"
+          "Nominal "
+          "forms(20|30|21|31|23|32|22)/Indicative/+Present(0|10)/Past(2|12)/Preterite(4|14)/"
           "Future(5|15)/-Subjunctive/+Present(1|11)/Past(3|13)/-Conditional(7|17)/Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), c), R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c), R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m | c), R(TAMLOR_ROUTINE(FutureAndConditional), m | c), R(TAMLOR_ROUTINE(FutureAndConditional), m | c), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund), c), R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple), c), _},
+      .cells = {R(TAMLOR_ROUTINE(Present), c),
+                R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c),
+                R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m | c),
+                R(TAMLOR_ROUTINE(FutureAndConditional), m | c),
+                R(TAMLOR_ROUTINE(FutureAndConditional), m | c), _,
+                R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c),
+                R(TAMLOR_ROUTINE(Gerund), c), R(TAMLOR_ROUTINE(Participle)),
+                R(TAMLOR_ROUTINE(SecondParticiple), c), _},
       .auxiliary = "avere/essere/",
       .auxiliaryMode = AuxiliaryMode::Item,
-      .traits = kFutureWithoutAuxiliary | kConditionalWithoutAuxiliary | kCompoundByRoutine | kGerundCompoundByRoutine,
+      .traits = kFutureWithoutAuxiliary | kConditionalWithoutAuxiliary | kCompoundByRoutine |
+                kGerundCompoundByRoutine,
       .endings = kEndings,
       .pronounBase = 126,
       .guessModel = &GuessModel,

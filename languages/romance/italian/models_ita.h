@@ -75,17 +75,27 @@ struct Exemplar {
   std::string_view verb;
 };
 inline constexpr Exemplar kExemplars[] = {
-    {kEssere, "essere"},     {kAvere, "avere"},       {kFare, "fare"},         {kAndare, "andare"},
-    {kApparire, "apparire"}, {kAprire, "aprire"},     {kBere, "bere"},         {kConcedere, "concedere"},
-    {kCuocere, "cuocere"},   {kDare, "dare"},         {kDire, "dire"},         {kDolere, "dolere"},
-    {kDovere, "dovere"},     {kRifare, "rifare"},     {kGodere, "godere"},     {kBenedire, "benedire"},
-    {kMorire, "morire"},     {kMuovere, "muovere"},   {kNuocere, "nuocere"},   {kParere, "parere"},
-    {kScuotere, "scuotere"}, {kPorre, "porre"},       {kPotere, "potere"},     {kPrendere, "prendere"},
-    {kCondurre, "condurre"}, {kRedimere, "redimere"}, {kSalire, "salire"},     {kSapere, "sapere"},
-    {kCogliere, "cogliere"}, {kScindere, "scindere"}, {kSedere, "sedere"},     {kSoddisfare, "soddisfare"},
-    {kSpegnere, "spegnere"}, {kStare, "stare"},       {kScegliere, "scegliere"}, {kTrarre, "trarre"},
-    {kUdire, "udire"},       {kValere, "valere"},     {kVedere, "vedere"},     {kVolere, "volere"},
-    {kTogliere, "togliere"}, {kGiacere, "giacere"},
+    {kEssere, "essere"},       {kAvere, "avere"},
+    {kFare, "fare"},           {kAndare, "andare"},
+    {kApparire, "apparire"},   {kAprire, "aprire"},
+    {kBere, "bere"},           {kConcedere, "concedere"},
+    {kCuocere, "cuocere"},     {kDare, "dare"},
+    {kDire, "dire"},           {kDolere, "dolere"},
+    {kDovere, "dovere"},       {kRifare, "rifare"},
+    {kGodere, "godere"},       {kBenedire, "benedire"},
+    {kMorire, "morire"},       {kMuovere, "muovere"},
+    {kNuocere, "nuocere"},     {kParere, "parere"},
+    {kScuotere, "scuotere"},   {kPorre, "porre"},
+    {kPotere, "potere"},       {kPrendere, "prendere"},
+    {kCondurre, "condurre"},   {kRedimere, "redimere"},
+    {kSalire, "salire"},       {kSapere, "sapere"},
+    {kCogliere, "cogliere"},   {kScindere, "scindere"},
+    {kSedere, "sedere"},       {kSoddisfare, "soddisfare"},
+    {kSpegnere, "spegnere"},   {kStare, "stare"},
+    {kScegliere, "scegliere"}, {kTrarre, "trarre"},
+    {kUdire, "udire"},         {kValere, "valere"},
+    {kVedere, "vedere"},       {kVolere, "volere"},
+    {kTogliere, "togliere"},   {kGiacere, "giacere"},
 };
 
 }  // namespace tamlor::Models_ita

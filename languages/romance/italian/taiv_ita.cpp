@@ -3,9 +3,9 @@
 #include <array>
 #include <initializer_list>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
+#include "kernel/module_toolkit.h"
 #include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
@@ -35,8 +35,8 @@ using Conj_ita::JoinStem;
 using namespace Models_ita;
 using namespace common;
 
-constexpr int kFormLen = 36;                       // a person of the present
-constexpr int kStrongPersons[] = {1, 3, 6};        // the persons of a strong passato remoto
+constexpr int kFormLen = 36;                      // a person of the present
+constexpr int kStrongPersons[] = {1, 3, 6};       // the persons of a strong passato remoto
 constexpr int kStressedPersons[] = {1, 2, 3, 6};  // the persons stressed on the stem
 
 // Model 77 serves compiere and adempiere, which mix the forms of their -ere
@@ -44,7 +44,9 @@ constexpr int kStressedPersons[] = {1, 2, 3, 6};  // the persons stressed on the
 // marked), and empire and riempire, listed on the same stem (0a{ire>iere}),
 // whose -ire forms are their own regular ones.
 bool MixesTwoConjugations(const Text& stem) { return stem != "empi" && !EndsWith(stem, "riempi"); }
-Text CompiereIreStem(const Text& stem) { return ReplaceLast(stem, "i", MixesTwoConjugations(stem) ? "*" : ""); }
+Text CompiereIreStem(const Text& stem) {
+  return ReplaceLast(stem, "i", MixesTwoConjugations(stem) ? "*" : "");
+}
 
 // An ending of the class (class 0 has none).
 Text ClassEnding(int verbClass, int slot) { return verbClass == 0 ? Text() : GetEnding(slot); }
@@ -54,8 +56,8 @@ Text ClassEnding(int verbClass, int slot) { return verbClass == 0 ? Text() : Get
 
 // The persons each present stem item changes.
 constexpr StemItem kStemItems[] = {
-    {"1a", "1236", "1236"}, {"1c", "6", "6"},       {"1e", "4", "45"},       {"1f", "16", ""},
-    {"1g", "", "1236"},     {"1j", "146", "123456"}, {"1i", "45", "45"},     {"1k", "16", "1236"},
+    {"1a", "1236", "1236"}, {"1c", "6", "6"},        {"1e", "4", "45"},  {"1f", "16", ""},
+    {"1g", "", "1236"},     {"1j", "146", "123456"}, {"1i", "45", "45"}, {"1k", "16", "1236"},
     {"1m", "23", ""},       {"1n", "24", "123456"},
 };
 
@@ -70,10 +72,12 @@ void ApplyPresentItems(const Text& rule, PresentForms& f) {
 }
 
 // form + ";" + (form with from -> to) for the listed persons.
-void AddVariant(Persons& persons, std::initializer_list<int> which, std::string_view from, std::string_view to) {
+void AddVariant(Persons& persons, std::initializer_list<int> which, std::string_view from,
+                std::string_view to) {
   for (int n : which) persons[n] += ";" + ReplaceLast(persons[n], from, to);
 }
-void Replace(Persons& persons, std::initializer_list<int> which, std::string_view from, std::string_view to) {
+void Replace(Persons& persons, std::initializer_list<int> which, std::string_view from,
+             std::string_view to) {
   for (int n : which) persons[n] = ReplaceLast(persons[n], from, to);
 }
 
@@ -128,7 +132,8 @@ void ModelPresent(int model, const Text& stem, PresentForms& f) {
     case kBere:
       if (stem != "b*ev")
         for (Persons* persons : {&ind, &sub})
-          for (int n = 1; n <= 6; ++n) (*persons)[n] = ReplaceLast(StripFormMarkers((*persons)[n]), "ve", "");
+          for (int n = 1; n <= 6; ++n)
+            (*persons)[n] = ReplaceLast(StripFormMarkers((*persons)[n]), "ve", "");
       break;
     case kCompiere:
       if (MixesTwoConjugations(stem))
@@ -154,7 +159,8 @@ void ModelPresent(int model, const Text& stem, PresentForms& f) {
       ind[6] = "*devono;" + ind[6];
       break;
     case kModel109:
-      for (Text* form : {&ind[1], &sub[1], &sub[2], &sub[3], &sub[6]}) *form += ";+" + ReplaceLast(*form, "c", "ci");
+      for (Text* form : {&ind[1], &sub[1], &sub[2], &sub[3], &sub[6]})
+        *form += ";+" + ReplaceLast(*form, "c", "ci");
       break;
     case kNuocere:
       ind[1] += ";" + ReplaceLast(ind[1], "oc", "uoc") + ";" + stem + GetEnding(1);
@@ -165,7 +171,8 @@ void ModelPresent(int model, const Text& stem, PresentForms& f) {
       for (Text* form : {&ind[4], &sub[4], &sub[5]}) *form = "+" + ReplaceLast(*form, "ii", "i");
       for (Text* form : {&ind[1], &ind[4], &ind[6], &sub[1], &sub[2], &sub[3], &sub[6]})
         *form += ";" + ReplaceLast(*form, "i", "j");
-      for (Text* form : {&sub[4], &sub[5]}) *form += ";" + StripFormMarkers(ReplaceLast(*form, "i", "ri"));
+      for (Text* form : {&sub[4], &sub[5]})
+        *form += ";" + StripFormMarkers(ReplaceLast(*form, "i", "ri"));
       break;
     case kMuovere:  // muoviamo, muovete first; the rule's moviamo, movete after
     case kScuotere:
@@ -227,7 +234,8 @@ void ModelPresent(int model, const Text& stem, PresentForms& f) {
       if (!EndsWith(stem, "val")) break;
       for (Text* form : {&ind[4], &sub[4], &sub[5]})
         *form += ";" + ReplaceLast(*form, "i", "ghi*") + ";" + ReplaceLast(*form, "l", "*gl");
-      for (Text* form : {&ind[6], &sub[1], &sub[2], &sub[3], &sub[6]}) *form += ";" + ReplaceLast(*form, "lg", "gli*");
+      for (Text* form : {&ind[6], &sub[1], &sub[2], &sub[3], &sub[6]})
+        *form += ";" + ReplaceLast(*form, "lg", "gli*");
       break;
     case kVedere:
       for (Text* form : {&ind[1], &ind[6], &sub[1], &sub[2], &sub[3], &sub[6]})
@@ -235,7 +243,8 @@ void ModelPresent(int model, const Text& stem, PresentForms& f) {
       break;
     case kVolere: {
       const Text first = ind[1];
-      ind[1] += ";" + ReplaceLast(first, "o*glio", "*ò"_cp) + ";" + ReplaceLast(first, "o*glio", "\u00BDuò"_cp);
+      ind[1] += ";" + ReplaceLast(first, "o*glio", "*ò"_cp) + ";" +
+                ReplaceLast(first, "o*glio", "\u00BDuò"_cp);
       ind[3] = ReplaceLast(ind[3], "o", "ol");
       break;
     }
@@ -299,10 +308,12 @@ void ModelPreterite(int model, Text& stem, Persons& p) {
       for (int n : kStrongPersons) p[n] += ";" + ReplaceLast(stem, "v", "") + "*" + strongEnding(n);
       break;
     case kApparire:
-      for (int n : kStrongPersons) p[n] += ";" + stem + "*" + GetEnding(108 + n) + ";" + stem + "*" + strongEnding(n);
+      for (int n : kStrongPersons)
+        p[n] += ";" + stem + "*" + GetEnding(108 + n) + ";" + stem + "*" + strongEnding(n);
       break;
     case kAprire:
-      for (int n : kStrongPersons) p[n] += ";" + ReplaceLast(stem, "r", "er") + "*" + strongEnding(n);
+      for (int n : kStrongPersons)
+        p[n] += ";" + ReplaceLast(stem, "r", "er") + "*" + strongEnding(n);
       break;
     case kModel71:
       for (int n : kStrongPersons) p[n] += ";" + stem + "is*" + strongEnding(n);
@@ -319,7 +330,8 @@ void ModelPreterite(int model, Text& stem, Persons& p) {
       break;
     case kConcedere:
     case kModel78:
-      for (int n : kStrongPersons) p[n] = ReplaceLast(stem, "d", "s") + "*" + strongEnding(n) + ";" + p[n];
+      for (int n : kStrongPersons)
+        p[n] = ReplaceLast(stem, "d", "s") + "*" + strongEnding(n) + ";" + p[n];
       break;
     case kDare: p[3] += ";" + stem + "*ètte"_cp; break;
     case kModel93:
@@ -329,7 +341,8 @@ void ModelPreterite(int model, Text& stem, Persons& p) {
       break;
     case kModel118:
     case kModel161:
-      for (int n : kStrongPersons) p[n] = ReplaceLast(stem, "d", "") + "*" + strongEnding(n) + ";" + p[n];
+      for (int n : kStrongPersons)
+        p[n] = ReplaceLast(stem, "d", "") + "*" + strongEnding(n) + ";" + p[n];
       break;
     case kPrendere:
       if (stem == "propend")
@@ -342,10 +355,12 @@ void ModelPreterite(int model, Text& stem, Persons& p) {
       for (int n : kStrongPersons) p[n] += ";" + ReplaceLast(p[n], "l", "s");
       break;
     case kModel157:
-      for (int n : kStrongPersons) p[n] = ReplaceLast(stem, "ig", "") + "*" + GetEnding(72 + n) + ";" + p[n];
+      for (int n : kStrongPersons)
+        p[n] = ReplaceLast(stem, "ig", "") + "*" + GetEnding(72 + n) + ";" + p[n];
       break;
     case kModel158:
-      for (int n : kStrongPersons) p[n] = ReplaceLast(stem, "g", "") + "*" + strongEnding(n) + ";" + p[n];
+      for (int n : kStrongPersons)
+        p[n] = ReplaceLast(stem, "g", "") + "*" + strongEnding(n) + ";" + p[n];
       break;
     case kModel160:
       for (int n : kStrongPersons) p[n] += ";" + ReplaceLast(p[n], "is", "ess");
@@ -359,9 +374,14 @@ void ModelPreterite(int model, Text& stem, Persons& p) {
 // gerund come from an older, longer infinitive (facere, dicere, ponere ...).
 Text LongStem(const Text& stem, int model) {
   switch (model) {
-    case kFare: case kRifare: case kSoddisfare: return stem + "*ac";
+    case kFare:
+    case kRifare:
+    case kSoddisfare: return stem + "*ac";
     case kBere: return stem == "b" ? stem + "*ev" : stem;
-    case kCuocere: case kMuovere: case kNuocere: case kScuotere: return ReplaceLast(stem, "uo", "*o");
+    case kCuocere:
+    case kMuovere:
+    case kNuocere:
+    case kScuotere: return ReplaceLast(stem, "uo", "*o");
     case kPorre: return stem + "*n";
     case kCondurre: return stem + "*c";
     default: return stem;
@@ -372,9 +392,18 @@ Text Imperfect(const TVerbRecord& rec) {
   Text stem = rec.Stem;
   int verbClass = rec.VerbClass;
   switch (rec.Model) {
-    case kFare: case kRifare: case kSoddisfare: verbClass = 2; break;
-    case kCompiere: stem = CompiereIreStem(stem); verbClass = 3; break;
-    case kDire: case kBenedire: stem += "*ic"; verbClass = 2; break;
+    case kFare:
+    case kRifare:
+    case kSoddisfare: verbClass = 2; break;
+    case kCompiere:
+      stem = CompiereIreStem(stem);
+      verbClass = 3;
+      break;
+    case kDire:
+    case kBenedire:
+      stem += "*ic";
+      verbClass = 2;
+      break;
     case kModel93: stem = ReplaceLast(stem, "g", "*ig"); break;
     default: break;
   }
@@ -399,7 +428,10 @@ int FutureStemAndClass(const TVerbRecord& rec, Text& stem) {
   int verbClass = rec.VerbClass;
   switch (rec.Model) {
     case kBere: stem = stem == "b" ? stem + "*er" : ReplaceLast(stem, "ev", "*er"); break;
-    case kCompiere: stem = CompiereIreStem(stem); verbClass = 3; break;
+    case kCompiere:
+      stem = CompiereIreStem(stem);
+      verbClass = 3;
+      break;
     case kModel93: stem = ReplaceLast(stem, "g", "*ig"); break;
     default: break;
   }
@@ -426,7 +458,11 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   if (model == 0 && rec.VerbClass != 0) model = rec.VerbClass + 2;
   rec.Model = static_cast<uint8_t>(model);
   switch (rec.Model) {
-    case kFare: case kRifare: case kPorre: case kCondurre: case kSoddisfare: rec.VerbClass = 2; break;
+    case kFare:
+    case kRifare:
+    case kPorre:
+    case kCondurre:
+    case kSoddisfare: rec.VerbClass = 2; break;
     default: break;
   }
   rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - 3);
@@ -435,18 +471,26 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   // model rule, else of the own rule, decides; an own item "2..." gives both.
   rec.Auxiliary = rec.Reflexive ? 2 : 1;
   const Text modelRule = Conj_ita::GetRule(rec.Model);
-  if (rec.Model != 0 && HasItem("E", modelRule)) rec.Auxiliary = 2;
-  else if (rec.Model != 0 && HasItem("A", modelRule)) rec.Auxiliary = 1;
-  else if (HasItem("E", rec.Rule)) rec.Auxiliary = 2;
-  else if (HasItem("A", rec.Rule)) rec.Auxiliary = 1;
-  else if (HasItem("2", rec.Rule)) rec.Auxiliary = 3;
+  if (rec.Model != 0 && HasItem("E", modelRule))
+    rec.Auxiliary = 2;
+  else if (rec.Model != 0 && HasItem("A", modelRule))
+    rec.Auxiliary = 1;
+  else if (HasItem("E", rec.Rule))
+    rec.Auxiliary = 2;
+  else if (HasItem("A", rec.Rule))
+    rec.Auxiliary = 1;
+  else if (HasItem("2", rec.Rule))
+    rec.Auxiliary = 3;
 }
 
 Text Infinitive(TVerbRecord rec) {
   Text ending;
-  if (rec.SubClass == 1) ending = "rre";
-  else if (rec.Model == kFare || rec.Model == kRifare || rec.Model == kSoddisfare) ending = "are";
-  else if (rec.VerbClass >= 1 && rec.VerbClass <= 3) ending = GetSlashItem("are/ere/ire/", rec.VerbClass);
+  if (rec.SubClass == 1)
+    ending = "rre";
+  else if (rec.Model == kFare || rec.Model == kRifare || rec.Model == kSoddisfare)
+    ending = "are";
+  else if (rec.VerbClass >= 1 && rec.VerbClass <= 3)
+    ending = GetSlashItem("are/ere/ire/", rec.VerbClass);
   if (rec.Reflexive == 1) ending = LeftStr(ending, Length(ending) - 1) + "si";
   Text form = rec.Stem + ending;
   Substitution s;
@@ -477,14 +521,19 @@ Text PreteriteStemTenses(TVerbRecord rec) {
       for (int n = 1; n <= 6; ++n) p[n] = CompiereIreStem(p[n]);
       verbClass = 3;
       break;
-    case kDare: case kDire: case kBenedire: case kStare: verbClass = 2; break;
+    case kDare:
+    case kDire:
+    case kBenedire:
+    case kStare: verbClass = 2; break;
     case kSpegnere:
       if (EndsWith(stem, "ng"))
         for (int n : kStrongPersons) p[n] = ReplaceLast(p[n], "ng", "gn");
       break;
     default: break;
   }
-  auto regular = [&](int n) { return JoinStem(stem, ClassEnding(verbClass, 6 * verbClass + 42 + n), verbClass); };
+  auto regular = [&](int n) {
+    return JoinStem(stem, ClassEnding(verbClass, 6 * verbClass + 42 + n), verbClass);
+  };
   const bool whole = s.Read("2s", rule);
   if (whole)
     for (int n = 1; n <= 6; ++n) p[n] = "*" + ReplaceLast(p[n], s.from, ListValue(s.to, n));
@@ -494,7 +543,8 @@ Text PreteriteStemTenses(TVerbRecord rec) {
     for (int n : {2, 4, 5}) p[n] = regular(n);
   }
   if (!whole && !strong)
-    for (int n = 1; n <= 6; ++n) p[n] = JoinStem(p[n], ClassEnding(verbClass, 6 * verbClass + 42 + n), verbClass);
+    for (int n = 1; n <= 6; ++n)
+      p[n] = JoinStem(p[n], ClassEnding(verbClass, 6 * verbClass + 42 + n), verbClass);
   if (HasItem("2u", rule))
     for (int n : kStrongPersons) p[n] += ";" + regular(n);
   if (HasItem("2a", rule))
@@ -539,7 +589,8 @@ Text FutureAndConditional(TVerbRecord rec) {
     switch (rec.Model) {
       case kModel23: form += ";*" + ReplaceLast(form, "l", "g"); break;
       case kApparire:
-        if (EndsWith(stem, "spar") || EndsWith(stem, "appar")) form += ";\xBD" + ReplaceLast(form, "ri", "r");
+        if (EndsWith(stem, "spar") || EndsWith(stem, "appar"))
+          form += ";\xBD" + ReplaceLast(form, "ri", "r");
         break;
       case kBere:
         // Beside the short forms (imberrò) the regular ones of the tense.
@@ -565,12 +616,18 @@ Text Gerund(TVerbRecord rec) {
   int verbClass = rec.VerbClass;
   switch (rec.Model) {
     case kModel20: stem += "i"; break;
-    case kFare: case kRifare: case kSoddisfare: verbClass = 2; break;
-    case kModel71: case kDire: case kBenedire: stem += "*ic"; break;
+    case kFare:
+    case kRifare:
+    case kSoddisfare: verbClass = 2; break;
+    case kModel71:
+    case kDire:
+    case kBenedire: stem += "*ic"; break;
     default: break;
   }
   stem = LongStem(stem, rec.Model);
-  Text form = verbClass == 1 ? JoinStem(stem, "ando", 1) : verbClass == 0 ? stem : JoinStem(stem, "endo", verbClass);
+  Text form = verbClass == 1   ? JoinStem(stem, "ando", 1)
+              : verbClass == 0 ? stem
+                               : JoinStem(stem, "endo", verbClass);
   if (rec.Reflexive == 1) form += "si";
   if (rec.Model == kSedere) form += ";*" + ReplaceLast(form, "de", "gge");
   return form + "/";
@@ -581,8 +638,10 @@ Text SecondParticiple(TVerbRecord rec) {
   form = ReplaceLast(form, "do", "te");
   form = ReplaceAll(form, "/", "");
   Substitution s;
-  if (s.Read("5a", rec.Rule)) form = s.Apply(form);
-  else if (s.Read("5b", rec.Rule)) form += ";" + s.to;
+  if (s.Read("5a", rec.Rule))
+    form = s.Apply(form);
+  else if (s.Read("5b", rec.Rule))
+    form += ";" + s.to;
   switch (rec.Model) {
     case kModel26: form = ReplaceLast(form, "s", "*r"); break;
     case kGodere: form += ";\xBD" + ReplaceLast(form, "o", "au"); break;
@@ -608,7 +667,8 @@ Text Participle(TVerbRecord rec) {
   Substitution s;
   const bool modelItem = s.Read("4a", rule);
   if (modelItem) form = s.Apply(form);
-  if (s.Read("4a", rec.Rule)) form = s.to;
+  if (s.Read("4a", rec.Rule))
+    form = s.to;
   else if (!modelItem) {
     switch (rec.VerbClass) {
       case 1: form += "ato"; break;
@@ -661,7 +721,8 @@ Text Imperative(TVerbRecord rec) {
   if (rec.Reflexive == 1)
     for (int n : {2, 4, 5}) {
       const Text pronoun = Conj_ita::GetPronoun(1, n);
-      p[n] = MapAlternatives(p[n], [&pronoun](std::string_view alt) { return Text(alt) + pronoun; });
+      p[n] =
+          MapAlternatives(p[n], [&pronoun](std::string_view alt) { return Text(alt) + pronoun; });
     }
   return JoinPersons(p);
 }

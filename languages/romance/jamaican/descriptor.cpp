@@ -1,8 +1,8 @@
 // Jamaican (language id 86): the language's descriptor.
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
-#include "kernel/engine.h"
 #include "languages/romance/jamaican/taiv_jam.h"
 
 namespace tamlor::C_jam {
@@ -45,7 +45,8 @@ void RegisterJamaican() {
       .layout = "Infinitive(20)/Present(0|1)/Past(2|3)/Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, _, _, _, R(TAMLOR_ROUTINE(Imperative), m), R(TAMLOR_ROUTINE(Infinitive)), _, _, _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, _, _, _,
+                R(TAMLOR_ROUTINE(Imperative), m), R(TAMLOR_ROUTINE(Infinitive)), _, _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .endings = kEndings,
       .pronounBase = 6,

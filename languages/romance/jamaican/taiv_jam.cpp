@@ -12,9 +12,13 @@ const Language kJamaican{.id = kLanguage};
 
 }  // namespace
 
-void AnalyseVerb(int, const Text& word, TVerbRecord& rec) { AnalyseInvariantVerb(kJamaican, word, rec); }
+void AnalyseVerb(int, const Text& word, TVerbRecord& rec) {
+  AnalyseInvariantVerb(kJamaican, word, rec);
+}
 
-Text Infinitive(TVerbRecord rec) { return rec.Compound ? Text() : creole::Infinitive(kLanguage, rec); }
+Text Infinitive(TVerbRecord rec) {
+  return rec.Compound ? Text() : creole::Infinitive(kLanguage, rec);
+}
 
 Text Present(TVerbRecord rec) {
   if (rec.Compound) return {};

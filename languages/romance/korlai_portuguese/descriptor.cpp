@@ -1,8 +1,8 @@
 // Korlai portuguese (language id 39): the language's descriptor.
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
-#include "kernel/engine.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/korlai_portuguese/taiv_pcc.h"
 
@@ -48,9 +48,13 @@ void RegisterKorlaiPortuguese() {
           "Imperfect(4)/Future(5)/-Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), m), R(TAMLOR_ROUTINE(Perfect), m), R(TAMLOR_ROUTINE(Imperfect), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), R(TAMLOR_ROUTINE(Gerund)), _, _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), m), R(TAMLOR_ROUTINE(Perfect), m),
+                R(TAMLOR_ROUTINE(Imperfect), m), R(TAMLOR_ROUTINE(FutureAndConditional), m),
+                R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm),
+                R(TAMLOR_ROUTINE(Infinitive), s), R(TAMLOR_ROUTINE(Gerund)), _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
-      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
+      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kGerundWithoutAuxiliary |
+                kGerundKeepsRoutineForms,
       .endings = kEndings,
       .pronounBase = 6,
       .ruleTable = &C_pcc::GetRule,

@@ -8,18 +8,23 @@ namespace {
 
 using namespace creole;
 
-const Language kKorlai{.id = kLanguage, .guesses = {{"a", 1}, {"e", 2}, {"i", 3}}, .ownStemItem = true};
+const Language kKorlai{
+    .id = kLanguage, .guesses = {{"a", 1}, {"e", 2}, {"i", 3}}, .ownStemItem = true};
 
 // Korlai has only the simple forms of its table.
 bool Simple(const TVerbRecord& rec) { return !rec.Compound && !rec.Mood; }
 
 }  // namespace
 
-void AnalyseVerb(int, const Text& word, TVerbRecord& rec) { AnalyseInvariantVerb(kKorlai, word, rec); }
+void AnalyseVerb(int, const Text& word, TVerbRecord& rec) {
+  AnalyseInvariantVerb(kKorlai, word, rec);
+}
 
 Text Infinitive(TVerbRecord rec) { return creole::Infinitive(kLanguage, rec); }
 
-Text Present(TVerbRecord rec) { return Simple(rec) ? EveryPerson(Base(kLanguage, rec, "1a")) : Text(); }
+Text Present(TVerbRecord rec) {
+  return Simple(rec) ? EveryPerson(Base(kLanguage, rec, "1a")) : Text();
+}
 
 // "ti" + the stem changed by 1a, or by 2a when the model has it; a model
 // with "2p" of 1 or more has no "ti".
@@ -31,7 +36,9 @@ Text Perfect(TVerbRecord rec) {
   return EveryPerson(GetRuleTagNumber("2p", modelRule) >= 1 ? b : "ti " + b);
 }
 
-Text Imperfect(TVerbRecord rec) { return Simple(rec) ? EveryPerson(Kept(kLanguage, rec, "já "_cp, "3a")) : Text(); }
+Text Imperfect(TVerbRecord rec) {
+  return Simple(rec) ? EveryPerson(Kept(kLanguage, rec, "já "_cp, "3a")) : Text();
+}
 
 // The language has a future but no conditional: the conditional slot stays empty.
 Text FutureAndConditional(TVerbRecord rec) {

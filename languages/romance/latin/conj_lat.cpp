@@ -1,8 +1,8 @@
 #include "languages/romance/latin/conj_lat.h"
 
-#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
 #include "kernel/letters.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_db.h"
 #include "languages/common/verb_lookup.h"
@@ -16,7 +16,8 @@ struct EndingEntry {
   int verbClass;
 };
 // Tested in this order: the first ending the word has decides.
-constexpr EndingEntry kClassEndings[] = {{"eor", 2}, {"ior", 4}, {"or", 1}, {"io", 4}, {"eo", 2}, {"o", 1}};
+constexpr EndingEntry kClassEndings[] = {{"eor", 2}, {"ior", 4}, {"or", 1},
+                                         {"io", 4},  {"eo", 2},  {"o", 1}};
 
 }  // namespace
 

@@ -1,11 +1,11 @@
 // Latin (language id 9): the language's descriptor.
-#include "kernel/module_toolkit.h"
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/prefix.h"
 #include "kernel/pronoun_column.h"
-#include "kernel/engine.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/latin/options.h"
 #include "languages/romance/latin/taiv_lat.h"
@@ -95,7 +95,9 @@ constexpr const char* kEndings[] = {
 // clang-format on
 
 // Code 20: the dictionary form, flags untouched.
-Text DictionaryFormCode(TVerbRecord rec, int, const CodeEntry&) { return AdaptTenseRoutine<&DictionaryForm>(rec, 0); }
+Text DictionaryFormCode(TVerbRecord rec, int, const CodeEntry&) {
+  return AdaptTenseRoutine<&DictionaryForm>(rec, 0);
+}
 
 // Codes 33 to 244: the infinitives.
 Text NumberedTense(TVerbRecord rec, int) {
@@ -111,8 +113,17 @@ void AdjustPronouns(PronounColumn& P) {
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(const Text& w) {
-  return FirstMatchOr(w, {{"iscor", 2}, {"escor", 75}, {"isco", 2}, {"esco", 75}, {"eor", 2}, {"ior", 4},
-                          {"eo", 2}, {"io", 4}, {"or", 1}, {"o", 1}},
+  return FirstMatchOr(w,
+                      {{"iscor", 2},
+                       {"escor", 75},
+                       {"isco", 2},
+                       {"esco", 75},
+                       {"eor", 2},
+                       {"ior", 4},
+                       {"eo", 2},
+                       {"io", 4},
+                       {"or", 1},
+                       {"o", 1}},
                       0);
 }
 
@@ -137,10 +148,18 @@ const LanguageDescriptor& Descriptor() {
           "Future II(16)/-Subjunctive/+Present(11)/Imperfect(13)/Perfect(26)/Pluperfect(27)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), R(TAMLOR_ROUTINE(Preterite)), R(TAMLOR_ROUTINE(Future)), _, R(TAMLOR_ROUTINE(Pluperfect)), R(TAMLOR_ROUTINE(Imperative), 0, P::T), R(TAMLOR_ROUTINE(Infinitive)), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple)), _},
+      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), R(TAMLOR_ROUTINE(Preterite)),
+                R(TAMLOR_ROUTINE(Future)), _, R(TAMLOR_ROUTINE(Pluperfect)),
+                R(TAMLOR_ROUTINE(Imperative), 0, P::T), R(TAMLOR_ROUTINE(Infinitive)),
+                R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)),
+                R(TAMLOR_ROUTINE(SecondParticiple)), _},
       .auxiliaryMode = AuxiliaryMode::None,
-      .traits = kFutureKeepsRoutineForms | kSecondParticipleWithoutAuxiliary | kSecondParticipleKeepsRoutineForms | kPluperfectMasked,
-      .codes = {CodeSlot(19, Slot::Pluperfect, 1, 0), CodeOwn(20, &DictionaryFormCode), CodeSlot(24, Slot::Preterite, 0, 1), CodeSlot(25, Slot::Pluperfect, 0, 1), CodeSlot(26, Slot::Preterite, 1, 1), CodeSlot(27, Slot::Pluperfect, 1, 1), CodeSlot(28, Slot::Imperative, 1, 0)},
+      .traits = kFutureKeepsRoutineForms | kSecondParticipleWithoutAuxiliary |
+                kSecondParticipleKeepsRoutineForms | kPluperfectMasked,
+      .codes = {CodeSlot(19, Slot::Pluperfect, 1, 0), CodeOwn(20, &DictionaryFormCode),
+                CodeSlot(24, Slot::Preterite, 0, 1), CodeSlot(25, Slot::Pluperfect, 0, 1),
+                CodeSlot(26, Slot::Preterite, 1, 1), CodeSlot(27, Slot::Pluperfect, 1, 1),
+                CodeSlot(28, Slot::Imperative, 1, 0)},
       .numberedTense = &NumberedTense,
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,

@@ -18,6 +18,7 @@ constexpr OptionDefinition kOptions[] = {
 
 LatinOptionValues& LatinOptions() { return g_values; }
 
-constexpr OptionSection kLatinOptionSection{.name = "latin", .category = "Latin", .order = 30, .options = kOptions};
+constexpr OptionSection kLatinOptionSection{
+    .name = "latin", .category = "Latin", .order = 30, .options = kOptions};
 
 }  // namespace tamlor

@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
+#include "kernel/module_toolkit.h"
 #include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
@@ -70,11 +70,15 @@ constexpr Replacement kPresentIndicative[] = {
     {"ö/ïs/it/s/tis/unt/"_cp, "or/\"ïris/\"ïtur/r/minï/\"untur/"_cp},
 };
 // Vowels before "nt" are short: person 6 ends in -entur and -antur.
-constexpr Replacement kSubjunctiveE = {"m/ës/et/s/tis/ent/"_cp, "r/\"ëris/\"ëtur/r/minï/\"entur/"_cp};
-constexpr Replacement kSubjunctiveA = {"m/äs/at/s/tis/ant/"_cp, "r/\"äris/\"ätur/r/minï/\"antur/"_cp};
+constexpr Replacement kSubjunctiveE = {"m/ës/et/s/tis/ent/"_cp,
+                                       "r/\"ëris/\"ëtur/r/minï/\"entur/"_cp};
+constexpr Replacement kSubjunctiveA = {"m/äs/at/s/tis/ant/"_cp,
+                                       "r/\"äris/\"ätur/r/minï/\"antur/"_cp};
 constexpr Replacement kImperfectIndicative = kSubjunctiveA;
-constexpr Replacement kFutureClass1 = {"ö/is/t/s/\"äbitis/\"äbunt/"_cp, "or/eris/tur/r/äb\"iminï/äb\"untur/"_cp};
-constexpr Replacement kFutureClass2 = {"ö/is/t/s/\"ëbitis/\"ëbunt/"_cp, "or/eris/tur/r/ëb\"iminï/ëb\"untur/"_cp};
+constexpr Replacement kFutureClass1 = {"ö/is/t/s/\"äbitis/\"äbunt/"_cp,
+                                       "or/eris/tur/r/äb\"iminï/äb\"untur/"_cp};
+constexpr Replacement kFutureClass2 = {"ö/is/t/s/\"ëbitis/\"ëbunt/"_cp,
+                                       "or/eris/tur/r/ëb\"iminï/ëb\"untur/"_cp};
 constexpr Replacement kFutureClass34 = kSubjunctiveE;
 
 Text ToPassive(const Text& form, const Replacement& list, int person) {
@@ -101,7 +105,8 @@ Text DoForm(const Text& stem, std::string_view ending) {
   if (stem == "d" || !ending.starts_with(stressed)) return stem + Text(ending);
   int vowels = 0;
   for (char c : ending.substr(stressed.size())) vowels += IsVowel(c) ? 1 : 0;
-  return vowels > 1 ? stem + Text(ending) : MarkStress(stem) + "*ab" + Text(ending.substr(stressed.size()));
+  return vowels > 1 ? stem + Text(ending)
+                    : MarkStress(stem) + "*ab" + Text(ending.substr(stressed.size()));
 }
 // The semi-deponents (audeo, gaudeo, soleo; fido and its compounds): active
 // in the present system, passive in form in the perfect system.
@@ -111,14 +116,17 @@ bool LacksSupine(int model) { return model == kNoSupine; }
 // A verb whose own rule keeps only listed tenses ("Y"), the perfect among
 // them and not the present: meminī, ōdī, coepī.
 bool PerfectOnly(const Text& own) {
-  return GetRuleTagNumber("Y", own) >= 0 && GetRuleTagNumber("Y05", own) >= 0 && GetRuleTagNumber("Y01", own) < 0;
+  return GetRuleTagNumber("Y", own) >= 0 && GetRuleTagNumber("Y05", own) >= 0 &&
+         GetRuleTagNumber("Y01", own) < 0;
 }
 // prōsum: prōd- before a vowel, prō- before a consonant (prōsum, prōfuī).
 Text ProBeforeConsonant(Text form) {
   const std::string_view pro = "pröd"_cp;
   for (size_t at = form.find(pro); at != Text::npos; at = form.find(pro, at + 1)) {
     size_t next = at + pro.size();
-    while (next < form.size() && std::string_view("*+_\"").find(form[next]) != std::string_view::npos) ++next;
+    while (next < form.size() &&
+           std::string_view("*+_\"").find(form[next]) != std::string_view::npos)
+      ++next;
     if (next < form.size() && !IsVowel(form[next])) form.erase(at + pro.size() - 1, 1);
   }
   return form;
@@ -139,7 +147,8 @@ Text StressStem(const Text& form, const Text& stem, std::string_view from, std::
   if (!from.empty() && rest.find(from) == Text::npos) return form;
   for (size_t i = stem.size(); i-- > 0;) {
     if (!IsVowel(stem[i]) || (stem[i] == 'u' && i > 0 && stem[i - 1] == 'q')) continue;
-    return stem.substr(0, i) + "+\"" + stem.substr(i) + (from.empty() ? rest : ReplaceLast(rest, from, to));
+    return stem.substr(0, i) + "+\"" + stem.substr(i) +
+           (from.empty() ? rest : ReplaceLast(rest, from, to));
   }
   return form;
 }
@@ -150,7 +159,8 @@ int SecondClass(const Text& own) {
   return n >= 1 && n <= 4 ? n : 0;
 }
 
-void ReplaceIn(Persons& p, std::initializer_list<int> which, std::string_view from, std::string_view to) {
+void ReplaceIn(Persons& p, std::initializer_list<int> which, std::string_view from,
+               std::string_view to) {
   for (int n : which) p[n] = ReplaceLast(p[n], from, to);
 }
 void ReplaceInAll(Persons& p, std::string_view from, std::string_view to) {
@@ -160,7 +170,8 @@ void PrefixAll(Persons& p, std::string_view prefix) {
   for (int n = 1; n <= 6; ++n) p[n] = Text(prefix) + p[n];
 }
 // Every person gets as a further alternative itself with from -> to.
-void AddChanged(Persons& p, std::initializer_list<int> which, std::string_view from, std::string_view to) {
+void AddChanged(Persons& p, std::initializer_list<int> which, std::string_view from,
+                std::string_view to) {
   for (int n : which) p[n] += ";" + ReplaceLast(p[n], from, to);
 }
 constexpr std::initializer_list<int> kAll = {1, 2, 3, 4, 5, 6};
@@ -174,7 +185,8 @@ Text RemoveLastStress(std::string_view text) { return ReplaceLast(text, "\"", ""
 Text WholePerson(const Text& stem, const Substitution& s, int person) {
   const Text values = GetSlashItem(s.to, person);
   Text form;
-  for (int a = 1; a <= CountAlternatives(values); ++a) form += ";" + ReplaceLast(stem, s.from, GetAlternative(values, a));
+  for (int a = 1; a <= CountAlternatives(values); ++a)
+    form += ";" + ReplaceLast(stem, s.from, GetAlternative(values, a));
   return form.empty() ? form : form.substr(1);
 }
 
@@ -182,15 +194,30 @@ Text WholePerson(const Text& stem, const Substitution& s, int person) {
 // vowel read the class-3 endings, the -ui perfects the class-2 ones.
 int PerfectClass(const TVerbRecord& rec, const Text& perfectStem) {
   switch (rec.Model) {
-    case 9: case 13: case 20: case 22: case 23: case 25: case 27: case 28: case 29:
-    case 50: case 60: case 64: case 66: case 67: case 68: case 69:
-      return 3;
-    case 19: case 21: case 24: case 51: case 52: case 62:
-      return 2;
-    case kCapioPerfect:
-      return perfectStem == "c*" ? 4 : 1;
-    default:
-      return rec.VerbClass;
+    case 9:
+    case 13:
+    case 20:
+    case 22:
+    case 23:
+    case 25:
+    case 27:
+    case 28:
+    case 29:
+    case 50:
+    case 60:
+    case 64:
+    case 66:
+    case 67:
+    case 68:
+    case 69: return 3;
+    case 19:
+    case 21:
+    case 24:
+    case 51:
+    case 52:
+    case 62: return 2;
+    case kCapioPerfect: return perfectStem == "c*" ? 4 : 1;
+    default: return rec.VerbClass;
   }
 }
 
@@ -211,7 +238,8 @@ Persons PerfectPassive(const TVerbRecord& rec, std::string_view auxiliary) {
   const Text singular = StripFormMarkers(GetSlashItem(Participle(participle), 1));
   const Text plural = ReplaceInAlternatives(singular, "us", "ï"_cp);
   Persons p;
-  for (int n = 1; n <= 6; ++n) p[n] = (n <= 3 ? singular : plural) + " " + GetSlashItem(auxiliary, n);
+  for (int n = 1; n <= 6; ++n)
+    p[n] = (n <= 3 ? singular : plural) + " " + GetSlashItem(auxiliary, n);
   return p;
 }
 
@@ -220,7 +248,11 @@ Persons PerfectPassive(const TVerbRecord& rec, std::string_view auxiliary) {
 // the stem.
 struct TenseStart {
   explicit TenseStart(const TVerbRecord& rec)
-      : rule(GetRule(rec.Model)), own(rec.Rule), stem(rec.Stem), model(rec.Model), passive(rec.Compound == 1),
+      : rule(GetRule(rec.Model)),
+        own(rec.Rule),
+        stem(rec.Stem),
+        model(rec.Model),
+        passive(rec.Compound == 1),
         cls(rec.VerbClass) {
     for (int n = 1; n <= 6; ++n) P[n] = stem;
   }
@@ -250,13 +282,26 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
       // (nuntio, creo, glorior) is not one of the fourth or second.
       rec.VerbClass = 1;
       break;
-    case 9: case 13: case 50:
-      rec.VerbClass = 4;
-      break;
-    case 3: case 10: case 14: case 16: case 17: case 61: case 62: case 70: case 71: case 72: case 73:
-    case 75: case 76: case 78: case 79: case 81: case 83:
-      rec.VerbClass = 3;
-      break;
+    case 9:
+    case 13:
+    case 50: rec.VerbClass = 4; break;
+    case 3:
+    case 10:
+    case 14:
+    case 16:
+    case 17:
+    case 61:
+    case 62:
+    case 70:
+    case 71:
+    case 72:
+    case 73:
+    case 75:
+    case 76:
+    case 78:
+    case 79:
+    case 81:
+    case 83: rec.VerbClass = 3; break;
     case kSum:
       rec.VerbClass = 3;
       rec.SetStem(rec.Stem + "-");  // stands in for the class ending
@@ -272,7 +317,9 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     if (s.Read("0x", GetRule(model))) rec.SetStem(s.Apply(rec.Stem));
   }
   if (rec.Reflexive == 1) rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - 1);
-  const int cut = rec.VerbClass == 1 || rec.VerbClass == 3 ? 1 : rec.VerbClass == 2 || rec.VerbClass == 4 ? 2 : 0;
+  const int cut = rec.VerbClass == 1 || rec.VerbClass == 3   ? 1
+                  : rec.VerbClass == 2 || rec.VerbClass == 4 ? 2
+                                                             : 0;
   rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - cut);
 }
 
@@ -289,7 +336,9 @@ Text Present(TVerbRecord rec) {
   Persons I;
   Persons S;
   for (int n = 1; n <= 6; ++n) I[n] = S[n] = stem;
-  const int cls = model == kEo ? 4 : model == kOrior && stem == "or" && !subjunctive ? 3 : rec.VerbClass;
+  const int cls = model == kEo                                      ? 4
+                  : model == kOrior && stem == "or" && !subjunctive ? 3
+                                                                    : rec.VerbClass;
 
   Substitution s;
   if (s.Read("1a", rule)) ReplaceInAll(I, s.from, s.to);
@@ -322,12 +371,15 @@ Text Present(TVerbRecord rec) {
   if (model == kVolo) {
     if (stem != "vol") {
       for (int n = 1; n <= 6; ++n) {
-        I[n] = ReplaceLast(I[n], GetSlashItem("/li/li/i/\"äli//"_cp, n), GetSlashItem("/*vï/*vul/*u/äv*\"ul//"_cp, n));
-        S[n] = ReplaceLast(S[n], GetSlashItem("a/ä/a/ä/ä/a/"_cp, n), GetSlashItem("*i/*ï/*i/*ï/*ï/*i/"_cp, n));
+        I[n] = ReplaceLast(I[n], GetSlashItem("/li/li/i/\"äli//"_cp, n),
+                           GetSlashItem("/*vï/*vul/*u/äv*\"ul//"_cp, n));
+        S[n] = ReplaceLast(S[n], GetSlashItem("a/ä/a/ä/ä/a/"_cp, n),
+                           GetSlashItem("*i/*ï/*i/*ï/*ï/*i/"_cp, n));
       }
     } else {
       for (int n = 1; n <= 6; ++n) {
-        I[n] = ReplaceLast(I[n], GetSlashItem("/oli/oli/i/oli//", n), GetSlashItem("/*ï/*ul/*u/*ul//"_cp, n));
+        I[n] = ReplaceLast(I[n], GetSlashItem("/oli/oli/i/oli//", n),
+                           GetSlashItem("/*ï/*ul/*u/*ul//"_cp, n));
         S[n] = ReplaceLast(S[n], GetSlashItem("ola/olä/ola/ol\"ä/ol\"ä/ola/"_cp, n),
                            GetSlashItem("*eli/*elï/*eli/*el\"ï/*el\"ï/*eli/"_cp, n));
       }
@@ -349,7 +401,9 @@ Text Present(TVerbRecord rec) {
 
   if (model == kDo && subjunctive && IsDoStem(stem))
     for (int n = 1; n <= 6; ++n)
-      S[n] = stem + GetSlashItem(passive ? "er/\"ëris/\"ëtur/\"ëmur/\"ëminï/\"entur/"_cp : "em/ës/et/\"ëmus/\"ëtis/ent/"_cp, n);
+      S[n] = stem + GetSlashItem(passive ? "er/\"ëris/\"ëtur/\"ëmur/\"ëminï/\"entur/"_cp
+                                         : "em/ës/et/\"ëmus/\"ëtis/ent/"_cp,
+                                 n);
 
   if (!passive && rec.Reflexive == 1 && model != kFio) {
     PrefixAll(I, "_");
@@ -411,7 +465,8 @@ Text Present(TVerbRecord rec) {
         if (!passive) ReplaceIn(I, {2}, "di", "d*ä"_cp);
         // The passive keeps the short a in every person: daris, dantur.
         if (passive)
-          for (int n = 1; n <= 6; ++n) I[n] = stem + GetSlashItem("or/*\"aris/*\"atur/*\"amur/*\"aminï/*\"antur/"_cp, n);
+          for (int n = 1; n <= 6; ++n)
+            I[n] = stem + GetSlashItem("or/*\"aris/*\"atur/*\"amur/*\"aminï/*\"antur/"_cp, n);
       }
       break;
     case kFero:
@@ -449,12 +504,14 @@ Text Present(TVerbRecord rec) {
     ReplaceInAll(S, s.from, s.to);
   }
   if (s.Read("1q", rule))
-    for (int n = 1; n <= 6; ++n) I[n] = ReplaceLast(I[n], GetSlashItem(s.from, n), GetSlashItem(s.to, n));
+    for (int n = 1; n <= 6; ++n)
+      I[n] = ReplaceLast(I[n], GetSlashItem(s.from, n), GetSlashItem(s.to, n));
   // The second pass changes the ending's first letter (eam, eatis), not a
   // later one of the same ending.
   if (s.Read("1b", rule))
     for (int n = 1; n <= 6; ++n)
-      S[n] = StartsWith(S[n], stem) ? stem + ReplaceFirst(S[n].substr(stem.size()), s.from, s.to) : s.Apply(S[n]);
+      S[n] = StartsWith(S[n], stem) ? stem + ReplaceFirst(S[n].substr(stem.size()), s.from, s.to)
+                                    : s.Apply(S[n]);
   if (passive && (model == kSum || model == kFio || model == kVolo)) {
     PrefixAll(I, "_");
     PrefixAll(S, "_");
@@ -536,15 +593,18 @@ Text Past(TVerbRecord rec) {
       if (passive && EndsWith(stem, "ac")) {
         const Text base = ReplaceLast(stem, "ac", "*");
         for (int n = 1; n <= 6; ++n)
-          P[n] = base + GetSlashItem(subjunctive ? "ierem/ierës/ieret/ier\"ëmus/ier\"ëtis/ierent/"_cp
-                                                 : "ï\"ëbam/ï\"ëbäs/ï\"ëbat/ïëb\"ämus/ïëb\"ätis/ï\"ëbant/"_cp,
-                                     n);
+          P[n] =
+              base + GetSlashItem(subjunctive
+                                      ? "ierem/ierës/ieret/ier\"ëmus/ier\"ëtis/ierent/"_cp
+                                      : "ï\"ëbam/ï\"ëbäs/ï\"ëbat/ïëb\"ämus/ïëb\"ätis/ï\"ëbant/"_cp,
+                                  n);
       }
       break;
     case kSum:
     case kFio:
       if (passive) PrefixAll(P, "_");
-      if (model == kSum && stem == "es" && subjunctive) AddChanged(P, kSingularAndThird, "es*s", "*for");
+      if (model == kSum && stem == "es" && subjunctive)
+        AddChanged(P, kSingularAndThird, "es*s", "*for");
       break;
     case kVolo:
       if (subjunctive) {
@@ -568,7 +628,8 @@ Text Past(TVerbRecord rec) {
       break;
     case kEdo:
       if (!passive && subjunctive && stem == "ed")
-        for (int n = 1; n <= 6; ++n) P[n] += ";*ess" + GetSlashItem("em/ës/et/\"ëmus/\"ëtis/ent/"_cp, n);
+        for (int n = 1; n <= 6; ++n)
+          P[n] += ";*ess" + GetSlashItem("em/ës/et/\"ëmus/\"ëtis/ent/"_cp, n);
       break;
     case kCaedo:
       if (HasShortIAlternative(rec)) AddChanged(P, kAll, "ïd"_cp, "id");
@@ -577,15 +638,18 @@ Text Past(TVerbRecord rec) {
   }
 
   if (const int second = SecondClass(own)) {
-    for (int p = 1; p <= 6; ++p) P[p] += ";" + JoinStem(stem, ClassEnding(second, subjunctive ? kPastSub : kPastInd, p));
+    for (int p = 1; p <= 6; ++p)
+      P[p] += ";" + JoinStem(stem, ClassEnding(second, subjunctive ? kPastSub : kPastInd, p));
     if (passive) makePassive(P);
   }
   // do: dabam, dabar with the short a.
   if (model == kDo && !subjunctive && IsDoStem(stem))
     for (int n = 1; n <= 6; ++n)
-      P[n] = DoForm(stem, GetSlashItem(passive ? "*\"abar/*ab\"äris/*ab\"ätur/*ab\"ämur/*ab\"äminï/*ab\"antur/"_cp
-                                         : "*\"abam/*\"abäs/*\"abat/*ab\"ämus/*ab\"ätis/*\"abant/"_cp,
-                                 n));
+      P[n] = DoForm(
+          stem,
+          GetSlashItem(passive ? "*\"abar/*ab\"äris/*ab\"ätur/*ab\"ämur/*ab\"äminï/*ab\"antur/"_cp
+                               : "*\"abam/*\"abäs/*\"abat/*ab\"ämus/*ab\"ätis/*\"abant/"_cp,
+                       n));
   if (model == kDo && subjunctive && IsDoStem(stem))
     for (int n = 1; n <= 6; ++n)
       P[n] = stem + GetSlashItem(passive ? "arer/ar\"ëris/ar\"ëtur/ar\"ëmur/ar\"ëminï/ar\"entur/"_cp
@@ -632,25 +696,31 @@ Text Future(TVerbRecord rec) {
     else
       for (int n = 1; n <= 6; ++n) P[n] = ToPassive(P[n], FutureReplacement(cls), n);
   }
-  if (!passive && (rec.Reflexive == 1 || (perfect && IsSemiDeponent(model))) && model != kFio) PrefixAll(P, "_");
+  if (!passive && (rec.Reflexive == 1 || (perfect && IsSemiDeponent(model))) && model != kFio)
+    PrefixAll(P, "_");
   if (model == kFacio && EndsWith(stem, "ac") && passive && !perfect) {
     const Text base = ReplaceLast(stem, "ac", "*");
-    for (int n = 1; n <= 6; ++n) P[n] = base + GetSlashItem("ïam/ïës/ïet/ï\"ëmus/ï\"ëtis/ïent/"_cp, n);
+    for (int n = 1; n <= 6; ++n)
+      P[n] = base + GetSlashItem("ïam/ïës/ïet/ï\"ëmus/ï\"ëtis/ïent/"_cp, n);
   }
   // do: dabō, dabor with the short a.
   if (model == kDo && IsDoStem(stem) && !perfect)
     for (int n = 1; n <= 6; ++n)
-      P[n] = DoForm(stem, GetSlashItem(passive ? "*\"abor/*\"aberis/*\"abitur/*\"abimur/*ab\"iminï/*ab\"untur/"_cp
-                                         : "*\"abö/*\"abis/*\"abit/*\"abimus/*\"abitis/*\"abunt/"_cp,
-                                 n));
-  if ((model == kSum || model == kVolo || (LacksSupine(model) && perfect)) && passive) PrefixAll(P, "_");
+      P[n] = DoForm(
+          stem,
+          GetSlashItem(passive ? "*\"abor/*\"aberis/*\"abitur/*\"abimur/*ab\"iminï/*ab\"untur/"_cp
+                               : "*\"abö/*\"abis/*\"abit/*\"abimus/*\"abitis/*\"abunt/"_cp,
+                       n));
+  if ((model == kSum || model == kVolo || (LacksSupine(model) && perfect)) && passive)
+    PrefixAll(P, "_");
   if (model == kFio && passive != perfect) PrefixAll(P, "_");
   if (IsProdes(rec))
     for (int n = 1; n <= 6; ++n) P[n] = ProBeforeConsonant(P[n]);
   if (model == kCaedo && HasShortIAlternative(rec) && !perfect) AddChanged(P, kAll, "ïd"_cp, "id");
 
   if (const int second = SecondClass(own); second != 0 && !(passive && perfect)) {
-    for (int p = 1; p <= 6; ++p) P[p] += ";" + JoinStem(stem, ClassEnding(second, perfect ? kFuturePerfect : kFutureGroup, p));
+    for (int p = 1; p <= 6; ++p)
+      P[p] += ";" + JoinStem(stem, ClassEnding(second, perfect ? kFuturePerfect : kFutureGroup, p));
     if (passive)
       for (int n = 1; n <= 6; ++n) P[n] = ToPassive(P[n], FutureReplacement(second), n);
   }
@@ -663,7 +733,9 @@ Text Imperative(TVerbRecord rec) {
   const bool deponent = rec.Reflexive == 1;
   rec.Mood = 0;
   const Text T = Present(rec);
-  const int cls = model == kEo ? 4 : model == kOrior && stem == "or" && rec.Compound == 0 ? 3 : rec.VerbClass;
+  const int cls = model == kEo                                           ? 4
+                  : model == kOrior && stem == "or" && rec.Compound == 0 ? 3
+                                                                         : rec.VerbClass;
   Persons P;
   if (rec.Compound == 1) {
     P[2] = ReplaceInAlternatives(GetSlashItem(T, 3), "ur", "ö"_cp);
@@ -753,7 +825,8 @@ Text Imperative(TVerbRecord rec) {
         break;
       case kDico:
         // dīc, dūc and their compounds (ēdūc).
-        if (!deponent && (EndsWith(stem, "dïc"_cp) || EndsWith(stem, "düc"_cp))) P[2] = ReplaceLast(P[2], "e", "*");
+        if (!deponent && (EndsWith(stem, "dïc"_cp) || EndsWith(stem, "düc"_cp)))
+          P[2] = ReplaceLast(P[2], "e", "*");
         break;
       case kVolo:
         P[2] = stem + (stem != "nöl"_cp ? "_ï"_cp : "ï"_cp);
@@ -787,11 +860,20 @@ struct PerfectTense {
   const char* passiveSubjunctive;
   bool isPerfect;
 };
-constexpr PerfectTense kPerfect = {kPerfectInd, kPerfectSub, true, false, "sum/es/est/sumus/estis/sunt/",
-                                   "sim/sïs/sit/sïmus/sïtis/sint/"_cp, true};
-constexpr PerfectTense kPluperfect = {kPluperfectInd, kPluperfectSub, false, true,
+constexpr PerfectTense kPerfect = {kPerfectInd,
+                                   kPerfectSub,
+                                   true,
+                                   false,
+                                   "sum/es/est/sumus/estis/sunt/",
+                                   "sim/sïs/sit/sïmus/sïtis/sint/"_cp,
+                                   true};
+constexpr PerfectTense kPluperfect = {kPluperfectInd,
+                                      kPluperfectSub,
+                                      false,
+                                      true,
                                       "eram/eräs/erat/erämus/erätis/erant/"_cp,
-                                      "essem/essës/esset/essëmus/essëtis/essent/"_cp, false};
+                                      "essem/essës/esset/essëmus/essëtis/essent/"_cp,
+                                      false};
 
 Text PerfectSystem(TVerbRecord rec, const PerfectTense& tense) {
   const Text rule = GetRule(rec.Model);
@@ -809,13 +891,16 @@ Text PerfectSystem(TVerbRecord rec, const PerfectTense& tense) {
   if (stress && cls == 3)
     for (int n : kSingularAndThird) P[n] = MarkStress(P[n]);
   for (int n = 1; n <= 6; ++n)
-    P[n] = JoinStem(P[n], ClassEnding(cls, subjunctive ? tense.subjunctiveGroup : tense.indicativeGroup, n));
+    P[n] = JoinStem(
+        P[n], ClassEnding(cls, subjunctive ? tense.subjunctiveGroup : tense.indicativeGroup, n));
   if (tense.isPerfect) {
     if (subjunctive && s.Read("3r", rule))
-      for (int n = 1; n <= 6; ++n) P[n] = ReplaceLast(P[n], GetSlashItem(s.from, n), GetSlashItem(s.to, n));
+      for (int n = 1; n <= 6; ++n)
+        P[n] = ReplaceLast(P[n], GetSlashItem(s.from, n), GetSlashItem(s.to, n));
     if (!subjunctive) {
       if (s.Read("3q", rule))
-        for (int n = 1; n <= 6; ++n) P[n] = ReplaceLast(P[n], GetSlashItem(s.from, n), GetSlashItem(s.to, n));
+        for (int n = 1; n <= 6; ++n)
+          P[n] = ReplaceLast(P[n], GetSlashItem(s.from, n), GetSlashItem(s.to, n));
       if (!passive && s.Read("3r", own))
         for (int n : {1, 3, 4, 6}) P[n] += ";" + stem + GetSlashItem(s.to, n);
       if (model == kSum) P[4] = ReplaceLast(P[4], "fu", "f\"u");
@@ -832,13 +917,15 @@ Text PerfectSystem(TVerbRecord rec, const PerfectTense& tense) {
     if (s.Read("3z", rule)) ReplaceInAll(P, s.from, s.to);
   }
   if (s.Read("3h", own)) AddChanged(P, kAll, s.from, s.to);
-  if (passive) P = PerfectPassive(rec, subjunctive ? tense.passiveSubjunctive : tense.passiveIndicative);
+  if (passive)
+    P = PerfectPassive(rec, subjunctive ? tense.passiveSubjunctive : tense.passiveIndicative);
   if (!passive && (rec.Reflexive == 1 || IsSemiDeponent(model))) PrefixAll(P, "_");
   if (tense.isPerfect) {
     if (s.Read("3z", own)) ReplaceInAll(P, s.from, s.to);
     if (s.Read("3z", rule)) ReplaceInAll(P, s.from, s.to);
   }
-  if (passive && (model == kSum || model == kVolo || LacksSupine(model) || (model == kMemini && unchanged == "memin")))
+  if (passive && (model == kSum || model == kVolo || LacksSupine(model) ||
+                  (model == kMemini && unchanged == "memin")))
     PrefixAll(P, "_");
   if (const int second = SecondClass(own); second != 0 && !passive) {
     const int group = subjunctive ? tense.subjunctiveGroup : tense.indicativeGroup;
@@ -896,7 +983,10 @@ Text PassiveInfinitive(const Text& g, int cls) {
 
 // The gerund (Compound 0) or gerundive (Compound 1) ending of the class.
 Text GerundOfClass(const Text& stem, int cls, bool gerundive) {
-  const char* ending = cls == 1 ? "\"andum" : cls == 2 || cls == 3 ? "\"endum" : cls == 4 ? "i\"endum" : "";
+  const char* ending = cls == 1               ? "\"andum"
+                       : cls == 2 || cls == 3 ? "\"endum"
+                       : cls == 4             ? "i\"endum"
+                                              : "";
   Text g = stem + ending;
   if (gerundive && cls >= 1) g = ReplaceLast(g, "um", "us");
   return g;
@@ -947,13 +1037,15 @@ Text Participle(TVerbRecord rec) {
   g = PresentParticipleOfClass(stem, cls);
   if (s.Read("1g", rec.Rule)) g = ReplaceInAlternatives(g, s.from, s.to);
   if (model == kSum) {
-    g = stem == "poses" ? ReplaceInAlternatives(g, "ses", "*t") : ReplaceInAlternatives(g, "es", "*s");
+    g = stem == "poses" ? ReplaceInAlternatives(g, "ses", "*t")
+                        : ReplaceInAlternatives(g, "es", "*s");
     if (stem == "prödes"_cp) g = ReplaceInAlternatives(g, "d", "");
   }
   if (model == kEo) g = stem + "iëns;"_cp + stem + "*e\"untis";  // iēns, euntis
   if (model == kFio) g = MapAlternatives(g, [](std::string_view alt) { return Text(alt) + "_"; });
   if (model == kDo && IsDoStem(stem)) g = stem + "*äns;"_cp + stem + "*\"antis";
-  if (model == kCaedo && HasShortIAlternative(rec)) g += ";" + ReplaceInAlternatives(g, "ïd"_cp, "id");
+  if (model == kCaedo && HasShortIAlternative(rec))
+    g += ";" + ReplaceInAlternatives(g, "ïd"_cp, "id");
   if (second != 0) g += ";" + PresentParticipleOfClass(stem, second);
   return g + "/";
 }
@@ -962,7 +1054,9 @@ Text Infinitive(TVerbRecord rec) {
   const Text& stem = rec.Stem;
   const int model = rec.Model;
   const bool passive = rec.Compound == 1;
-  const int cls = model == kCapio || model == kFacio || model == kCupio ? 3 : model == kEo ? 4 : rec.VerbClass;
+  const int cls = model == kCapio || model == kFacio || model == kCupio ? 3
+                  : model == kEo                                        ? 4
+                                                                        : rec.VerbClass;
   Text g = InfinitiveOfClass(stem, cls);
   Substitution s;
   if (s.Read("0b", GetRule(model))) g += ";" + s.Apply(stem);
@@ -982,7 +1076,8 @@ Text Infinitive(TVerbRecord rec) {
       if (passive) g = ReplaceLast(g, "e", "ï"_cp);
       break;
     case kDo:
-      if (IsDoStem(stem)) g = passive ? stem + "\"arï"_cp : ReplaceLast(RemoveLastStress(g), "de", "da");
+      if (IsDoStem(stem))
+        g = passive ? stem + "\"arï"_cp : ReplaceLast(RemoveLastStress(g), "de", "da");
       break;
     case kFio:
       // fierī, the passive of facio; as a passive it is not in use.

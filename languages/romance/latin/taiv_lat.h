@@ -6,9 +6,9 @@
 // for the future imperative.
 #pragma once
 
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/text.h"
-#include "kernel/engine.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor::Taiv_lat {

@@ -1,9 +1,9 @@
 // Louisiana creole (language id 40): the language's descriptor.
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
 #include "kernel/pronoun_column.h"
-#include "kernel/engine.h"
 #include "kernel/tense_codes.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/louisiana_creole/taiv_fcj.h"
@@ -61,7 +61,10 @@ void RegisterLouisianaCreole() {
           "Perfect(14)/Future(5)/Future with ale(15)/-Conditional(7)/Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), m), R(TAMLOR_ROUTINE(Past), m), R(TAMLOR_ROUTINE(Preterite), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), m), R(TAMLOR_ROUTINE(Past), m),
+                R(TAMLOR_ROUTINE(Preterite), m), R(TAMLOR_ROUTINE(FutureAndConditional), m),
+                R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm),
+                R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms,
       .adjustPronouns = &AdjustPronouns,

@@ -12,7 +12,9 @@ const Language kLouisiana{.id = kLanguage, .guesses = {{"ei", 1}}};
 
 }  // namespace
 
-void AnalyseVerb(int, const Text& word, TVerbRecord& rec) { AnalyseInvariantVerb(kLouisiana, word, rec); }
+void AnalyseVerb(int, const Text& word, TVerbRecord& rec) {
+  AnalyseInvariantVerb(kLouisiana, word, rec);
+}
 
 Text Infinitive(TVerbRecord rec) { return creole::Infinitive(kLanguage, rec); }
 
@@ -33,7 +35,8 @@ Text Preterite(TVerbRecord rec) {
 
 Text FutureAndConditional(TVerbRecord rec) {
   if (rec.Mood) return {};
-  if (rec.TenseVariant == 0) return rec.Compound ? Text() : EveryPerson(Kept(kLanguage, rec, "sé "_cp, "3a"));
+  if (rec.TenseVariant == 0)
+    return rec.Compound ? Text() : EveryPerson(Kept(kLanguage, rec, "sé "_cp, "3a"));
   return EveryPerson(Kept(kLanguage, rec, rec.Compound ? "ale " : "a ", "3a"));
 }
 

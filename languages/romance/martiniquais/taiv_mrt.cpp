@@ -12,7 +12,9 @@ const Language kMartiniquais{.id = kLanguage, .guesses = {{"eièéìí"_cp, 1}},
 
 }  // namespace
 
-void AnalyseVerb(int, const Text& word, TVerbRecord& rec) { AnalyseInvariantVerb(kMartiniquais, word, rec); }
+void AnalyseVerb(int, const Text& word, TVerbRecord& rec) {
+  AnalyseInvariantVerb(kMartiniquais, word, rec);
+}
 
 Text Infinitive(TVerbRecord rec) { return creole::Infinitive(kLanguage, rec); }
 

@@ -1,8 +1,8 @@
 #include "languages/romance/occitan/conj_occ.h"
 
-#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
 #include "kernel/letters.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_db.h"
 #include "languages/common/code_page.h"
@@ -19,7 +19,7 @@ struct ClassEnding {
   std::string_view ending;
   int verbClass;
 };
-constexpr ClassEnding kClassEndings[] = {{"prene", 6}, {"venir", 4}, {"ar", 1},       {"er", 4},
+constexpr ClassEnding kClassEndings[] = {{"prene", 6}, {"venir", 4}, {"ar", 1}, {"er", 4},
                                          {"ir", 2},    {"ïr"_cp, 3}, {"re", 5}};
 
 constexpr std::string_view kAccentedVowels = "áéíóúàèìòù"_cp;  // áéíóúàèìòù
@@ -32,7 +32,8 @@ Text FindAccentedVowel(std::string_view text) {
 }
 
 Text RemoveAccent(std::string_view text, std::string_view vowel) {
-  if (vowel.size() != 1 || kAccentedVowels.find(vowel[0]) == std::string_view::npos) return Text(text);
+  if (vowel.size() != 1 || kAccentedVowels.find(vowel[0]) == std::string_view::npos)
+    return Text(text);
   return ReplaceLast(text, vowel, Text(1, ::tamlor::RemoveAccent(vowel[0])));
 }
 
@@ -52,8 +53,10 @@ Text JoinStem(std::string_view stemIn, std::string_view ending, int verbClass) {
       default: break;
     }
   } else if (verbClass >= 2 && verbClass <= 4 && !front) {
-    if (s == 'c') stem = "+" + body + "ç"_cp;
-    else if (s == 'g') stem = "+" + body + "j";
+    if (s == 'c')
+      stem = "+" + body + "ç"_cp;
+    else if (s == 'g')
+      stem = "+" + body + "j";
   }
   return stem + Text(ending);
 }

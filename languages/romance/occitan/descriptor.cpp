@@ -1,8 +1,8 @@
 // Occitan (language id 8): the language's descriptor.
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_rows.h"
 #include "kernel/prefix.h"
-#include "kernel/engine.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/occitan/options.h"
 #include "languages/romance/occitan/taiv_occ.h"
@@ -57,8 +57,16 @@ constexpr const char* kEndings[] = {
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(const Text& w) {
-  return FirstMatchOr(w, {{"oar", 16}, {"ear", 16}, {"gar", 17}, {"car", 18}, {"çar"_cp, 19}, {"jar", 20},
-                          {"ar", 3}, {"ir", 24}, {"re", 31}},
+  return FirstMatchOr(w,
+                      {{"oar", 16},
+                       {"ear", 16},
+                       {"gar", 17},
+                       {"car", 18},
+                       {"çar"_cp, 19},
+                       {"jar", 20},
+                       {"ar", 3},
+                       {"ir", 24},
+                       {"re", 31}},
                       0);
 }
 
@@ -74,7 +82,9 @@ const LanguageDescriptor& Descriptor() {
       .name = "Occitan",
       .silCode = "LNC",
       .unitCode = "occ",
-      .family = "Indo-European, Italic, Romance, Italo-Western, Western, Gallo-Iberian, Ibero-Romance, Oc",
+      .family =
+          "Indo-European, Italic, Romance, Italo-Western, Western, Gallo-Iberian, Ibero-Romance, "
+          "Oc",
       .sortedVerbList = false,
       .reverseLookup = true,
       // The layout has the gerund and its compound, no present participle.
@@ -83,7 +93,13 @@ const LanguageDescriptor& Descriptor() {
           "Future(5|15)/-Subjunctive/+Present(1|11)/Past(3|13)/-Conditional(7|17)/Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), c), R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c), R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m, P::P), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), c),
+                R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c),
+                R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m, P::P),
+                R(TAMLOR_ROUTINE(FutureAndConditional), m),
+                R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm),
+                R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)),
+                R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliary = "aver/èsser/"_cp,
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
       .traits = kCompoundAuxiliaryChoice | kOwnRuleIBothAuxiliaries,

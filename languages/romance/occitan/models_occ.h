@@ -30,9 +30,10 @@ struct Exemplar {
   std::string_view verb;  // Windows-1252
 };
 inline constexpr Exemplar kExemplars[] = {
-    {kEsser, "èsser"_cp}, {kAver, "aver"},   {kCantar, "cantar"}, {kAnar, "anar"},   {kDar, "dar"},
-    {kEstar, "estar"},    {kFinir, "finir"}, {kPoder, "poder"},   {kSaber, "saber"}, {kMoure, "mòure"_cp},
-    {kFaire, "faire"},    {kVenir, "venir"}, {kVoler, "voler"},
+    {kEsser, "èsser"_cp}, {kAver, "aver"},      {kCantar, "cantar"}, {kAnar, "anar"},
+    {kDar, "dar"},        {kEstar, "estar"},    {kFinir, "finir"},   {kPoder, "poder"},
+    {kSaber, "saber"},    {kMoure, "mòure"_cp}, {kFaire, "faire"},   {kVenir, "venir"},
+    {kVoler, "voler"},
 };
 
 }  // namespace tamlor::Models_occ

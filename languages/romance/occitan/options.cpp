@@ -6,7 +6,10 @@ namespace {
 OccitanOptionValues g_values;
 
 constexpr OptionDefinition kOptions[] = {
-    {.key = "Dialects", .kind = OptionKind::Boolean, .defaultValue = 0, .value = &g_values.dialects},
+    {.key = "Dialects",
+     .kind = OptionKind::Boolean,
+     .defaultValue = 0,
+     .value = &g_values.dialects},
 };
 
 }  // namespace

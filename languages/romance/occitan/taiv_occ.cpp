@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
+#include "kernel/module_toolkit.h"
 #include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
@@ -50,7 +50,9 @@ using common::Substitution;
 constexpr int kFormLen = 36;  // a person of the present
 
 // form + ";" + alternative (no leading ";" for an empty form).
-void AddAlternative(Text& form, const Text& alternative) { form = form.empty() ? alternative : form + ";" + alternative; }
+void AddAlternative(Text& form, const Text& alternative) {
+  form = form.empty() ? alternative : form + ";" + alternative;
+}
 
 // The stem every routine but the infinitive starts from: a "0p" model's
 // stem without the accent the analysis found.
@@ -70,7 +72,9 @@ constexpr int kIndicativeBase[] = {0, 0, 12, 96, 12, 12, 12, 6};
 constexpr int kSubjunctiveBase[] = {0, 18, 30, 102, 30, 30, 30, 24};
 constexpr int kImperfectBase[] = {0, 36, 48, 108, 48, 48, 48, 42};
 constexpr int kPreteriteBase[] = {0, 54, 60, 114, 54, 54, 54, 60};
-int Base(const int (&bases)[8], int verbClass) { return verbClass >= 0 && verbClass <= 7 ? bases[verbClass] : 0; }
+int Base(const int (&bases)[8], int verbClass) {
+  return verbClass >= 0 && verbClass <= 7 ? bases[verbClass] : 0;
+}
 
 // The whole tense rebuilt from the stem (model items 1s, 1t, 2s, 2t, 5s):
 // person n holds, for each alternative a of value n, the stem with x -> a.
@@ -78,7 +82,8 @@ void WholeTense(const Text& stem, const Substitution& s, Persons& p) {
   for (int n = 1; n <= 6; ++n) {
     const Text value = GetSlashItem(s.to, n);
     Text form;
-    for (int k = 1; k <= CountAlternatives(value); ++k) AddAlternative(form, ReplaceLast(stem, s.from, GetAlternative(value, k)));
+    for (int k = 1; k <= CountAlternatives(value); ++k)
+      AddAlternative(form, ReplaceLast(stem, s.from, GetAlternative(value, k)));
     p[n] = form;
   }
 }
@@ -86,7 +91,8 @@ void WholeTense(const Text& stem, const Substitution& s, Persons& p) {
 // Further forms from a list of six values (model items 2u, 2v): person n
 // gets the stem with x -> value n.
 void StemAlternatives(const Text& stem, const Substitution& s, Persons& p) {
-  for (int n = 1; n <= 6; ++n) AddAlternative(p[n], ReplaceLast(stem, s.from, GetSlashItem(s.to, n)));
+  for (int n = 1; n <= 6; ++n)
+    AddAlternative(p[n], ReplaceLast(stem, s.from, GetSlashItem(s.to, n)));
 }
 
 // Further forms of the verb's own rule (1s, 1t, 2s, 3t, 3s): x followed by
@@ -126,7 +132,7 @@ struct StemItem {
   std::string_view subjunctive;
 };
 constexpr StemItem kStemItems[] = {
-    {"1a", "1236", "1236"}, {"1e", "1236", ""}, {"1h", "", "123456"},
+    {"1a", "1236", "1236"}, {"1e", "1236", ""},  {"1h", "", "123456"},
     {"1g", "", "1236"},     {"1k", "12456", ""}, {"1l", "3", ""},
 };
 
@@ -146,13 +152,15 @@ PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
     WholeTense(stem, s, f.ind);
   } else {
     for (int n = 1; n <= 6; ++n)
-      f.ind[n] = JoinStem(f.ind[n], ClassEnding(verbClass, Base(kIndicativeBase, verbClass), n), verbClass);
+      f.ind[n] = JoinStem(f.ind[n], ClassEnding(verbClass, Base(kIndicativeBase, verbClass), n),
+                          verbClass);
   }
   if (s.Read("1t", rule)) {
     WholeTense(stem, s, f.sub);
   } else {
     for (int n = 1; n <= 6; ++n)
-      f.sub[n] = JoinStem(f.sub[n], ClassEnding(verbClass, Base(kSubjunctiveBase, verbClass), n), verbClass);
+      f.sub[n] = JoinStem(f.sub[n], ClassEnding(verbClass, Base(kSubjunctiveBase, verbClass), n),
+                          verbClass);
   }
   if (s.Read("1b", rule)) f.ind[1] = s.Apply(f.ind[1]);
 
@@ -227,18 +235,25 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   // The auxiliary: an E or A of the model rule, else of the own rule, decides;
   // an own I gives both. Without any, a reflexive verb takes èsser.
   const Text modelRule = Conj_occ::GetRule(rec.Model);
-  if (HasItem("E", modelRule)) rec.Auxiliary = 2;
-  else if (HasItem("A", modelRule)) rec.Auxiliary = 1;
-  else if (HasItem("E", rec.Rule)) rec.Auxiliary = 2;
-  else if (HasItem("A", rec.Rule)) rec.Auxiliary = 1;
-  else if (HasItem("I", rec.Rule)) rec.Auxiliary = 3;
-  else rec.Auxiliary = rec.Reflexive ? 2 : 1;
+  if (HasItem("E", modelRule))
+    rec.Auxiliary = 2;
+  else if (HasItem("A", modelRule))
+    rec.Auxiliary = 1;
+  else if (HasItem("E", rec.Rule))
+    rec.Auxiliary = 2;
+  else if (HasItem("A", rec.Rule))
+    rec.Auxiliary = 1;
+  else if (HasItem("I", rec.Rule))
+    rec.Auxiliary = 3;
+  else
+    rec.Auxiliary = rec.Reflexive ? 2 : 1;
 
   const int verbClass = rec.Model == Models_occ::kFinir ? 7 : Conj_occ::ConjugationClass(rec.Stem);
   rec.VerbClass = static_cast<uint8_t>(verbClass);
   const int cut = verbClass == 0 ? 0 : verbClass == 6 ? 1 : 2;
   rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - cut);
-  if (HasItem("0p", modelRule)) Conj_occ::OccitanAccentVowel = Conj_occ::FindAccentedVowel(rec.Stem);
+  if (HasItem("0p", modelRule))
+    Conj_occ::OccitanAccentVowel = Conj_occ::FindAccentedVowel(rec.Stem);
 }
 
 Text Present(TVerbRecord rec) {
@@ -280,7 +295,8 @@ Text PreteriteStemTenses(TVerbRecord rec) {
   if (s.Read("2a", rec.Rule)) preteriteStem = s.Apply(preteriteStem);
   Persons p;
   for (int n = 1; n <= 6; ++n)
-    p[n] = JoinStem(preteriteStem, ClassEnding(verbClass, Base(kPreteriteBase, verbClass), n), verbClass);
+    p[n] = JoinStem(preteriteStem, ClassEnding(verbClass, Base(kPreteriteBase, verbClass), n),
+                    verbClass);
 
   const bool subjunctive = rec.Mood == 1;
   if (!subjunctive) {
@@ -303,7 +319,8 @@ Text PreteriteStemTenses(TVerbRecord rec) {
   if (s.Read("8a", rule)) {
     for (int n = 1; n <= 6; ++n) {
       p[n] = EndingInside(p[n], s, GetEnding(54 + n));
-      if (subjunctive) p[n] = ReplaceInAlternatives(p[n], GetEnding(54 + n) + s.to, GetEnding(66 + n) + s.to);
+      if (subjunctive)
+        p[n] = ReplaceInAlternatives(p[n], GetEnding(54 + n) + s.to, GetEnding(66 + n) + s.to);
     }
   }
   OwnAlternatives(subjunctive ? "3t" : "2s", rec.Rule, p);
@@ -318,11 +335,13 @@ Text FutureAndConditional(TVerbRecord rec) {
   for (int n = 1; n <= 6; ++n) p[n] = stem + GetEnding(base + n);
   Substitution s;
   if (s.Read("8a", rule))
-    for (int n = 1; n <= 6; ++n) p[n] = ReplaceInAlternatives(p[n], s.from, "ar" + GetEnding(base + n) + s.to);
+    for (int n = 1; n <= 6; ++n)
+      p[n] = ReplaceInAlternatives(p[n], s.from, "ar" + GetEnding(base + n) + s.to);
   if (s.Read("5a", rec.Rule)) {
     const int entries = CountSlashItems(s.to);
     for (int k = 1; k <= entries; ++k)
-      for (int n = 1; n <= 6; ++n) AddAlternative(p[n], GetSlashItem(s.to, k) + GetEnding(base + n));
+      for (int n = 1; n <= 6; ++n)
+        AddAlternative(p[n], GetSlashItem(s.to, k) + GetEnding(base + n));
   }
   return JoinPersons(p);
 }
@@ -371,7 +390,9 @@ Text Gerund(TVerbRecord rec) {
       case 3: form = stem + "ïssent"_cp; break;
       case 5: form = JoinStem(stem, "ent", 5); break;
       case 7: form = stem + "issent"; break;
-      case 2: case 4: case 6: form = stem + "ent"; break;
+      case 2:
+      case 4:
+      case 6: form = stem + "ent"; break;
       default: form = stem; break;
     }
   }
@@ -391,10 +412,12 @@ Text Participle(TVerbRecord rec) {
   if (!modelItem && !ownItem) {
     switch (rec.VerbClass) {
       case 1: form += "at"; break;
-      case 2: case 7: form += "it"; break;
+      case 2:
+      case 7: form += "it"; break;
       case 3: form += "ït"_cp; break;
       case 4: form = JoinStem(form, "ut", 4); break;
-      case 5: case 6: form += "ut"; break;
+      case 5:
+      case 6: form += "ut"; break;
       default: break;
     }
   }

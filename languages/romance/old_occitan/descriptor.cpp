@@ -1,8 +1,8 @@
 // Old occitan (language id 55): the language's descriptor.
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_rows.h"
 #include "kernel/prefix.h"
-#include "kernel/engine.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/old_occitan/taiv_ooc.h"
 
@@ -67,14 +67,25 @@ const LanguageDescriptor& Descriptor() {
       .name = "Old Occitan",
       .silCode = "XLNC",
       .unitCode = "ooc",
-      .family = "Indo-European, Italic, Romance, Italo-Western, Western, Gallo-Iberian, Ibero-Romance, Oc",
+      .family =
+          "Indo-European, Italic, Romance, Italo-Western, Western, Gallo-Iberian, Ibero-Romance, "
+          "Oc",
       .layout =
           "Nominal forms(20||21||22)/Indicative/+Present(0)/Past(2)/Preterite(4)/Future(5)/"
           "-Subjunctive/+Present(1)/Past(3)/-Conditional(7|9)/Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), s), R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | s), R(TAMLOR_ROUTINE(PreteriteStemTenses), s), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | Mood1), R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
-      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms | kPluperfectMasked | kPluperfectSubjunctiveVariant1,
+      .cells = {R(TAMLOR_ROUTINE(Present), s),
+                R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | s),
+                R(TAMLOR_ROUTINE(PreteriteStemTenses), s),
+                R(TAMLOR_ROUTINE(FutureAndConditional), m),
+                R(TAMLOR_ROUTINE(FutureAndConditional), m),
+                R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | Mood1),
+                R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s),
+                R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
+      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary |
+                kGerundWithoutAuxiliary | kGerundKeepsRoutineForms | kPluperfectMasked |
+                kPluperfectSubjunctiveVariant1,
       .endings = kEndings,
       .pronounBase = 84,
       .guessModel = &GuessModel,

@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/language_registry.h"
+#include "kernel/module_toolkit.h"
 #include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
@@ -42,18 +42,17 @@ namespace {
 using Conj_ooc::GetEnding;
 using Conj_ooc::JoinEnding;
 
-using common::HasItem;
-using common::JoinPersons;
 using common::AllPersons;
 using common::FullForms;
+using common::HasItem;
+using common::JoinPersons;
 using common::Persons;
 using common::Substitution;
 
 constexpr int kFormLen = 36;  // a person of the present
 
 // The fixed imperfect of model 1 (esser).
-constexpr const char* kEsserImperfect =
-    "*éra/*éras/*éra/*erám/*erátz;*eravás/*éran;*éron/"_cp;
+constexpr const char* kEsserImperfect = "*éra/*éras/*éra/*erám/*erátz;*eravás/*éran;*éron/"_cp;
 
 // The ending slots of one tense joined to the persons; base + n is person
 // n's slot.

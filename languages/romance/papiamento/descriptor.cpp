@@ -1,9 +1,9 @@
 // Papiamento (language id 36): the language's descriptor.
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
 #include "kernel/pronoun_column.h"
-#include "kernel/engine.h"
 #include "kernel/tense_codes.h"
 #include "languages/romance/papiamento/taiv_pap.h"
 
@@ -56,7 +56,9 @@ void RegisterPapiamento() {
           "Future(5)/-Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), k), R(TAMLOR_ROUTINE(Past), m), _, R(TAMLOR_ROUTINE(Future), n), _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), k), R(TAMLOR_ROUTINE(Past), m), _,
+                R(TAMLOR_ROUTINE(Future), n), _, _, R(TAMLOR_ROUTINE(Imperative), sm),
+                R(TAMLOR_ROUTINE(Infinitive), s), _, _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,

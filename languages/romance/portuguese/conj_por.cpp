@@ -1,8 +1,8 @@
 #include "languages/romance/portuguese/conj_por.h"
 
-#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
 #include "kernel/letters.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_db.h"
 #include "languages/common/code_page.h"
@@ -28,9 +28,11 @@ struct StemChange {
   std::string_view to;
 };
 // Class 1 before e and i.
-constexpr StemChange kBeforeFrontVowel[] = {{"ç"_cp, "c"}, {"g", "gu"}, {"c", "qu"}, {"gu", "gü"_cp}};
+constexpr StemChange kBeforeFrontVowel[] = {
+    {"ç"_cp, "c"}, {"g", "gu"}, {"c", "qu"}, {"gu", "gü"_cp}};
 // Classes 2 and 3 before a and o; gu and qu only when the u is not kept.
-constexpr StemChange kBeforeBackVowel[] = {{"c", "ç"_cp}, {"g", "j"}, {"gu", "g"}, {"qu", "c"}, {"qü"_cp, "qu"}, {"gü"_cp, "gu"}};
+constexpr StemChange kBeforeBackVowel[] = {{"c", "ç"_cp}, {"g", "j"},      {"gu", "g"},
+                                           {"qu", "c"},   {"qü"_cp, "qu"}, {"gü"_cp, "gu"}};
 
 // The person forms of the pronoun that model 92 writes in place of "nsi".
 constexpr std::string_view kNsiPersons[] = {"", "mmim", "nti", "nsi", "nnos", "nvos", "nsi"};
@@ -44,9 +46,13 @@ bool KeepsU(std::string_view ownRule) {
 
 }  // namespace
 
-Text GetPronoun(int reflexive, int person) { return ::tamlor::GetPronoun(kLanguage, reflexive != 0, person); }
+Text GetPronoun(int reflexive, int person) {
+  return ::tamlor::GetPronoun(kLanguage, reflexive != 0, person);
+}
 
-Text ReflexivePronoun(int reflexive, int person) { return reflexive != 0 ? GetPronoun(reflexive, person) : Text(); }
+Text ReflexivePronoun(int reflexive, int person) {
+  return reflexive != 0 ? GetPronoun(reflexive, person) : Text();
+}
 
 Text AttachPronoun(std::string_view form, int reflexive, int person) {
   if (reflexive == 0) return Text(form);
@@ -55,7 +61,8 @@ Text AttachPronoun(std::string_view form, int reflexive, int person) {
   return base + ReflexivePronoun(reflexive, person);
 }
 
-Text JoinStem(std::string_view stemIn, std::string_view ending, int verbClass, std::string_view ownRule) {
+Text JoinStem(std::string_view stemIn, std::string_view ending, int verbClass,
+              std::string_view ownRule) {
   const Text stem(stemIn);
   const Text lastTwo = RightStr(stem, 2);
   const char first = FirstChar(ending);

@@ -32,7 +32,8 @@ Text AttachPronoun(std::string_view form, int reflexive, int person);
 // the own rule's P item keeps the u); a changed stem gets "+" in front. A stem
 // in -o before the ending "o" (abenco-o) gives the European and the Brazilian
 // spelling by the option PortugueseOptions().orthography.
-Text JoinStem(std::string_view stem, std::string_view ending, int verbClass, std::string_view ownRule);
+Text JoinStem(std::string_view stem, std::string_view ending, int verbClass,
+              std::string_view ownRule);
 
 // Verb-database lookup with the reflexive particle "-se": the model number;
 // rule and found receive the entry's own rule (at most 240 characters) and

@@ -1,10 +1,10 @@
 // Portuguese (language id 2): the language's descriptor.
-#include "kernel/module_toolkit.h"
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_rows.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/prefix.h"
 #include "kernel/pronoun_column.h"
-#include "kernel/engine.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/portuguese/options.h"
 #include "languages/romance/portuguese/taiv_por.h"
@@ -79,9 +79,24 @@ void AdjustPronouns(PronounColumn& P) {
 // are regular (atuo, atuas); the -uir verbs after any letter but g and q
 // stress their i (atribuis, atribui, atribu\xEDmos).
 int GuessModel(const Text& w) {
-  return FirstMatchOr(w, {{"guar", 10}, {"guir", 23}, {"guer", 30}, {"quar", 45}, {"ear", 50}, {"cer", 2},
-                          {"car", 34}, {"gar", 40}, {"ger", 27}, {"zer", 38}, {"cir", 99}, {"zir", 73},
-                          {"gir", 22}, {"çar"_cp, 16}, {"iar", 7}, {"quir", 0}, {"uir", 56}},
+  return FirstMatchOr(w,
+                      {{"guar", 10},
+                       {"guir", 23},
+                       {"guer", 30},
+                       {"quar", 45},
+                       {"ear", 50},
+                       {"cer", 2},
+                       {"car", 34},
+                       {"gar", 40},
+                       {"ger", 27},
+                       {"zer", 38},
+                       {"cir", 99},
+                       {"zir", 73},
+                       {"gir", 22},
+                       {"çar"_cp, 16},
+                       {"iar", 7},
+                       {"quir", 0},
+                       {"uir", 56}},
                       0);
 }
 
@@ -97,7 +112,9 @@ const LanguageDescriptor& Descriptor() {
       .name = "Portuguese",
       .silCode = "POR",
       .unitCode = "por",
-      .family = "Indo-European, Italic, Romance, Italo-Western, Western, Gallo-Iberian, Ibero-Romance, West Iberian, Portuguese-Galician",
+      .family =
+          "Indo-European, Italic, Romance, Italo-Western, Western, Gallo-Iberian, Ibero-Romance, "
+          "West Iberian, Portuguese-Galician",
       .nlsId = 22,
       .reverseLookup = true,
       .layout =
@@ -106,11 +123,22 @@ const LanguageDescriptor& Descriptor() {
           "-Conditional(7|17)/Imperative(8)/Inflected infinitive(18|28)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), s), R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c), R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m, P::G), R2(TAMLOR_ROUTINE(FutureAndConditional), TAMLOR_ROUTINE(PreteriteStemTenses)), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(PreteriteStemTenses), V0 | m, P::L), R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, R(TAMLOR_ROUTINE(InflectedInfinitive), m, P::P)},
+      .cells = {R(TAMLOR_ROUTINE(Present), s),
+                R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c),
+                R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m, P::G),
+                R2(TAMLOR_ROUTINE(FutureAndConditional), TAMLOR_ROUTINE(PreteriteStemTenses)),
+                R(TAMLOR_ROUTINE(FutureAndConditional), m),
+                R(TAMLOR_ROUTINE(PreteriteStemTenses), V0 | m, P::L),
+                R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c),
+                R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _,
+                R(TAMLOR_ROUTINE(InflectedInfinitive), m, P::P)},
       .auxiliaryMode = AuxiliaryMode::Own,
       .auxiliaryVerb = &AuxiliaryVerb,
-      .traits = kPluperfectMasked | kPluperfectVariant0 | kInflectedInfinitiveMasked | kInflectedInfinitiveFiltered,
-      .codes = {CodeSlot(10, Slot::Preterite, 1, 0), CodeSlot(11, Slot::Preterite, 1, 1), CodeSlot(19, Slot::Pluperfect, 1, 0), CodeSlot(28, Slot::InflectedInfinitive, 1, 0)},
+      .traits = kPluperfectMasked | kPluperfectVariant0 | kInflectedInfinitiveMasked |
+                kInflectedInfinitiveFiltered,
+      .codes = {CodeSlot(10, Slot::Preterite, 1, 0), CodeSlot(11, Slot::Preterite, 1, 1),
+                CodeSlot(19, Slot::Pluperfect, 1, 0),
+                CodeSlot(28, Slot::InflectedInfinitive, 1, 0)},
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 138,

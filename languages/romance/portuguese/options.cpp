@@ -1,5 +1,5 @@
-#include "languages/common/code_page.h"
 #include "languages/romance/portuguese/options.h"
+#include "languages/common/code_page.h"
 
 namespace tamlor {
 namespace {

@@ -3,9 +3,9 @@
 #include <array>
 #include <initializer_list>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
+#include "kernel/module_toolkit.h"
 #include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
@@ -145,10 +145,14 @@ void AddIndicativeEndings(const TVerbRecord& rec, const Text& rule, Persons& ind
     switch (rec.VerbClass) {
       case 1: form = join(form, GetEnding(p), 1); break;
       case 2:
-        if (IsOneOf(model, {kDizer, kPerder, kTrazer})) form += GetEnding(6 + p);
-        else if (IsOneOf(model, {kMoer, kModel44, kDoer})) form = join(form, GetEnding(second ? 24 + p : 6 + p), 2);
-        else if (HasItem("1h", rule)) form = "*" + join(form, GetEnding(18 + p), 2);
-        else form = join(form, GetEnding(6 + p), 2);
+        if (IsOneOf(model, {kDizer, kPerder, kTrazer}))
+          form += GetEnding(6 + p);
+        else if (IsOneOf(model, {kMoer, kModel44, kDoer}))
+          form = join(form, GetEnding(second ? 24 + p : 6 + p), 2);
+        else if (HasItem("1h", rule))
+          form = "*" + join(form, GetEnding(18 + p), 2);
+        else
+          form = join(form, GetEnding(6 + p), 2);
         break;
       case 3:
         if (HasItem("1i", rule)) {
@@ -156,14 +160,20 @@ void AddIndicativeEndings(const TVerbRecord& rec, const Text& rule, Persons& ind
         } else if (model == kArguir) {
           form = second ? form + GetEnding(24 + p) : join(form, GetEnding(12 + p), 3);
         } else if (model == kConstruir) {
-          if (second) form += GetEnding(24 + p);
-          else if (p == 4 || p == 5) form = join(form, StressedI(12 + p), 3);
-          else form += GetEnding(12 + p);
+          if (second)
+            form += GetEnding(24 + p);
+          else if (p == 4 || p == 5)
+            form = join(form, StressedI(12 + p), 3);
+          else
+            form += GetEnding(12 + p);
         } else if (rec.SubClass == 1) {
           // -uir: atribuis, atribui, atribu\xEDmos, atribu\xEDs.
-          if (second) form += GetEnding(24 + p);
-          else if (p == 4 || p == 5) form = join(form, StressedI(12 + p), 3);
-          else form = join(form, GetEnding(12 + p), 3);
+          if (second)
+            form += GetEnding(24 + p);
+          else if (p == 4 || p == 5)
+            form = join(form, StressedI(12 + p), 3);
+          else
+            form = join(form, GetEnding(12 + p), 3);
         } else {
           form = join(form, GetEnding(12 + p), 3);
         }
@@ -180,12 +190,14 @@ void AddSubjunctiveEndings(const TVerbRecord& rec, Persons& sub) {
     Text& form = sub[p];
     switch (verbClass) {
       case 1:
-        form = IsOneOf(model, {kAveriguar, kModel45}) ? form + GetEnding(6 + p)
-                                                      : Conj_por::JoinStem(form, GetEnding(6 + p), 1, rec.Rule);
+        form = IsOneOf(model, {kAveriguar, kModel45})
+                   ? form + GetEnding(6 + p)
+                   : Conj_por::JoinStem(form, GetEnding(6 + p), 1, rec.Rule);
         break;
       case 2:
-        form = IsOneOf(model, {kDizer, kPerder, kTrazer}) ? form + GetEnding(p)
-                                                          : Conj_por::JoinStem(form, GetEnding(p), 2, rec.Rule);
+        form = IsOneOf(model, {kDizer, kPerder, kTrazer})
+                   ? form + GetEnding(p)
+                   : Conj_por::JoinStem(form, GetEnding(p), 2, rec.Rule);
         break;
       case 3: form = Conj_por::JoinStem(form, GetEnding(p), 3, rec.Rule); break;
       default: break;
@@ -208,9 +220,12 @@ void ModelPresent(const TVerbRecord& rec, PresentForms& f) {
         for (Text* form : {&ind[p], &sub[p]}) {
           const Text plain = attach(*form, p);
           const Text accented = "+" + attach(ReplaceLast(*form, "oi", "ói"_cp), p);
-          if (brazil == 1) *form = plain + ";" + accented + Text(kBrazilian);
-          else if (brazil == 2) *form = accented + ";" + plain + Text(kEuropean);
-          else *form = accented;
+          if (brazil == 1)
+            *form = plain + ";" + accented + Text(kBrazilian);
+          else if (brazil == 2)
+            *form = accented + ";" + plain + Text(kEuropean);
+          else
+            *form = accented;
         }
       break;
     case kAveriguar:
@@ -231,14 +246,16 @@ void ModelPresent(const TVerbRecord& rec, PresentForms& f) {
     }
     case kConstruir:
       for (int p = 1; p <= 6; ++p) ind[p] = attach(ind[p], p);
-      for (int p : {2, 3}) ind[p] = ReplaceLast(StripFormMarkers(ind[p]), "ó"_cp, "u") + ";" + ind[p];
+      for (int p : {2, 3})
+        ind[p] = ReplaceLast(StripFormMarkers(ind[p]), "ó"_cp, "u") + ";" + ind[p];
       ind[6] += ";*" + ReplaceLast(ind[6], "u", "o");
       break;
     case kDar: sub[4] += ";" + ReplaceLast(sub[4], "ê"_cp, "e"); break;
     case kModel21:
       for (int p : kStressedPersons) sub[p] += ";+" + ReplaceLast(sub[p], "i", "í"_cp);
       ind[1] += ";+" + ReplaceLast(ind[1], "i", "í"_cp);
-      for (int p : {2, 3}) ind[p] = "+" + ReplaceLast(ind[p], "ue", "úi"_cp) + ";+" + ReplaceLast(ind[p], "i", "í"_cp);
+      for (int p : {2, 3})
+        ind[p] = "+" + ReplaceLast(ind[p], "ue", "úi"_cp) + ";+" + ReplaceLast(ind[p], "i", "í"_cp);
       ind[6] = "+" + ReplaceLast(ind[6], "u", "ú"_cp) + ";+" + ReplaceLast(ind[6], "i", "í"_cp);
       break;
     case kHaver:
@@ -252,7 +269,8 @@ void ModelPresent(const TVerbRecord& rec, PresentForms& f) {
     case kOuvir:
       ind[1] = attach(ind[1], 1) + ";*" + ReplaceLast(ind[1], "ou", "oi");
       for (int p = 1; p <= 6; ++p)
-        sub[p] = attach(sub[p], p) + ";*" + (p == 5 ? "\xBD" : "") + ReplaceLast(sub[p], "ou", "oi");
+        sub[p] =
+            attach(sub[p], p) + ";*" + (p == 5 ? "\xBD" : "") + ReplaceLast(sub[p], "ou", "oi");
       break;
     case kModel48: {
       for (int p = 1; p <= 6; ++p) {
@@ -337,7 +355,8 @@ PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
   // Persons 1 and 3 of the subjunctive are one form (person 1 took the
   // ending of the indicative above); a pronoun that a model put on person 3
   // already is taken off, person 1 gets its own below.
-  sub[1] = rec.Reflexive != 0 ? ReplaceInAlternatives(sub[3], Conj_por::GetPronoun(1, 3), "") : sub[3];
+  sub[1] =
+      rec.Reflexive != 0 ? ReplaceInAlternatives(sub[3], Conj_por::GetPronoun(1, 3), "") : sub[3];
   if (Archaic()) {
     ind[5] = "\xBD" + ind[5];
     sub[5] = "\xBD" + sub[5];
@@ -354,25 +373,32 @@ PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
 
 Persons Preterite(const TVerbRecord& rec, const Text& rule, const Text& stem, int verbClass) {
   Persons p;
-  auto join = [&rec](const Text& s, const Text& ending, int c) { return Conj_por::JoinStem(s, ending, c, rec.Rule); };
+  auto join = [&rec](const Text& s, const Text& ending, int c) {
+    return Conj_por::JoinStem(s, ending, c, rec.Rule);
+  };
   if (HasItem("2", rule)) {
     Substitution s;
     for (int n = 1; n <= 6; ++n) p[n] = stem;
     if (s.Read("2a", rule))
       for (int n = 1; n <= 6; ++n) p[n] = s.Apply(stem);
     if (s.Read("2b", rule))
-      for (int n = 1; n <= 6; ++n) p[n] = ReplaceLast(stem, s.from, ListValue(s.to, n == 3 ? 2 : 1));
+      for (int n = 1; n <= 6; ++n)
+        p[n] = ReplaceLast(stem, s.from, ListValue(s.to, n == 3 ? 2 : 1));
     if (s.Read("2s", rule)) {
       for (int n = 1; n <= 6; ++n) p[n] = "*" + ReplaceLast(stem, s.from, ListValue(s.to, n));
     } else {
       const bool bare = HasItem("2g", rule);
-      for (int n = 1; n <= 6; ++n) p[n] = "*" + p[n] + (bare && (n == 1 || n == 3) ? Text() : GetEnding(78 + n));
+      for (int n = 1; n <= 6; ++n)
+        p[n] = "*" + p[n] + (bare && (n == 1 || n == 3) ? Text() : GetEnding(78 + n));
     }
   } else if (rec.SubClass == 1) {
     for (int n = 1; n <= 6; ++n) {
-      if (n == 1 && verbClass == 2) p[n] = "+" + join(stem, GetEnding(73), 2);
-      else if (verbClass == 3) p[n] = (n == 3 ? "" : "+") + join(stem, GetEnding(72 + n), 3);
-      else p[n] = join(stem, GetEnding(60 + n), verbClass);
+      if (n == 1 && verbClass == 2)
+        p[n] = "+" + join(stem, GetEnding(73), 2);
+      else if (verbClass == 3)
+        p[n] = (n == 3 ? "" : "+") + join(stem, GetEnding(72 + n), 3);
+      else
+        p[n] = join(stem, GetEnding(60 + n), verbClass);
     }
   } else {
     for (int n = 1; n <= 6; ++n) p[n] = join(stem, GetEnding(6 * verbClass + 48 + n), verbClass);
@@ -436,7 +462,11 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   }
   int model = common::AnalyseListedVerb(rec, &Conj_por::LookUpVerb, languageId, rec.Stem);
   rec.VerbClass = static_cast<uint8_t>(Conj_por::EndingClass(rec.Stem));
-  if (model == 0) model = rec.VerbClass == 1 ? kFalar : rec.VerbClass == 2 ? kComer : rec.VerbClass == 3 ? kPartir : 0;
+  if (model == 0)
+    model = rec.VerbClass == 1   ? kFalar
+            : rec.VerbClass == 2 ? kComer
+            : rec.VerbClass == 3 ? kPartir
+                                 : 0;
   rec.Model = static_cast<uint8_t>(model);
   rec.SubClass = Conj_por::AccentedModel(model) ? 1 : 0;
   if (rec.Model != 0) {
@@ -474,10 +504,14 @@ Text Past(TVerbRecord rec) {
       case kModel75: p[n] = n == 3 || n == 6 ? stem : "_" + stem; break;
       default: p[n] = stem; break;
     }
-    if (IsOneOf(model, {kPor, kSer, kTer, kVir})) p[n] = "*" + p[n] + GetEnding(48 + n);
-    else if (rec.SubClass == 1) p[n] = "+" + p[n] + GetEnding(42 + n);
-    else if (rec.VerbClass == 1) p[n] += GetEnding(30 + n);
-    else p[n] += GetEnding(36 + n);
+    if (IsOneOf(model, {kPor, kSer, kTer, kVir}))
+      p[n] = "*" + p[n] + GetEnding(48 + n);
+    else if (rec.SubClass == 1)
+      p[n] = "+" + p[n] + GetEnding(42 + n);
+    else if (rec.VerbClass == 1)
+      p[n] += GetEnding(30 + n);
+    else
+      p[n] += GetEnding(36 + n);
     p[n] = AttachEach(p[n], rec.Reflexive, n);
   }
   if (Archaic()) p[5] = "\xBD" + p[5];
@@ -522,8 +556,10 @@ Text PreteriteStemTenses(TVerbRecord rec) {
       if (whole && !ending.empty()) ending[0] = 'o';
       if (!futureSubjunctive) {
         if (n == 4 || n == 5) {
-          if (strongA && !ending.empty()) ending[0] = U'é'_cp;
-          else if (whole && !ending.empty()) ending[0] = U'ô'_cp;
+          if (strongA && !ending.empty())
+            ending[0] = U'é'_cp;
+          else if (whole && !ending.empty())
+            ending[0] = U'ô'_cp;
         } else {
           ending = CopyFrom(ending, 2);
         }
@@ -538,7 +574,8 @@ Text PreteriteStemTenses(TVerbRecord rec) {
       if (n == 5) regular = "\xBD" + regular;
       if (preterite && n == 1) regular = ReplaceLast(regular, "e", "i");
       if (preterite && n == 3) regular = ReplaceLast(regular, "e", "eu");
-      if (!preterite && !futureSubjunctive && (n == 4 || n == 5)) regular = ReplaceLast(regular, "é"_cp, "ê"_cp);
+      if (!preterite && !futureSubjunctive && (n == 4 || n == 5))
+        regular = ReplaceLast(regular, "é"_cp, "ê"_cp);
       p[n] = regular + ";" + p[n];
     }
   }
@@ -548,9 +585,12 @@ Text PreteriteStemTenses(TVerbRecord rec) {
 Text FutureAndConditional(TVerbRecord rec) {
   const int model = rec.Model;
   Text stem;
-  if (IsOneOf(model, {kDizer, kFazer, kTrazer})) stem = "*" + LeftStr(rec.Stem, Length(rec.Stem) - 1) + "r";
-  else if (model == kPor) stem = rec.Stem + "or";
-  else stem = rec.Stem + Conj_por::ClassEnding(rec.VerbClass);
+  if (IsOneOf(model, {kDizer, kFazer, kTrazer}))
+    stem = "*" + LeftStr(rec.Stem, Length(rec.Stem) - 1) + "r";
+  else if (model == kPor)
+    stem = rec.Stem + "or";
+  else
+    stem = rec.Stem + Conj_por::ClassEnding(rec.VerbClass);
   Persons p;
   if (rec.Reflexive != 0) {
     if (model == kDizer) stem = ReplaceLast(stem, "ir", "izer");
@@ -573,12 +613,16 @@ Text Infinitive(TVerbRecord rec) {
   const int brazil = Brazil();
   if (s.Read("P", rec.Rule) && brazil != 0) {
     // The stem is European under 1 and already Brazilian under 2 and 3.
-    if (brazil == 1) form += ";" + s.Apply(rec.Stem) + ending + Text(kBrazilian);
-    else if (brazil == 2 && !s.to.empty()) form += ";" + ReplaceLast(form, s.to, s.from) + Text(kEuropean);
+    if (brazil == 1)
+      form += ";" + s.Apply(rec.Stem) + ending + Text(kBrazilian);
+    else if (brazil == 2 && !s.to.empty())
+      form += ";" + ReplaceLast(form, s.to, s.from) + Text(kEuropean);
   } else if (s.Read("B", rec.Rule) && brazil <= 2) {
     // The stem is European under 0 and 1 and Brazilian under 2.
-    if (brazil == 1 && !s.to.empty()) form += ";" + ReplaceLast(rec.Stem, s.to, s.from) + ending + Text(kBrazilian);
-    else if (brazil == 2) form += ";" + s.Apply(rec.Stem) + ending + Text(kEuropean);
+    if (brazil == 1 && !s.to.empty())
+      form += ";" + ReplaceLast(rec.Stem, s.to, s.from) + ending + Text(kBrazilian);
+    else if (brazil == 2)
+      form += ";" + s.Apply(rec.Stem) + ending + Text(kEuropean);
   } else if (s.Read("T", rec.Rule)) {
     form += ";" + s.Apply(rec.Stem) + ending;
   }
@@ -588,8 +632,10 @@ Text Infinitive(TVerbRecord rec) {
 Text InflectedInfinitive(TVerbRecord rec) {
   Persons p;
   for (int n = 1; n <= 6; ++n) {
-    if (rec.Model == kPor) p[n] = rec.Stem == "p" && (n == 1 || n == 3) ? "+" + rec.Stem + "ôr"_cp : rec.Stem + "or";
-    else p[n] = rec.Stem + Conj_por::ClassEnding(rec.VerbClass);
+    if (rec.Model == kPor)
+      p[n] = rec.Stem == "p" && (n == 1 || n == 3) ? "+" + rec.Stem + "ôr"_cp : rec.Stem + "or";
+    else
+      p[n] = rec.Stem + Conj_por::ClassEnding(rec.VerbClass);
     p[n] += GetEnding(132 + n);
     if (rec.Reflexive != 0) {
       if (n == 4) p[n] = LeftStr(p[n], Length(p[n]) - 1);
@@ -602,11 +648,16 @@ Text InflectedInfinitive(TVerbRecord rec) {
 
 Text Gerund(TVerbRecord rec) {
   Text form;
-  if (rec.Model == kPor) form = "*" + rec.Stem + "ondo";
-  else if (rec.VerbClass == 1) form = rec.Stem + "ando";
-  else if (rec.VerbClass == 2) form = Conj_por::JoinStem(rec.Stem, "endo", 2, rec.Rule);
-  else if (rec.VerbClass == 3) form = Conj_por::JoinStem(rec.Stem, "indo", 3, rec.Rule);
-  else form = rec.Stem;
+  if (rec.Model == kPor)
+    form = "*" + rec.Stem + "ondo";
+  else if (rec.VerbClass == 1)
+    form = rec.Stem + "ando";
+  else if (rec.VerbClass == 2)
+    form = Conj_por::JoinStem(rec.Stem, "endo", 2, rec.Rule);
+  else if (rec.VerbClass == 3)
+    form = Conj_por::JoinStem(rec.Stem, "indo", 3, rec.Rule);
+  else
+    form = rec.Stem;
   if (rec.Reflexive != 0) form += "-se";
   return form + "/";
 }
@@ -626,7 +677,9 @@ Text Imperative(TVerbRecord rec) {
   for (int n : {3, 4, 6}) p[n] = f.sub[n];
   p[2] = f.ind[3];
   // ir: ide, not is; haver: havei, not the short heis.
-  p[5] = model == kIr ? GetAlternative(f.ind[5], 1) : model == kHaver ? GetAlternative(f.ind[5], 2) : f.ind[5];
+  p[5] = model == kIr      ? GetAlternative(f.ind[5], 1)
+         : model == kHaver ? GetAlternative(f.ind[5], 2)
+                           : f.ind[5];
   const bool refl = rec.Reflexive != 0;
   p[5] = MapAlternatives(p[5], [refl](std::string_view alternative) {
     Text form(alternative);
@@ -638,10 +691,13 @@ Text Imperative(TVerbRecord rec) {
   // faz, diz, traz, produz: the older form with -e beside the short one.
   const Text third = GetAlternative(f.ind[3], 1);
   const Text bareThird = refl ? LeftStr(third, Pos('-', third) - 1) : third;
-  const bool zStem = (rec.VerbClass == 2 && EndsWith(rec.Stem, "z")) || (rec.VerbClass == 3 && EndsWith(rec.Stem, "uz"));
+  const bool zStem = (rec.VerbClass == 2 && EndsWith(rec.Stem, "z")) ||
+                     (rec.VerbClass == 3 && EndsWith(rec.Stem, "uz"));
   if (zStem && EndsWith(bareThird, "z")) {
-    if (refl) p[2] += ";" + ReplaceLast(ReplaceLast(third, "-", "e-"), "-s", "-t");
-    else p[2] += ";" + third + "e";
+    if (refl)
+      p[2] += ";" + ReplaceLast(ReplaceLast(third, "-", "e-"), "-s", "-t");
+    else
+      p[2] += ";" + third + "e";
   }
   if (model == kSer) {
     p[2] = "*sê"_cp;

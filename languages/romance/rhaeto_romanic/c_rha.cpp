@@ -11,16 +11,36 @@ constexpr RuleRow kRows[] = {
     {3, "[3]/1p1/1q4/3p8/3q14/6p10/6q12/7a{>end}/4a{>iu}"},
     {4, "[4a]/1p2/1q5/3p8/3q14/6p10/6q12/7a{>end}/4a{>iu}"},
     {5, "[4b]/1p3/1q6/3p8/3q14/6p10/6q12/7a{>end}/4a{>iu}"},
-    {10, "[2]/1s{hav>*hai;*vai/*has/*ha/havein;*vein/haveis;*veis/*han/}/1b{v>*g}/1q4/3a{ha>(ha)}/3p8/3q14/6a{ha>(ha)}/6p10/6q12/4a{hav>*giu}/7a{>end}/8a{v>*gies}/8b{hav>(ha)v*eies}"},
-    {11, "[2]/1s{ess>*sun/*eis/*ei/*essan/*essas/*ein/}/1c{ess>*seig}/1q17/3s{ess>*erel/*eras/*era/*eran/*eras/*eran/}/3t{ss>*ri/*ries/*ri/*rien/*ries/*rien/}/6a{ess>*fu}/6p18/6q19/4a{ess>*stau}/7a{>end}/8a{ess>*seigies}/8b{ess>*seigies}"},
-    {12, "[2]/1s{r>*reiel/*reis/*rei/*artein/*arteis/*reian/}/1t{r>*reigi/*reigies/*reigi/*arteien/*arteies/*reigien/}/3p8/3q14/6p10/6q12/4a{r>*artiu}/7a{>end}"},
-    {13, "[3]/1s{u>*oiel/*oias/*oi/*ugin/*ugis/*oian/}/1b{u>*oig}/1f{>*g}/1q6/3p8/3q14/6p10/6q12/7a{>end}/4a{u>*otg}"},
-    {14, "[1]/1s{>*un/as/at/ein/eis/*attan/}/1t{>*etti/*etties/*etti/eien/eies/*ettien/}/3p7/3q13/6p9/6q11/4a{>au}/7a{>end}/8a{>*ai}"},
-    {15, "[2]/0j2/1s{d>*ditgel/*dias/*di/*schein/*scheis/*dian/}/1b{>*itg}/1f{d>*sch}/1q4/3p8/3q14/6p10/6q12/4a{>*etg}/7a{>end}/8a{>*i}"},
-    {16, "[2]/1s{>*ei/*eis/*ei/ein/eis/*ein/}/1b{u>*(u)eig}/1q4/3p8/3q14/6p10/6q12/4a{>iu}/7a{>end}"},
-    {17, "[2]/0j2/1s{>*etschel/as/a/*agein/*ageis/an/}/1b{>*etsch}/1f{>*ag}/1q4/3p7/3q14/6p10/6q12/4a{>*atg}/7a{>*agend}/8a{>*ai}"},
-    {18, "[4b]/1s{g>*iel/*ias/*i/gin/gis/*ian/}/1b{u>*ui}/1q6/3p8/3q14/6p10/6q12/7a{>end}/4a{>iu}/8a{>*ui}"},
-    {19, "[2]/0j1/1s{>*mon/*vas/*va/*mein/*meis/*van/}/1b{>*mond}/1f{>*m}/1q4/3p8/3q14/6p9/6q11/7a{>*mond}/4a{>iu}"},
+    {10,
+     "[2]/1s{hav>*hai;*vai/*has/*ha/havein;*vein/haveis;*veis/*han/}/1b{v>*g}/1q4/3a{ha>(ha)}/3p8/"
+     "3q14/6a{ha>(ha)}/6p10/6q12/4a{hav>*giu}/7a{>end}/8a{v>*gies}/8b{hav>(ha)v*eies}"},
+    {11,
+     "[2]/1s{ess>*sun/*eis/*ei/*essan/*essas/*ein/}/1c{ess>*seig}/1q17/3s{ess>*erel/*eras/*era/"
+     "*eran/*eras/*eran/}/3t{ss>*ri/*ries/*ri/*rien/*ries/*rien/}/6a{ess>*fu}/6p18/6q19/"
+     "4a{ess>*stau}/7a{>end}/8a{ess>*seigies}/8b{ess>*seigies}"},
+    {12,
+     "[2]/1s{r>*reiel/*reis/*rei/*artein/*arteis/*reian/}/1t{r>*reigi/*reigies/*reigi/*arteien/"
+     "*arteies/*reigien/}/3p8/3q14/6p10/6q12/4a{r>*artiu}/7a{>end}"},
+    {13,
+     "[3]/1s{u>*oiel/*oias/*oi/*ugin/*ugis/*oian/}/1b{u>*oig}/1f{>*g}/1q6/3p8/3q14/6p10/6q12/"
+     "7a{>end}/4a{u>*otg}"},
+    {14,
+     "[1]/1s{>*un/as/at/ein/eis/*attan/}/1t{>*etti/*etties/*etti/eien/eies/*ettien/}/3p7/3q13/6p9/"
+     "6q11/4a{>au}/7a{>end}/8a{>*ai}"},
+    {15,
+     "[2]/0j2/1s{d>*ditgel/*dias/*di/*schein/*scheis/*dian/}/1b{>*itg}/1f{d>*sch}/1q4/3p8/3q14/"
+     "6p10/6q12/4a{>*etg}/7a{>end}/8a{>*i}"},
+    {16,
+     "[2]/1s{>*ei/*eis/*ei/ein/eis/*ein/}/1b{u>*(u)eig}/1q4/3p8/3q14/6p10/6q12/4a{>iu}/7a{>end}"},
+    {17,
+     "[2]/0j2/1s{>*etschel/as/a/*agein/*ageis/an/}/1b{>*etsch}/1f{>*ag}/1q4/3p7/3q14/6p10/6q12/"
+     "4a{>*atg}/7a{>*agend}/8a{>*ai}"},
+    {18,
+     "[4b]/1s{g>*iel/*ias/*i/gin/gis/*ian/}/1b{u>*ui}/1q6/3p8/3q14/6p10/6q12/7a{>end}/4a{>iu}/"
+     "8a{>*ui}"},
+    {19,
+     "[2]/0j1/1s{>*mon/*vas/*va/*mein/*meis/*van/}/1b{>*mond}/1f{>*m}/1q4/3p8/3q14/6p9/6q11/"
+     "7a{>*mond}/4a{>iu}"},
     {20, "[1]/1d{a>*o}/1b{a>*o}/1p1/1q4/3p7/3q13/6p9/6q11/7a{>ond}/4a{>au}"},
     {21, "[1]/1d{u>*o}/1b{u>*o}/1p1/1q4/3p7/3q13/6p9/6q11/7a{>ond}/4a{>au}"},
     {22, "[2]/1e{o>*u}/1f{o>*u}/1p1/1q4/3p7/3q14/6p10/6q12/7a{>end}/4a{>iu}"},

@@ -1,10 +1,10 @@
 // Rhaeto romanic (language id 56): the language's descriptor.
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
 #include "kernel/prefix.h"
 #include "kernel/pronoun_column.h"
-#include "kernel/engine.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/rhaeto_romanic/taiv_rha.h"
 
@@ -56,21 +56,23 @@ constexpr const char* kEndings[] = {
 // clang-format on
 
 // Codes 41 to 244: the conditional forms by code.
-Text NumberedTense(TVerbRecord rec, int code) { return AdaptTenseRoutine<&ConditionalByCode>(rec, code - 40); }
+Text NumberedTense(TVerbRecord rec, int code) {
+  return AdaptTenseRoutine<&ConditionalByCode>(rec, code - 40);
+}
 
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
   const bool refl = P.rec.Reflexive != 0;
   auto pronoun = [&P](bool set, int i) { return P.Pronoun(set, i); };
-  auto fillWhereForms = [&P](auto pronounOf, std::string_view emptyItem) { P.FillWhereForms(pronounOf, emptyItem); };
+  auto fillWhereForms = [&P](auto pronounOf, std::string_view emptyItem) {
+    P.FillWhereForms(pronounOf, emptyItem);
+  };
   if (c >= 41 && c <= 99) fillWhereForms([&](int i) { return pronoun(refl, i); }, "");
 }
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
-int GuessModel(const Text& w) {
-  return FirstMatchOr(w, {{"ar", 1}, {"er", 2}, {"ir", 4}}, 0);
-}
+int GuessModel(const Text& w) { return FirstMatchOr(w, {{"ar", 1}, {"er", 2}, {"ir", 4}}, 0); }
 
 }  // namespace
 
@@ -83,14 +85,18 @@ const LanguageDescriptor& Descriptor() {
       .name = "Rhaeto-Romanic",
       .silCode = "ROH",
       .unitCode = "rha",
-      .family = "Indo-European, Italic, Romance, Italo-Western, Western, Gallo-Iberian, Gallo-Romance, Gallo-Rhaetian, Rhaetian",
+      .family =
+          "Indo-European, Italic, Romance, Italo-Western, Western, Gallo-Iberian, Gallo-Romance, "
+          "Gallo-Rhaetian, Rhaetian",
       .layout =
           "Nominal forms(20|30|21|31|22|32)/Indicative/+Present(0|10)/Imperfect(2|12)/"
           "Future(5|15)/-Subjunctive/+Present(1|11)/Imperfect(3|13)/Future(6|16)/-Conditional/"
           "+Present(41|42|43|44)/Future(45|46|47|48)/-Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, R(TAMLOR_ROUTINE(Future)), _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive)), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), _, R(TAMLOR_ROUTINE(Future)),
+                _, _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive)),
+                R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliaryMode = AuxiliaryMode::Item,
       // An own rule's "I" gives the verb both auxiliaries; it does not mark
       // the persons other than the third singular unused.

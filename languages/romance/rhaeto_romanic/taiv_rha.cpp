@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/language_registry.h"
+#include "kernel/module_toolkit.h"
 #include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
@@ -38,10 +38,10 @@ namespace {
 using Conj_rha::GetEnding;
 using Conj_rha::JoinEnding;
 
-using common::HasItem;
-using common::JoinPersons;
 using common::AllPersons;
 using common::FullForms;
+using common::HasItem;
+using common::JoinPersons;
 using common::Persons;
 using common::Substitution;
 

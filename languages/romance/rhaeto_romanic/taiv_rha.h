@@ -5,9 +5,9 @@
 // a participle that agrees with the subject.
 #pragma once
 
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/text.h"
-#include "kernel/engine.h"
 #include "kernel/verb_record.h"
 
 namespace tamlor::Taiv_rha {

@@ -1,9 +1,9 @@
 // Romanian (language id 5): the language's descriptor.
-#include "kernel/module_toolkit.h"
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_rows.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/pronoun_column.h"
-#include "kernel/engine.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/romanian/conj_rom.h"
@@ -67,7 +67,8 @@ Text Subjunctive(TVerbRecord rec, int, const CodeEntry&) {
   if (present.empty()) return {};
   if (rec.Reflexive != 1) return PerPerson("o så "_cp, present, "");
   Text out;  // o s\xE5 m\xE5 sp\xE5l
-  for (int k = 1; k <= 6; ++k) out += "o så "_cp + Conj_rom::GetPronoun(1, k) + " " + GetSlashItem(present, k) + "/";
+  for (int k = 1; k <= 6; ++k)
+    out += "o så "_cp + Conj_rom::GetPronoun(1, k) + " " + GetSlashItem(present, k) + "/";
   return out;
 }
 
@@ -77,10 +78,12 @@ Text PerfectSubjunctive(TVerbRecord rec, int, const CodeEntry&) {
   rec.Mood = 0;
   const Text participle = GetSlashItem(BuildParticiple(rec, 0), 1);
   if (participle.empty()) return {};
-  if (rec.Reflexive != 1) return PerPerson("", "am/ai/are/avem/aveTi/au/", " så fi "_cp + participle);
+  if (rec.Reflexive != 1)
+    return PerPerson("", "am/ai/are/avem/aveTi/au/", " så fi "_cp + participle);
   Text out;  // am s\xE5 m\xE5 fi sp\xE5lat
   for (int k = 1; k <= 6; ++k)
-    out += GetSlashItem("am/ai/are/avem/aveTi/au/", k) + " så "_cp + Conj_rom::GetPronoun(1, k) + " fi " + participle + "/";
+    out += GetSlashItem("am/ai/are/avem/aveTi/au/", k) + " så "_cp + Conj_rom::GetPronoun(1, k) +
+           " fi " + participle + "/";
   return out;
 }
 
@@ -93,7 +96,8 @@ Text Future(TVerbRecord rec, int, const CodeEntry&) {
   if (infinitive.empty()) return {};
   if (rec.Reflexive != 1) return PerPerson("", "oi/îi/a/om/îTi/or/"_cp, " " + infinitive);
   Text out;  // m-oi sp\xE5la, te-i sp\xE5la
-  for (int k = 1; k <= 6; ++k) out += JoinReflexive(k, GetSlashItem("oi/îi/a/om/îTi/or/"_cp, k) + " " + infinitive) + "/";
+  for (int k = 1; k <= 6; ++k)
+    out += JoinReflexive(k, GetSlashItem("oi/îi/a/om/îTi/or/"_cp, k) + " " + infinitive) + "/";
   return out;
 }
 
@@ -102,7 +106,9 @@ Text Future(TVerbRecord rec, int, const CodeEntry&) {
 void AdjustPronouns(PronounColumn& P) {
   if (P.rec.Reflexive == 0) return;
   for (int i = 1; i <= 6; ++i)
-    if (const Text item = GetSlashItem(P.forms, i); item.empty() || item.find('-') != std::string::npos) P[i].clear();
+    if (const Text item = GetSlashItem(P.forms, i);
+        item.empty() || item.find('-') != std::string::npos)
+      P[i].clear();
 }
 
 }  // namespace
@@ -122,10 +128,15 @@ const LanguageDescriptor& Descriptor() {
       .reverseLookup = true,
       .layout =
           "Nominal forms(20|30|22||21)/Indicative/+Present(0|10)/Past(2|12)/Preterite(4)/"
-          "Future(5|15|25|26)/-Subjunctive/+Present(1|11)/Past(3)/-Conditional(7|17)/Imperative(8)/",
+          "Future(5|15|25|26)/-Subjunctive/+Present(1|11)/Past(3)/-Conditional(7|17)/"
+          "Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), R(TAMLOR_ROUTINE(Preterite), sm), R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive)), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)),
+                R(TAMLOR_ROUTINE(Preterite), sm), R(TAMLOR_ROUTINE(FutureAndConditional), m),
+                R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm),
+                R(TAMLOR_ROUTINE(Infinitive)), R(TAMLOR_ROUTINE(Gerund)),
+                R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliary = "avea",
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary,
       .codes = {CodeOwn(25, &Subjunctive), CodeOwn(26, &PerfectSubjunctive), CodeOwn(27, &Future)},

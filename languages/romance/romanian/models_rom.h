@@ -12,12 +12,12 @@
 namespace tamlor::Models_rom {
 
 // Defaults of the classes, for a verb the list does not place.
-inline constexpr int kLucra = 7;      // class 1 (-a): -ez
-inline constexpr int kExplica = 66;   // class 1 ending in -ica
-inline constexpr int kPlacea = 13;    // class 2 (-ea)
-inline constexpr int kMerge = 64;     // class 3 (-e)
-inline constexpr int kCiti = 19;      // class 4 (-i): -esc
-inline constexpr int kCobori = 21;    // class 5 (-\xEE)
+inline constexpr int kLucra = 7;     // class 1 (-a): -ez
+inline constexpr int kExplica = 66;  // class 1 ending in -ica
+inline constexpr int kPlacea = 13;   // class 2 (-ea)
+inline constexpr int kMerge = 64;    // class 3 (-e)
+inline constexpr int kCiti = 19;     // class 4 (-i): -esc
+inline constexpr int kCobori = 21;   // class 5 (-\xEE)
 
 // Models with steps of their own.
 inline constexpr int kVeghea = 10;
@@ -49,10 +49,10 @@ struct Exemplar {
   std::string_view verb;
 };
 inline constexpr Exemplar kExemplars[] = {
-    {kLucra, "lucra"},   {kExplica, "explica"},     {kCiti, "citi"},          {kVeghea, "veghea"},
-    {kHotari, "hotårî"_cp}, {kVedea, "vedea"},   {kFi, "fi"},              {kAvea, "avea"},
-    {kVrea, "vrea"},     {kDa, "da"},               {kManca, "mânca"_cp},     {kSta, "sta"},
-    {kCoace, "coace"},   {kApasa, "apåsa"_cp},      {kScapa, "scåpa"_cp},     {kIncerca, "încerca"_cp},
+    {kLucra, "lucra"},      {kExplica, "explica"}, {kCiti, "citi"},      {kVeghea, "veghea"},
+    {kHotari, "hotårî"_cp}, {kVedea, "vedea"},     {kFi, "fi"},          {kAvea, "avea"},
+    {kVrea, "vrea"},        {kDa, "da"},           {kManca, "mânca"_cp}, {kSta, "sta"},
+    {kCoace, "coace"},      {kApasa, "apåsa"_cp},  {kScapa, "scåpa"_cp}, {kIncerca, "încerca"_cp},
     {kSti, "Sti"},
 };
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "kernel/module_toolkit.h"
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
+#include "kernel/module_toolkit.h"
 #include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
@@ -107,7 +107,9 @@ void SubjunctivePerson3(Persons& p, int verbClass, int model, bool ez) {
     case 2:
     case 3: p3 = DropLast(p3) + "å"_cp; break;
     case 4: p3 = ez ? ReplaceLast(p3, "Ste", "ascå"_cp) : DropLast(p3) + "å"_cp; break;
-    case 5: p3 = model == kHotari ? ReplaceLast(p[1], "å"_cp, "a") + "å"_cp : DropLast(p3) + "e"; break;
+    case 5:
+      p3 = model == kHotari ? ReplaceLast(p[1], "å"_cp, "a") + "å"_cp : DropLast(p3) + "e";
+      break;
     default: break;
   }
 }
@@ -165,10 +167,14 @@ Text SimplePresent(const TVerbRecord& rec) {
   Persons p;
   for (int n = 1; n <= 6; ++n) p[n] = stem;
 
-  if (s.Read("1a", rule)) Replace(p, {3, 6}, s);
-  else if (s.Read("1e", rule)) Replace(p, {1, 6}, s);
-  else if (s.Read("1g", rule)) Replace(p, {4, 5}, s);
-  else if (s.Read("1b", rule)) Replace(p, {1, 2, 3, 6}, s);
+  if (s.Read("1a", rule))
+    Replace(p, {3, 6}, s);
+  else if (s.Read("1e", rule))
+    Replace(p, {1, 6}, s);
+  else if (s.Read("1g", rule))
+    Replace(p, {4, 5}, s);
+  else if (s.Read("1b", rule))
+    Replace(p, {1, 2, 3, 6}, s);
   if (s.Read("1f", rule)) Replace(p, {1}, s);
   if (s.Read("1d", rule)) Replace(p, {3}, s);
   if (!suffix.empty())
@@ -182,7 +188,12 @@ Text SimplePresent(const TVerbRecord& rec) {
   }
 
   switch (model) {
-    case kModel17: case kModel18: case kSti: case kModel105: case kModel142: case kModel143:
+    case kModel17:
+    case kModel18:
+    case kSti:
+    case kModel105:
+    case kModel142:
+    case kModel143:
       p[3] = ReplaceLast(p[3], "e", "*å"_cp);
       p[6] = p[3];
       break;
@@ -198,9 +209,18 @@ Text SimplePresent(const TVerbRecord& rec) {
     if (s.Read("1t", rule))
       for (int n = 1; n <= 6; ++n) p[n] = "*" + ReplaceLast(stem, s.from, ListValue(s.to, n));
     switch (model) {
-      case kScapa: p[3] = ReplaceLast(p[3], "å"_cp, "*e"); p[6] = p[3]; break;
-      case kApasa: p[3] = ReplaceLast(p[3], "a", "*e"); p[6] = p[3]; break;
-      case kIncerca: p[3] = ReplaceLast(StripFormMarkers(p[3]), "a", ""); p[6] = p[3]; break;
+      case kScapa:
+        p[3] = ReplaceLast(p[3], "å"_cp, "*e");
+        p[6] = p[3];
+        break;
+      case kApasa:
+        p[3] = ReplaceLast(p[3], "a", "*e");
+        p[6] = p[3];
+        break;
+      case kIncerca:
+        p[3] = ReplaceLast(StripFormMarkers(p[3]), "a", "");
+        p[6] = p[3];
+        break;
       default: break;
     }
   }
@@ -210,8 +230,10 @@ Text SimplePresent(const TVerbRecord& rec) {
   if (s.Read("1v", rule)) Replace(p, {4}, s);
   if (s.Read("1q", rule)) Replace(p, {3, 4, 6}, s);
   if (subjunctive) {
-    if (s.Read("1h", rule)) p[3] = s.Apply(stem);
-    else if (s.Read("1i", rule)) p[3] = s.Apply(p[3]);
+    if (s.Read("1h", rule))
+      p[3] = s.Apply(stem);
+    else if (s.Read("1i", rule))
+      p[3] = s.Apply(p[3]);
     if (s.Read("1k", rule)) p[3] += ";" + s.Apply(stem);
     p[6] = p[3];
   }
@@ -229,7 +251,8 @@ Text SimplePresent(const TVerbRecord& rec) {
   if (subjunctive) {
     // Person 2 of the subjunctive is the indicative's (s\xE5 laSi as laSi).
     if (s.Read("2b", rec.Rule)) Replace(p, {2}, s);
-    AddOwnVariants(p, rec.Rule, {{"1a", {1}}, {"1b", {2}}, {"1d", {4}}, {"1e", {5}}, {"1g", {3, 6}}});
+    AddOwnVariants(p, rec.Rule,
+                   {{"1a", {1}}, {"1b", {2}}, {"1d", {4}}, {"1e", {5}}, {"1g", {3, 6}}});
   } else {
     AddOwnVariants(p, rec.Rule, {{"1a", {1}}, {"1b", {2}}});
     if (s.Read("2b", rec.Rule)) Replace(p, {2}, s);
@@ -281,7 +304,8 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.Model = static_cast<uint8_t>(model);
   // An -ez verb in -ea (crea, agrea: creez, agreez) is of class 1 and keeps
   // its e, as are the verbs of models 10 and 110.
-  if ((model == kLucra && EndsWith(rec.Stem, "ea")) || model == kVeghea || model == kModel110) rec.VerbClass = 1;
+  if ((model == kLucra && EndsWith(rec.Stem, "ea")) || model == kVeghea || model == kModel110)
+    rec.VerbClass = 1;
   rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - (rec.VerbClass == 2 ? 2 : 1));
 }
 
@@ -289,7 +313,8 @@ Text Present(TVerbRecord rec) {
   if (rec.Compound == 0) return SimplePresent(rec);
   const Text participle = PlainParticiple(rec);
   Persons p;
-  for (int n = 1; n <= 6; ++n) p[n] = (rec.Mood == 0 ? GetEnding(72 + n) + " " : Text("fi ")) + participle;
+  for (int n = 1; n <= 6; ++n)
+    p[n] = (rec.Mood == 0 ? GetEnding(72 + n) + " " : Text("fi ")) + participle;
   if (rec.Reflexive == 1 && rec.Mood == 0)
     for (int n = 1; n <= 6; ++n) p[n] = JoinReflexive(n, p[n]);
   return JoinPersons(p);
@@ -331,8 +356,10 @@ Text Past(TVerbRecord rec) {
     p[4] = p[1];
   }
   for (int n = 1; n <= 6; ++n) {
-    if (verbClass == 1 || verbClass == 5) p[n] += GetEnding(42 + n);
-    else if (verbClass >= 2 && verbClass <= 4) p[n] += GetEnding(48 + n);
+    if (verbClass == 1 || verbClass == 5)
+      p[n] += GetEnding(42 + n);
+    else if (verbClass >= 2 && verbClass <= 4)
+      p[n] += GetEnding(48 + n);
   }
   if (s.Read("3b", rule)) {
     p[1] = s.Apply(p[1]);
@@ -350,7 +377,10 @@ Text Preterite(TVerbRecord rec) {
   Persons p;
   for (int n = 1; n <= 6; ++n) p[n] = w + GetEnding(54 + n);
   switch (rec.VerbClass) {
-    case 1: p[3] = EndsWith(rec.Stem, "i") ? ReplaceLast(p[3], "aå"_cp, "+e") : ReplaceLast(p[3], "a", ""); break;
+    case 1:
+      p[3] =
+          EndsWith(rec.Stem, "i") ? ReplaceLast(p[3], "aå"_cp, "+e") : ReplaceLast(p[3], "a", "");
+      break;
     case 2:
     case 3:
     case 4: p[3] = DropLast(p[3]); break;
@@ -387,7 +417,8 @@ Text FutureAndConditional(TVerbRecord rec) {
   } else {
     TVerbRecord simple = rec;
     simple.Reflexive = 0;  // the bare infinitive follows the auxiliary
-    tail = " " + CopyFrom(StripFormMarkers(GetAlternative(GetSlashItem(Infinitive(simple), 1), 1)), 3);
+    tail =
+        " " + CopyFrom(StripFormMarkers(GetAlternative(GetSlashItem(Infinitive(simple), 1), 1)), 3);
   }
   Persons p;
   for (int n = 1; n <= 6; ++n) p[n] = GetEnding(base + n) + tail;
@@ -398,7 +429,8 @@ Text FutureAndConditional(TVerbRecord rec) {
 }
 
 Text Infinitive(TVerbRecord rec) {
-  if (rec.Compound != 0) return Text(rec.Reflexive == 1 ? "a se fi " : "a fi ") + PlainParticiple(rec) + "/";
+  if (rec.Compound != 0)
+    return Text(rec.Reflexive == 1 ? "a se fi " : "a fi ") + PlainParticiple(rec) + "/";
   Text w = rec.Stem;
   if (rec.Reflexive == 1) w = "se " + w;
   if (rec.VerbClass >= 1 && rec.VerbClass <= 5) w += GetSlashItem("a/ea/e/i/î/"_cp, rec.VerbClass);
@@ -466,7 +498,8 @@ Text Imperative(TVerbRecord rec) {
   if (rec.Reflexive == 1)
     for (int n : {2, 5}) {
       const Text pronoun = "-" + Conj_rom::GetPronoun(1, n);
-      p[n] = MapAlternatives(p[n], [&pronoun](std::string_view alt) { return Text(alt) + pronoun; });
+      p[n] =
+          MapAlternatives(p[n], [&pronoun](std::string_view alt) { return Text(alt) + pronoun; });
     }
   if (s.Read("1h", rec.Rule)) AddVariant(p, {2}, s);
   return JoinPersons(p);

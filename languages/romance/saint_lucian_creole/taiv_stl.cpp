@@ -12,7 +12,9 @@ const Language kStLucian{.id = kLanguage, .guesses = {{"eiéí"_cp, 1}}, .ownSte
 
 }  // namespace
 
-void AnalyseVerb(int, const Text& word, TVerbRecord& rec) { AnalyseInvariantVerb(kStLucian, word, rec); }
+void AnalyseVerb(int, const Text& word, TVerbRecord& rec) {
+  AnalyseInvariantVerb(kStLucian, word, rec);
+}
 
 Text Infinitive(TVerbRecord rec) { return creole::Infinitive(kLanguage, rec); }
 

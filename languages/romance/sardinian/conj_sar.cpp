@@ -1,7 +1,7 @@
 #include "languages/romance/sardinian/conj_sar.h"
 
-#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
 #include "languages/common/code_page.h"
 #include "languages/common/verb_lookup.h"
@@ -10,7 +10,9 @@ namespace tamlor::Conj_sar {
 
 namespace {
 
-bool IsFront(char c) { return c == 'e' || c == 'i' || c == U'é'_cp || c == U'è'_cp || c == U'í'_cp || c == U'ì'_cp; }
+bool IsFront(char c) {
+  return c == 'e' || c == 'i' || c == U'é'_cp || c == U'è'_cp || c == U'í'_cp || c == U'ì'_cp;
+}
 bool IsBack(char c) { return c == 'a' || c == 'o' || c == 'u'; }
 
 }  // namespace
@@ -34,9 +36,11 @@ Text JoinStem(std::string_view stemIn, std::string_view ending, int verbClass) {
     return "+" + stem + "h" + Text(ending);
   if (verbClass == 1 && IsFront(e) && (EndsWith(stem, "ci") || EndsWith(stem, "gi")))
     return "+" + LeftStr(stem, Length(stem) - 1) + Text(ending);
-  if ((verbClass == 2 || verbClass == 3) && IsBack(e) && (EndsWith(stem, "ch") || EndsWith(stem, "gh")))
+  if ((verbClass == 2 || verbClass == 3) && IsBack(e) &&
+      (EndsWith(stem, "ch") || EndsWith(stem, "gh")))
     return "+" + LeftStr(stem, Length(stem) - 1) + Text(ending);
-  if ((verbClass == 2 || verbClass == 3) && IsBack(e) && (EndsWith(stem, "c") || EndsWith(stem, "g")))
+  if ((verbClass == 2 || verbClass == 3) && IsBack(e) &&
+      (EndsWith(stem, "c") || EndsWith(stem, "g")))
     return "+" + stem + "i" + Text(ending);
   return stem + Text(ending);
 }

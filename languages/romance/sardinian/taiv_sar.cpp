@@ -1,7 +1,7 @@
 #include "languages/romance/sardinian/taiv_sar.h"
 
-#include "kernel/module_toolkit.h"
 #include "kernel/language_registry.h"
+#include "kernel/module_toolkit.h"
 #include "languages/common/rule_items.h"
 #include "languages/romance/sardinian/conj_sar.h"
 #include "languages/romance/sardinian/models_sar.h"
@@ -29,8 +29,8 @@ namespace {
 using Conj_sar::GetEnding;
 using Conj_sar::JoinStem;
 
-using common::HasItem;
 using common::FullForms;
+using common::HasItem;
 using common::JoinPersons;
 using common::Persons;
 using common::PresentForms;
@@ -39,7 +39,9 @@ using common::Substitution;
 constexpr int kFormLen = 36;  // a person of the present
 
 // The ending of slot base + person; class 0 has none.
-Text ClassEnding(int verbClass, int base, int person) { return verbClass == 0 ? Text() : GetEnding(base + person); }
+Text ClassEnding(int verbClass, int base, int person) {
+  return verbClass == 0 ? Text() : GetEnding(base + person);
+}
 
 // The verb's own rule items first, then its model's: an own item of a tag
 // overrides the model's item of that tag.
@@ -62,10 +64,14 @@ PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
   Substitution s;
   const bool stemItem = s.Read("1a", rule);
   for (int n = 1; n <= 6; ++n) f.ind[n] = f.sub[n] = stemItem ? s.Apply(rec.Stem) : rec.Stem;
-  if (s.Read("1s", rule)) FullForms(rec.Stem, s, f.ind);
-  else AppendEndings(f.ind, verbClass, verbClass == 1 ? 0 : verbClass == 2 ? 6 : 12);
-  if (s.Read("1t", rule)) FullForms(rec.Stem, s, f.sub);
-  else AppendEndings(f.sub, verbClass, verbClass == 1 ? 18 : verbClass == 2 ? 24 : 30);
+  if (s.Read("1s", rule))
+    FullForms(rec.Stem, s, f.ind);
+  else
+    AppendEndings(f.ind, verbClass, verbClass == 1 ? 0 : verbClass == 2 ? 6 : 12);
+  if (s.Read("1t", rule))
+    FullForms(rec.Stem, s, f.sub);
+  else
+    AppendEndings(f.sub, verbClass, verbClass == 1 ? 18 : verbClass == 2 ? 24 : 30);
   for (int n = 1; n <= 6; ++n) {
     f.ind[n] = Cut(f.ind[n], kFormLen);
     f.sub[n] = Cut(f.sub[n], kFormLen);
@@ -95,12 +101,18 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
 
   const Text modelRule = Conj_sar::GetRule(rec.Model);
-  if (HasItem("E", modelRule)) rec.Auxiliary = 2;
-  else if (HasItem("A", modelRule)) rec.Auxiliary = 1;
-  else if (HasItem("E", rec.Rule)) rec.Auxiliary = 2;
-  else if (HasItem("A", rec.Rule)) rec.Auxiliary = 1;
-  else if (HasItem("I", rec.Rule)) rec.Auxiliary = 3;
-  else rec.Auxiliary = 1;
+  if (HasItem("E", modelRule))
+    rec.Auxiliary = 2;
+  else if (HasItem("A", modelRule))
+    rec.Auxiliary = 1;
+  else if (HasItem("E", rec.Rule))
+    rec.Auxiliary = 2;
+  else if (HasItem("A", rec.Rule))
+    rec.Auxiliary = 1;
+  else if (HasItem("I", rec.Rule))
+    rec.Auxiliary = 3;
+  else
+    rec.Auxiliary = 1;
 
   const int verbClass = Conj_sar::InfinitiveClass(rec.Stem);
   rec.VerbClass = static_cast<uint8_t>(verbClass);
@@ -109,7 +121,8 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
 
 Text Infinitive(TVerbRecord rec) {
   static constexpr std::string_view kSuffix[] = {"", "are", "ere", "ire"};
-  return common::InfinitiveWithItems(rec.Stem + Text(rec.VerbClass <= 3 ? kSuffix[rec.VerbClass] : ""), rec.Rule);
+  return common::InfinitiveWithItems(
+      rec.Stem + Text(rec.VerbClass <= 3 ? kSuffix[rec.VerbClass] : ""), rec.Rule);
 }
 
 Text Present(TVerbRecord rec) {
@@ -125,11 +138,15 @@ Text Past(TVerbRecord rec) {
   const bool stemItem = s.Read("3a", rule);
   for (int n = 1; n <= 6; ++n) p[n] = stemItem ? s.Apply(rec.Stem) : rec.Stem;
   if (rec.Mood == 1) {
-    if (s.Read("3t", rule)) FullForms(rec.Stem, s, p);
-    else AppendEndings(p, verbClass, 48);
+    if (s.Read("3t", rule))
+      FullForms(rec.Stem, s, p);
+    else
+      AppendEndings(p, verbClass, 48);
   } else {
-    if (s.Read("3s", rule)) FullForms(rec.Stem, s, p);
-    else AppendEndings(p, verbClass, verbClass == 1 ? 36 : 42);
+    if (s.Read("3s", rule))
+      FullForms(rec.Stem, s, p);
+    else
+      AppendEndings(p, verbClass, verbClass == 1 ? 36 : 42);
   }
   if (rec.Model == Models_sar::kAere && rec.Compound == 0) {
     if (rec.Mood == 0) {
@@ -137,7 +154,8 @@ Text Past(TVerbRecord rec) {
       p[4] = p[4] + ";" + ReplaceLast(p[4], "ia", "*i");
       p[5] = p[5] + ";" + ReplaceLast(p[5], "ia", "*i");
     } else {
-      for (int n = 1; n <= 6; ++n) p[n] = rec.Stem + "+" + GetEnding(60 + n) + ";" + rec.Stem + "*pp" + GetEnding(66 + n);
+      for (int n = 1; n <= 6; ++n)
+        p[n] = rec.Stem + "+" + GetEnding(60 + n) + ";" + rec.Stem + "*pp" + GetEnding(66 + n);
     }
   }
   return JoinPersons(p);
@@ -157,17 +175,20 @@ Text Preterite(TVerbRecord rec) {
 Text FutureAndConditional(TVerbRecord rec) {
   static constexpr std::string_view kFuture = "appo/as/at/amus/azis/ant/";
   static constexpr std::string_view kConditional = "dio/dias/diat/diamus/diazis/diant/";
-  static constexpr std::string_view kFuturePerfect = "app'aer/as aer/at aer/amus aer/azis aer/ant aer/";
+  static constexpr std::string_view kFuturePerfect =
+      "app'aer/as aer/at aer/amus aer/azis aer/ant aer/";
   const bool future = rec.TenseVariant == 1;
   Persons p;
   if (rec.Compound == 0) {
     const Text v = GetSlashItem(Infinitive(rec), 1);
     for (int n = 1; n <= 6; ++n)
-      p[n] = future ? GetSlashItem(kFuture, n) + " a " + v : GetSlashItem(kConditional, n) + " " + v;
+      p[n] =
+          future ? GetSlashItem(kFuture, n) + " a " + v : GetSlashItem(kConditional, n) + " " + v;
   } else {
     const Text v = GetSlashItem(Participle(rec), 1);
     for (int n = 1; n <= 6; ++n)
-      p[n] = future ? GetSlashItem(kFuturePerfect, n) + " " + v : GetSlashItem(kConditional, n) + " aer " + v;
+      p[n] = future ? GetSlashItem(kFuturePerfect, n) + " " + v
+                    : GetSlashItem(kConditional, n) + " aer " + v;
   }
   return JoinPersons(p);
 }
@@ -219,8 +240,10 @@ Text Participle(TVerbRecord rec) {
   if (s.Read("4a", rule)) {
     form = s.Apply(rec.Stem);
   } else {
-    if (rec.VerbClass == 1) form += "adu";
-    else if (rec.VerbClass == 2 || rec.VerbClass == 3) form += "idu";
+    if (rec.VerbClass == 1)
+      form += "adu";
+    else if (rec.VerbClass == 2 || rec.VerbClass == 3)
+      form += "idu";
   }
   if (s.Read("4b", rule)) form += ";" + s.Apply(rec.Stem);
   if (s.Read("8a", rule)) form = ReplaceLast(form, s.from, "at" + s.to);

@@ -1,11 +1,11 @@
 #include "languages/romance/spanish/conj_esp.h"
 
-#include "kernel/module_toolkit.h"
 #include "kernel/endings.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_module.h"
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
 #include "kernel/verb_db.h"
@@ -68,7 +68,8 @@ Text ApplyStemChange(const Text& stem, const StemChange (&changes)[N]) {
 // The c/g/z/gu changes that keep a stem's sound before the ending.
 Text KeepStemSound(const Text& stem, char endingStart, int verbClass) {
   if (verbClass == 1 && IsFrontVowel(endingStart)) return ApplyStemChange(stem, kBeforeFrontVowel);
-  if ((verbClass == 2 || verbClass == 3) && !IsFrontVowel(endingStart)) return ApplyStemChange(stem, kBeforeBackVowel);
+  if ((verbClass == 2 || verbClass == 3) && !IsFrontVowel(endingStart))
+    return ApplyStemChange(stem, kBeforeBackVowel);
   return stem;
 }
 
@@ -143,7 +144,9 @@ EndingList Endings() {
   return EndingList(fields.texts, kNoEnding, fields.alternatives);
 }
 
-Text GetPronoun(int reflexive, int person) { return ::tamlor::GetPronoun(kLanguage, reflexive != 0, person); }
+Text GetPronoun(int reflexive, int person) {
+  return ::tamlor::GetPronoun(kLanguage, reflexive != 0, person);
+}
 
 char PlainVowel(char letter) { return RemoveAccent(letter); }
 
@@ -160,7 +163,8 @@ namespace {
 // verbs ...); null when it keeps its letters.
 const StemChange* StemChangeBefore(std::string_view stem, char endingStart, int verbClass) {
   if (verbClass == 1 && IsFrontVowel(endingStart)) return FindStemChange(stem, kBeforeFrontVowel);
-  if ((verbClass == 2 || verbClass == 3) && !IsFrontVowel(endingStart)) return FindStemChange(stem, kBeforeBackVowel);
+  if ((verbClass == 2 || verbClass == 3) && !IsFrontVowel(endingStart))
+    return FindStemChange(stem, kBeforeBackVowel);
   return nullptr;
 }
 
@@ -225,7 +229,8 @@ Text StemJoins::JoinPersons(const std::array<std::string_view, 7>& endings) {
     if (OpensWithIBeforeVowel(ending)) {
       // An unstressed i: each person joined by JoinStem.
       Text joined;
-      for (int each = 1; each <= 6; ++each) joined.append(JoinStem(stem_, endings[each], verbClass_)).push_back('/');
+      for (int each = 1; each <= 6; ++each)
+        joined.append(JoinStem(stem_, endings[each], verbClass_)).push_back('/');
       return joined;
     }
     stems[person] = &Before(FirstChar(ending));
@@ -236,7 +241,9 @@ Text StemJoins::JoinPersons(const std::array<std::string_view, 7>& endings) {
   char* out = joined.data();
   for (int person = 1; person <= 6; ++person) {
     const std::string_view ending = endings[person];
-    out = std::copy(ending.begin(), ending.end(), std::copy(stems[person]->begin(), stems[person]->end(), out)) + 1;
+    out = std::copy(ending.begin(), ending.end(),
+                    std::copy(stems[person]->begin(), stems[person]->end(), out)) +
+          1;
   }
   return joined;
 }

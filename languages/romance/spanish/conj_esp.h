@@ -24,7 +24,10 @@ const Text& GetEnding(int slot);
 class EndingList {
  public:
   EndingList(const std::vector<Text>& texts, const Text& none, bool alternatives)
-      : first_(texts.data()), count_(static_cast<int>(texts.size())), none_(&none), alternatives_(alternatives) {}
+      : first_(texts.data()),
+        count_(static_cast<int>(texts.size())),
+        none_(&none),
+        alternatives_(alternatives) {}
   const Text& operator[](int slot) const {
     return slot >= 1 && slot <= count_ ? first_[slot - 1] : *none_;
   }

@@ -1,10 +1,10 @@
 // Spanish (language id 1): the language's descriptor.
-#include "kernel/module_toolkit.h"
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_rows.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/prefix.h"
 #include "kernel/pronoun_column.h"
-#include "kernel/engine.h"
 #include "kernel/tense_codes.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/spanish/options.h"
@@ -97,15 +97,23 @@ void AdjustPronouns(PronounColumn& P) {
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(const Text& w) {
-  const int model = FirstMatch(w, {{"entar", 45}, {"ecer", 43}, {"oler", 39}, {"olver", 70}, {"over", 39},
-                                   {"oner", 49}, {"cribir", 92}, {"enchir", 44}, {"entir", 62}, {"ducir", 51},
-                                   {"estir", 44}, {"ervir", 62}, {"ertir", 62}, {"edir", 44}, {"irir", 9},
-                                   {"erir", 62}, {"llir", 14}, {"quir", 80}, {"guir", 82}, {"guar", 76},
-                                   {"eñir"_cp, 56}});
+  const int model =
+      FirstMatch(w, {{"entar", 45},  {"ecer", 43},   {"oler", 39},   {"olver", 70}, {"over", 39},
+                     {"oner", 49},   {"cribir", 92}, {"enchir", 44}, {"entir", 62}, {"ducir", 51},
+                     {"estir", 44},  {"ervir", 62},  {"ertir", 62},  {"edir", 44},  {"irir", 9},
+                     {"erir", 62},   {"llir", 14},   {"quir", 80},   {"guir", 82},  {"guar", 76},
+                     {"eñir"_cp, 56}});
   if (model >= 0) return model;
   if (EndsIn(w, "uir") && !EndsInAny(w, {"guir", "quir"})) return 35;
-  return FirstMatchOr(w, {{"cir", 90}, {"car", 89}, {"gar", 86}, {"ger", 79}, {"cer", 85}, {"ñir"_cp, 14},
-                          {"gir", 81}, {"zar", 78}},
+  return FirstMatchOr(w,
+                      {{"cir", 90},
+                       {"car", 89},
+                       {"gar", 86},
+                       {"ger", 79},
+                       {"cer", 85},
+                       {"ñir"_cp, 14},
+                       {"gir", 81},
+                       {"zar", 78}},
                       0);
 }
 
@@ -121,7 +129,9 @@ const LanguageDescriptor& Descriptor() {
       .name = "Spanish",
       .silCode = "SPA",
       .unitCode = "esp",
-      .family = "Indo-European, Italic, Romance, Italo-Western, Western, Gallo-Iberian, Ibero-Romance, West Iberian, Castilian",
+      .family =
+          "Indo-European, Italic, Romance, Italo-Western, Western, Gallo-Iberian, Ibero-Romance, "
+          "West Iberian, Castilian",
       .nlsId = 10,
       .reverseLookup = true,
       .layout =
@@ -130,9 +140,19 @@ const LanguageDescriptor& Descriptor() {
           "Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), c), R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c), R(TAMLOR_ROUTINE(PreteriteStemTenses), m, P::P), R2(TAMLOR_ROUTINE(FutureAndConditional), TAMLOR_ROUTINE(PreteriteStemTenses)), R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), s), R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), c),
+                R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c),
+                R(TAMLOR_ROUTINE(PreteriteStemTenses), m, P::P),
+                R2(TAMLOR_ROUTINE(FutureAndConditional), TAMLOR_ROUTINE(PreteriteStemTenses)),
+                R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), s),
+                R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)),
+                R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliary = "haber",
-      .codes = {CodeSlot(kNegativeImperative, Slot::Imperative, 0, 1), CodeOwn(kFirstOptionPastSubjunctive, &PastSubjunctive, 0, 0, 1), CodeOwn(kFirstOptionPastSubjunctive + 1, &PastSubjunctive, 3, 0, 1), CodeOwn(kFirstOptionPastSubjunctive + 2, &PastSubjunctive, 0, 1, 1), CodeOwn(kLastOptionPastSubjunctive, &PastSubjunctive, 3, 1, 1)},
+      .codes = {CodeSlot(kNegativeImperative, Slot::Imperative, 0, 1),
+                CodeOwn(kFirstOptionPastSubjunctive, &PastSubjunctive, 0, 0, 1),
+                CodeOwn(kFirstOptionPastSubjunctive + 1, &PastSubjunctive, 3, 0, 1),
+                CodeOwn(kFirstOptionPastSubjunctive + 2, &PastSubjunctive, 0, 1, 1),
+                CodeOwn(kLastOptionPastSubjunctive, &PastSubjunctive, 3, 1, 1)},
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 90,

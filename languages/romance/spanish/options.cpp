@@ -11,13 +11,15 @@ constexpr OptionDefinition kOptions[] = {
      .defaultValue = 1,
      .value = &g_values.imperfectSubjunctive,
      .caption = "Imperfect subjunctive",
-     .choices = "-ra forms only/-ra forms, then -se forms/-se forms, then -ra forms/-se forms only"},
+     .choices =
+         "-ra forms only/-ra forms, then -se forms/-se forms, then -ra forms/-se forms only"},
     {.key = "voseo",
      .kind = OptionKind::Integer,
      .defaultValue = 0,
      .value = &g_values.voseo,
      .caption = "Voseo",
-     .choices = "Off/Vos forms in the second person singular/Vos forms, and the vosotros forms for ustedes too"},
+     .choices = "Off/Vos forms in the second person singular/Vos forms, and the vosotros forms for "
+                "ustedes too"},
     {.key = "subj.futuro",
      .kind = OptionKind::Boolean,
      .defaultValue = 1,

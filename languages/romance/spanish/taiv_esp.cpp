@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "kernel/module_toolkit.h"
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_module.h"
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/request_memo.h"
-#include "kernel/engine.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/common/code_page.h"
 #include "languages/common/rule_items.h"
@@ -55,13 +55,16 @@ struct Replacement {
   std::string_view to;
 };
 // Diphthongs of item 1a, numbers 1..9.
-constexpr Replacement kDiphthongs[] = {{"", ""},    {"e", "ie"}, {"i", "ie"},        {"o", "ue"},  {"u", "ue"},
-                                       {"e", "ie"}, {"o", "ue"}, {"o", "üe"_cp}, {"o", "hue"}, {"e", "ye"}};
+constexpr Replacement kDiphthongs[] = {{"", ""},     {"e", "ie"}, {"i", "ie"}, {"o", "ue"},
+                                       {"u", "ue"},  {"e", "ie"}, {"o", "ue"}, {"o", "üe"_cp},
+                                       {"o", "hue"}, {"e", "ye"}};
 // First person changes of item 1c, numbers 1..8 (5: the stem's last letter -> "uy").
-constexpr Replacement kFirstPersonChanges[] = {{"", ""},   {"c", "zc"}, {"n", "ng"}, {"l", "lg"}, {"s", "sg"},
-                                               {"", "uy"}, {"", "ig"},  {"", "e"},   {"", "í"_cp}};
+constexpr Replacement kFirstPersonChanges[] = {{"", ""},    {"c", "zc"}, {"n", "ng"},
+                                               {"l", "lg"}, {"s", "sg"}, {"", "uy"},
+                                               {"", "ig"},  {"", "e"},   {"", "í"_cp}};
 // Changes of the tu imperative, item 5b numbers 1..4.
-constexpr Replacement kImperativeChanges[] = {{"", ""}, {"a", "e"}, {"ce", "z"}, {"ce", ""}, {"es", "sé"_cp}};
+constexpr Replacement kImperativeChanges[] = {
+    {"", ""}, {"a", "e"}, {"ce", "z"}, {"ce", ""}, {"es", "sé"_cp}};
 
 // An item tag{from>to} of a rule.
 struct Substitution {
@@ -74,7 +77,8 @@ struct Substitution {
 // tag (-1 when the rule has none) and the substitutions.
 struct ModelItems {
   int n1a, n1b, n1c, n1d, n1e, n2a, n2c, n5a, n5b;
-  bool has1a5, has1a6, has1b1, has1c6, has1c8, has1d4, has1e4, has2a1, has2c1, has3, has3a, has3b, has5c0;
+  bool has1a5, has1a6, has1b1, has1c6, has1c8, has1d4, has1e4, has2a1, has2c1, has3, has3a, has3b,
+      has5c0;
   Substitution c0, strong2b, participle4a;
 };
 
@@ -168,7 +172,6 @@ void Assemble(Text& text, std::initializer_list<std::string_view> pieces) {
 // Item (1-based) of a "/"-terminated list.
 Text ListItem(std::string_view list, int index) { return GetSlashItem(list, index); }
 
-
 // The class the endings follow: model 103 conjugates as -ar whatever its ending.
 int EffectiveClass(const TVerbRecord& rec) { return rec.Model == kModel103 ? 1 : rec.VerbClass; }
 
@@ -207,11 +210,14 @@ void WholeSubjunctiveStem(const Text& stem, int item1e, PresentForms& present) {
 // the vowel of subjunctive persons 4 and 5 (sintamos, durmamos).
 void Diphthong(const Text& stem, int number, PresentForms& present) {
   if (number < 1 || number > 9) return;
-  const Text diphthonged = "*" + ReplaceLastOf(stem, kDiphthongs[number].from, kDiphthongs[number].to);
-  for (int person : kStressedPersons) present.indicative[person] = present.subjunctive[person] = diphthonged;
+  const Text diphthonged =
+      "*" + ReplaceLastOf(stem, kDiphthongs[number].from, kDiphthongs[number].to);
+  for (int person : kStressedPersons)
+    present.indicative[person] = present.subjunctive[person] = diphthonged;
   if (number == 5 || number == 6) {
     const bool front = number == 5;
-    present.subjunctive[4] = "*" + ReplaceLastOf(present.subjunctive[4], front ? "e" : "o", front ? "i" : "u");
+    present.subjunctive[4] =
+        "*" + ReplaceLastOf(present.subjunctive[4], front ? "e" : "o", front ? "i" : "u");
     present.subjunctive[5] = present.subjunctive[4];
   }
 }
@@ -230,15 +236,16 @@ void FirstPersonChange(const Text& stem, int number, PresentForms& present) {
   if (number < 1 || number > 8) return;
   const bool lastLetter = number == 5;
   const Text from = lastLetter ? Text(1, LastChar(stem)) : Text(kFirstPersonChanges[number].from);
-  const Text changed =
-      "*" + ReplaceLastOf(stem, lastLetter && stem.empty() ? "" : from, kFirstPersonChanges[number].to);
+  const Text changed = "*" + ReplaceLastOf(stem, lastLetter && stem.empty() ? "" : from,
+                                           kFirstPersonChanges[number].to);
   present.indicative[1] = changed;
   if (lastLetter) present.indicative[2] = present.indicative[3] = present.indicative[6] = changed;
 }
 
 // Item 1c8 (o\xEDr): the stressed persons 2, 3 and 6 add y.
 void StressedY(const Text& stem, const ModelItems& items, PresentForms& present) {
-  if (items.has1c8) present.indicative[2] = present.indicative[3] = present.indicative[6] = "*" + stem + "y";
+  if (items.has1c8)
+    present.indicative[2] = present.indicative[3] = present.indicative[6] = "*" + stem + "y";
 }
 
 // Item 1d: the first person of haber, hacer, caber/saber and decir.
@@ -248,8 +255,8 @@ void IrregularFirstPerson(const TVerbRecord& rec, int number, PresentForms& pres
     case 1: present.indicative[1] = "*" + ReplaceLastOf(stem, "b", "y"); break;
     case 2: present.indicative[1] = "*" + ReplaceLastOf(stem, "c", "g"); break;
     case 3:
-      present.indicative[1] =
-          "*" + (rec.Model == kCaber ? ReplaceLastOf(stem, "cab", "quep") : ReplaceLastOf(stem, "ab", "ep"));
+      present.indicative[1] = "*" + (rec.Model == kCaber ? ReplaceLastOf(stem, "cab", "quep")
+                                                         : ReplaceLastOf(stem, "ab", "ep"));
       break;
     case 4: present.indicative[1] = "*" + ReplaceLastOf(stem, "ec", "ig"); break;
     default: break;
@@ -265,7 +272,10 @@ void AddPresentEndings(int verbClass, const ModelItems& items, PresentForms& pre
   int indicativeSlot = 0;
   int subjunctiveSlot = 0;
   switch (verbClass) {
-    case 1: indicativeSlot = 0; subjunctiveSlot = 6; break;
+    case 1:
+      indicativeSlot = 0;
+      subjunctiveSlot = 6;
+      break;
     case 2:
       plain = item1d == 2 || item1d == 4 || (item1c >= 1 && item1c <= 6 && item1c != 5);
       indicativeSlot = 6;
@@ -297,7 +307,8 @@ void AddPresentEndings(int verbClass, const ModelItems& items, PresentForms& pre
 
 // An accented infinitive ending (re\xEDr): the stressed i takes the accent.
 void AccentedEndingStress(const ModelItems& items, PresentForms& present) {
-  for (int person : {2, 3, 4, 6}) present.indicative[person] = "+" + ReplaceLastOf(present.indicative[person], "i", "í"_cp);
+  for (int person : {2, 3, 4, 6})
+    present.indicative[person] = "+" + ReplaceLastOf(present.indicative[person], "i", "í"_cp);
   if (items.has1c6) return;
   for (int person : kStressedPersons)
     present.subjunctive[person] = "+" + ReplaceLastOf(present.subjunctive[person], "i", "í"_cp);
@@ -313,8 +324,10 @@ void EstarAndDar(const TVerbRecord& rec, PresentForms& present) {
     present.subjunctive[3] = present.subjunctive[1];
   }
   if (rec.Model == kEstar) {
-    for (int person : {2, 6}) present.subjunctive[person] = "+" + ReplaceLastOf(present.subjunctive[person], "e", "é"_cp);
-    for (int person : {2, 3, 6}) present.indicative[person] = "+" + ReplaceLastOf(present.indicative[person], "a", "á"_cp);
+    for (int person : {2, 6})
+      present.subjunctive[person] = "+" + ReplaceLastOf(present.subjunctive[person], "e", "é"_cp);
+    for (int person : {2, 3, 6})
+      present.indicative[person] = "+" + ReplaceLastOf(present.indicative[person], "a", "á"_cp);
   }
   if (rec.Model == kDar && stem == "d") {
     present.subjunctive[5] = "+" + ReplaceLastOf(present.subjunctive[5], "éis"_cp, "eis");
@@ -343,23 +356,29 @@ void WholeTenseItem(const TVerbRecord& rec, int item1e, PresentForms& present) {
   switch (item1e) {
     case 0: EstarAndDar(rec, present); break;
     case 1:
-      for (int person : kStressedPersons) present.indicative[person] = "_" + present.indicative[person];
-      for (int person = 1; person <= 6; ++person) present.subjunctive[person] = "_" + present.subjunctive[person];
+      for (int person : kStressedPersons)
+        present.indicative[person] = "_" + present.indicative[person];
+      for (int person = 1; person <= 6; ++person)
+        present.subjunctive[person] = "_" + present.subjunctive[person];
       break;
     case 2:
-      if (RightStr(stem, 3) == "sab") present.indicative[1] = "*" + ReplaceLastOf(stem, "ab", "é"_cp);
+      if (RightStr(stem, 3) == "sab")
+        present.indicative[1] = "*" + ReplaceLastOf(stem, "ab", "é"_cp);
       break;
     case 4:
       // Only the one-syllable "veis" loses its accent; the compounds keep it
       // (prev\xE9is, entrev\xE9is).
-      if (stem == "v") present.indicative[5] = "+" + ReplaceLastOf(present.indicative[5], "éis"_cp, "eis");
+      if (stem == "v")
+        present.indicative[5] = "+" + ReplaceLastOf(present.indicative[5], "éis"_cp, "eis");
       break;
     case 5: HaberPresent(rec, present); break;
     case 6:
-      for (int person = 1; person <= 6; ++person) present.indicative[person] = "*" + ListItem("soy/eres/es/somos/sois/son/", person);
+      for (int person = 1; person <= 6; ++person)
+        present.indicative[person] = "*" + ListItem("soy/eres/es/somos/sois/son/", person);
       break;
     case 7:
-      for (int person = 1; person <= 6; ++person) present.indicative[person] = "*" + ListItem("voy/vas/va/vamos/vais/van/", person);
+      for (int person = 1; person <= 6; ++person)
+        present.indicative[person] = "*" + ListItem("voy/vas/va/vamos/vais/van/", person);
       break;
     default: break;
   }
@@ -370,8 +389,11 @@ void WholeTenseItem(const TVerbRecord& rec, int item1e, PresentForms& present) {
 void ErrarPresent(const Text& stem, int verbClass, PresentForms& present) {
   if (stem == "err") {
     for (int person : kStressedPersons)
-      present.indicative[person] = stem + GetEnding(6 * verbClass - 6 + person) + ";" + present.indicative[person];
-    for (int person : {2, 3, 6}) present.subjunctive[person] = stem + GetEnding(person + 6) + ";" + present.subjunctive[person];
+      present.indicative[person] =
+          stem + GetEnding(6 * verbClass - 6 + person) + ";" + present.indicative[person];
+    for (int person : {2, 3, 6})
+      present.subjunctive[person] =
+          stem + GetEnding(person + 6) + ";" + present.subjunctive[person];
     present.subjunctive[1] = stem + GetEnding(9) + ";" + present.subjunctive[1];
   } else if (stem == "aberr") {
     for (int person : kStressedPersons) {
@@ -396,7 +418,8 @@ void RegularAlternatives(const TVerbRecord& rec, int verbClass, PresentForms& pr
   const bool archaic = rec.Model == kModel101;
   const Text mark = archaic ? "\xBD" : "";
   for (int person : kStressedPersons) {
-    present.indicative[person] += ";" + mark + JoinStem(rec.Stem, GetEnding(6 * verbClass - 6 + person), verbClass);
+    present.indicative[person] +=
+        ";" + mark + JoinStem(rec.Stem, GetEnding(6 * verbClass - 6 + person), verbClass);
     const int slot = (verbClass == 1 && !archaic) ? person + 6 : person;
     present.subjunctive[person] += ";" + mark + JoinStem(rec.Stem, GetEnding(slot), verbClass);
   }
@@ -409,17 +432,19 @@ void BalbucirPresent(PresentForms& present) {
   const Text balbucear = "*balbuce";
   present.indicative[1] = "_" + present.indicative[1] + ";" + JoinStem(balbucear, GetEnding(1), 1);
   for (int person = 1; person <= 6; ++person)
-    present.subjunctive[person] =
-        "_" + present.subjunctive[person] + ";" + JoinStem(balbucear, GetEnding(person == 1 ? 9 : person + 6), 1);
+    present.subjunctive[person] = "_" + present.subjunctive[person] + ";" +
+                                  JoinStem(balbucear, GetEnding(person == 1 ? 9 : person + 6), 1);
 }
 
 // Model 105: the regular forms first, the e/i ones after, and for a stem in
 // "ed" also the ones with ie.
 void Model105Present(const Text& stem, int verbClass, PresentForms& present) {
   for (int person : kStressedPersons)
-    present.indicative[person] = JoinStem(stem, GetEnding(12 + person), verbClass) + ";" + present.indicative[person];
+    present.indicative[person] =
+        JoinStem(stem, GetEnding(12 + person), verbClass) + ";" + present.indicative[person];
   for (int person = 1; person <= 6; ++person)
-    present.subjunctive[person] = JoinStem(stem, GetEnding(person), verbClass) + ";" + present.subjunctive[person];
+    present.subjunctive[person] =
+        JoinStem(stem, GetEnding(person), verbClass) + ";" + present.subjunctive[person];
   if (EndsWith(stem, "ed")) {
     const Text diphthonged = ReplaceLastOf(stem, "e", "ie");
     for (int person : kStressedPersons)
@@ -433,10 +458,22 @@ void Model105Present(const Text& stem, int verbClass, PresentForms& present) {
 // The models ModelPresent changes.
 bool HasOwnPresent(int model) {
   switch (model) {
-    case kErguir: case kErrar: case kPlacer: case kRaer: case kRoer: case kVer: case kYacer:
-    case kDenostar: case kAterrar: case kModel99: case kAdecuar: case kModel101:
-    case kBalbucir: case kRehuir: case kModel105: case kModel106:
-      return true;
+    case kErguir:
+    case kErrar:
+    case kPlacer:
+    case kRaer:
+    case kRoer:
+    case kVer:
+    case kYacer:
+    case kDenostar:
+    case kAterrar:
+    case kModel99:
+    case kAdecuar:
+    case kModel101:
+    case kBalbucir:
+    case kRehuir:
+    case kModel105:
+    case kModel106: return true;
     default: return false;
   }
 }
@@ -458,8 +495,8 @@ void ModelPresent(const TVerbRecord& rec, int& verbClass, PresentForms& present)
       break;
     case kErrar: ErrarPresent(stem, verbClass, present); break;
     case kPlacer:
-      subjunctive[3] += ";*" + ReplaceLastOf(StripFormMarkers(subjunctive[3]), "plazca", "plegue") + ";\xBD" +
-                        ReplaceLastOf(stem, "ac", "ega");
+      subjunctive[3] += ";*" + ReplaceLastOf(StripFormMarkers(subjunctive[3]), "plazca", "plegue") +
+                        ";\xBD" + ReplaceLastOf(stem, "ac", "ega");
       break;
     case kRaer:
       indicative[1] += ";*raigo;*rayo";
@@ -468,20 +505,25 @@ void ModelPresent(const TVerbRecord& rec, int& verbClass, PresentForms& present)
                               ReplaceLastOf(subjunctive[person], "ra", "ray");
       break;
     case kRoer:
-      indicative[1] += ";*" + ReplaceLastOf(indicative[1], "o", "igo") + ";*" + ReplaceLastOf(indicative[1], "o", "yo");
+      indicative[1] += ";*" + ReplaceLastOf(indicative[1], "o", "igo") + ";*" +
+                       ReplaceLastOf(indicative[1], "o", "yo");
       for (int person = 1; person <= 6; ++person)
         subjunctive[person] += ";*" + ReplaceLastOf(subjunctive[person], "ro", "roig") + ";*" +
                                ReplaceLastOf(subjunctive[person], "ro", "roy");
       break;
     case kVer: VerCompoundAccents(stem, present); break;
     case kYacer:
-      indicative[1] = "*" + indicative[1] + ";*" + ReplaceLastOf(indicative[1], "zco", "zgo") + ";*" +
-                      ReplaceLastOf(indicative[1], "zco", "go");
+      indicative[1] = "*" + indicative[1] + ";*" + ReplaceLastOf(indicative[1], "zco", "zgo") +
+                      ";*" + ReplaceLastOf(indicative[1], "zco", "go");
       for (int person = 1; person <= 6; ++person)
         subjunctive[person] += ";*" + ReplaceLastOf(subjunctive[person], "yazc", "yazg") + ";*" +
                                ReplaceLastOf(subjunctive[person], "yazc", "yag");
       break;
-    case kDenostar: case kAterrar: case kModel99: case kAdecuar: case kModel101: RegularAlternatives(rec, verbClass, present); break;
+    case kDenostar:
+    case kAterrar:
+    case kModel99:
+    case kAdecuar:
+    case kModel101: RegularAlternatives(rec, verbClass, present); break;
     case kBalbucir:
       verbClass = 1;
       BalbucirPresent(present);
@@ -528,7 +570,8 @@ void WeakPreterite(const ModelItems& items, int verbClass, Persons& persons) {
   if (verbClass < 1 || verbClass > 3) return;
   const Conj_esp::EndingList endings = Conj_esp::Endings();
   for (int person = 1; person <= 6; ++person)
-    JoinStemInPlace(persons[person], endings[WeakPreteriteSlot(items, verbClass, person)], verbClass);
+    JoinStemInPlace(persons[person], endings[WeakPreteriteSlot(items, verbClass, person)],
+                    verbClass);
 }
 
 // Item 2b{x>y}: the strong preterite; y is the first person, its last letter
@@ -542,20 +585,22 @@ void StrongPreterite(const Text& stem, int verbClass, const Text& from, Text to,
   to = LeftStr(to, Length(to) - 1);
   if (LastChar(to) == 'j' || LastChar(to) == 'u') endings[6] = "eron";
   for (int person = 1; person <= 6; ++person)
-    persons[person] = "*" + JoinStem(ReplaceLastOf(persons[person], from, to), endings[person], verbClass);
+    persons[person] =
+        "*" + JoinStem(ReplaceLastOf(persons[person], from, to), endings[person], verbClass);
 }
 
 // The models ModelPreterite changes.
 bool HasOwnPreterite(int model) {
-  return model == kSer || model == kIr || model == kDar || model == kHacer || model == kPudrir || model == kVer;
+  return model == kSer || model == kIr || model == kDar || model == kHacer || model == kPudrir ||
+         model == kVer;
 }
 
 // Whether the preterite of rec is no more than its stem joined to the weak
 // endings of its class (JoinStem): no item of the stem vowel (2a, 1b, 1a5,
 // 1a6), no strong preterite, no model ModelPreterite changes.
 bool PlainPreterite(const TVerbRecord& rec, const ModelItems& items, int verbClass) {
-  return verbClass >= 1 && verbClass <= 3 && items.n2a < 0 && items.n1b < 0 && !items.has1a5 && !items.has1a6 &&
-         !items.strong2b.present && !HasOwnPreterite(rec.Model);
+  return verbClass >= 1 && verbClass <= 3 && items.n2a < 0 && items.n1b < 0 && !items.has1a5 &&
+         !items.has1a6 && !items.strong2b.present && !HasOwnPreterite(rec.Model);
 }
 
 // The preterite forms the models ser/ir, dar, hacer, pudrir and ver change.
@@ -580,7 +625,8 @@ void ModelPreterite(const TVerbRecord& rec, Persons& persons) {
       break;
     case kPudrir: persons[1] += ";" + ReplaceLastOf(persons[1], "u", "o"); break;
     case kVer:
-      for (int person = 1; person <= 6; ++person) persons[person] = StripFormMarkers(persons[person]);
+      for (int person = 1; person <= 6; ++person)
+        persons[person] = StripFormMarkers(persons[person]);
       persons[3] = ReplaceLastOf(persons[3], "o", "io");
       if (stem != "v") {
         persons[1] = ReplaceLastOf(persons[1], "i", "í"_cp);
@@ -622,14 +668,16 @@ constexpr int kRaSlot = 66, kSeSlot = 72, kReSlot = 78;
 
 // The subjunctives of every person as person forms: the future's -re form,
 // or the imperfect's -ra form, ";" and the -se form.
-void SubjunctiveFromPreterite(const TVerbRecord& rec, const SubjunctiveStems& stems, Persons& persons) {
+void SubjunctiveFromPreterite(const TVerbRecord& rec, const SubjunctiveStems& stems,
+                              Persons& persons) {
   const Conj_esp::EndingList endings = Conj_esp::Endings();
   for (int person = 1; person <= 6; ++person) {
     const Text& stem = stems[person];
     if (rec.TenseVariant != 0)
       Assemble(persons[person], {stem, endings[kReSlot + person]});
     else
-      Assemble(persons[person], {stem, endings[kRaSlot + person], ";", stem, endings[kSeSlot + person]});
+      Assemble(persons[person],
+               {stem, endings[kRaSlot + person], ";", stem, endings[kSeSlot + person]});
   }
 }
 
@@ -661,18 +709,21 @@ void ModelPreteriteAlternatives(const TVerbRecord& rec, Persons& persons) {
       } else if (future) {
         persons[3] += ";*" + ReplaceLastOf(persons[3], "ac", "ugu");
       } else {
-        persons[3] = EachWithChange(persons[3], [](const Text& form) { return "*" + ReplaceLastOf(form, "ac", "ugu"); });
+        persons[3] = EachWithChange(
+            persons[3], [](const Text& form) { return "*" + ReplaceLastOf(form, "ac", "ugu"); });
       }
       break;
     case kFreir:
       if (preterite) {
-        for (int person : {3, 6}) persons[person] += ";\xBD" + ReplaceLastOf(persons[person], "i", "iy");
+        for (int person : {3, 6})
+          persons[person] += ";\xBD" + ReplaceLastOf(persons[person], "i", "iy");
       } else {
         for (int person = 1; person <= 6; ++person) {
           const std::string_view from = person == 4 ? "ié"_cp : "ie";
           const std::string_view to = person == 4 ? "iyé"_cp : "iye";
           if (future)
-            persons[person] += ";\xBD" + ReplaceLastOf(GetAlternative(persons[person], 1), from, to);
+            persons[person] +=
+                ";\xBD" + ReplaceLastOf(GetAlternative(persons[person], 1), from, to);
           else
             persons[person] = EachWithChange(persons[person], [&](const Text& form) {
               return "\xBD" + ReplaceLastOf(form, from, to);
@@ -683,7 +734,10 @@ void ModelPreteriteAlternatives(const TVerbRecord& rec, Persons& persons) {
     case kYacer:
       if (preterite) {
         for (int person = 1; person <= 6; ++person)
-          persons[person] += ";\xBD" + ReplaceLastOf(stem, "ac", ListItem("ogue/oguiste/ogo/oguimos/oguisteis/oguieron/", person));
+          persons[person] +=
+              ";\xBD" +
+              ReplaceLastOf(stem, "ac",
+                            ListItem("ogue/oguiste/ogo/oguimos/oguisteis/oguieron/", person));
         persons[1] += ";\xBD" + ReplaceLastOf(stem, "ac", "ogui");
       }
       break;
@@ -695,9 +749,11 @@ void ModelPreteriteAlternatives(const TVerbRecord& rec, Persons& persons) {
       if (preterite) {
         for (int person : {3, 6}) persons[person] += ";" + regular(persons[person]);
       } else if (future) {
-        for (int person = 1; person <= 6; ++person) persons[person] += ";" + regular(persons[person]);
+        for (int person = 1; person <= 6; ++person)
+          persons[person] += ";" + regular(persons[person]);
       } else {
-        for (int person = 1; person <= 6; ++person) persons[person] = EachWithChange(persons[person], regular);
+        for (int person = 1; person <= 6; ++person)
+          persons[person] = EachWithChange(persons[person], regular);
       }
       break;
     }
@@ -713,7 +769,9 @@ struct TwoPieces {
 
   size_t size() const { return head.size() + tail.size(); }
   char at(size_t i) const { return i < head.size() ? head[i] : tail[i - head.size()]; }
-  char* CopyTo(char* out) const { return std::copy(tail.begin(), tail.end(), std::copy(head.begin(), head.end(), out)); }
+  char* CopyTo(char* out) const {
+    return std::copy(tail.begin(), tail.end(), std::copy(head.begin(), head.end(), out));
+  }
 };
 
 // Whether an alternative of imperfect subjunctive person p is of the -ra
@@ -789,7 +847,8 @@ Text JoinImperfectSubjunctive(const Persons& persons) {
 Text JoinImperfectSubjunctive(const SubjunctiveStems& stems, const Conj_esp::EndingList& endings) {
   size_t size = 6;
   for (int person = 1; person <= 6; ++person)
-    size += 2 * stems[person].size() + endings[kRaSlot + person].size() + endings[kSeSlot + person].size() + 1;
+    size += 2 * stems[person].size() + endings[kRaSlot + person].size() +
+            endings[kSeSlot + person].size() + 1;
   return JoinImperfectSubjunctive(size, [&stems, &endings](int person, auto visit) {
     visit(TwoPieces{stems[person], endings[kRaSlot + person]});
     visit(TwoPieces{stems[person], endings[kSeSlot + person]});
@@ -802,9 +861,12 @@ Text JoinImperfectSubjunctive(const SubjunctiveStems& stems, const Conj_esp::End
 // The gerund of a stem, with the enclitic "se" of a reflexive verb.
 Text GerundForm(const Text& stem, int verbClass, bool reflexive) {
   Text form;
-  if (verbClass == 1) form.append(stem).append("ando");
-  else if (verbClass == 2 || verbClass == 3) form = JoinStem(stem, "iendo", verbClass);
-  else form = stem;
+  if (verbClass == 1)
+    form.append(stem).append("ando");
+  else if (verbClass == 2 || verbClass == 3)
+    form = JoinStem(stem, "iendo", verbClass);
+  else
+    form = stem;
   if (reflexive) {
     const char vowel = CharAt(form, Length(form) - 3);
     if (IsVowel(vowel)) form = ReplaceLastOf(form, std::string_view(&vowel, 1), AccentVowel(vowel));
@@ -839,8 +901,10 @@ Text AccentAlternative(std::string_view alternative, int fromEnd) {
 void ReflexiveImperativeAccents(int model, Persons& persons) {
   static constexpr int kSyllableFromEnd[7] = {0, 0, 1, 1, 3, 0, 2};
   const bool silentU = model == kColgar || model == kJugar || model == kNegar || model == kTrocar ||
-                       model == kAveriguar || model == kLlegar || model == kBuscar || model == kAterrar;
-  const bool silentUInSecond = model == kErguir || model == kSeguir || model == kDelinquir || model == kDistinguir;
+                       model == kAveriguar || model == kLlegar || model == kBuscar ||
+                       model == kAterrar;
+  const bool silentUInSecond =
+      model == kErguir || model == kSeguir || model == kDelinquir || model == kDistinguir;
   for (int person : {2, 3, 4, 6}) {
     int fromEnd = kSyllableFromEnd[person];
     if (silentU && (person == 3 || person == 6)) ++fromEnd;
@@ -853,11 +917,13 @@ void ReflexiveImperativeAccents(int model, Persons& persons) {
 
 // Items 5a (the bare stem: ten, pon), 5b (kImperativeChanges) and 5c0 (the
 // third person first: vale;val).
-void TuImperativeItems(const Text& stem, const ModelItems& items, const Text& thirdPerson, Persons& persons) {
+void TuImperativeItems(const Text& stem, const ModelItems& items, const Text& thirdPerson,
+                       Persons& persons) {
   if (items.n5a == 0) persons[2] = "*" + stem;
   const int item5b = items.n5b;
   if (item5b >= 1 && item5b <= 4)
-    persons[2] = "*" + ReplaceLastOf(persons[2], kImperativeChanges[item5b].from, kImperativeChanges[item5b].to);
+    persons[2] = "*" + ReplaceLastOf(persons[2], kImperativeChanges[item5b].from,
+                                     kImperativeChanges[item5b].to);
   if (items.has5c0) persons[2] = "*" + thirdPerson + ";" + persons[2];
 }
 
@@ -921,13 +987,15 @@ void ModelReflexiveImperative(const TVerbRecord& rec, Persons& persons) {
       thirdPersons("ay", "áy"_cp);
       persons[2] += ";" + ReplaceLastOf(persons[2], "he", "hé"_cp);
       break;
-    case kCaer: case kTraer: thirdPersons("aí"_cp, "ái"_cp); break;
+    case kCaer:
+    case kTraer: thirdPersons("aí"_cp, "ái"_cp); break;
     case kConstruir:
       // The accent scan has already marked the stressed u; only an
       // alternative that is still unaccented gets it here.
       for (int person : {2, 3, 6})
         persons[person] = MapAlternatives(persons[person], [](std::string_view alternative) {
-          return HasAcuteVowel(alternative) ? Text(alternative) : ReplaceLastOf(alternative, "u", "ú"_cp);
+          return HasAcuteVowel(alternative) ? Text(alternative)
+                                            : ReplaceLastOf(alternative, "u", "ú"_cp);
         });
       break;
     case kIr:
@@ -949,8 +1017,10 @@ void ModelReflexiveImperative(const TVerbRecord& rec, Persons& persons) {
       thirdPersons("oí"_cp, "ói"_cp);
       thirdPersons("oy", "óy"_cp);
       break;
-    case kSatisfacer: case kYacer:
-      persons[2] = ReplaceLastOf(stem, "a", "á"_cp) + "ete;" + ReplaceLastOf(stem, "c", "z") + "te+";
+    case kSatisfacer:
+    case kYacer:
+      persons[2] =
+          ReplaceLastOf(stem, "a", "á"_cp) + "ete;" + ReplaceLastOf(stem, "c", "z") + "te+";
       break;
     case kValer:
       // valerse: the irregular copy of the third person takes the accent
@@ -958,7 +1028,8 @@ void ModelReflexiveImperative(const TVerbRecord& rec, Persons& persons) {
       persons[2] = "*" + ReplaceLastOf(stem, "a", "á"_cp) + "ete";
       break;
     case kVer: persons[2] = stem + "*ete"; break;
-    case kModel73: case kModel77: thirdPersons("ú"_cp, "u"); break;
+    case kModel73:
+    case kModel77: thirdPersons("ú"_cp, "u"); break;
     default: break;
   }
 }
@@ -1000,15 +1071,16 @@ namespace {
 // verb's own, no accented infinitive ending, no model ModelPresent changes.
 bool PlainPresent(const TVerbRecord& rec, const ModelItems& items) {
   const int verbClass = EffectiveClass(rec);
-  return verbClass >= 1 && verbClass <= 3 && rec.SubClass != 1 && !items.c0.present && items.n1a < 0 &&
-         items.n1b < 0 && items.n1c < 0 && items.n1d < 0 && items.n1e < 0 && !HasOwnPresent(rec.Model) &&
-         (rec.Rule.empty() || GetRuleTagNumber("1a", rec.Rule) < 0);
+  return verbClass >= 1 && verbClass <= 3 && rec.SubClass != 1 && !items.c0.present &&
+         items.n1a < 0 && items.n1b < 0 && items.n1c < 0 && items.n1d < 0 && items.n1e < 0 &&
+         !HasOwnPresent(rec.Model) && (rec.Rule.empty() || GetRuleTagNumber("1a", rec.Rule) < 0);
 }
 
 // The ending of person p of a plain present: the indicative's or the
 // subjunctive's of the class (as AddPresentEndings takes them), the
 // subjunctive's person 1 that of person 3.
-const Text& PlainPresentEnding(const Conj_esp::EndingList& endings, int verbClass, bool subjunctive, int person) {
+const Text& PlainPresentEnding(const Conj_esp::EndingList& endings, int verbClass, bool subjunctive,
+                               int person) {
   const int slot = subjunctive ? (verbClass == 1 ? 6 : 0) : 6 * verbClass - 6;
   return endings[slot + (subjunctive && person == 1 ? 3 : person)];
 }
@@ -1019,7 +1091,8 @@ void BuildPresentForms(const TVerbRecord& rec, PresentForms& present, int& verbC
   const ModelItems& items = ItemsOf(rec.Model);
   const Text& stem = rec.Stem;
   verbClass = EffectiveClass(rec);
-  for (int person = 1; person <= 6; ++person) present.indicative[person] = present.subjunctive[person] = stem;
+  for (int person = 1; person <= 6; ++person)
+    present.indicative[person] = present.subjunctive[person] = stem;
 
   StressedAccent(items, present);
   const int item1e = items.n1e;
@@ -1036,7 +1109,8 @@ void BuildPresentForms(const TVerbRecord& rec, PresentForms& present, int& verbC
 
   // The verb's own rule (most verbs have none).
   Text from, to;
-  if (!rec.Rule.empty() && GetRuleTagSubstitution("1a", rec.Rule, from, to)) present.ReplaceInStressed(from, to, "");
+  if (!rec.Rule.empty() && GetRuleTagSubstitution("1a", rec.Rule, from, to))
+    present.ReplaceInStressed(from, to, "");
   // Model 106 keeps its stems apart from the endings' spelling changes.
   if (rec.Model == kModel106)
     for (int person = 1; person <= 6; ++person) {
@@ -1105,10 +1179,14 @@ Text Past(const TVerbRecord& rec) {
   const bool regular = item2c != 2 && item2c != 3 && verbClass >= 1 && verbClass <= 3;
   if (regular && !voseo) return JoinStemAndEndings(stem, endings, 6 * verbClass + 12);
   auto appendForm = [&](Text& out, int person) {
-    if (item2c == 2) out.append(1, '*').append(ListItem("iba/ibas/iba/íbamos/ibais/iban/"_cp, person));
-    else if (item2c == 3) out.append(1, '*').append(ListItem("era/eras/era/éramos/erais/eran/"_cp, person));
-    else if (regular) out.append(stem).append(endings[6 * verbClass + 12 + person]);
-    else out.append(stem);
+    if (item2c == 2)
+      out.append(1, '*').append(ListItem("iba/ibas/iba/íbamos/ibais/iban/"_cp, person));
+    else if (item2c == 3)
+      out.append(1, '*').append(ListItem("era/eras/era/éramos/erais/eran/"_cp, person));
+    else if (regular)
+      out.append(stem).append(endings[6 * verbClass + 12 + person]);
+    else
+      out.append(stem);
   };
   if (!voseo) {
     Text joined;
@@ -1162,7 +1240,8 @@ Text PreteriteStemTenses(const TVerbRecord& rec) {
     const bool asBuilt = SpanishOptions().voseo == 0 && !alternatives;
     if (plain) {
       std::array<std::string_view, 7> weak{};
-      for (int person = 1; person <= 6; ++person) weak[person] = endings[WeakPreteriteSlot(items, verbClass, person)];
+      for (int person = 1; person <= 6; ++person)
+        weak[person] = endings[WeakPreteriteSlot(items, verbClass, person)];
       Conj_esp::StemJoins joins(rec.Stem, verbClass);
       if (asBuilt) return joins.JoinPersons(weak);
       for (int person = 1; person <= 6; ++person) joins.Join(persons[person], weak[person]);
@@ -1175,10 +1254,12 @@ Text PreteriteStemTenses(const TVerbRecord& rec) {
     // The subjunctives are made from the preterite's person 6 alone.
     Text plainSixth;
     if (plain)
-      Conj_esp::StemJoins(rec.Stem, verbClass).Join(plainSixth, endings[WeakPreteriteSlot(items, verbClass, 6)]);
+      Conj_esp::StemJoins(rec.Stem, verbClass)
+          .Join(plainSixth, endings[WeakPreteriteSlot(items, verbClass, 6)]);
     const SubjunctiveStems stems(rec, plain ? plainSixth : PreteriteOf(rec, items, verbClass)[6]);
     // Each person's two alternatives written straight from stem and ending.
-    if (rec.TenseVariant == 0 && !alternatives && !endings.HasAlternatives() && !stems.HasSeparator())
+    if (rec.TenseVariant == 0 && !alternatives && !endings.HasAlternatives() &&
+        !stems.HasSeparator())
       return JoinImperfectSubjunctive(stems, endings);
     SubjunctiveFromPreterite(rec, stems, persons);
   }
@@ -1186,7 +1267,8 @@ Text PreteriteStemTenses(const TVerbRecord& rec) {
 
   if (rec.Mood == 1 && rec.TenseVariant == 0) return JoinImperfectSubjunctive(persons);
   if (rec.Mood == 1 && rec.TenseVariant != 0 && SpanishOptions().archaicFutureSubjunctive != 0)
-    for (int person = 1; person <= 6; ++person) persons[person] = ReplaceInAlternatives(persons[person], "", "\xBD");
+    for (int person = 1; person <= 6; ++person)
+      persons[person] = ReplaceInAlternatives(persons[person], "", "\xBD");
   if (rec.Mood == 0 && SpanishOptions().voseo != 0) {
     persons[2] = Conj_esp::VoseoForm(persons[5], verbClass);
     if (SpanishOptions().voseo == 2) persons[6] = persons[5];
@@ -1249,10 +1331,13 @@ Text Gerund(const TVerbRecord& rec) {
   const int verbClass = EffectiveClass(rec);
   const int item1a = items.n1a, item1b = items.n1b;
   Text gerundStem = rec.Stem;
-  if (item1a == 5 || item1b == 1) gerundStem = "*" + ReplaceLastOf(rec.Stem, "e", "i");
-  else if (item1a == 6 || item1b == 2) gerundStem = "*" + ReplaceLastOf(rec.Stem, "o", "u");
+  if (item1a == 5 || item1b == 1)
+    gerundStem = "*" + ReplaceLastOf(rec.Stem, "e", "i");
+  else if (item1a == 6 || item1b == 2)
+    gerundStem = "*" + ReplaceLastOf(rec.Stem, "o", "u");
   // poder closes its vowel in the gerund as in its preterite (pudiendo).
-  else if (rec.Model == kPoder) gerundStem = "*" + ReplaceLastOf(rec.Stem, "o", "u");
+  else if (rec.Model == kPoder)
+    gerundStem = "*" + ReplaceLastOf(rec.Stem, "o", "u");
   Text form = GerundForm(gerundStem, verbClass, rec.Reflexive == 1);
   if (rec.Model == kFreir) form += ";\xBD" + ReplaceLastOf(form, "i", "iy");
   if (rec.Model == kSoler) form = "_" + form;
@@ -1273,8 +1358,10 @@ Text Participle(const TVerbRecord& rec) {
   }
   if (rec.Model == kSoler || rec.Reflexive == 1) form = "_" + form;
   if (!rec.Rule.empty()) {
-    if (GetRuleTagSubstitution("4b", rec.Rule, from, to)) form += ";" + to;
-    else if (GetRuleTagSubstitution("4a", rec.Rule, from, to)) form = "*" + to;
+    if (GetRuleTagSubstitution("4b", rec.Rule, from, to))
+      form += ";" + to;
+    else if (GetRuleTagSubstitution("4a", rec.Rule, from, to))
+      form = "*" + to;
   }
   form.push_back('/');
   return form;
@@ -1305,14 +1392,18 @@ Text Imperative(const TVerbRecord& rec) {
     const int verbClass = EffectiveClass(rec);
     const Conj_esp::EndingList endings = Conj_esp::Endings();
     Conj_esp::StemJoins joins(stem, verbClass);
-    for (int person : {3, 4, 6}) joins.Join(persons[person], PlainPresentEnding(endings, verbClass, true, person));
+    for (int person : {3, 4, 6})
+      joins.Join(persons[person], PlainPresentEnding(endings, verbClass, true, person));
     joins.Join(plainThird, PlainPresentEnding(endings, verbClass, false, 3));
   } else {
     const PresentForms& present = *PresentOf(rec).forms;
     for (int person : {3, 4, 6}) persons[person] = present.subjunctive[person];
     third = &present.indicative[3];
   }
-  persons[5].append(stem).append(Conj_esp::ClassEnding(rec.VerbClass, rec.SubClass == 1).substr(0, 1)).push_back('d');
+  persons[5]
+      .append(stem)
+      .append(Conj_esp::ClassEnding(rec.VerbClass, rec.SubClass == 1).substr(0, 1))
+      .push_back('d');
   if (Length(persons[5]) > kShortLen) persons[5].resize(kShortLen);
   const Text& thirdPerson = *third;
   persons[2] = thirdPerson;
@@ -1326,7 +1417,8 @@ Text Imperative(const TVerbRecord& rec) {
   }
   // decir's compounds: the tu form also in -ice (predice).
   if (rec.Model == kDecir && stem != "dec")
-    persons[2] += ";" + (reflexive ? ReplaceLastOf(persons[2], "í"_cp, "ice") : ReplaceLastOf(persons[2], "i", "ice"));
+    persons[2] += ";" + (reflexive ? ReplaceLastOf(persons[2], "í"_cp, "ice")
+                                   : ReplaceLastOf(persons[2], "i", "ice"));
 
   if (!reflexive && SpanishOptions().voseo != 0) {
     persons[2] = Conj_esp::VoseoImperative(persons[5], rec.VerbClass);

@@ -11,7 +11,9 @@ const Language kSranan{.id = kLanguage, .guesses = {{"aeinou", 1}}};
 
 }  // namespace
 
-void AnalyseVerb(int, const Text& word, TVerbRecord& rec) { AnalyseInvariantVerb(kSranan, word, rec); }
+void AnalyseVerb(int, const Text& word, TVerbRecord& rec) {
+  AnalyseInvariantVerb(kSranan, word, rec);
+}
 
 Text Infinitive(TVerbRecord rec) { return creole::Infinitive(kLanguage, rec); }
 
@@ -26,7 +28,8 @@ Text Past(TVerbRecord rec) {
 }
 
 Text FutureAndConditional(TVerbRecord rec) {
-  if (rec.TenseVariant == 0) return rec.Compound || rec.Mood ? Text() : EveryPerson(Kept(kLanguage, rec, "ben sa ", "3a"));
+  if (rec.TenseVariant == 0)
+    return rec.Compound || rec.Mood ? Text() : EveryPerson(Kept(kLanguage, rec, "ben sa ", "3a"));
   // A second future with "go" does not exist: six empty persons.
   if (rec.Compound && rec.Mood) return EveryPerson(Text());
   const char* particle = rec.Compound ? "e go " : rec.Mood ? "sa " : "o ";

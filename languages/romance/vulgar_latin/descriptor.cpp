@@ -1,7 +1,7 @@
 // Vulgar latin (language id 44): the language's descriptor.
+#include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_rows.h"
-#include "kernel/engine.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/vulgar_latin/taiv_vla.h"
 
@@ -88,8 +88,14 @@ const LanguageDescriptor& Descriptor() {
           "Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), R(TAMLOR_ROUTINE(Preterite), s), R2(TAMLOR_ROUTINE(FuturePerfect), TAMLOR_ROUTINE(Pluperfect), s), _, R(TAMLOR_ROUTINE(Pluperfect), 0, P::N), R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
-      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary | kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
+      .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s),
+                R(TAMLOR_ROUTINE(Preterite), s),
+                R2(TAMLOR_ROUTINE(FuturePerfect), TAMLOR_ROUTINE(Pluperfect), s), _,
+                R(TAMLOR_ROUTINE(Pluperfect), 0, P::N), R(TAMLOR_ROUTINE(Imperative), sm),
+                R(TAMLOR_ROUTINE(Infinitive), s), R(TAMLOR_ROUTINE(Gerund)),
+                R(TAMLOR_ROUTINE(Participle)), _, _},
+      .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary |
+                kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
       .endings = kEndings,
       .pronounBase = 84,
       .ruleTable = &C_vla::GetRule,

@@ -1,7 +1,7 @@
 #include "languages/romance/vulgar_latin/taiv_vla.h"
 
-#include "kernel/module_toolkit.h"
 #include "kernel/language_registry.h"
+#include "kernel/module_toolkit.h"
 #include "languages/common/rule_items.h"
 #include "languages/romance/vulgar_latin/conj_vla.h"
 
@@ -19,9 +19,9 @@ namespace tamlor::Taiv_vla {
 
 namespace {
 
-using common::JoinPersons;
 using common::AllPersons;
 using common::FullForms;
+using common::JoinPersons;
 using common::Persons;
 using common::Substitution;
 

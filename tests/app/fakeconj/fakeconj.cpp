@@ -53,10 +53,21 @@ std::vector<Word> ManyWords() {
 
 const std::vector<LanguageDef>& Languages() {
   static const std::vector<LanguageDef> kLanguages = {
-      {u"SPA", u"Espa\u00f1ol", 2, 0x0A, true, false,
-       {{u"Verbs", true,
+      {u"SPA",
+       u"Espa\u00f1ol",
+       2,
+       0x0A,
+       true,
+       false,
+       {{u"Verbs",
+         true,
          {{u"comer", 2}, {u"estar", 1}, {u"hablar", 1}, {u"o\u00edr", 3}, {u"tener", 4}}}}},
-      {u"FRN", u"French", 2, 0x0C, false, true,
+      {u"FRN",
+       u"French",
+       2,
+       0x0C,
+       false,
+       true,
        {{u"Verbs", true, {{u"parler", 1}, {u"aimer", 1}, {u"finir", 2}}},
         {u"Nouns", false, {{u"maison", 1}, {u"arbre", 1}}}}},
       {u"LAT", u"Latin", 1, 0, true, false, {}},
@@ -167,7 +178,8 @@ ComPtr<FakeObject> MakeWords() {
     const int i = a.empty() ? -1 : a[0].AsInt32();
     auto w = FakeObject::Make();
     Word word{u"", 0};
-    if (p && i >= 0 && i < static_cast<int>(p->words.size())) word = p->words[static_cast<size_t>(i)];
+    if (p && i >= 0 && i < static_cast<int>(p->words.size()))
+      word = p->words[static_cast<size_t>(i)];
     w->Set("Name", Text(Q(word.name))).Set("NameW", Text(Q(word.name)));
     w->Set("ty", Variant(int32_t(word.ty))).Set("IsCommon", Variant(word.ty > 1));
     return Obj(w);
@@ -213,7 +225,8 @@ ComPtr<FakeObject> MakeRoot() {
     QString x = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><languages>");
     int i = 0;
     for (const LanguageDef& l : Languages())
-      x += QStringLiteral("<language index=\"%1\" sil=\"%2\" family=\"Test\" info=\"%3\">%4</language>")
+      x += QStringLiteral(
+               "<language index=\"%1\" sil=\"%2\" family=\"Test\" info=\"%3\">%4</language>")
                .arg(i++)
                .arg(Q(l.sil).toLower())
                .arg(l.info)
@@ -237,11 +250,13 @@ ComPtr<FakeObject> MakeRoot() {
 HRESULT CreateRoot(const Guid& iid, void** out) { return MakeRoot()->QueryInterface(iid, out); }
 
 const ServerInfo& Info() {
-  static const ServerInfo info{
-      "selvan8fakeconj", Guid::Literal("{6E1B7A52-0C1D-4C47-9E0B-3D2A1F0000D1}"), 1, 0,
-      "fake conjugator",
-      {CoClass{Guid::Literal("{6E1B7A52-0C1D-4C47-9E0B-3D2A1F0000D2}"), "Languages", &CreateRoot,
-               IDispatch::IID}}};
+  static const ServerInfo info{"selvan8fakeconj",
+                               Guid::Literal("{6E1B7A52-0C1D-4C47-9E0B-3D2A1F0000D1}"),
+                               1,
+                               0,
+                               "fake conjugator",
+                               {CoClass{Guid::Literal("{6E1B7A52-0C1D-4C47-9E0B-3D2A1F0000D2}"),
+                                        "Languages", &CreateRoot, IDispatch::IID}}};
   return info;
 }
 

@@ -13,8 +13,8 @@ class IFakeLanguage : public IDispatch {
  public:
   virtual HRESULT get_silcode(std::u16string* v) = 0;
   virtual HRESULT get_Name(std::u16string* v) = 0;
-  TAMLOR_INTERFACE(IFakeLanguage, "{6E1B7A52-0C1D-4C47-9E0B-3D2A1F000001}",
-                   TAMLOR_GET(silcode, 1), TAMLOR_GET(Name, 2))
+  TAMLOR_INTERFACE(IFakeLanguage, "{6E1B7A52-0C1D-4C47-9E0B-3D2A1F000001}", TAMLOR_GET(silcode, 1),
+                   TAMLOR_GET(Name, 2))
 };
 
 class IFakeLanguages : public IDispatch {
@@ -117,7 +117,8 @@ class TFakeLanguages : public Object<TFakeLanguages, IFakeLanguages> {
   }
   HRESULT put_SetConfiguration(std::u16string v) override {
     return GuardedCall([&] {
-      if (v.find(u"reject=1") != std::u16string::npos) throw std::runtime_error("cannot write the options");
+      if (v.find(u"reject=1") != std::u16string::npos)
+        throw std::runtime_error("cannot write the options");
       Configuration() = std::move(v);
     });
   }
@@ -139,12 +140,20 @@ class TFakeLanguages : public Object<TFakeLanguages, IFakeLanguages> {
 const ServerInfo& Info() {
 #ifdef FAKE_FILTERED
   static const ServerInfo info{
-      "selvan8fakext", Guid::Literal("{6E1B7A52-0C1D-4C47-9E0B-3D2A1F0000A1}"), 1, 0, "fake",
+      "selvan8fakext",
+      Guid::Literal("{6E1B7A52-0C1D-4C47-9E0B-3D2A1F0000A1}"),
+      1,
+      0,
+      "fake",
       {CoClass::Of<TFakeLanguages>(Guid::Literal("{6E1B7A52-0C1D-4C47-9E0B-3D2A1F0000A2}"),
                                    "Languages")}};
 #else
   static const ServerInfo info{
-      "selvan8fake", Guid::Literal("{6E1B7A52-0C1D-4C47-9E0B-3D2A1F0000B1}"), 1, 0, "fake",
+      "selvan8fake",
+      Guid::Literal("{6E1B7A52-0C1D-4C47-9E0B-3D2A1F0000B1}"),
+      1,
+      0,
+      "fake",
       {CoClass::Of<TFakeLanguages>(Guid::Literal("{6E1B7A52-0C1D-4C47-9E0B-3D2A1F0000B2}"),
                                    "Languages")}};
 #endif

@@ -28,7 +28,9 @@ class TPart : public Object<TPart, IPart> {
 class TParts : public Object<TParts, IParts, IItemEnumerator> {
  public:
   TParts(ComPtr<TWidgets> root, int32_t widget) : root_(std::move(root)), widget_(widget) {}
-  HRESULT get_Count(int32_t* v) override { return Guarded(v, [] { return 2; }); }
+  HRESULT get_Count(int32_t* v) override {
+    return Guarded(v, [] { return 2; });
+  }
   HRESULT get_Item(int32_t index, ComPtr<IPart>* v) override {
     return Guarded(v, [&] { return MakeObject<TPart>(root_, widget_, index); });
   }
@@ -46,12 +48,16 @@ class TWidgets : public Object<TWidgets, IWidgets, IEnumVARIANT> {
   const std::u16string& label() const { return label_; }
   int32_t size() const { return size_; }
 
-  HRESULT get_Count(int32_t* v) override { return Guarded(v, [&] { return size_; }); }
+  HRESULT get_Count(int32_t* v) override {
+    return Guarded(v, [&] { return size_; });
+  }
   HRESULT get_Item(int32_t index, ComPtr<IWidget>* v) override;
   HRESULT get__NewEnum(ComPtr<IUnknown>* v) override {
     return Guarded(v, [&] { return NewEnum(); });
   }
-  HRESULT get_Label(std::u16string* v) override { return Guarded(v, [&] { return label_; }); }
+  HRESULT get_Label(std::u16string* v) override {
+    return Guarded(v, [&] { return label_; });
+  }
   HRESULT put_Label(std::u16string v) override {
     return GuardedCall([&] { label_ = std::move(v); });
   }
@@ -95,7 +101,9 @@ class TWidget : public Object<TWidget, IWidget> {
       return root_->label() + u" #" + Num(index_);
     });
   }
-  HRESULT get_Index(int32_t* v) override { return Guarded(v, [&] { return index_; }); }
+  HRESULT get_Index(int32_t* v) override {
+    return Guarded(v, [&] { return index_; });
+  }
   HRESULT get_Parts(ComPtr<IParts>* v) override {
     return Guarded(v, [&] { return MakeObject<TParts>(root_, index_); });
   }
@@ -112,7 +120,11 @@ HRESULT TWidgets::get_Item(int32_t index, ComPtr<IWidget>* v) {
 }  // namespace
 
 const ServerInfo& TestServerInfo() {
-  static const ServerInfo info{"TamlorTest", kLibId, 1, 0, "Test server of the automation layer",
+  static const ServerInfo info{"TamlorTest",
+                               kLibId,
+                               1,
+                               0,
+                               "Test server of the automation layer",
                                {CoClass::Of<TWidgets>(kClsidWidgets, "Widgets"),
                                 CoClass::Of<TWidgets>(kClsidSecond, "SecondWidgets")}};
   return info;

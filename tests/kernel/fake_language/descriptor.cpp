@@ -11,7 +11,8 @@ namespace {
 // The ending list: present endings (slots 1-6), past endings (7-12), then the
 // pronoun row (13-18) and the reflexive row (19-24).
 constexpr const char* kEndings[] = {
-    "o,as,a,amos,", "an,ant,i,is,", "it,imos,in,int,", "jo,tu,lo,nos,", "vos,los,me,te,", "se,nos,vos,se,",
+    "o,as,a,amos,",  "an,ant,i,is,",   "it,imos,in,int,",
+    "jo,tu,lo,nos,", "vos,los,me,te,", "se,nos,vos,se,",
 };
 
 Text Persons(const TVerbRecord& rec, int firstSlot) {
@@ -59,8 +60,8 @@ const LanguageDescriptor& FakishDescriptor() {
       .layout = "Nominal forms(20|22)/Indicative/+Present(0|10)/Past(2|12)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), s), _, _, _, _, _, R(TAMLOR_ROUTINE(Infinitive)),
-                _, R(TAMLOR_ROUTINE(Participle)), _, _},
+      .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), s), _, _, _, _, _,
+                R(TAMLOR_ROUTINE(Infinitive)), _, R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliary = "avar",
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,

@@ -40,8 +40,10 @@ ComPtr<FakeObject> RelatedWordsOf(const QString& verb) {
   if (verb == QLatin1String("tener")) {
     for (const Related& r : kTener) {
       auto o = FakeObject::Make();
-      o->Set("WordType", Variant(int32_t(r.type))).Set("TargetLanguage", Variant(std::u16string(r.target)));
-      o->Set("Name", Variant(std::u16string(r.name))).Set("NameW", Variant(std::u16string(r.nameW)));
+      o->Set("WordType", Variant(int32_t(r.type)))
+          .Set("TargetLanguage", Variant(std::u16string(r.target)));
+      o->Set("Name", Variant(std::u16string(r.name)))
+          .Set("NameW", Variant(std::u16string(r.nameW)));
       items.push_back(o);
     }
   }
@@ -61,7 +63,8 @@ ComPtr<FakeObject> MakeRoot() {
       if (!a.empty()) ActiveVerb() = QString::fromStdU16String(a.back().AsString());
       return Text(ActiveVerb());
     });
-    word->On("RelatedWord", [](const std::vector<Variant>&) { return Obj(RelatedWordsOf(ActiveVerb())); });
+    word->On("RelatedWord",
+             [](const std::vector<Variant>&) { return Obj(RelatedWordsOf(ActiveVerb())); });
     auto language = FakeObject::Make();
     language->Set("ActiveWord", Obj(word));
     return Obj(language);
@@ -72,10 +75,13 @@ ComPtr<FakeObject> MakeRoot() {
 HRESULT CreateRoot(const Guid& iid, void** out) { return MakeRoot()->QueryInterface(iid, out); }
 
 const ServerInfo& Info() {
-  static const ServerInfo info{
-      "Selvan8", Guid::Literal("{5B0C2E1A-7D3F-4E55-9A61-2C4B8F0E7A01}"), 1, 0, "fake core library",
-      {CoClass{Guid::Literal("{5B0C2E1A-7D3F-4E55-9A61-2C4B8F0E7A02}"), "Languages", &CreateRoot,
-               IDispatch::IID}}};
+  static const ServerInfo info{"Selvan8",
+                               Guid::Literal("{5B0C2E1A-7D3F-4E55-9A61-2C4B8F0E7A01}"),
+                               1,
+                               0,
+                               "fake core library",
+                               {CoClass{Guid::Literal("{5B0C2E1A-7D3F-4E55-9A61-2C4B8F0E7A02}"),
+                                        "Languages", &CreateRoot, IDispatch::IID}}};
   return info;
 }
 

@@ -70,7 +70,8 @@ class TMediaFrame : public TMediaFrameBase {
     qApp->setProperty("tamlor.testtab.log", all);
   }
   void Send() {
-    broker_.SendLanguageChange("", "", edtSil->text().toStdU16String(), edtVerb->text().toStdU16String());
+    broker_.SendLanguageChange("", "", edtSil->text().toStdU16String(),
+                               edtVerb->text().toStdU16String());
   }
 
   QPlainTextEdit* memLog;
