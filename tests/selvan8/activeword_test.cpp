@@ -394,10 +394,10 @@ TEST_F(ActiveWordTest, WordsThatAreNoKnownVerb) {
 class ActiveWordOwnDataTest : public ActiveWordTest {
  protected:
   void SetUp() override {
-    ::setenv("TAMLOR_SELVAN8_DATA", SELVAN8_TEST_DATA_FOLDER, 1);
+    dataEnv_.Set("TAMLOR_SELVAN8_DATA", SELVAN8_TEST_DATA_FOLDER);
     ActiveWordTest::SetUp();
   }
-  void TearDown() override { ::unsetenv("TAMLOR_SELVAN8_DATA"); }
+  ScopedEnv dataEnv_;
 };
 
 TEST_F(ActiveWordOwnDataTest, ExtraInformationGetsThinRulesAndArrows) {

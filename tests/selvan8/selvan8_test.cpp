@@ -38,7 +38,6 @@ class Selvan8Test : public ::testing::Test {
     env_.emplace();
     env_->Set("TAMLOR_CLASS_REGISTRY", (root_ / "classes").c_str());
     env_->Set("XDG_CONFIG_HOME", (root_ / "config").c_str());
-    env_->Unset("TAMLOR_SELVAN8_DATA");  // set by each test
     ASSERT_TRUE(Succeeded(ServerLibrary::Load(SELVAN8_SERVER_FILE).Register()));
   }
   static void TearDownTestSuite() {
@@ -48,13 +47,12 @@ class Selvan8Test : public ::testing::Test {
 
   void SetUp() override { UseDataFolder(SELVAN8_TEST_DATA_FOLDER); }
 
-  static void UseDataFolder(const std::string& folder) {
-    ::setenv("TAMLOR_SELVAN8_DATA", folder.c_str(), 1);
-  }
+  void UseDataFolder(const std::string& folder) { testEnv_.Set("TAMLOR_SELVAN8_DATA", folder); }
   static AutoObject NewRoot() { return AutoObject::Create("Selvan8.Languages"); }
 
   static inline fs::path root_;
   static inline std::optional<ScopedEnv> env_;
+  ScopedEnv testEnv_;  // the data folder of one test
 };
 
 std::u16string U(const char* utf8) { return Utf8ToUtf16(utf8); }
@@ -430,7 +428,7 @@ TEST_F(Selvan8Test, RootTextsAndSettings) {
 
 TEST_F(Selvan8Test, FindsItsDataFolderBesideTheLibraryFile) {
   // The build puts verb.db into the folder "selvan8" beside the library file.
-  ::unsetenv("TAMLOR_SELVAN8_DATA");
+  testEnv_.Unset("TAMLOR_SELVAN8_DATA");
   ASSERT_TRUE(fs::exists(fs::path(SELVAN8_SERVER_FILE).parent_path() / "selvan8" / "verb.db"));
   AutoObject languages = NewRoot();
   EXPECT_EQ(languages.Get("Count").AsInt32(), 65);
