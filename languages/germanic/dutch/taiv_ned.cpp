@@ -6,6 +6,7 @@
 #include "kernel/endings.h"
 #include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
+#include "languages/common/auxiliary_choice.h"
 #include "languages/common/code_page.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
@@ -132,18 +133,8 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
   const int cut = s.Read("0d", modelRule) ? Length(s.from) : 2;
   rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - cut);
   if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
-  if (HasItem("E", modelRule))
-    rec.Auxiliary = 2;
-  else if (HasItem("A", modelRule))
-    rec.Auxiliary = 1;
-  else if (HasItem("E", rec.Rule))
-    rec.Auxiliary = 2;
-  else if (HasItem("A", rec.Rule))
-    rec.Auxiliary = 1;
-  else if (HasItem("2", rec.Rule))
-    rec.Auxiliary = 3;
-  else
-    rec.Auxiliary = 1;
+  const uint8_t chosen = common::AuxiliaryFromRules(modelRule, rec.Rule, "2");
+  rec.Auxiliary = chosen ? chosen : 1;
 }
 
 Text Infinitive(TVerbRecord rec) {

@@ -5,6 +5,7 @@
 #include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
 #include "kernel/tamlor_strings.h"
+#include "languages/common/auxiliary_choice.h"
 #include "languages/common/code_page.h"
 #include "languages/common/rule_items.h"
 #include "languages/common/verb_lookup.h"
@@ -163,16 +164,8 @@ void AnalyseVerb(Standard standard, const Text& word, TVerbRecord& rec) {
   if (s.Read("0x", rec.Rule)) rec.SetStem(s.Apply(rec.Stem));
   if (s.Read("0a", modelRule)) rec.SetStem(s.Apply(rec.Stem));
 
-  if (HasItem("E", modelRule))
-    rec.Auxiliary = 2;
-  else if (HasItem("A", modelRule))
-    rec.Auxiliary = 1;
-  else if (HasItem("E", rec.Rule))
-    rec.Auxiliary = 2;
-  else if (HasItem("A", rec.Rule))
-    rec.Auxiliary = 1;
-  else if (HasItem("2", rec.Rule))
-    rec.Auxiliary = 3;
+  if (const uint8_t chosen = common::AuxiliaryFromRules(modelRule, rec.Rule, "2"))
+    rec.Auxiliary = chosen;
 }
 
 Text Infinitive(Standard standard, TVerbRecord rec) {

@@ -1,4 +1,5 @@
 #include "languages/other/finnish/options.h"
+#include "languages/common/shared_options.h"
 
 namespace tamlor {
 namespace {
@@ -47,12 +48,7 @@ constexpr OptionDefinition kOptions[] = {
      .value = &g_values.archaicImperativeSecondPlural,
      .caption = "Archaic second person plural of the imperative",
      .choices = "No/Yes"},
-    {.key = "show_pronoun",
-     .kind = OptionKind::Boolean,
-     .defaultValue = 1,
-     .value = &g_values.showPronoun,
-     .caption = "Show pronouns",
-     .choices = "No/Yes"},
+    common::ShowPronounOption(&g_values.showPronoun, 1),
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "languages/romance/latin/options.h"
+#include "languages/common/shared_options.h"
 
 namespace tamlor {
 namespace {
@@ -6,12 +7,7 @@ namespace {
 LatinOptionValues g_values;
 
 constexpr OptionDefinition kOptions[] = {
-    {.key = "show_pronoun",
-     .kind = OptionKind::Boolean,
-     .defaultValue = 0,
-     .value = &g_values.showPronoun,
-     .caption = "Show pronouns",
-     .choices = "No/Yes"},
+    common::ShowPronounOption(&g_values.showPronoun, 0),
 };
 
 }  // namespace

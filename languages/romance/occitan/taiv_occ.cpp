@@ -5,6 +5,7 @@
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
 #include "kernel/module_toolkit.h"
+#include "languages/common/auxiliary_choice.h"
 #include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
@@ -235,18 +236,8 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   // The auxiliary: an E or A of the model rule, else of the own rule, decides;
   // an own I gives both. Without any, a reflexive verb takes èsser.
   const Text modelRule = Conj_occ::GetRule(rec.Model);
-  if (HasItem("E", modelRule))
-    rec.Auxiliary = 2;
-  else if (HasItem("A", modelRule))
-    rec.Auxiliary = 1;
-  else if (HasItem("E", rec.Rule))
-    rec.Auxiliary = 2;
-  else if (HasItem("A", rec.Rule))
-    rec.Auxiliary = 1;
-  else if (HasItem("I", rec.Rule))
-    rec.Auxiliary = 3;
-  else
-    rec.Auxiliary = rec.Reflexive ? 2 : 1;
+  const uint8_t chosen = common::AuxiliaryFromRules(modelRule, rec.Rule, "I");
+  rec.Auxiliary = chosen ? chosen : (rec.Reflexive ? 2 : 1);
 
   const int verbClass = rec.Model == Models_occ::kFinir ? 7 : Conj_occ::ConjugationClass(rec.Stem);
   rec.VerbClass = static_cast<uint8_t>(verbClass);

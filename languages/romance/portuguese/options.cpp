@@ -1,5 +1,6 @@
 #include "languages/romance/portuguese/options.h"
 #include "languages/common/code_page.h"
+#include "languages/common/shared_options.h"
 
 namespace tamlor {
 namespace {
@@ -25,12 +26,7 @@ constexpr OptionDefinition kOptions[] = {
      .value = &g_values.auxiliaryTer,
      .caption = "Auxiliary of the compound tenses",
      .choices = "haver/ter"},
-    {.key = "show_pronoun",
-     .kind = OptionKind::Boolean,
-     .defaultValue = 1,
-     .value = &g_values.showPronoun,
-     .caption = "Show pronouns",
-     .choices = "No/Yes"},
+    common::ShowPronounOption(&g_values.showPronoun, 1),
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "kernel/language_registry.h"
 #include "kernel/module_toolkit.h"
+#include "languages/common/auxiliary_choice.h"
 #include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
@@ -192,18 +193,8 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   Substitution s;
   if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
   const Text modelRule = ModelRule(rec.Model);
-  if (HasItem("E", modelRule))
-    rec.Auxiliary = 2;
-  else if (HasItem("A", modelRule))
-    rec.Auxiliary = 1;
-  else if (HasItem("E", rec.Rule))
-    rec.Auxiliary = 2;
-  else if (HasItem("A", rec.Rule))
-    rec.Auxiliary = 1;
-  else if (HasItem("I", rec.Rule))
-    rec.Auxiliary = 3;
-  else
-    rec.Auxiliary = 1;
+  const uint8_t chosen = common::AuxiliaryFromRules(modelRule, rec.Rule, "I");
+  rec.Auxiliary = chosen ? chosen : 1;
   rec.VerbClass = static_cast<uint8_t>(Conj_rha::InfinitiveClass(rec.Stem));
   if (const int cls = GetRuleTagNumber("0j", modelRule); cls >= 1)
     rec.VerbClass = static_cast<uint8_t>(cls);

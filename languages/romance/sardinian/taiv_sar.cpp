@@ -2,6 +2,7 @@
 
 #include "kernel/language_registry.h"
 #include "kernel/module_toolkit.h"
+#include "languages/common/auxiliary_choice.h"
 #include "languages/common/rule_items.h"
 #include "languages/romance/sardinian/conj_sar.h"
 #include "languages/romance/sardinian/models_sar.h"
@@ -101,18 +102,8 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
 
   const Text modelRule = Conj_sar::GetRule(rec.Model);
-  if (HasItem("E", modelRule))
-    rec.Auxiliary = 2;
-  else if (HasItem("A", modelRule))
-    rec.Auxiliary = 1;
-  else if (HasItem("E", rec.Rule))
-    rec.Auxiliary = 2;
-  else if (HasItem("A", rec.Rule))
-    rec.Auxiliary = 1;
-  else if (HasItem("I", rec.Rule))
-    rec.Auxiliary = 3;
-  else
-    rec.Auxiliary = 1;
+  const uint8_t chosen = common::AuxiliaryFromRules(modelRule, rec.Rule, "I");
+  rec.Auxiliary = chosen ? chosen : 1;
 
   const int verbClass = Conj_sar::InfinitiveClass(rec.Stem);
   rec.VerbClass = static_cast<uint8_t>(verbClass);

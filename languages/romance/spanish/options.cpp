@@ -1,4 +1,5 @@
 #include "languages/romance/spanish/options.h"
+#include "languages/common/shared_options.h"
 
 namespace tamlor {
 namespace {
@@ -26,12 +27,7 @@ constexpr OptionDefinition kOptions[] = {
      .value = &g_values.archaicFutureSubjunctive,
      .caption = "Mark the future subjunctive as archaic",
      .choices = "No/Yes"},
-    {.key = "show_pronoun",
-     .kind = OptionKind::Boolean,
-     .defaultValue = 1,
-     .value = &g_values.showPronoun,
-     .caption = "Show pronouns",
-     .choices = "No/Yes"},
+    common::ShowPronounOption(&g_values.showPronoun, 1),
 };
 
 }  // namespace
