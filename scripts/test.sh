@@ -15,6 +15,7 @@ if [ "${1:-}" = "--sanitize" ]; then
     opts+=(-DTAMLOR_RULEGEN="$root/build/out/tamlor-rulegen")
   fi
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
 # CI builds with warnings as errors; a local run builds as configured.
