@@ -81,6 +81,16 @@ TEST_F(FormsTool, BadInputGivesAMessageAndAFailingStatus) {
       {{"--db", db_, "--display", "spa", "\\\\ar"}, "starts with \"\\\\\""},
       {{"--db", db_, "spa", "ha\tblar"}, "control character"},
       {{"--db", db_, "spa", std::string(500000, 'a') + "r"}, "longer than 255 characters"},
+      // Options of the configuration, checked before anything is conjugated.
+      {{"--option"}, "--option needs SECTION/KEY=VALUE"},
+      {{"--db", db_, "--option", "voseo=1", "spa", "hablar"}, "written SECTION/KEY=VALUE"},
+      {{"--db", db_, "--option", "spanish/voseo", "spa", "hablar"}, "written SECTION/KEY=VALUE"},
+      {{"--db", db_, "--option", "/voseo=1", "spa", "hablar"}, "written SECTION/KEY=VALUE"},
+      {{"--db", db_, "--option", "spanish/nokey=1", "spa", "hablar"},
+       "no option \"nokey\" in section \"spanish\""},
+      {{"--db", db_, "--option", "nosection/voseo=1", "spa", "hablar"}, "in section \"nosection\""},
+      {{"--db", db_, "--option", "spanish/voseo=yes", "spa", "hablar"}, "not a whole number"},
+      {{"--db", db_, "--option", "spanish/voseo=", "spa", "hablar"}, "not a whole number"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.args), 2) << c.message;
@@ -110,6 +120,29 @@ TEST_F(FormsTool, PrintsFormsStringsAsUtf8WithMarkersKept) {
 
 // A refused line (here a NUL byte, a slash) gets its message and status 2;
 // the other lines are printed.
+TEST_F(FormsTool, OptionsSetKeysOfTheConfigurationForOneRun) {
+  // The archaic alternative "½c" is shown by default and hidden with the
+  // key off; the last value given for a key counts, and the next run
+  // starts from the defaults again.
+  const std::string shown =
+      "0\t*hablar\xC3\xB3/b;\xC2\xBD"
+      "c/\n";
+  const std::string hidden = "0\t*hablar\xC3\xB3/b/\n";
+  const std::string key = "all languages/alltenses.showarcaic";
+  EXPECT_EQ(Run({"--db", db_, "--option", key + "=0", "spa", "hablar", "0"}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), hidden);
+  EXPECT_EQ(
+      Run({"--db", db_, "--option=" + key + "=0", "--option", key + "=1", "spa", "hablar", "0"}),
+      0);
+  EXPECT_EQ(out_.str(), shown);
+  EXPECT_EQ(Run({"--db", db_, "--option", key + "=0", "--option", "spanish/voseo=1", "spa",
+                 "hablar", "0"}),
+            0);
+  EXPECT_EQ(out_.str(), hidden);
+  EXPECT_EQ(Run({"--db", db_, "spa", "hablar", "0"}), 0);
+  EXPECT_EQ(out_.str(), shown);
+}
+
 TEST_F(FormsTool, RefusedWordsFromStandardInput) {
   EXPECT_EQ(Run({"--db", db_, "spa", "-", "0"}, std::string("hab\0lar\na/b\nhablar\n", 19)), 2);
   EXPECT_EQ(out_.str(),

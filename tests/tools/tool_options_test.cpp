@@ -90,6 +90,23 @@ TEST(ToolOptions, HelpPrintsTheUsageAndBadUsageExitsTwo) {
   }
 }
 
+TEST(ToolOptions, ARepeatableOptionKeepsEveryValueInOrder) {
+  std::vector<std::string> values, positional;
+  std::string single = "unset";
+  ToolOptions options("tool", "usage: tool [--set S]... [--one S]\n");
+  options.Values("set", &values, "a setting", 's').Value("one", &single, "a text");
+  std::ostringstream out, err;
+  EXPECT_FALSE(options
+                   .Parse({"--set", "a=1", "x", "--set=b=2", "-s", "c", "--one", "p", "--one", "q"},
+                          positional, out, err)
+                   .has_value());
+  EXPECT_EQ(values, (std::vector<std::string>{"a=1", "b=2", "c"}));
+  EXPECT_EQ(single, "q");
+  EXPECT_EQ(positional, std::vector<std::string>{"x"});
+  EXPECT_EQ(options.Parse({"--set"}, positional, out, err), 2);
+  EXPECT_NE(err.str().find("tool: --set needs a setting"), std::string::npos);
+}
+
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});

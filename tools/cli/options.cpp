@@ -15,6 +15,13 @@ bool LooksLikeOption(const std::string& arg) {
 
 }  // namespace
 
+void ToolOptions::Store(const Option& option, const std::string& value) {
+  if (option.values != nullptr)
+    option.values->push_back(value);
+  else
+    *option.value = value;
+}
+
 ToolOptions::ToolOptions(std::string program, std::string usage)
     : program_(std::move(program)), usage_(std::move(usage)) {}
 
@@ -26,6 +33,12 @@ ToolOptions& ToolOptions::Flag(const std::string& name, bool* target, char short
 ToolOptions& ToolOptions::Value(const std::string& name, std::string* target,
                                 const std::string& missing, char shortName) {
   options_.push_back({name, shortName, nullptr, target, missing});
+  return *this;
+}
+
+ToolOptions& ToolOptions::Values(const std::string& name, std::vector<std::string>* target,
+                                 const std::string& missing, char shortName) {
+  options_.push_back({name, shortName, nullptr, nullptr, missing, target});
   return *this;
 }
 
@@ -64,9 +77,9 @@ std::optional<int> ToolOptions::Parse(const std::vector<std::string>& args,
       if (equals != std::string::npos) return UsageError(name + " takes no value", err);
       *option->flag = true;
     } else if (equals != std::string::npos) {
-      *option->value = arg.substr(equals + 1);
+      Store(*option, arg.substr(equals + 1));
     } else if (i + 1 < args.size()) {
-      *option->value = args[++i];
+      Store(*option, args[++i]);
     } else {
       return UsageError(name + " needs " + option->missing, err);
     }

@@ -1,6 +1,7 @@
 // The command line of the project's tools, read the same way by each:
 //
-//   --name VALUE, --name=VALUE   an option that takes a value (the last one given counts)
+//   --name VALUE, --name=VALUE   an option that takes a value (the last one given counts, or,
+//                                for a repeatable option, each one given is kept in order)
 //   --name                       a flag
 //   -x                           the short form an option may have ("-x VALUE" for a value)
 //   --                           ends the options: every later argument is positional
@@ -31,6 +32,10 @@ class ToolOptions {
   // An option with a value; missing names what is missing ("a file name").
   ToolOptions& Value(const std::string& name, std::string* target, const std::string& missing,
                      char shortName = 0);
+  // An option with a value that may be given several times: each value is
+  // appended to target in the order given.
+  ToolOptions& Values(const std::string& name, std::vector<std::string>* target,
+                      const std::string& missing, char shortName = 0);
 
   // Reads the arguments (without the program's name) and fills the targets
   // and positional. Returns the status the tool exits with when it must stop
@@ -55,8 +60,10 @@ class ToolOptions {
     bool* flag;
     std::string* value;
     std::string missing;
+    std::vector<std::string>* values = nullptr;
   };
   const Option* Find(const std::string& arg) const;
+  static void Store(const Option& option, const std::string& value);
 
   std::string program_;
   std::string usage_;

@@ -2,10 +2,14 @@
 
 #include <charconv>
 #include <istream>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "kernel/code_pages.h"
 #include "kernel/engine.h"
@@ -25,14 +29,18 @@ namespace {
 constexpr int kLastCode = kFirstUnusedTenseCode - 1;
 
 const char* const kUsage =
-    "usage: tamlor-forms [--pronouns] [--display] [--db FILE] LANGUAGE VERB [CODE...]\n"
-    "       tamlor-forms --guess [--db FILE] LANGUAGE FORM\n"
+    "usage: tamlor-forms [--pronouns] [--display] [--db FILE] [--option S/K=V]... LANGUAGE VERB\n"
+    "                    [CODE...]\n"
+    "       tamlor-forms --guess [--db FILE] [--option S/K=V]... LANGUAGE FORM\n"
     "  --guess   the verbs FORM may belong to: NAME TAB TENSE.PERSON TAB PERCENT%,\n"
     "            the nearest verb of the database last (NAME TAB \"next word\")\n"
     "  --display as the page shows the forms: the language's own letters and scripts\n"
     "  LANGUAGE  language id, SIL code or unit code (1, SPA, esp)\n"
     "  VERB      the verb in UTF-8, or - to read verbs from standard input\n"
-    "  CODE      tense codes 0..244 (default: every code that yields forms)\n";
+    "  CODE      tense codes 0..244 (default: every code that yields forms)\n"
+    "  --option SECTION/KEY=VALUE\n"
+    "            a key of configuration.ini set for this run (repeatable; the\n"
+    "            others keep their defaults): --option portugues/brazil=3\n";
 
 struct Request {
   bool pronouns = false;
@@ -42,7 +50,42 @@ struct Request {
   int language = 0;
   std::string verb;
   std::vector<int> codes;
+  std::vector<std::string> options;
 };
+
+// Reads the --option values "section/key=value" into a table of the
+// configuration; false with a message for a value of another shape, an
+// unknown section or key, or a value that is no number.
+bool ParseOptionValues(const std::vector<std::string>& given,
+                       std::map<std::pair<std::string, std::string>, std::string>& table,
+                       std::ostream& err) {
+  for (const std::string& text : given) {
+    const size_t equals = text.find('=');
+    const size_t slash = text.rfind('/', equals);
+    if (equals == std::string::npos || slash == std::string::npos || slash == 0 ||
+        slash + 1 == equals) {
+      err << "tamlor-forms: an option is written SECTION/KEY=VALUE, not \"" << text << "\"\n";
+      return false;
+    }
+    std::string section = text.substr(0, slash);
+    std::string key = text.substr(slash + 1, equals - slash - 1);
+    const std::string value = text.substr(equals + 1);
+    if (FindOption(section, key) == nullptr) {
+      err << "tamlor-forms: there is no option \"" << key << "\" in section \"" << section
+          << "\"\n";
+      return false;
+    }
+    int number = 0;
+    const auto read = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (value.empty() || read.ec != std::errc() || read.ptr != value.data() + value.size()) {
+      err << "tamlor-forms: the value of option \"" << section << "/" << key
+          << "\" is not a whole number: \"" << value << "\"\n";
+      return false;
+    }
+    table[{std::move(section), std::move(key)}] = value;
+  }
+  return true;
+}
 
 // The tense code of an argument, or -1 when it is not a number in 0..244.
 int ParseCode(const std::string& s) {
@@ -188,10 +231,13 @@ int RunFormsTool(const std::vector<std::string>& args, const std::string& exeDir
   options.Flag("pronouns", &req.pronouns)
       .Flag("guess", &req.guess)
       .Flag("display", &req.display)
-      .Value("db", &req.db, "a file name");
+      .Value("db", &req.db, "a file name")
+      .Values("option", &req.options, "SECTION/KEY=VALUE");
   std::vector<std::string> positional;
   if (const auto status = options.Parse(args, positional, out, err)) return *status;
   if (!ParseArgs(positional, req, err)) return 2;
+  std::map<std::pair<std::string, std::string>, std::string> optionTable;
+  if (!ParseOptionValues(req.options, optionTable, err)) return 2;
 
   std::string db = !req.db.empty() ? req.db : !envDb.empty() ? envDb : exeDir + "/selvan8/verb.db";
   std::string why;
@@ -201,7 +247,16 @@ int RunFormsTool(const std::vector<std::string>& args, const std::string& exeDir
     err << "\n";
     return 2;
   }
-  ResetOptionsToDefaults();
+  if (optionTable.empty()) {
+    ResetOptionsToDefaults();
+  } else {
+    LoadOptions([&optionTable](std::string_view section,
+                               std::string_view key) -> std::optional<std::string> {
+      const auto found = optionTable.find({std::string(section), std::string(key)});
+      if (found == optionTable.end()) return std::nullopt;
+      return found->second;
+    });
+  }
 
   if (req.guess) {
     TMorpho morpho;

@@ -99,8 +99,11 @@ Text DictionaryFormCode(TVerbRecord rec, int, const CodeEntry&) {
   return AdaptTenseRoutine<&DictionaryForm>(rec, 0);
 }
 
-// Codes 33 to 244: the infinitives.
-Text NumberedTense(TVerbRecord rec, int) {
+// The present active infinitive of the nominal forms; no other code above 32
+// has a Latin tense.
+constexpr int kInfinitiveCode = 40;
+Text NumberedTense(TVerbRecord rec, int code) {
+  if (code != kInfinitiveCode) return Text();
   rec.Compound = 0;
   rec.Mood = 0;
   return BuildInfinitive(rec);

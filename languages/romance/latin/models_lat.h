@@ -22,6 +22,7 @@ inline constexpr int kVolo = 62;
 inline constexpr int kOrior = 63;
 inline constexpr int kLavo = 64;
 inline constexpr int kEdo = 72;
+inline constexpr int kInchoative = 75;  // -ēscō verbs without a perfect (ingravēscō)
 inline constexpr int kCaedo = 73;
 inline constexpr int kFido = 83;  // semi-deponent: fīsus sum
 

@@ -166,6 +166,16 @@ void ReplaceIn(Persons& p, std::initializer_list<int> which, std::string_view fr
 void ReplaceInAll(Persons& p, std::string_view from, std::string_view to) {
   for (int n = 1; n <= 6; ++n) p[n] = ReplaceLast(p[n], from, to);
 }
+// In every person a from right behind the stem (and its stress mark) becomes
+// to: the vowel that joins the stem, not one of a later syllable (dēlēverās).
+void ReplaceBehindStem(Persons& p, const Text& stem, std::string_view from, std::string_view to) {
+  for (int n = 1; n <= 6; ++n) {
+    if (!StartsWith(p[n], stem)) continue;
+    size_t at = stem.size();
+    if (at < p[n].size() && p[n][at] == '"') ++at;
+    if (p[n].compare(at, from.size(), from) == 0) p[n].replace(at, from.size(), to);
+  }
+}
 void PrefixAll(Persons& p, std::string_view prefix) {
   for (int n = 1; n <= 6; ++n) p[n] = Text(prefix) + p[n];
 }
@@ -316,6 +326,12 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     if (s.Read("0x", rec.Rule)) rec.SetStem(s.Apply(rec.Stem));
     if (s.Read("0x", GetRule(model))) rec.SetStem(s.Apply(rec.Stem));
   }
+  if (model == kInchoative && !Substitution().Read("3a", rec.Rule)) {
+    // An inchoative with no perfect of its own (ingravēscō) has no perfect
+    // system and no supine.
+    const Text none = "y05/y07/y10/y17/y34";
+    rec.SetRule(rec.Rule.empty() ? none : rec.Rule + "/" + none);
+  }
   if (rec.Reflexive == 1) rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - 1);
   const int cut = rec.VerbClass == 1 || rec.VerbClass == 3   ? 1
                   : rec.VerbClass == 2 || rec.VerbClass == 4 ? 2
@@ -346,7 +362,9 @@ Text Present(TVerbRecord rec) {
     ReplaceInAll(I, s.from, s.to);
     ReplaceInAll(S, s.from, s.to);
   }
-  if (s.Read("1b", rule)) ReplaceInAll(S, s.from, s.to);
+  // eo's compounds keep their prefix (ineam, circumeam): its "1b" changes
+  // only the ending, in the second pass below.
+  if (model != kEo && s.Read("1b", rule)) ReplaceInAll(S, s.from, s.to);
 
   if (passive && cls == 3) {
     for (int n : {2, 3, 4}) I[n] = MarkStress(I[n]);
@@ -914,7 +932,7 @@ Text PerfectSystem(TVerbRecord rec, const PerfectTense& tense) {
       ReplaceIn(P, kSingularAndThird, s.from, GetSlashItem(s.to, 1));
       ReplaceIn(P, {4, 5}, s.from, GetSlashItem(s.to, 2));
     }
-    if (s.Read("3z", rule)) ReplaceInAll(P, s.from, s.to);
+    if (s.Read("3z", rule)) ReplaceBehindStem(P, stem, s.from, s.to);
   }
   if (s.Read("3h", own)) AddChanged(P, kAll, s.from, s.to);
   if (passive)
@@ -922,7 +940,7 @@ Text PerfectSystem(TVerbRecord rec, const PerfectTense& tense) {
   if (!passive && (rec.Reflexive == 1 || IsSemiDeponent(model))) PrefixAll(P, "_");
   if (tense.isPerfect) {
     if (s.Read("3z", own)) ReplaceInAll(P, s.from, s.to);
-    if (s.Read("3z", rule)) ReplaceInAll(P, s.from, s.to);
+    if (s.Read("3z", rule)) ReplaceBehindStem(P, stem, s.from, s.to);
   }
   if (passive && (model == kSum || model == kVolo || LacksSupine(model) ||
                   (model == kMemini && unchanged == "memin")))
@@ -1117,7 +1135,8 @@ Text SecondParticiple(TVerbRecord rec) {
   if (rec.Compound == 1) {
     TVerbRecord participle = rec;
     const Text supine = ReplaceInAlternatives(GetSlashItem(Participle(participle), 1), "s", "m");
-    return (LacksSupine(rec.Model) ? "_" + supine : supine) + "/";
+    const bool unused = LacksSupine(rec.Model) || rec.Model == kSum || rec.Model == kVolo;
+    return (unused ? "_" + supine : supine) + "/";
   }
   return GerundOrGerundive(rec, true) + "/";
 }
