@@ -66,6 +66,7 @@ int GuessModel(const Text& w) {
                        {"jar", 20},
                        {"ar", 3},
                        {"ir", 24},
+                       {"ïr"_cp, 3},  // the class of its ending: obeïssi
                        {"re", 31}},
                       0);
 }
