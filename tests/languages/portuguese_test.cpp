@@ -44,9 +44,8 @@ TEST_F(PortugueseTest, JoinStem) {
       {"argü", "o", 3, "P{u>ü}", 2, "+arguo"},
       {"conhec", "e", 2, "", 1, "conhece"},
       {"abenço", "o", 1, "", 0, "abençoo"},
-      {"abenço", "o", 1, "", 1, "abençoo;abençôo (B)"},
-      {"abenço", "o", 1, "", 2, "abençôo;abençoo (P)"},
-      {"abenço", "o", 1, "", 3, "abençôo"},
+      {"abenço", "o", 1, "", 1, "abençoo"},  // Brazil too since 2009
+      {"abenço", "o", 1, "", 3, "abençoo"},
       {"abenço", "a", 1, "", 3, "abençoa"},
       {"x", "o", 0, "", 1, "xo"},
   };

@@ -82,17 +82,7 @@ Text JoinStem(std::string_view stemIn, std::string_view ending, int verbClass,
       if (change(c)) break;
     }
   }
-  if (LastChar(stem) == 'o' && ending == "o") {
-    const Text plain = stem + "o";
-    const Text circumflex = ReplaceLast(stem, "o", "ô"_cp) + "o";
-    switch (PortugueseOptions().orthography) {
-      case 0: return plain;
-      case 1: return plain + ";" + circumflex + " (B)";
-      case 2: return circumflex + ";" + plain + " (P)";
-      case 3: return circumflex;
-      default: return stem;
-    }
-  }
+  // voo, abençoo: the Brazilian vôo is the spelling before 2009.
   return joined + Text(ending);
 }
 

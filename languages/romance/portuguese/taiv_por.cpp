@@ -2,6 +2,9 @@
 
 #include <array>
 #include <initializer_list>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
@@ -79,9 +82,82 @@ Text AttachEach(std::string_view form, int reflexive, int person) {
   });
 }
 
-// A model's result through the person rewriting of model 92.
+// The Brazilian spelling of a form written in the European one of 1945: the
+// preterite's falámos is falamos, dêem, crêem, lêem, vêem lose the
+// circumflex, argúis and averigúe the acute and pára its accent (the
+// accent's "+" goes with it).
+Text BrazilianSpelling(std::string_view form) {
+  Text out(form);
+  for (const auto& [from, to] : {std::pair<std::string_view, std::string_view>{"ámos"_cp, "amos"},
+                                 {"ámo-"_cp, "amo-"},
+                                 {"êem"_cp, "eem"},
+                                 {"dêmos"_cp, "demos"},
+                                 {"gúe"_cp, "gue"},
+                                 {"gúi"_cp, "gui"},
+                                 {"qúe"_cp, "que"},
+                                 {"qúi"_cp, "qui"}})
+    for (size_t at = out.find(from); at != Text::npos; at = out.find(from, at + to.size()))
+      out.replace(at, from.size(), to);
+  const size_t body = out.find_first_not_of("*+_\xBD");
+  if (out.compare(body == Text::npos ? out.size() : body, 4, "pára"_cp) == 0)
+    out.replace(body, 4, "para");
+  // A form that lost its only accent is no longer a spelling change.
+  if (out != form && out.find_first_of("áéíóúâêôàü"_cp) == Text::npos)
+    for (size_t plus = out.find('+'); plus != Text::npos; plus = out.find('+')) out.erase(plus, 1);
+  return out;
+}
+
+// A person whose European forms are spelt otherwise in Brazil, by the
+// orthography option: European only, Brazilian added (B), Brazilian with the
+// European added (P), Brazilian only. An alternative that names its standard
+// already is left to it (a "(B)" one is spelt the Brazilian way); a spelling
+// a person has already is not given twice.
+Text BothSpellings(std::string_view person, int brazil) {
+  if (brazil < 1 || brazil > 3) return Text(person);
+  std::vector<Text> first, added;
+  auto bare = [](const Text& form) {
+    Text body = StripFormMarkers(form);
+    for (std::string_view standard : {kBrazilian, kEuropean})
+      if (EndsWith(body, standard)) body = LeftStr(body, Length(body) - Length(standard));
+    return body;
+  };
+  auto has = [&bare](const std::vector<Text>& list, const Text& form) {
+    for (const Text& f : list)
+      if (bare(f) == bare(form)) return true;
+    return false;
+  };
+  auto add = [&](std::vector<Text>& list, const Text& form) {
+    if (!has(first, form) && !has(added, form)) list.push_back(form);
+  };
+  // The forms of the standard shown first, then the other standard's.
+  std::vector<Text> own, other;
+  for (int a = 1; a <= CountAlternatives(person); ++a) {
+    const Text alternative = GetAlternative(person, a);
+    if (EndsWith(alternative, kEuropean)) {
+      other.push_back(alternative);
+    } else if (EndsWith(alternative, kBrazilian)) {
+      other.push_back(BrazilianSpelling(alternative));
+    } else {
+      const Text brazilian = BrazilianSpelling(alternative);
+      own.push_back(brazil == 1 ? alternative : brazilian);
+      if (brazilian != alternative && brazil == 1) other.push_back(brazilian + Text(kBrazilian));
+      if (brazilian != alternative && brazil == 2) other.push_back(alternative + Text(kEuropean));
+    }
+  }
+  for (const Text& form : own) add(first, form);
+  for (const Text& form : other) add(added, form);
+  Text out;
+  for (const std::vector<Text>* list : {&first, &added})
+    for (const Text& form : *list) out += (out.empty() ? "" : ";") + form;
+  return out;
+}
+
+// A model's result through the person rewriting of model 92 and the
+// Brazilian spellings.
 Text Finish(const Persons& persons, int model, int firstPerson = 1) {
-  const Text forms = JoinPersons(persons);
+  Persons spelt;
+  for (int n = 1; n <= 6; ++n) spelt[n] = BothSpellings(persons[n], Brazil());
+  const Text forms = JoinPersons(spelt);
   return model == kModel92 ? Conj_por::RewriteNsi(forms, firstPerson) : forms;
 }
 
@@ -214,36 +290,13 @@ void ModelPresent(const TVerbRecord& rec, PresentForms& f) {
   auto attach = [refl](const Text& form, int p) { return Conj_por::AttachPronoun(form, refl, p); };
   switch (rec.Model) {
     case kApoiar:
-      // European apoio, Brazilian ap\xF3io.
-      if (brazil < 1 || brazil > 3) break;
-      for (int p : kStressedPersons)
-        for (Text* form : {&ind[p], &sub[p]}) {
-          const Text plain = attach(*form, p);
-          const Text accented = "+" + attach(ReplaceLast(*form, "oi", "ói"_cp), p);
-          if (brazil == 1)
-            *form = plain + ";" + accented + Text(kBrazilian);
-          else if (brazil == 2)
-            *form = accented + ";" + plain + Text(kEuropean);
-          else
-            *form = accented;
-        }
+      // apoio: the Brazilian apóio is the spelling before 2009.
       break;
     case kAveriguar:
-    case kModel45: {
+    case kModel45:
+      // averigúe; the Brazilian averigüemos is the spelling before 2009.
       for (int p : kStressedPersons) sub[p] = "+" + ReplaceLast(sub[p], "u", "ú"_cp);
-      auto diaeresis = [&](int p) { return "+" + attach(ReplaceLast(sub[p], "u", "ü"_cp), p); };
-      if (brazil == 1) {
-        sub[4] = attach(sub[4], 4) + ";" + diaeresis(4) + Text(kBrazilian);
-        sub[5] = attach(sub[5], 5) + ";\xBD" + diaeresis(5) + Text(kBrazilian);
-      } else if (brazil == 2) {
-        sub[4] = diaeresis(4) + ";" + attach(sub[4], 4) + Text(kEuropean);
-        sub[5] = "\xBD" + diaeresis(5) + ";\xBD+" + attach(sub[5], 5) + Text(kEuropean);
-      } else if (brazil == 3) {
-        sub[4] = diaeresis(4);
-        sub[5] = "\xBD" + diaeresis(5);
-      }
       break;
-    }
     case kConstruir:
       for (int p = 1; p <= 6; ++p) ind[p] = attach(ind[p], p);
       for (int p : {2, 3})
@@ -445,7 +498,20 @@ Text ParticipleForm(const TVerbRecord& rec) {
     if (rec.SubClass == 1) form = "+" + ReplaceLast(form, "i", "í"_cp);
   }
   if (s.Read("4b", rule)) form += ";" + s.Apply(form);
-  if (s.Read("4b", rec.Rule)) form += ";*" + s.to;
+  if (s.Read("4b", rec.Rule)) {
+    // An own "4c" is the Brazilian form of the second participle (aceite,
+    // Brazilian aceito).
+    Substitution brazilian;
+    if (!brazilian.Read("4c", rec.Rule) || Brazil() == 0) {
+      form += ";*" + s.to;
+    } else if (Brazil() == 1) {
+      form += ";*" + s.to + ";*" + brazilian.to + Text(kBrazilian);
+    } else if (Brazil() == 2) {
+      form += ";*" + brazilian.to + ";*" + s.to + Text(kEuropean);
+    } else {
+      form += ";*" + brazilian.to;
+    }
+  }
   return form;
 }
 
@@ -472,8 +538,10 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   if (rec.Model != 0) {
     Substitution s;
     const int brazil = Brazil();
+    // A P item that writes u-diaeresis only says that the u is heard
+    // (arguir): Brazil has written the plain u since 2009.
     if (s.Read("P", rec.Rule)) {
-      if (brazil > 1) rec.Stem = Short30(s.Apply(rec.Stem));
+      if (brazil > 1 && s.to != "ü"_cp) rec.Stem = Short30(s.Apply(rec.Stem));
     } else if (s.Read("B", rec.Rule) && brazil < 2) {
       rec.Stem = Short30(s.Apply(rec.Stem));
     }
@@ -611,7 +679,7 @@ Text Infinitive(TVerbRecord rec) {
   Text form = rec.Stem + ending;
   Substitution s;
   const int brazil = Brazil();
-  if (s.Read("P", rec.Rule) && brazil != 0) {
+  if (s.Read("P", rec.Rule) && brazil != 0 && s.to != "ü"_cp) {
     // The stem is European under 1 and already Brazilian under 2 and 3.
     if (brazil == 1)
       form += ";" + s.Apply(rec.Stem) + ending + Text(kBrazilian);
@@ -636,6 +704,9 @@ Text InflectedInfinitive(TVerbRecord rec) {
       p[n] = rec.Stem == "p" && (n == 1 || n == 3) ? "+" + rec.Stem + "ôr"_cp : rec.Stem + "or";
     else
       p[n] = rec.Stem + Conj_por::ClassEnding(rec.VerbClass);
+    // saíres, saírem: the i after a vowel keeps its accent before -es, -em.
+    if (rec.VerbClass == 3 && rec.SubClass == 1 && (n == 2 || n == 6) && rec.Model != kVir)
+      p[n] = "+" + ReplaceLast(p[n], "ir", "ír"_cp);
     p[n] += GetEnding(132 + n);
     if (rec.Reflexive != 0) {
       if (n == 4) p[n] = LeftStr(p[n], Length(p[n]) - 1);
