@@ -81,7 +81,8 @@ TEST_F(Taivuta, TenseCodeMapSendsEachCodeToItsSlotWithTheLanguageExceptions) {
       {9, 40, "Infinitive M0 C0 V0 a0 verb"},
       {20, 49, ""},
       {3, 33, ""},
-      {9, 244, "Infinitive M0 C0 V0 a0 verb"},
+      {9, 41, ""},  // Latin answers only 40 of the codes above 32
+      {9, 244, ""},
       {9, 245, ""},
       {31, 245, ""},
       {3, 1000, ""},
