@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <pugixml.hpp>
+#include <stdexcept>
 
 #include "app/apperror.h"
 #include "app/library_languages.h"
@@ -176,11 +177,14 @@ void TLanguagesFrame::FillLanguageList(const std::string& document) {
   }
 }
 
-bool TLanguagesFrame::LoadSystemLanguages() {
+bool TLanguagesFrame::LoadSystemLanguages() { return LoadSystemLanguagesFrom(false); }
+
+bool TLanguagesFrame::LoadSystemLanguagesFrom(bool rebuild) {
   ClearLanguageList();
   TComAnalyzer analyzer(state_.folders);
   analyzer.WriteLanguagesXml = true;
-  std::string text = analyzer.GetSystemLanguagesXml();
+  std::string text =
+      rebuild ? analyzer.RebuildSystemLanguagesXml() : analyzer.GetSystemLanguagesXml();
   if (!HasLanguages(text)) text.clear();
   document_ = text;
   emit languageListLoaded(!text.empty());
@@ -189,25 +193,37 @@ bool TLanguagesFrame::LoadSystemLanguages() {
 }
 
 bool TLanguagesFrame::OpenExtensionFile(const QString& fileName) {
-  ClearLanguageList();
-  extensionFile_ = fileName;
+  lastOpenError_.clear();
   const QString ext = QFileInfo(fileName).suffix().toUpper();
   QString progId;
   if (ext == QLatin1String("XML"))
     progId = QStringLiteral("selvan8xml.languages");
   else if (ext == QLatin1String("VLX"))
     progId = QStringLiteral("selvan8vlx.languages");
-  TComAnalyzer analyzer(state_.folders);
-  analyzer.WriteLanguagesXml = true;
-  std::string text = analyzer.GetExtensionLanguagesXml(progId, fileName);
-  if (!HasLanguages(text)) text.clear();
-  document_ = text;
-  if (!text.empty()) {
-    FillLanguageList(text);
-    return true;
+  std::string text;
+  if (progId.isEmpty()) {
+    lastOpenError_ = QStringLiteral("Only .xml and .vlx files hold language extensions.");
+  } else {
+    try {
+      TComAnalyzer analyzer(state_.folders);
+      analyzer.WriteLanguagesXml = true;
+      text = analyzer.GetExtensionLanguagesXml(progId, fileName);
+      if (!HasLanguages(text)) {
+        text.clear();
+        lastOpenError_ = QStringLiteral("The file defines no language.");
+      }
+    } catch (const std::exception& e) {
+      text.clear();
+      lastOpenError_ = QString::fromUtf8(e.what());
+    }
   }
-  LoadSystemLanguages();
-  return false;
+  // A file that cannot be opened leaves the list as it was.
+  if (text.empty()) return false;
+  ClearLanguageList();
+  extensionFile_ = fileName;
+  document_ = text;
+  FillLanguageList(text);
+  return true;
 }
 
 void TLanguagesFrame::CloseExtensionFile() {
@@ -229,12 +245,28 @@ bool TLanguagesFrame::ReleaseLanguage() {
 }
 
 void TLanguagesFrame::Refresh() {
-  if (extensionFile_.isEmpty()) return;
+  if (extensionFile_.isEmpty()) {
+    // The system languages: the list is built again from the libraries
+    // registered now, and the language in use stays chosen when it is still
+    // offered.
+    const QString sil = state_.language.sil;
+    LoadSystemLanguagesFrom(true);
+    cmbLanguages->setEnabled(ItemCount() > 0);
+    btnMore->setEnabled(ItemCount() > 0);
+    if (!sil.isEmpty() && SelectLanguageBySil(sil)) LanguageComboChange();
+    LanguageChanged();
+    return;
+  }
   const int position = cmbLanguages->currentIndex();
   state_.language.comstring.clear();
   if (OpenExtensionFile(extensionFile_)) {
     cmbLanguages->setCurrentIndex(position >= 0 && position < ItemCount() ? position : 0);
     LanguageComboChange();
+  } else {
+    // The file went away or broke: back to the system languages.
+    throw std::runtime_error(QStringLiteral("The file %1 cannot be opened again: %2")
+                                 .arg(extensionFile_, lastOpenError_)
+                                 .toStdString());
   }
 }
 

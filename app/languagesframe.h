@@ -43,9 +43,15 @@ class TLanguagesFrame : public QWidget {
   void AddLanguageItem(const TLanguageListItem& item);
   void FillLanguageList(const std::string& document);
   bool LoadSystemLanguages();
+  // Opens an extension file: its languages replace the list. False when the
+  // file offers no language or cannot be read; the list then stays as it was
+  // and LastOpenError says why.
   bool OpenExtensionFile(const QString& fileName);
+  const QString& LastOpenError() const { return lastOpenError_; }
   void CloseExtensionFile();
   bool ReleaseLanguage();
+  // An open extension file is read again; the system languages are built
+  // again from the registered libraries.
   void Refresh();
   bool SelectLanguageBySil(const QString& sil);
   void LanguageComboChange();
@@ -89,6 +95,7 @@ class TLanguagesFrame : public QWidget {
   void extensionFileRequested();
 
  private:
+  bool LoadSystemLanguagesFrom(bool rebuild);
   void UpdateHeight();
   int GroupHeight() const;
 
@@ -96,6 +103,7 @@ class TLanguagesFrame : public QWidget {
   std::vector<TLanguageListItem> items_;  // in display order, as the combo's rows
   std::string document_;
   QString extensionFile_;
+  QString lastOpenError_;
 };
 
 }  // namespace tamlor

@@ -10,7 +10,6 @@
 
 #include "app/library_finder.h"
 #include "app/settings.h"
-#include "kernel/code_pages.h"
 #include "platform/automation/client.h"
 #include "ui/languagexml.h"
 
@@ -21,18 +20,13 @@ const char kPattern[] = "selvan8.*.languages";
 
 std::u16string Wide(const QString& s) { return s.toStdU16String(); }
 
-QString FromWin1252(const char* bytes) {
-  return QString::fromStdU16String(AnsiToUnicodeCP(1252, bytes));
-}
-
-std::string ToWin1252(const QString& s) { return UnicodeToAnsi(s.toStdU16String()); }
+std::string Utf8(const QString& s) { return s.toUtf8().toStdString(); }
 
 // True when a registered library, or a file of the data folder beside it
 // (named as the library without its suffix: selvan8/ for selvan8.so), changed
 // after the cache was written: a new build or new shipped data (a verb list
 // that gives a language its verbs) must reach the language list.
-bool LibrariesNewerThan(const QDateTime& cacheTime) {
-  TCOMFinder finder(QString::fromLatin1(kPattern));
+bool LibrariesNewerThan(const TCOMFinder& finder, const QDateTime& cacheTime) {
   for (int i = 0; i < finder.Count(); ++i) {
     const QFileInfo server(finder.GetServerPath(i));
     if (!server.exists()) continue;
@@ -43,6 +37,32 @@ bool LibrariesNewerThan(const QDateTime& cacheTime) {
       if (file.lastModified() > cacheTime) return true;
   }
   return false;
+}
+
+// The registered libraries the list is built from: each ProgID with its
+// server file, one per line. A library registered, moved or dropped since the
+// cache was written changes it, whatever the files' times.
+std::string LibrarySet(const TCOMFinder& finder) {
+  std::string set;
+  for (int i = 0; i < finder.Count(); ++i) {
+    set += finder.GetProgID(i).toUtf8().toStdString();
+    set += '\t';
+    set += finder.GetServerPath(i).toUtf8().toStdString();
+    set += '\n';
+  }
+  return set;
+}
+
+// The cache keeps the set in an attribute of its root.
+constexpr const char kLibrariesAttribute[] = "libraries";
+
+// A document read from a file keeps or gets the declaration that names UTF-8.
+void EnsureDeclaration(pugi::xml_document& doc) {
+  pugi::xml_node decl = doc.first_child();
+  if (decl.type() != pugi::node_declaration) decl = doc.prepend_child(pugi::node_declaration);
+  if (!decl.attribute("version")) decl.append_attribute("version") = "1.0";
+  if (!decl.attribute("encoding")) decl.append_attribute("encoding");
+  decl.attribute("encoding") = "UTF-8";
 }
 
 }  // namespace
@@ -88,9 +108,10 @@ bool TComAnalyzer::AddLibrary(const QString& progId, const QString& stringdata,
   // GetXML hands the list out through its out argument.
   Variant list;
   root.Call("GetXML", Variant::ByRef(&list));
-  const std::string xml = ToWin1252(QString::fromStdU16String(list.AsString()));
+  // The answer reaches the program as UTF-16 text whose characters are the
+  // library's 8-bit names widened; the list holds them as UTF-8.
+  const std::string xml = Utf8(QString::fromStdU16String(list.AsString()));
   pugi::xml_document answer;
-  // Parsed as UTF-8 without decoding: the 8-bit names stay the bytes they are.
   pugi::xml_parse_result r =
       answer.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!r) throw std::runtime_error(std::string("The language list is not XML: ") + r.description());
@@ -104,9 +125,9 @@ bool TComAnalyzer::AddLibrary(const QString& progId, const QString& stringdata,
     copy.remove_attribute("comobject");
     copy.remove_attribute("string");
     copy.remove_attribute("version");
-    copy.append_attribute("comobject") = ToWin1252(progId).c_str();
-    copy.append_attribute("string") = ToWin1252(stringdata).c_str();
-    copy.append_attribute("version") = ToWin1252(version).c_str();
+    copy.append_attribute("comobject") = Utf8(progId).c_str();
+    copy.append_attribute("string") = Utf8(stringdata).c_str();
+    copy.append_attribute("version") = Utf8(version).c_str();
   }
   if (WriteLanguagesXml) WriteLanguagesXmlOf(root, progId, stringdata);
   root.Reset();
@@ -145,6 +166,7 @@ bool TComAnalyzer::QueryFilter(const QString& progId, QString* filter) {
 void TComAnalyzer::ScanLibraries() {
   TCOMFinder finder(QString::fromLatin1(kPattern));
   Clear();
+  d_->doc.child("languages").append_attribute(kLibrariesAttribute) = LibrarySet(finder).c_str();
   for (int i = 0; i < finder.Count(); ++i) {
     const QString progId = finder.GetProgID(i);
     if (!finder.CanCreate(i)) continue;
@@ -162,20 +184,32 @@ std::string TComAnalyzer::GetExtensionLanguagesXml(const QString& progId, const 
   return {};
 }
 
-std::string TComAnalyzer::GetSystemLanguagesXml() {
+std::string TComAnalyzer::GetSystemLanguagesXml() { return SystemLanguagesXml(false); }
+
+std::string TComAnalyzer::RebuildSystemLanguagesXml() { return SystemLanguagesXml(true); }
+
+std::string TComAnalyzer::SystemLanguagesXml(bool rebuild) {
   const QByteArray path = QFile::encodeName(d_->cacheFile);
-  bool rebuild =
-      !QFile::exists(d_->cacheFile) || LibrariesNewerThan(QFileInfo(d_->cacheFile).lastModified());
+  const TCOMFinder finder(QString::fromLatin1(kPattern));
+  rebuild = rebuild || !QFile::exists(d_->cacheFile) ||
+            LibrariesNewerThan(finder, QFileInfo(d_->cacheFile).lastModified());
   if (!rebuild) {
     pugi::xml_document cached;
     // A cache saved without any language (no library was registered then) is
     // built again, so that a library installed later is found.
     // So is a cache that is not a language list (damaged, or nested without
-    // bound): it is never indented again as it stands.
-    rebuild = !cached.load_file(path.constData(), pugi::parse_default, pugi::encoding_utf8) ||
-              !cached.child("languages").child("language") ||
-              !IsLanguageList(cached.child("languages"));
-    if (!rebuild) d_->doc.reset(cached);
+    // bound): it is never indented again as it stands. And so is one built
+    // from another set of registered libraries.
+    rebuild =
+        !cached.load_file(path.constData(), pugi::parse_default | pugi::parse_declaration,
+                          pugi::encoding_utf8) ||
+        !cached.child("languages").child("language") ||
+        !IsLanguageList(cached.child("languages")) ||
+        LibrarySet(finder) != cached.child("languages").attribute(kLibrariesAttribute).as_string();
+    if (!rebuild) {
+      EnsureDeclaration(cached);
+      d_->doc.reset(cached);
+    }
   }
   if (rebuild) {
     ScanLibraries();
@@ -191,9 +225,11 @@ std::string TComAnalyzer::GetXml() const {
 }
 
 QString LanguageAttribute(const pugi::xml_node& language, const char* name) {
-  return FromWin1252(language.attribute(name).value());
+  return QString::fromUtf8(language.attribute(name).value());
 }
 
-QString LanguageName(const pugi::xml_node& language) { return FromWin1252(language.text().get()); }
+QString LanguageName(const pugi::xml_node& language) {
+  return QString::fromUtf8(language.text().get());
+}
 
 }  // namespace tamlor

@@ -3,9 +3,11 @@
 // and version to every language, and keeps the list of the system libraries in
 // the cache "tamlorlanguages.xml" of the data folder.
 //
-// The XML that the libraries hand out declares UTF-8 but carries names and
-// families as Windows-1252 bytes; the list and its cache keep those bytes as
-// they are (see LanguageAttribute / LanguageName to read them).
+// The libraries' names and families reach the program as text; the list and
+// its cache hold them as UTF-8 (see LanguageAttribute / LanguageName to read
+// them). The cache is built again when it is missing, when a registered
+// library or its data is newer than it, and when the set of registered
+// libraries (ProgIDs and server files) is not the one it was built from.
 #pragma once
 
 #include <QString>
@@ -42,19 +44,24 @@ class TComAnalyzer {
   bool QueryFilter(const QString& progId, QString* filter);
   void ScanLibraries();
   std::string GetExtensionLanguagesXml(const QString& progId, const QString& fileName);
+  // The system list from the cache, building the cache when it is stale.
   std::string GetSystemLanguagesXml();
-  // The list as text (8-bit bytes in a QString through Latin-1, one unit per byte).
+  // The system list built anew from the registered libraries, and cached.
+  std::string RebuildSystemLanguagesXml();
+  // The list as UTF-8 text.
   std::string GetXml() const;
   int LanguageCount() const;
 
   QString CacheFile() const;
 
  private:
+  std::string SystemLanguagesXml(bool rebuild);
+
   struct Impl;
   std::unique_ptr<Impl> d_;
 };
 
-// Reading an element of the list: attribute values and the name are Windows-1252.
+// Reading an element of the list.
 QString LanguageAttribute(const pugi::xml_node& language, const char* name);
 QString LanguageName(const pugi::xml_node& language);
 

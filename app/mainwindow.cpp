@@ -32,6 +32,7 @@
 #include "ui/browserframe.h"
 #include "ui/helptopics.h"
 #include "ui/languagexml.h"
+#include "ui/prompter.h"
 #include "ui/sysenv.h"
 
 namespace tamlor {
@@ -438,7 +439,15 @@ void TTamlor8MainForm::FileOpen1Accept(const QString& fileName) {
   if (languagesFrame->OpenExtensionFile(fileName)) {
     languagesFrame->cmbLanguages->setCurrentIndex(0);
     languagesFrame->LanguageComboChange();
+    return;
   }
+  // The languages listed before stay; the user learns what was wrong.
+  Prompt p;
+  p.kind = PromptKind::Error;
+  p.caption = GetApplicationTitle();
+  p.text = QStringLiteral("%1 could not be opened as a language extension file.\r\n%2")
+               .arg(QDir::toNativeSeparators(fileName), languagesFrame->LastOpenError());
+  Ask(this, p);
 }
 
 void TTamlor8MainForm::Action1Execute() {

@@ -7,6 +7,7 @@
 #include "app/library_finder.h"
 #include "app/settings.h"
 #include "platform/versioninfo/versioninfo.h"
+#include "ui/helptopics.h"
 #include "ui/osversion.h"
 #include "ui/prompter.h"
 #include "ui/shellopen.h"
@@ -93,7 +94,9 @@ void WriteErrorReport(const TProgramState& state, const QString& text, int code)
   if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
     throw std::runtime_error("Cannot write " + outName.toStdString());
   out.close();
-  ShellOpen(QStringLiteral("file://") + QFileInfo(outName).absoluteFilePath());
+  // Where the desktop cannot open a page, the program shows it itself.
+  if (!ShellOpen(QStringLiteral("file://") + QFileInfo(outName).absoluteFilePath()))
+    ShowHelpInViewer(outName);
 }
 
 }  // namespace tamlor

@@ -67,6 +67,15 @@ struct TLanguageXML::Impl {
 
   void Write() { SaveXmlAtomically(doc, fileName); }
 
+  // The file is rewritten with the declaration that names its encoding.
+  void KeepDeclaration() {
+    pugi::xml_node decl = doc.first_child();
+    if (decl.type() != pugi::node_declaration) decl = doc.prepend_child(pugi::node_declaration);
+    if (!decl.attribute("version")) decl.append_attribute("version") = "1.0";
+    if (!decl.attribute("encoding")) decl.append_attribute("encoding");
+    decl.attribute("encoding") = "UTF-8";
+  }
+
   void MakeEmpty() {
     doc.reset();
     doc.append_child(pugi::node_declaration).append_attribute("version") = "1.0";
@@ -79,9 +88,11 @@ TLanguageXML::TLanguageXML(const QString& fileName) : d_(std::make_unique<Impl>(
   d_->fileName = fileName;
   if (QFile::exists(fileName)) {
     const QByteArray path = QFile::encodeName(fileName);
-    if (d_->doc.load_file(path.constData(), pugi::parse_default, pugi::encoding_utf8) &&
+    if (d_->doc.load_file(path.constData(), pugi::parse_default | pugi::parse_declaration,
+                          pugi::encoding_utf8) &&
         (!d_->doc.document_element() || IsLanguageList(d_->doc.child("languages")))) {
       if (!d_->doc.child("languages")) d_->doc.append_child("languages");
+      d_->KeepDeclaration();
       return;
     }
     // Damaged (an interrupted write, a hand edit): kept for the user to look

@@ -63,7 +63,7 @@ TEST_F(DiscoveryTest, CacheHoldsSystemLibrariesOnlyAndIsReadAgain) {
     EXPECT_STREQ(spa.attribute("string").value(), "");
     EXPECT_EQ(spa.attribute("version").value(),
               VersionText(ThisBuildVersion("x", "y").productVersion));
-    EXPECT_EQ(LanguageName(spa), QStringLiteral("Espa\u00f1ol"));  // 8-bit bytes kept
+    EXPECT_EQ(LanguageName(spa), QStringLiteral("Espa\u00f1ol"));
     EXPECT_TRUE(QFile::exists(state_.folders.data + "tamlorlanguages.xml"));
   }
   // The cache is what later starts read: an edit to it shows.
@@ -110,6 +110,81 @@ TEST_F(DiscoveryTest, CacheOlderThanALibraryIsBuiltAgain) {
   const std::string xml = stale.GetSystemLanguagesXml();
   EXPECT_EQ(xml.find("Cached"), std::string::npos);
   EXPECT_NE(xml.find("sil=\"frn\""), std::string::npos);
+}
+
+// Replaces "French" by "Cached" in the cache file, leaving its time alone.
+void MarkCache(const QString& cache) {
+  QFile f(cache);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  const QDateTime time = f.fileTime(QFileDevice::FileModificationTime);
+  QByteArray text = f.readAll().replace("French", "Cached");
+  ASSERT_TRUE(f.resize(0));
+  f.write(text);
+  ASSERT_TRUE(f.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+// A library registered (or dropped) after the cache was written reaches the
+// list, whatever its file's time; so does a refresh on request.
+TEST_F(DiscoveryTest, CacheIsBuiltAgainWhenTheRegisteredLibrariesChangeOrOnRequest) {
+  ASSERT_EQ(ServerLibrary::Load(TAMLOR_FAKELIB_SYSTEM).Register(), S_OK);
+  const QString cache = state_.folders.data + "tamlorlanguages.xml";
+  {
+    TComAnalyzer a(state_.folders);
+    a.GetSystemLanguagesXml();
+  }
+  MarkCache(cache);
+  {
+    TComAnalyzer same(state_.folders);
+    EXPECT_NE(same.GetSystemLanguagesXml().find("Cached"), std::string::npos);
+  }
+  ASSERT_EQ(ServerLibrary::Load(TAMLOR_FAKELIB_FILTERED).Register(), S_OK);
+  {
+    TComAnalyzer more(state_.folders);
+    EXPECT_EQ(more.GetSystemLanguagesXml().find("Cached"), std::string::npos);
+  }
+  MarkCache(cache);
+  {
+    TComAnalyzer refresh(state_.folders);
+    EXPECT_NE(refresh.GetSystemLanguagesXml().find("Cached"), std::string::npos);
+    const std::string xml = refresh.RebuildSystemLanguagesXml();
+    EXPECT_EQ(xml.find("Cached"), std::string::npos);
+    EXPECT_NE(xml.find("sil=\"frn\""), std::string::npos);
+  }
+  MarkCache(cache);
+  // The server file of a library moved: another set.
+  QFile reg(registry_);
+  ASSERT_TRUE(reg.open(QIODevice::ReadOnly));
+  QByteArray text = reg.readAll();
+  reg.close();
+  const QByteArray system = QFile::encodeName(TAMLOR_FAKELIB_SYSTEM);
+  const QString copy = dir_.path() + "/copy.so";
+  ASSERT_TRUE(QFile::copy(TAMLOR_FAKELIB_SYSTEM, copy));
+  ASSERT_TRUE(text.contains(system));
+  text.replace(system, QFile::encodeName(copy));
+  ASSERT_TRUE(reg.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  reg.write(text);
+  reg.close();
+  TComAnalyzer moved(state_.folders);
+  EXPECT_EQ(moved.GetSystemLanguagesXml().find("Cached"), std::string::npos);
+}
+
+// The cache is valid UTF-8 with its declaration: names that the libraries
+// give in their 8-bit text are written as the characters they stand for.
+TEST_F(DiscoveryTest, CacheIsUtf8WithItsDeclaration) {
+  RegisterFakes();
+  {
+    TComAnalyzer a(state_.folders);
+    a.GetSystemLanguagesXml();
+  }
+  QFile f(state_.folders.data + "tamlorlanguages.xml");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+  EXPECT_TRUE(bytes.contains("Espa\xC3\xB1ol"));
+  EXPECT_TRUE(QString::fromUtf8(bytes).toUtf8() == bytes);  // no invalid sequence
+  TComAnalyzer again(state_.folders);
+  pugi::xml_document doc = Parse(again.GetSystemLanguagesXml());
+  EXPECT_EQ(LanguageName(doc.child("languages").child("language")), QStringLiteral("Espa\u00f1ol"));
 }
 
 TEST_F(DiscoveryTest, EmptyCacheIsBuiltAgainOnceALibraryIsThere) {

@@ -188,6 +188,25 @@ TEST_F(MainWindowFixture, HelpOpensInTheProgramWhenTheDesktopCannot) {
   EXPECT_FALSE(HelpViewerWindow() && HelpViewerWindow()->isVisible());
 }
 
+TEST_F(MainWindowFixture, ErrorReportOpensInTheProgramWhenTheDesktopCannot) {
+  TTamlor8MainForm form(state_);
+  SetShellOpenHandler([this](const QString& url) {
+    opened_.push_back(url);
+    return false;
+  });
+  form.HelpSendErrorReport->trigger();
+  ASSERT_EQ(opened_.size(), 1u);
+  QWidget* viewer = HelpViewerWindow();
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_TRUE(viewer->isVisible());
+  auto* browser = viewer->findChild<QTextBrowser*>("HelpBrowser");
+  ASSERT_NE(browser, nullptr);
+  EXPECT_TRUE(browser->source().toLocalFile().endsWith("/html/errorreport.html"));
+  EXPECT_TRUE(browser->toPlainText().contains("Versions:"));
+  EXPECT_TRUE(prompts_.empty());
+  form.close();
+}
+
 TEST_F(MainWindowOnSelvan8, PrintPreviewShowsThePageAndPrintFailuresAreTold) {
   TTamlor8MainForm form(state_);
   form.show();

@@ -31,6 +31,7 @@
 #include "app/wordlistmodel.h"
 #include "platform/automation/server.h"
 #include "tests/app/mainwindow_fixture.h"
+#include "tests/common/built_library.h"
 #include "ui/browserframe.h"
 #include "ui/prompter.h"
 #include "ui/shellopen.h"
@@ -376,10 +377,9 @@ TEST_F(MainWindowTest, TheWindowFollowsTheLanguageStripsSignals) {
 // "Open..." asks the owner for a file; when the owner opened one the button
 // closes it.
 TEST_F(MainWindowTest, OpenButtonAsksTheOwnerForAFile) {
+  if (!LibraryBuilt("selvan8xml.so")) GTEST_SKIP() << "selvan8xml is not built";
+  ASSERT_EQ(ServerLibrary::Load(TAMLOR_OUT_DIR "/selvan8xml.so").Register(), S_OK);
   TLanguagesFrame frame(state_);
-  QFile file(dir_.path() + "/words.txt");
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.close();
   int asked = 0;
   QString answer;
   QObject::connect(&frame, &TLanguagesFrame::extensionFileRequested, [&] {
@@ -389,7 +389,7 @@ TEST_F(MainWindowTest, OpenButtonAsksTheOwnerForAFile) {
   frame.btnOpenClose->click();  // the owner chose nothing
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(frame.btnOpenClose->text(), "Open...");
-  answer = file.fileName();
+  answer = TAMLOR_OUT_DIR "/selvan8xml/esperanto.xml";
   frame.btnOpenClose->click();
   EXPECT_EQ(asked, 2);
   EXPECT_EQ(frame.ExtensionFile(), answer);
@@ -400,16 +400,49 @@ TEST_F(MainWindowTest, OpenButtonAsksTheOwnerForAFile) {
   EXPECT_EQ(frame.btnOpenClose->text(), "Open...");
 }
 
-TEST_F(MainWindowTest, ExtensionFileWithoutLibraryKeepsTheSystemLanguages) {
+// A file that cannot be opened leaves the languages listed before, and the
+// user is told why; Refresh then rebuilds the system list, not the failure.
+TEST_F(MainWindowTest, FailedOpenKeepsTheListAndSaysWhy) {
+  if (!LibraryBuilt("selvan8xml.so")) GTEST_SKIP() << "selvan8xml is not built";
   TTamlor8MainForm form(state_);
-  QFile f(dir_.path() + "/words.txt");
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.close();
-  EXPECT_FALSE(form.languagesFrame->OpenExtensionFile(f.fileName()));
-  EXPECT_EQ(form.languagesFrame->ItemCount(), 4);
-  // A ".xml" file needs the XML library, which is not registered here: the
-  // error reaches the caller (the error dialog).
-  EXPECT_THROW(form.FileOpen1Accept(dir_.path() + "/lang.xml"), std::exception);
+  ChooseLanguage(form, "spa");
+  const int listed = form.languagesFrame->ItemCount();
+  ASSERT_EQ(listed, 4);
+  QFile words(dir_.path() + "/words.txt");
+  ASSERT_TRUE(words.open(QIODevice::WriteOnly));
+  words.close();
+  QFile page(dir_.path() + "/page.xml");
+  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+  page.write("<?xml version=\"1.0\"?><html><body/></html>");
+  page.close();
+
+  // Without the XML library, then with it for a file that defines no language.
+  form.FileOpen1Accept(dir_.path() + "/lang.xml");
+  ASSERT_EQ(ServerLibrary::Load(TAMLOR_OUT_DIR "/selvan8xml.so").Register(), S_OK);
+  form.FileOpen1Accept(page.fileName());
+  form.FileOpen1Accept(words.fileName());
+  ASSERT_EQ(prompts_.size(), 3u);
+  for (const Prompt& p : prompts_) {
+    EXPECT_EQ(p.kind, PromptKind::Error);
+    EXPECT_TRUE(p.text.contains("could not be opened as a language extension file"))
+        << p.text.toStdString();
+  }
+  EXPECT_TRUE(prompts_[1].text.contains("defines no language")) << prompts_[1].text.toStdString();
+  EXPECT_TRUE(prompts_[2].text.contains(".xml and .vlx")) << prompts_[2].text.toStdString();
+  EXPECT_EQ(form.languagesFrame->ItemCount(), listed);
+  EXPECT_TRUE(form.languagesFrame->ExtensionFile().isEmpty());
+  EXPECT_EQ(form.wordFrame->Sil(), "spa");
+
+  form.actRefresh->trigger();
+  EXPECT_EQ(prompts_.size(), 3u);
+  EXPECT_EQ(form.languagesFrame->ItemCount(), listed);
+  EXPECT_EQ(state_.language.sil, "spa");
+
+  // A file that defines languages replaces the list until it is closed.
+  form.FileOpen1Accept(TAMLOR_OUT_DIR "/selvan8xml/esperanto.xml");
+  EXPECT_EQ(prompts_.size(), 3u);
+  EXPECT_EQ(form.languagesFrame->ExtensionFile(), TAMLOR_OUT_DIR "/selvan8xml/esperanto.xml");
+  EXPECT_NE(form.languagesFrame->ItemCount(), listed);
 }
 
 TEST_F(MainWindowTest, FileNewRunsTheLanguageExtensionWizard) {

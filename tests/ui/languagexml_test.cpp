@@ -35,6 +35,12 @@ TEST(LanguageXml, AddsOncePerCodeAndSurvivesSaveAndLoad) {
   EXPECT_TRUE(xml.NotFound());
   EXPECT_EQ(xml.GetName(), QString(QChar(0xFF)) + "(unknown: xyz)");
   EXPECT_EQ(xml.GetComObject(), "");
+  xml.AddLanguage("fin", "Suomi", "selvan8.languages", "");
+  xml.Save();
+  // Every rewrite keeps the declaration that names the file's encoding.
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
 }
 
 // A damaged file (cut short, or not a language list) is set aside and the
