@@ -90,6 +90,42 @@ Text TConjugator::GetReferences() {
   return result;
 }
 
+namespace {
+
+// The countries of a language's line in the list of places: "id<TAB>a; b; c".
+std::vector<Text> PlacesOf(int languageId) {
+  std::optional<std::string_view> places = FindResource("PLACES");
+  if (!places) return {};
+  const std::string prefix = std::to_string(languageId) + "\t";
+  std::vector<Text> result;
+  for (const std::string& line : SplitLines(*places)) {
+    if (line.substr(0, prefix.size()) != prefix) continue;
+    std::string rest = line.substr(prefix.size());
+    size_t start = 0;
+    while (start <= rest.size()) {
+      size_t end = rest.find(';', start);
+      if (end == std::string::npos) end = rest.size();
+      std::string name = rest.substr(start, end - start);
+      const size_t first = name.find_first_not_of(" \t\r");
+      const size_t last = name.find_last_not_of(" \t\r");
+      if (first != std::string::npos)
+        result.push_back(Utf8ToWin1252(name.substr(first, last - first + 1)));
+      start = end + 1;
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+int TConjugator::CountryCount() { return static_cast<int>(PlacesOf(currentId_).size()); }
+
+WideText TConjugator::GetCountryName(int index) {
+  const std::vector<Text> places = PlacesOf(currentId_);
+  if (index < 0 || index >= static_cast<int>(places.size())) return {};
+  return AnsiToUnicodeCP(kAnsiCodePage, places[static_cast<size_t>(index)]);
+}
+
 WideText TConjugator::GetLanguageHtml() {
   std::optional<std::string_view> page = FindResource("html_" + std::to_string(currentId_));
   if (!page) return {};

@@ -49,8 +49,10 @@ class TConjugator : public TBaseConjugator, public TEngineFront {
   int GetPopulation() override { return TBaseConjugator::GetPopulation(); }
   int GetNlsSubLangId() override { return TBaseConjugator::GetNlsSubLangId(); }
   int GetNlsSortId() override { return TBaseConjugator::GetNlsSortId(); }
-  int CountryCount() override { return TBaseConjugator::CountryCount(); }
-  WideText GetCountryName(int index) override { return TBaseConjugator::GetCountryName(index); }
+  // The countries where the current language is spoken, from the library's
+  // list of places (resource "PLACES").
+  int CountryCount() override;
+  WideText GetCountryName(int index) override;
   int PartOfSpeechCount() override { return TBaseConjugator::PartOfSpeechCount(); }
   Text GetPartOfSpeechName(int id) override { return TBaseConjugator::GetPartOfSpeechName(id); }
   int GetPartOfSpeechId(int id) override { return TBaseConjugator::GetPartOfSpeechId(id); }

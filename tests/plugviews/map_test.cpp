@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -137,18 +138,39 @@ TEST_F(MapView, ColoursTheCountriesAnXmlLanguageNames) {
   EXPECT_EQ(Coloured().size(), 2u);  // the layer was refilled, not added to
 }
 
-TEST_F(MapView, LanguagesWithoutPlacesOrLibraryShowTheLabel) {
-  // The built-in library knows the language but names no countries.
-  AutoObject builtin = AutoObject::Create("Selvan8.Languages");
-  ASSERT_GE(builtin.Get("GetIndex", u"spa").AsInt32(), 0);
+// The built-in library names where its languages are spoken: Spain is
+// coloured for Spanish, Finland for Finnish.
+TEST_F(MapView, BuiltInLanguagesShowTheirCountries) {
+  frame.resize(800, 500);
   Change("Selvan8.Languages", "", u"spa");
+  ASSERT_TRUE(MapShown());
+  const std::vector<QString> spanish = Coloured();
+  EXPECT_NE(std::find(spanish.begin(), spanish.end(), "Spain"), spanish.end());
+  EXPECT_NE(std::find(spanish.begin(), spanish.end(), "Mexico"), spanish.end());
+  EXPECT_EQ(Listed().front(), "Spain");
+  Change("Selvan8.Languages", "", u"fin");
+  ASSERT_TRUE(MapShown());
+  EXPECT_EQ(Coloured(), (std::vector<QString>{"Finland", "Sweden"}));
+  frame.show();
+  QCoreApplication::processEvents();
+  frame.grab().save(QDir(GrabFolder()).filePath(QStringLiteral("tamlor_langmap_finnish.png")));
+  // Closer, so that the titles stand clear of the places looked at.
+  frame.mapView->Globe->SetAltitude(frame.mapView->Globe->FitAltitude() / 8);
+  frame.mapView->Globe->CentreOn(frame.mapView->Globe->Layers[1].objects[0]);
+  EXPECT_GT(ColourAt(28.5, 62.5).red(), 200);
+  EXPECT_LT(ColourAt(28.5, 62.5).green(), 180);
+  EXPECT_EQ(ColourAt(8.5, 61.0), QColor(Qt::white));  // Norway is not coloured
+}
+
+TEST_F(MapView, LanguagesWithoutPlacesOrLibraryShowTheLabel) {
+  Change(kXml, kFixture, u"nwh");
   EXPECT_FALSE(MapShown());
   EXPECT_EQ(frame.lblNoMap->text(), QStringLiteral("No map available for this language."));
 
   Change(kXml, kFixture, u"fit");
   EXPECT_TRUE(MapShown());
   // The same code from another library is another language: no stale map.
-  Change("Selvan8.Languages", "", u"fit");
+  Change("Selvan8.Languages", "", u"xyz");
   EXPECT_FALSE(MapShown());
   Change("No.Such.Library", "", u"fit");
   EXPECT_FALSE(MapShown());

@@ -208,8 +208,8 @@ TEST_F(Selvan8Test, GetXmlDescribesEveryLanguageInListOrder) {
       {0, "spa", "Spanish", "2"},    // verbs
       {4, "ron", "Romanian", "2"},   // verbs
       {10, "dest", "Setu", "1"},     // a book, no verbs
-      {13, "ast", "Asturian", "0"},  // nothing
-      {16, "swe2", "Swedish (modern)", "0"},
+      {13, "ast", "Asturian", "1"},  // where it is spoken, no verbs
+      {16, "swe2", "Swedish (modern)", "1"},
       {22, "nob", "Norwegian (bokm\xE5l)", "1"},
       {35, "mcm", "Papi\xE1 Cristang", "1"},
       {64, "xhit", "Hittite", "1"},
@@ -384,14 +384,30 @@ TEST_F(Selvan8Test, ReferencesOfALanguage) {
   }
 }
 
-TEST_F(Selvan8Test, CountryListIsEmpty) {
+// Every language names the countries where it is spoken (the language map
+// colours them).
+TEST_F(Selvan8Test, CountryListOfEachLanguage) {
   AutoObject languages = NewRoot();
-  AutoObject countries = languages.Obj("Item", 0).Obj("Wherespoken");
-  EXPECT_EQ(countries.Get("Count").AsInt32(), 0);
+  AutoObject spanish = languages.Obj("Item", languages.Get("GetIndex", u"spa").AsInt32());
+  AutoObject countries = spanish.Obj("Wherespoken");
+  const int32_t n = countries.Get("Count").AsInt32();
+  EXPECT_EQ(n, 21);
+  EXPECT_EQ(countries.Obj("Item", 0).Get("Name").AsString(), u"Spain");
+  EXPECT_EQ(countries.Obj("Item", 1).Get("Name").AsString(), u"Mexico");
   ComPtr<IDispatch> item;
-  EXPECT_EQ(countries.Get("Item", 0).ToDispatch(&item), S_OK);
+  EXPECT_EQ(countries.Get("Item", n).ToDispatch(&item), S_OK);
   EXPECT_FALSE(item);
-  EXPECT_TRUE(Enumerate(countries).empty());
+  EXPECT_EQ(Enumerate(countries).size(), static_cast<size_t>(n));
+  const std::pair<const char16_t*, const char16_t*> first[] = {
+      {u"fin", u"Finland"}, {u"mem", u"Australia"}, {u"got", u"Bulgaria"}, {u"kea", u"Cape Verde"}};
+  for (auto [sil, country] : first) {
+    AutoObject places =
+        languages.Obj("Item", languages.Get("GetIndex", sil).AsInt32()).Obj("Wherespoken");
+    EXPECT_EQ(places.Obj("Item", 0).Get("Name").AsString(), country);
+  }
+  const int32_t count = languages.Get("Count").AsInt32();
+  for (int32_t i = 0; i < count; ++i)
+    EXPECT_GT(languages.Obj("Item", i).Obj("Wherespoken").Get("Count").AsInt32(), 0) << i;
 }
 
 TEST_F(Selvan8Test, RootTextsAndSettings) {
