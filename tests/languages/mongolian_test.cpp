@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "kernel/engine.h"
+#include "kernel/language_registry.h"
 #include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
 #include "tests/common/language_forms_test.h"
@@ -20,6 +21,14 @@ TEST_F(MongolianTest, RuleTableThroughTheKernel) {
   } cases[] = {{1, "0s0/0a{>h'u}"}, {2, "0s1/0a{>h\xFC}"}, {0, ""}, {3, ""}, {-1, ""}};
   for (const auto& c : cases)
     EXPECT_EQ(GetModelRule(120, static_cast<int16_t>(c.model)), c.rule) << c.model;
+}
+
+TEST_F(MongolianTest, TenseLayout) {
+  const LanguageDescriptor* d = FindLanguageDescriptor(120);
+  ASSERT_NE(d, nullptr);
+  EXPECT_STREQ(d->layout,
+               "Dictionary lookup(100)/Present(101)/Present continuous(102)/Imperfect(103)/"
+               "Perfects(104|105|106|107)/Participles(108)/Imperative(109)/Gerunds(110)/");
 }
 
 TEST_F(MongolianTest, NoTenseHasForms) {

@@ -140,8 +140,8 @@ TEST(PageTemplate, TheSpanishTemplateIsBuiltIn) {
 }
 
 // Every template the library carries has its conjugation region and asks
-// only for tenses its language gives forms for; every language with a tense
-// layout that conjugates has one.
+// only for tenses its language gives forms for; every language of the template
+// list with a tense layout that conjugates has one, and no other language.
 TEST(PageTemplate, EveryBuiltInTemplatePasses) {
   ASSERT_EQ(OpenVerbDatabase(TAMLOR_OUT_DIR "/selvan8/verb.db"), 0);
   std::set<int> ids;
@@ -158,9 +158,10 @@ TEST(PageTemplate, EveryBuiltInTemplatePasses) {
   for (int id = 1; id <= kMaxLanguageId; ++id) {
     if (TTenseNames().GetLayout(id).empty()) continue;
     AnsweredTenseCodes answered(id);
-    EXPECT_EQ(ids.count(id) > 0, answered.HasExemplars()) << id;
+    EXPECT_EQ(ids.count(id) > 0, HasVerbPageTemplate(id) && answered.HasExemplars()) << id;
   }
-  EXPECT_TRUE(ids.count(1) && ids.count(4));  // Spanish by hand, Italian made
+  EXPECT_TRUE(ids.count(1) && ids.count(4));                      // Spanish by hand, Italian made
+  EXPECT_FALSE(ids.count(7) || ids.count(15) || ids.count(108));  // Catalan, Gothic, Lingala
 }
 
 }  // namespace

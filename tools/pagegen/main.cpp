@@ -2,7 +2,8 @@
 // DIR
 //
 // Writes the verb-page template webpage_<id>.html into DIR for every language
-// that has a tense layout and answers at least one of its codes, from the
+// of the library's template list (HasVerbPageTemplate) that has a tense layout
+// and answers at least one of its codes, from the
 // master page and the language's labels (the labels.txt of its folder under
 // the --languages DIR, labels-<id>.txt in a folder of several languages, over
 // the default labels FILE).
@@ -47,6 +48,13 @@ PageLabels LabelsFile(const fs::path& path) {
     throw std::runtime_error(path.string() + ": " + e.what());
   }
 }
+
+// The languages whose verb page comes from a template; every other language
+// has its page built tense by tense from its layout.
+const std::set<int> kTemplateLanguages = {1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 19, 20, 21,
+                                          22, 23, 24, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,
+                                          37, 38, 39, 40, 41, 45, 46, 47, 48, 49, 50, 55, 56,
+                                          60, 67, 69, 75, 83, 86, 87, 91, 97, 99, 103};
 
 // Writes the file when its content differs, through a temporary file.
 void WriteIfChanged(const fs::path& path, const std::string& text) {
@@ -109,6 +117,7 @@ int Run(int argc, char** argv) {
   for (int id = 1; id <= kMaxLanguageId; ++id) {
     const Text layout = TTenseNames().GetLayout(id);
     const std::string name = "webpage_" + std::to_string(id) + ".html";
+    if (!HasVerbPageTemplate(id)) continue;
     if (layout.empty() || fs::exists(fs::path(handmade) / name)) continue;
     AnsweredTenseCodes answered(id);
     if (!answered.HasExemplars()) continue;

@@ -13,6 +13,14 @@
 
 namespace tamlor {
 
+bool HasVerbPageTemplate(int languageId) {
+  static const std::set<int> kIds = {1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 19, 20, 21,
+                                     22, 23, 24, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,
+                                     37, 38, 39, 40, 41, 45, 46, 47, 48, 49, 50, 55, 56,
+                                     60, 67, 69, 75, 83, 86, 87, 91, 97, 99, 103};
+  return kIds.count(languageId) > 0;
+}
+
 namespace {
 
 constexpr std::string_view kRegion = "Full_width_text";

@@ -23,6 +23,10 @@
 
 namespace tamlor {
 
+// Whether the library's verb page of a language comes from a template; every
+// other language has its page built tense by tense from its layout.
+bool HasVerbPageTemplate(int languageId);
+
 // Whether a language answers a tense code: the engine gives forms for it.
 using TenseCodeAnswered = std::function<bool(int tenseCode)>;
 

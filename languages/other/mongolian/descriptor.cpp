@@ -43,6 +43,10 @@ void RegisterMongolian() {
       .name = "Mongolian (Khalkha)",
       .silCode = "KHK",
       .family = "Altaic, Mongolian, Eastern, Oirat-Khalkha, Khalkha-Buriat, Mongolian Proper",
+      // No routine answers these codes: a page of the language has headings only.
+      .layout =
+          "Dictionary lookup(100)/Present(101)/Present continuous(102)/Imperfect(103)/"
+          "Perfects(104|105|106|107)/Participles(108)/Imperative(109)/Gerunds(110)/",
       .auxiliaryMode = AuxiliaryMode::None,
       .endings = kEndings,
       .pronounBase = 6,
