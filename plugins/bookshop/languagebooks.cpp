@@ -12,5 +12,5 @@ TMediaFrameBase* CreateMediaFrame(QWidget* parent) {
 
 }  // namespace tamlor
 
-TAMLOR_PLUGIN("TamlorAmazon", "{3B9D6F20-5A7C-4E18-B3D4-91C2E6A0F531}",
-              "{3B9D6F20-5A7C-4E18-B3D4-91C2E6A0F532}")
+TAMLOR_PLUGIN("TamlorAmazon", "{936F3852-FDA5-47D0-87A0-CFEA7BA6AE12}",
+              "{BED66B68-84E6-4A0F-AF3C-53D28F9A2E15}")

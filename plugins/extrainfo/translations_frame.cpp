@@ -98,5 +98,5 @@ TMediaFrameBase* CreateMediaFrame(QWidget* parent) { return new TMediaFrame(pare
 
 }  // namespace tamlor
 
-TAMLOR_PLUGIN("TamlorExtraInfo", "{8AD658AE-0620-44AC-BD65-08F419EDEB29}",
-              "{E08B934E-7F6B-4590-A27F-C9E8F4686BF8}")
+TAMLOR_PLUGIN("TamlorExtraInfo", "{6FCB2CA6-9B51-44E8-9D60-C66F999AF17C}",
+              "{37EC802A-4E54-440C-867B-BF130BF15017}")

@@ -63,5 +63,5 @@ TMediaFrameBase* CreateMediaFrame(QWidget* parent) { return new TMediaFrame(pare
 
 }  // namespace tamlor
 
-TAMLOR_PLUGIN("TamlorExtraInfo2", "{2A4996B3-240F-447D-8A5E-4C32A4C9E2B1}",
-              "{76B9A418-988E-4055-97FE-21FCC6DF8391}")
+TAMLOR_PLUGIN("TamlorExtraInfo2", "{69E9066A-160A-4344-B8E9-F98E9C173B95}",
+              "{55FAEE81-1D04-436A-A81F-E0DEF5B3BCAD}")

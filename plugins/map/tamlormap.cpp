@@ -7,5 +7,5 @@ TMediaFrameBase* CreateMediaFrame(QWidget* parent) { return new langmap::TMediaF
 
 }  // namespace tamlor
 
-TAMLOR_PLUGIN("TamlorMap", "{8C40EC4E-2B71-4F3A-9D56-0A7E1B3C5D81}",
-              "{8C40EC4E-2B71-4F3A-9D56-0A7E1B3C5D82}")
+TAMLOR_PLUGIN("TamlorMap", "{8C40EC4E-B08C-4AB6-8C24-3815C156F263}",
+              "{1E9EB96A-6C2E-4145-B0A5-DE7951B36565}")

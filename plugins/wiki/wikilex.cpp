@@ -12,5 +12,5 @@ TMediaFrameBase* CreateMediaFrame(QWidget* parent) {
 
 }  // namespace tamlor
 
-TAMLOR_PLUGIN("Wikilex", "{7E3A1C52-94B0-4D6F-8A21-C5F0D3B8E741}",
-              "{7E3A1C52-94B0-4D6F-8A21-C5F0D3B8E742}")
+TAMLOR_PLUGIN("Wikilex", "{9BB4E2A8-AEDF-4108-809B-7B53E091A3FB}",
+              "{A16BEF25-970F-4AD8-9871-7ED719DE80F2}")
