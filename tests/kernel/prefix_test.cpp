@@ -263,11 +263,16 @@ TEST(GermanPrefix, SeparablePrefixesStackOnce) {
       {"anerkennen", "/0c{>an}/0d{>er}"},
       {"aufeinanderfolgen", "/0c{>aufeinander}"},
       {"vorbeigehen", "/0c{>vorbei}"},
-      {"wiederaufbauen", "/0c{>wieder}/0c{>auf}"},  // level 1 stacks no further
+      {"wiederaufbauen", "/0c{>wieder auf}"},  // two separable prefixes make one
+      {"hinzuf\xFC"
+       "gen",
+       "/0c{>hinzu}"},
       {"zur\xFC"
        "ckgeben",
        "/0c{>zur\xFC"
-       "ck}/0d{>ge}"},
+       "ck}"},         // "ben" is no verb: geben has no prefix
+      {"zucken", ""},  // zu- and mit- only before a listed verb
+      {"mitteln", ""},
       {"mi\xDF"
        "verstehen",
        "/0d{>mi\xDF}"},
@@ -280,7 +285,7 @@ TEST(GermanPrefix, SeparablePrefixesStackOnce) {
        ""},
       {"Aufgeben", ""},
       {"machen", ""},
-      {"auf", "/0c{>auf}"},
+      {"auf", ""},
       {"", ""},
   };
   for (const PrefixCase& c : cases) EXPECT_EQ(GetGermanPrefixRule(0, c.word), c.rule) << c.word;

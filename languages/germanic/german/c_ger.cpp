@@ -1,5 +1,5 @@
 // Rule table of German (language id 22): the rule string of each model number;
-// rules 1 to 98, 105 to 110 and 115, each with the verb it is named after.
+// rules 1 to 100, 105 to 110 and 115, each with the verb it is named after.
 // Texts are Windows-1252; forms are in the reformed spelling (du musst, er isst).
 #include "languages/common/code_page.h"
 #include "languages/germanic/germanic_rules.h"
@@ -107,6 +107,8 @@ constexpr RuleRow kRows[] = {
     {96, "1p15/1q8/5b{o>_o}/4a{>t}/3a{>t}/3b{>e}/3p5/3q8"},  // sollen
     {97, "1p11/1q8/1g{iss>*eiß}/3a{i>*u}/3b{>te}/3p5/3c{uss>üsst}/3q8/4c{i>u*}/4a{>t}/5b{>e}"_cp},  // wissen
     {98, "1p1/1q8/3a{>t}/3p8/3q8/3f{ag>*ug\xBD/*ugst\xBD/*ug\xBD/*ugen\xBD/*ugt\xBD/*ugen\xBD/}/4a{>t}/5c{e>+}"},  // fragen
+    {99, "1p2/1q8/3a{eiß>*ieß}/3p12/3q8/4a{>en}/5c{e>+}"_cp},  // heißen
+    {100, "0d{n>}/1p4/1q8/1s{>/st/t/n/t/n/}/1t{>/st//n/t/n/}/3a{>t}/3p8/3q8/4a{>t}/6a{>nd}"},  // knien
     {105, "1p3/1q8/3p21/3q21/4a{>et}"},  // arbeiten
     {106, "0d{n>}/1c{e>+}/1p4/1q16/3a{>t}/3p8/3q8/4a{>t}/6a{>+nd}"},  // sammeln
     {107, "0d{n>}/1h{er>r+}/1p4/1q16/3a{>t}/3p8/3q8/4a{>t}/6a{>+nd}"},  // wandern

@@ -11,13 +11,21 @@ int LookUpVerb(std::string_view word, Text& rule, bool& found) {
   return common::LookUpListedVerb(kLanguage, word, "", rule, found);
 }
 
+Text JoinedPrefix(std::string_view prefix) {
+  Text joined;
+  for (char c : prefix)
+    if (c != ' ') joined += c;
+  return joined;
+}
+
 Text MovePrefixToEnd(std::string_view form, std::string_view prefix) {
+  const int length = Length(JoinedPrefix(prefix));
   Text out;
   const int count = CountAlternatives(form);
   for (int k = 1; k <= count; ++k) {
     const Text alternative = GetAlternative(form, k);
     if (k > 1) out += ";";
-    out += CopyFrom(alternative, Length(prefix) + 1) + " " + Text(prefix);
+    out += CopyFrom(alternative, length + 1) + " " + Text(prefix);
   }
   return out;
 }

@@ -21,8 +21,12 @@ inline constexpr auto& GetEnding = common::EndingOf<kLanguage>;
 // the verb is listed.
 int LookUpVerb(std::string_view word, Text& rule, bool& found);
 
-// Every ";"-alternative of form without its first length(prefix) characters
-// and with " " + prefix behind it ("aufstehe" -> "stehe auf").
+// A separable prefix as it stands in the infinitive: "wieder her" is written
+// "wiederher" there (wiederherstellen).
+Text JoinedPrefix(std::string_view prefix);
+
+// Every ";"-alternative of form without the joined prefix at its start and
+// with " " + prefix behind it ("aufstehe" -> "stehe auf").
 Text MovePrefixToEnd(std::string_view form, std::string_view prefix);
 
 }  // namespace tamlor::Conj_ger

@@ -5,6 +5,7 @@
 #include "kernel/prefix.h"
 #include "kernel/pronoun_column.h"
 #include "kernel/tense_codes.h"
+#include "kernel/verb_db.h"
 #include "languages/common/code_page.h"
 #include "languages/germanic/german/taiv_ger.h"
 #include "languages/germanic/germanic_rules.h"
@@ -12,11 +13,20 @@
 namespace tamlor::languages {
 namespace {
 
-// Each language's prefixes grouped by first letter, in the order they are
-// tried: a longer prefix comes before the shorter one it begins with.
-constexpr PrefixKind S = PrefixKind::Separable;
-constexpr PrefixKind I = PrefixKind::Inseparable;
-constexpr PrefixEntry kPrefixes[] = {
+// The prefixes, in the order they are tried: a longer prefix comes before the
+// shorter one it begins with. A prefix marked `listed` counts only when the
+// rest of the word is a verb of the list (zuhören, but not zucken or
+// mitteln); every prefix needs a rest whose stem has a vowel (not bei-zen).
+enum class Kind { Separable, Inseparable };
+constexpr Kind S = Kind::Separable;
+constexpr Kind I = Kind::Inseparable;
+struct GermanPrefix {
+  std::string_view prefix;
+  Kind kind;
+  bool listed = false;
+};
+constexpr bool L = true;
+constexpr GermanPrefix kPrefixes[] = {
     {"aufeinander", S},
     {"auseinander", S},
     {"aneinander", S},
@@ -26,13 +36,19 @@ constexpr PrefixEntry kPrefixes[] = {
     {"an", S},
     {"beieinander", S},
     {"beisammen", S},
+    {"bei", S, L},
     {"be", I},
     {"durcheinander", S},
     {"dazwischen", S},
+    {"dazu", S},
+    {"davon", S},
     {"darunter", S},
     {"daneben", S},
     {"dagegen", S},
     {"darüber"_cp, S},
+    {"daran", S},
+    {"darauf", S},
+    {"dar", S, L},
     {"dabei", S},
     {"daher", S},
     {"dahin", S},
@@ -41,6 +57,7 @@ constexpr PrefixEntry kPrefixes[] = {
     {"entlang", S},
     {"entzwei", S},
     {"empor", S},
+    {"emp", I, L},
     {"ein", S},
     {"ent", I},
     {"er", I},
@@ -60,6 +77,7 @@ constexpr PrefixEntry kPrefixes[] = {
     {"herüber"_cp, S},
     {"hinüber"_cp, S},
     {"heilig", S},
+    {"heim", S, L},
     {"herauf", S},
     {"heraus", S},
     {"herein", S},
@@ -70,17 +88,31 @@ constexpr PrefixEntry kPrefixes[] = {
     {"herab", S},
     {"heran", S},
     {"herum", S},
+    {"her", S, L},
+    {"hinzu", S},
+    {"hinter", I, L},
+    {"hin", S, L},
+    {"hoch", S, L},
     {"los", S},
+    {"miss", I, L},
     {"miß"_cp, I},
+    {"mit", S, L},
+    {"nach", S, L},
     {"nebenher", S},
+    {"nieder", S},
     {"rüber"_cp, S},
     {"raus", S},
     {"rein", S},
     {"untereinander", S},
+    {"unter", I, L},
+    {"um", S, L},
     {"vorwärts"_cp, S},
     {"vorüber"_cp, S},
     {"vorbei", S},
     {"voraus", S},
+    {"voran", S},
+    {"vor", S, L},
+    {"voll", I, L},
     {"ver", I},
     {"weiter", S},
     {"wieder", S},
@@ -90,8 +122,42 @@ constexpr PrefixEntry kPrefixes[] = {
     {"zurecht", S},
     {"zurück"_cp, S},
     {"zer", I},
+    {"zu", S, L},
     {"übereinander"_cp, S},
+    {"über"_cp, I, L},
 };
+
+// True when the stem of an infinitive (the word without its -en or -n) holds
+// a vowel: the rest of "beizen" after "bei" is no verb.
+bool StemHasVowel(std::string_view rest) {
+  std::string_view stem = rest;
+  if (stem.ends_with("en"))
+    stem.remove_suffix(2);
+  else if (stem.ends_with("n"))
+    stem.remove_suffix(1);
+  for (char c : stem)
+    if (IsVowel(c)) return true;
+  return false;
+}
+
+// The first prefix of the list that the word begins with and that leaves a
+// likely verb; nullptr when none does.
+const GermanPrefix* FindGermanPrefix(const Text& word) {
+  for (const GermanPrefix& entry : kPrefixes) {
+    if (!StartsWith(word, entry.prefix)) continue;
+    const Text rest = CopyFrom(word, Length(entry.prefix) + 1);
+    if (!StemHasVowel(rest)) continue;
+    // ge- before a vowel: geigen, geizen, geistern are no prefixed verbs.
+    const bool vowelAfterGe = entry.prefix == "ge" && !rest.empty() && IsVowel(rest[0]);
+    if ((entry.listed || vowelAfterGe) && !VerbExists(22, rest)) continue;
+    return &entry;
+  }
+  return nullptr;
+}
+
+Text Fragment(const Text& prefix, Kind kind) {
+  return Text(kind == S ? "0c" : "0d") + "{>" + prefix + "}";
+}
 
 using namespace prefix;  // the guesser's word helpers
 
@@ -152,6 +218,18 @@ void AdjustPronouns(PronounColumn& P) {
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.
 int GuessModel(const Text& w) {
+  // A verb in -ieren has no "ge" when the stem before the suffix holds a
+  // vowel, separable prefixes apart (studieren, ausprobieren); schmieren,
+  // zieren and abschmieren are weak verbs like sagen.
+  if (EndsIn(w, "ieren")) {
+    Text base = w;
+    for (const GermanPrefix* entry; (entry = FindGermanPrefix(base)) && entry->kind == S;)
+      base = CopyFrom(base, Length(entry->prefix) + 1);
+    const Text head = LeftStr(base, Length(base) - 5);
+    bool vowel = false;
+    for (char c : head) vowel = vowel || IsVowel(c);
+    return vowel ? 108 : 4;
+  }
   return FirstMatchOr(
       w, {{"gehen", 20},  {"fehlen", 19}, {"ieren", 108},  {"chnen", 105}, {"cknen", 105},
           {"ffnen", 105}, {"chmen", 105}, {"ckmen", 105},  {"ffmen", 105}, {"chsen", 110},
@@ -173,7 +251,21 @@ Text PrefixRule(int level, const Text& word) { return GetGermanPrefixRule(level,
 namespace tamlor {
 
 Text GetGermanPrefixRule(int level, const Text& word) {
-  return DetectPrefix(level, word, languages::kPrefixes, true, "gehen");
+  using namespace languages;
+  const GermanPrefix* entry = FindGermanPrefix(word);
+  if (entry == nullptr) return {};
+  const Text first(entry->prefix);
+  if (level > 0 || entry->kind != S) return "/" + Fragment(first, entry->kind);
+  // After a separable prefix: a second separable one makes one prefix with
+  // it (wieder-her-stellen: stelle wieder her), an inseparable one a second
+  // item (an-er-kennen: anerkannt).
+  const Text rest = CopyFrom(word, Length(first) + 1);
+  const GermanPrefix* second = rest == "gehen" ? nullptr : FindGermanPrefix(rest);
+  if (second == nullptr) return "/" + Fragment(first, S);
+  // wieder stands apart from the prefix it precedes: stellt wieder her.
+  if (second->kind == S)
+    return "/" + Fragment(first + (first == "wieder" ? " " : "") + Text(second->prefix), S);
+  return "/" + Fragment(first, S) + "/" + Fragment(Text(second->prefix), I);
 }
 
 }  // namespace tamlor

@@ -77,6 +77,28 @@ char LowerAnsi(char c) {
   return c;
 }
 
+// A verb the list lacks whose rest after its prefixes is a listed verb
+// conjugates as that verb (abreiten: ritt ab, abgeritten; abbleiben: ist
+// abgeblieben), with the auxiliary the listed verb takes.
+void TakeBaseVerb(TVerbRecord& rec) {
+  Text rest = rec.Stem;
+  for (const char* tag : {"0c", "0d", "0e"}) {
+    Sub s;
+    if (!s.Read(tag, rec.Rule)) continue;
+    const Text prefix = Conj_ger::JoinedPrefix(s.to);
+    if (!StartsWith(rest, prefix)) continue;
+    rest = CopyFrom(rest, Length(prefix) + 1);
+    Text baseRule;
+    bool found = false;
+    const int model = Conj_ger::LookUpVerb(rest, baseRule, found);
+    if (!found || model <= 0 || model > 255) continue;
+    rec.Model = static_cast<uint8_t>(model);
+    for (const char* flag : {"E", "A", "2"})
+      if (Has(flag, baseRule) && !Has(flag, rec.Rule)) rec.SetRule(rec.Rule + "/" + flag);
+    return;
+  }
+}
+
 }  // namespace
 
 Text NormaliseInput(const Text& word) {
@@ -99,6 +121,7 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
     rec.VerbClass = 0;
     return;
   }
+  if (!rec.FoundInDatabase) TakeBaseVerb(rec);
   rec.VerbClass = 1;
   const Text modelRule = Conj_ger::GetRule(rec.Model);
   Sub s;
@@ -240,7 +263,8 @@ Text Participle(TVerbRecord rec) {
   Text work;
   Sub separable, s;
   const bool hasSeparable = separable.Read("0c", rec.Rule);
-  if (hasSeparable) stem = CopyFrom(stem, Length(separable.to) + 1);
+  const Text joined = hasSeparable ? Conj_ger::JoinedPrefix(separable.to) : Text();
+  if (hasSeparable) stem = CopyFrom(stem, Length(joined) + 1);
   const bool bothWays = Has("0e", rec.Rule);
   const bool inseparable = s.Read("0d", rec.Rule);
   if (!bothWays) {
@@ -251,9 +275,9 @@ Text Participle(TVerbRecord rec) {
       work = "ge";
     }
   }
-  if (rec.Model == kWithoutGe) work.clear();
+  if (rec.Model == kWithoutGe && !inseparable) work.clear();
   work += stem;
-  if (hasSeparable) work = separable.to + work;
+  if (hasSeparable) work = joined + work;
   if (s.Read("4c", modelRule)) work = s.Apply(work);
   if (s.Read("4a", rec.Rule)) work = s.Apply(work);
   if (s.Read("4a", modelRule)) work = s.Apply(work);

@@ -188,7 +188,7 @@ Text NumberedTense(TVerbRecord rec, int group, int, int code) {
   if (rec.Model == 0 || code < kFirstNumberedTense) return Text();
   const Text modelRule = ModelRule(rec.Model);
   Text from, to;
-  const Text pattern = GetRuleTagSubstitution("0v", modelRule, from, to) ? Cut(to, 3) : Text();
+  Text pattern = GetRuleTagSubstitution("0v", modelRule, from, to) ? Cut(to, 3) : Text();
 
   std::array<Text, 7> p;
   bool any = false;
@@ -210,7 +210,14 @@ Text NumberedTense(TVerbRecord rec, int group, int, int code) {
     if (EndsInVowel(stem) && at + 2 < p[1].size()) {
       const char what = p[1][at + 2];
       if (what == '-') {
+        // The dropped vowel no longer sets the harmony: the high vowel follows
+        // the vowel before it (oyna- -> oynuyor, topla- -> topluyor).
         stem.pop_back();
+        for (size_t i = stem.size(); i-- > 0;) {
+          if (!IsVowel(stem[i])) continue;
+          if (pattern.size() >= 3) pattern[2] = HighVowel(stem[i]);
+          break;
+        }
       } else if (what != '}') {
         if (what == 'y') stem = NarrowedBeforeY(stem, "0y", rec, modelRule);
         stem += what;
