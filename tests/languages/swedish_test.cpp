@@ -111,20 +111,22 @@ TEST_F(SwedishTest, AnalyseVerb) {
   EXPECT_EQ(Forms("", 0), "");
 }
 
-// The old plural and the synthetic subjunctive of a strong verb under both
-// options; the periphrastic subjunctive without "Konjunktiv".
+// The old plural (behind the modern form, marked archaic) and the synthetic
+// subjunctive of a strong verb under both options; the periphrastic subjunctive without
+// "Konjunktiv".
 TEST_F(SwedishTest, OldFormsAndSubjunctive) {
   SwedishOptions().oldForms = 0;
   EXPECT_EQ(Forms("skriva", 2), "skr*ev/skr*ev/skr*ev/skr*ev/skr*ev/skr*ev/");
   EXPECT_EQ(Forms("bära", 8), "/bär//Låt oss bära/bär//");
   SwedishOptions().oldForms = 1;
-  EXPECT_EQ(Forms("skriva", 2), "skr*ev/skr*ev/skr*ev/skr*evo/skr*evo/skr*evo/");
+  EXPECT_EQ(Forms("skriva", 2),
+            "skr*ev/skr*ev/skr*ev/skr*ev;½skr*evo/skr*ev;½skr*evo/skr*ev;½skr*evo/");
   EXPECT_EQ(Forms("bära", 3), "b*ure/b*ure/b*ure/b*ure/b*ure/b*ure/");
-  EXPECT_EQ(Forms("vara", 0), "*är/*är/*är/äro*/vara/äro*/");
+  EXPECT_EQ(Forms("vara", 0), "*är/*är/*är/*är;½äro*/*är;½vara/*är;½äro*/");
   SwedishOptions().oldForms = 2;
-  EXPECT_EQ(Forms("bära", 2), "b*ar/b*ar/b*ar/b*uro/b*uren/b*uro/");
+  EXPECT_EQ(Forms("bära", 2), "b*ar/b*ar/b*ar/b*ar;½b*uro/b*ar;½b*uren/b*ar;½b*uro/");
   EXPECT_EQ(Forms("giva", 8), "/giv//givom/given//");
-  EXPECT_EQ(Forms("vara", 0), "*är/*är/*är/äro*/ären*/äro*/");
+  EXPECT_EQ(Forms("vara", 0), "*är/*är/*är/*är;½äro*/*är;½ären*/*är;½äro*/");
 
   SwedishOptions().subjunctive = 0;
   SwedishOptions().oldForms = 0;

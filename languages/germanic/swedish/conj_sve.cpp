@@ -27,7 +27,7 @@ int GuessByLetterBeforeA(char c2, char c3, char c4) {
       if (c2 == 'k' && c3 == 'c' && c4 == 'y') return 3;
       return 1;
     }
-    return 0;
+    return c3 == 'w' ? 1 : 0;
   }
   if (OneOf(c2, "iouy") || c2 == kAa || c2 == kOe) return 1;
   if (c2 == 'd' || c2 == 't') {
@@ -43,6 +43,8 @@ int GuessByLetterBeforeA(char c2, char c3, char c4) {
     return c3 == 'y' || c3 == kOe ? 3 : 1;
   }
   if (c2 == 'r') return c3 == kAe || c3 == kOe ? 8 : 1;
+  // Loans in -cha, -ea, -wla (matcha, filea, bowla) and handha are regular.
+  if (c2 == 'h' || c2 == 'e') return 1;
   return 0;
 }
 
@@ -56,14 +58,17 @@ int GuessModel(std::string_view w) {
   const size_t n = w.size();
   if (n < 2) return 0;
   const char c1 = w[n - 1];
-  if (n == 2) return OneOf(c1, "aeyo") || c1 == kAa ? 4 : 0;
+  // A verb of one syllable in a long vowel other than a (klä, strö, bo).
+  const bool longVowel = OneOf(c1, "eoy") || c1 == kAa || c1 == kAe || c1 == kOe;
+  if (n == 2) return c1 == 'a' || longVowel ? 4 : 0;
   int model = 0;
-  if (OneOf(c1, "eoy") || c1 == kAa) {
+  if (longVowel) {
     model = 4;
   } else if (c1 == 'a') {
     model = GuessByLetterBeforeA(w[n - 2], w[n - 3], n >= 4 ? w[n - 4] : 0);
   }
   if (EndsWith(w, "äcka"_cp)) model = 3;
+  if (EndsWith(w, "bygga")) model = 2;
   return model;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "kernel/letters.h"
 #include "kernel/module_toolkit.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/common/code_page.h"
@@ -114,7 +115,8 @@ void AnalyseVerb(int /*languageId*/, const Text& word, TVerbRecord& rec) {
   if (last == 'a') {
     rec.VerbClass = 1;
     rec.Stem.pop_back();
-  } else if (last == 'e' || last == U'å'_cp || last == U'ö'_cp || last == 'o' || last == 'y') {
+  } else if (last == 'e' || last == U'å'_cp || last == U'ö'_cp || last == U'ä'_cp || last == 'o' ||
+             last == 'y') {
     rec.VerbClass = 3;
   }
   switch (rec.Model) {
@@ -166,6 +168,24 @@ Text Infinitive(TVerbRecord rec) {
   return work + "/";
 }
 
+// The modern form with the old one behind it as an archaic alternative, so
+// that the page can hide it (skriver;½skriva); the modern form alone when
+// both are the same.
+Text WithOld(const Text& modern, const Text& old) {
+  if (StripFormMarkers(modern) == StripFormMarkers(old)) return modern;
+  return modern + ";\xBD" + old;
+}
+
+// A stem in a consonant and t takes the t of an ending into its own
+// (lyft-te: lyfte, lyft-t: lyft, lyft-ta: lyfta).
+Text AbsorbT(const Text& stem, const Text& form) {
+  const size_t n = stem.size();
+  if (n >= 2 && stem[n - 1] == 't' && !IsVowel(stem[n - 2]) && form.size() > n &&
+      form.compare(0, n, stem) == 0 && form[n] == 't')
+    return form.substr(0, n) + form.substr(n + 1);
+  return form;
+}
+
 Text Present(TVerbRecord rec) {
   const Text modelRule = Conj_sve::GetRule(rec.Model);
   const Text unchangedStem = rec.Stem;
@@ -193,24 +213,26 @@ Text Present(TVerbRecord rec) {
         p[n] = ReplaceLast(p[n], "r", "s");
     }
     if (old != 0 && StripFormMarkers(p[1]) != GetAlternative(plain, 1))
-      for (int n = 4; n <= 6; ++n) p[n] = infinitive;
+      for (int n = 4; n <= 6; ++n) p[n] = WithOld(p[n], infinitive);
   }
   if (s.Read("1a", rec.Rule))
     for (int n = 1; n <= 6; ++n) p[n] = s.to + ";" + p[n];
-  if (!rec.Reflexive && old != 0) {
-    p[4] = infinitive;
+  if (!rec.Reflexive && old != 0 && rec.Mood == 0) {
+    Persons o = p;
+    o[4] = infinitive;
     if (old == 2) {
       if (rec.Model == kVara)
-        p[5] = "ären*"_cp;
+        o[5] = "ären*"_cp;
       else if (rec.VerbClass == 1)
-        p[5] = EachAlternative(p[5], [](const Text& a) { return ReplaceLast(a, "ar", "en"); });
+        o[5] = EachAlternative(p[5], [](const Text& a) { return ReplaceLast(a, "ar", "en"); });
       else
-        p[5] = EachAlternative(p[5], [](const Text& a) { return ReplaceLast(a, "r", "n"); });
+        o[5] = EachAlternative(p[5], [](const Text& a) { return ReplaceLast(a, "r", "n"); });
     } else {
-      p[5] = infinitive;
+      o[5] = infinitive;
     }
-    p[6] = infinitive;
-    if (rec.Model == kVara) p[4] = p[6] = "äro*"_cp;
+    o[6] = infinitive;
+    if (rec.Model == kVara) o[4] = o[6] = "äro*"_cp;
+    for (int n = 4; n <= 6; ++n) p[n] = WithOld(p[n], o[n]);
   }
   if (rec.Mood != 0) {
     if (Konjunktiv() && old != 0) {
@@ -257,11 +279,11 @@ Text Past(TVerbRecord rec) {
   if (Has("2", modelRule) || Has("2", rec.Rule)) {
     for (const char* tag : {"2a", "2b"})
       if (s.Read(tag, modelRule))
-        for (int n = 1; n <= 6; ++n) p[n] = s.Apply(p[n]);
+        for (int n = 1; n <= 6; ++n) p[n] = AbsorbT(rec.Stem, s.Apply(p[n]));
     if (Has("2x", rec.Rule))
       for (int n = 1; n <= 6; ++n) p[n] = SwapFirstTwo(p[n]);
     if (old != 0 && s.Read("2f", rec.Rule)) {
-      for (int n = 4; n <= 6; ++n) p[n] += ";" + s.Apply(GetAlternative(p[n], 2));
+      for (int n = 4; n <= 6; ++n) p[n] += ";\xBD" + s.Apply(GetAlternative(p[n], 2));
       if (rec.Mood != 0) {
         const Text sixth = ReplaceLast(p[6], "o", "e");
         for (int n = 1; n <= 6; ++n) p[n] = sixth;
@@ -279,13 +301,16 @@ Text Past(TVerbRecord rec) {
         }
         if (old == 2) p[5] += "n";
       } else {
-        for (int n = 4; n <= 6; ++n) p[n] = s.Apply(p[n]);
-        if (old == 2) p[5] = ReplaceLast(p[5], "o", "en");
+        Persons o = p;
+        for (int n = 4; n <= 6; ++n) o[n] = s.Apply(o[n]);
+        if (old == 2) o[5] = ReplaceLast(o[5], "o", "en");
         if (vowel)
-          for (int n = 4; n <= 6; ++n) p[n] = g.Apply(p[n]);
+          for (int n = 4; n <= 6; ++n) o[n] = g.Apply(o[n]);
+        for (int n = 4; n <= 6; ++n) p[n] = WithOld(p[n], o[n]);
       }
     }
-    if (!oldPlural && old == 2) p[5] += "n";
+    if (!oldPlural && old == 2 && rec.Mood == 0) p[5] = WithOld(p[5], p[5] + "n");
+    if (!oldPlural && old == 2 && rec.Mood != 0) p[5] += "n";
     if (!Konjunktiv() && rec.Mood != 0) {
       static const char* const kSkulle[] = {"",       "skulle",  "skulle", "skulle",
                                             "skulle", "skullen", "skulle"};
@@ -321,7 +346,9 @@ Text FutureAndConditional(TVerbRecord rec) {
       aux = old == 0 ? "skall" : old == 1 ? kSkall1[n] : kSkall2[n];
     else if (old == 2)
       aux = kSkulle2[n];
-    p[n] = Text(aux) + " " + verb;
+    const Text modern = Text(rec.TenseVariant == 1 ? "skall" : "skulle") + " " + verb;
+    // A compound keeps the modern auxiliary: the old one would lose its mark.
+    p[n] = rec.Compound ? modern : WithOld(modern, Text(aux) + " " + verb);
   }
   return Join(p);
 }
@@ -341,7 +368,7 @@ Text Supine(TVerbRecord rec) {
   Text work = rec.Stem;
   if (Has("3", modelRule)) {
     for (const char* tag : {"3a", "3b"})
-      if (s.Read(tag, modelRule)) work = s.Apply(work);
+      if (s.Read(tag, modelRule)) work = AbsorbT(rec.Stem, s.Apply(work));
   }
   if (s.Read("4b", rec.Rule)) work += ";" + s.to;
   if (s.Read("3d", modelRule)) work += ";" + s.Apply(work);
@@ -357,7 +384,8 @@ Text PastParticiple(TVerbRecord rec) {
   if (!s.Read("7a", modelRule)) return {};
   const Text base = ReplaceLast(rec.Stem, s.from, "");
   std::array<Text, 4> items;
-  for (int i = 1; i <= 3; ++i) items[i] = Conj_sve::JoinStemEnding(base, GetSlashItem(s.to, i));
+  for (int i = 1; i <= 3; ++i)
+    items[i] = AbsorbT(base, Conj_sve::JoinStemEnding(base, GetSlashItem(s.to, i)));
   if (s.Read("7b", modelRule)) {
     const Text second = ReplaceLast(rec.Stem, s.from, "");
     for (int i = 1; i <= 3; ++i)
