@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the installed tree:
 # every record of the installed class registry names an installed file by a
-# path relative to the registry, every core library and plug-in is recorded,
+# path relative to the registry, every core library and plug-in is recorded
+# once,
 # their data folders are there, and each installed library finds the
 # libraries it needs.
 #
@@ -49,6 +50,8 @@ while IFS=$'\t' read -r kind _ _ _ file; do
   esac
 done <"$registry"
 [ "$records" -gt 0 ] || fail "the registry has no record"
+twice=$(grep -E "^(class|typelib)"$'\t' "$registry" | cut -f1,3 | tr 'A-Z' 'a-z' | sort | uniq -d)
+[ -z "$twice" ] || fail "recorded more than once: $twice"
 
 for progid in Selvan8.Languages Selvan8xml.Languages Selvan8sto.Languages TamlorAmazon.MediaForm \
   TamlorExtraInfo.MediaForm TamlorExtraInfo2.MediaForm TamlorMap.MediaForm Wikilex.MediaForm; do
