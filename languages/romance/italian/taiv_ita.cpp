@@ -6,6 +6,7 @@
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
 #include "kernel/module_toolkit.h"
+#include "kernel/prefix.h"
 #include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
@@ -35,7 +36,6 @@ using Conj_ita::JoinStem;
 using namespace Models_ita;
 using namespace common;
 
-constexpr int kFormLen = 36;                      // a person of the present
 constexpr int kStrongPersons[] = {1, 3, 6};       // the persons of a strong passato remoto
 constexpr int kStressedPersons[] = {1, 2, 3, 6};  // the persons stressed on the stem
 
@@ -246,6 +246,8 @@ void ModelPresent(int model, const Text& stem, PresentForms& f) {
       ind[1] += ";" + ReplaceLast(first, "o*glio", "*ò"_cp) + ";" +
                 ReplaceLast(first, "o*glio", "\u00BDuò"_cp);
       ind[3] = ReplaceLast(ind[3], "o", "ol");
+      // "1i" marks the i of -gliamo; a compound's own i (rivolete) stays.
+      if (ind[5].find("gl") == Text::npos) ind[5] = ReplaceAll(ind[5], "+", "i");
       break;
     }
     case kGiacere:
@@ -285,10 +287,6 @@ PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
     }
   }
   ModelPresent(rec.Model, stem, f);
-  for (int n = 1; n <= 6; ++n) {
-    f.ind[n] = Cut(f.ind[n], kFormLen);
-    f.sub[n] = Cut(f.sub[n], kFormLen);
-  }
   return f;
 }
 
@@ -442,6 +440,40 @@ int FutureStemAndClass(const TVerbRecord& rec, Text& stem) {
 
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// The prefixes of compounds, longest first within each letter's group.
+constexpr std::string_view kCompoundPrefixes[] = {
+    "contro", "sopra", "sotto", "stra", "tras", "pre", "pro", "dis", "con", "com", "sor", "sos",
+    "sub",    "per",   "ri",    "re",   "ad",   "ab",  "de",  "di",  "in",  "im",  "s"};
+
+// Verbs that end words which are no compounds of theirs (comandare, destare,
+// smentire).
+constexpr std::string_view kNoCompoundBases[] = {"andare", "stare", "dare", "mentire"};
+
+// A verb the list lacks, or lists without a model, that is a prefix and a
+// listed verb of a model of its own (ricondurre, riudire, conchiudere) takes
+// that verb's model and rule. Gives the model, 0 when there is no such verb.
+int CompoundOfListedVerb(int languageId, TVerbRecord& rec) {
+  const int regular = Conj_ita::VerbClass(rec.Stem) + 2;
+  for (std::string_view prefix : kCompoundPrefixes) {
+    if (!StartsWith(rec.Stem, prefix) || Length(rec.Stem) < prefix.size() + 5) continue;
+    const Text base = rec.Stem.substr(prefix.size());
+    bool excluded = false;
+    for (std::string_view no : kNoCompoundBases) excluded = excluded || base == no;
+    if (excluded) continue;
+    Text rule;
+    bool found = false;
+    const int model = Conj_ita::LookUpVerb(languageId, base, rule, found);
+    if (!found || model <= 0 || model == regular) continue;
+    rec.SetRule(rule);
+    return model;
+  }
+  return 0;
+}
+
+}  // namespace
+
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.SetStem(word);
   rec.SubClass = EndsWith(rec.Stem, "rre") ? 1 : 0;
@@ -451,6 +483,9 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     rec.Reflexive = 1;
   }
   int model = common::AnalyseListedVerb(rec, &Conj_ita::LookUpVerb, languageId, rec.Stem);
+  // The list's model 0 is the guesser's model: a compound may know better.
+  if (model == 0 || (rec.Rule.empty() && model == GuessModel(languageId, rec.Stem)))
+    if (const int compound = CompoundOfListedVerb(languageId, rec)) model = compound;
   Substitution s;
   if (s.Read("0a", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
   if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
