@@ -34,7 +34,7 @@ constexpr RuleRow kRows[] = {
     {23, "1e{ed>*åd}/1c{d>*z}/4a{ed>*åzut}/5a{ed>*åz}/1h{ed>*adå}"_cp},
     {25, "1s{f>sunt;*sînt,eSti,este;*e,suntem,sunteTi,sunt;*sînt,}/1t{f>fiu,fii,fie,fim,fiTi,fie,}/3d{fe>*er}/4a{>*ost}/2c{ost>*us}/2h{se>*}/5a{>*i}"_cp},
     {26, "1r{v>*m,*i,*re,,,*u,}/1h{v>*ibå}/7a{v>*i}"_cp},
-    {27, "1r{r>*reau,*rei,*rea,,,*or,}/1h{>*ea}/7a{>_*rei}/2c{u>*use}"},
+    {27, "1r{r>*reau,*rei,*rea,,,*or,}/1h{>*ea}/7a{r>_*rei}/2c{u>*use}"},
     {28, "1r{b>*beau,*bei,*bea,,,*beau,}/1h{>*ea}/4a{>*åut}/1k{>*eie}"_cp},
     {29, "1r{d>*dau,*dai,*då,,,*dau,}/1h{>*ea}/2c{at>*ådut}/2h{u>*e}/3c{>*åde}/1k{>*eie}"_cp},
     {30, "1r{lu>*iau,*iei,*ia,,,*iau,}/1h{lu>*ia}/1k{lu>*ieie}"},

@@ -33,6 +33,7 @@ inline constexpr int kDa = 29;
 inline constexpr int kManca = 31;
 inline constexpr int kSta = 32;
 inline constexpr int kCoace = 38;
+inline constexpr int kFace = 40;  // face and its compounds
 inline constexpr int kApasa = 46;
 inline constexpr int kScapa = 47;
 inline constexpr int kIncerca = 48;

@@ -494,7 +494,11 @@ Text Imperative(TVerbRecord rec) {
   Substitution s;
   if (s.Read("7a", rule)) p[2] = s.Apply(rec.Stem);
   if (s.Read("7b", rule)) p[2] += ";" + s.Apply(rec.Stem);
-  if (rec.Stem == "fac") p[2] = "få"_cp;
+  // fă and the compounds of face (desfă, refă).
+  if (rec.Model == kFace && EndsWith(rec.Stem, "fac")) p[2] = ReplaceLast(rec.Stem, "fac", "få"_cp);
+  // An intransitive verb's own "7s": the second person of the indicative
+  // (dormi!, auzi!, ştii!, mori!, sari!).
+  if (HasItem("7s", rec.Rule)) p[2] = GetAlternative(GetSlashItem(present, 2), 1);
   if (rec.Reflexive == 1)
     for (int n : {2, 5}) {
       const Text pronoun = "-" + Conj_rom::GetPronoun(1, n);
