@@ -233,17 +233,24 @@ Text BuildCompoundTense(std::string_view auxForms, std::string_view extraIn,
         const std::vector<Text> alternatives = auxAt(i).find(';') == std::string_view::npos
                                                    ? std::vector<Text>()
                                                    : SplitAlternatives(auxAt(i));
-        if (alternatives.size() < 2) {
+        // A language that keeps the alternatives of a few participles only
+        // (freído;frito) gives each its own auxiliary.
+        const bool eachParticiple = d->firstParticipleAlternative && bare.find(';') != Text::npos;
+        if (alternatives.size() < 2 && !eachParticiple) {
           if (i == 5 && archaic5) result.push_back(kArchaic);
           result.append(auxAt(i)).append(" ").append(participle);
           continue;
         }
-        // Every alternative of the auxiliary gets the participle (hemos
-        // falado;havemos falado), and the archaic mark.
+        // Every alternative of the auxiliary gets every participle (hemos
+        // falado;havemos falado, he freído;he frito), and the archaic mark.
+        const std::vector<Text> participles =
+            eachParticiple ? SplitAlternatives(bare) : std::vector<Text>{bare};
         std::vector<Text> joined;
-        for (const Text& alternative : alternatives)
-          joined.push_back((i == 5 && archaic5 ? Text(1, kArchaic) : Text()) + alternative + " " +
-                           bare);
+        for (const Text& alternative :
+             alternatives.empty() ? std::vector<Text>{Text(auxAt(i))} : alternatives)
+          for (const Text& form : participles)
+            joined.push_back((i == 5 && archaic5 ? Text(1, kArchaic) : Text()) + alternative + " " +
+                             form);
         result.append(JoinAlternatives(joined)).append("/");
       }
       break;

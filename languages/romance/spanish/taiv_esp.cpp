@@ -403,13 +403,13 @@ void ErrarPresent(const Text& stem, int verbClass, PresentForms& present) {
   }
 }
 
-// ver's compounds (prever): the stressed persons also with the accent (prev\xE9s).
+// ver's compounds (prever): the stressed persons carry the accent (prev\xE9s).
 void VerCompoundAccents(const Text& stem, PresentForms& present) {
   if (stem == "v") return;
   for (int person : {2, 3, 6}) {
     Text& form = present.indicative[person];
     const char vowel = CharAt(form, Length(form) - (person == 3 ? 0 : 1));
-    form += ";+" + ReplaceLastOf(form, std::string_view(&vowel, 1), AccentVowel(vowel));
+    form = "+" + ReplaceLastOf(form, std::string_view(&vowel, 1), AccentVowel(vowel));
   }
 }
 
