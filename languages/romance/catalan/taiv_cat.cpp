@@ -59,8 +59,7 @@ constexpr const char* kCompoundSubjunctive = "hagi/hagis/hagi/hàgim/hàgiu/hagi
 constexpr const char* kEsserConditional = "*fóra/*fores/*fóra/*fórem/*fóreu/*foren/"_cp;
 constexpr const char* kHaverConditional =
     "*haguera/*hagueres/*haguera/*haguérem/*haguéreu/*hagueren/"_cp;
-constexpr const char* kHaverImperative =
-    "/*haig;heu/*haig;*hegui/*haig;*haguem/*haig;*haveu/*haig;*heguin/";
+constexpr const char* kHaverImperative = "/*hages/*hagi/*hàgim/*hàgiu/*hagin/"_cp;
 
 // x -> y of the item `tag`, and the lists of the items that give one entry
 // per person.
@@ -393,7 +392,8 @@ Text Imperative(TVerbRecord rec) {
       break;
     case kNeixer: p[4] += ";" + ReplaceLast(p[4], "ixem", "squem"); break;
     case kTenir:
-      p[2] += "*n;" + ReplaceLast(stem, "en", "*ingues");
+      // té or ten (the compounds: mantén), or tingues.
+      p[2] += ";" + ReplaceLast(stem, "en", "*en") + ";" + ReplaceLast(stem, "en", "*ingues");
       p[5] += ";" + ReplaceLast(stem, "en", "*ingueu");
       break;
     case kPoder: p[2] = ReplaceLast(stem, "od", "*ugues"); break;
