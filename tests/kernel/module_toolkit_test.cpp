@@ -129,7 +129,7 @@ TEST_F(ConTriv, CompoundTenseSpanishKeepsOnlyTheFirstParticipleExceptFour) {
       "do"};
   for (const std::string& first : keepAll) {
     std::string result = BuildCompoundTense("he/", "", first + ";x/", 1, 1, 0);
-    EXPECT_EQ(result, "he " + first + ";x/");
+    EXPECT_EQ(result, "he " + first + ";he x/");  // each participle its own auxiliary
   }
   // Archaic participles go, markers go.
   EXPECT_EQ(BuildCompoundTense("*he/", "", "hablado;\xBDhabido/", 1, 1, 0), "he hablado/");

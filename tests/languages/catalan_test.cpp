@@ -124,8 +124,8 @@ TEST_F(CatalanTest, RoutineSteps) {
   EXPECT_EQ(U(Taiv_cat::Present(cantar)), "he/has/ha/hem/heu/han/");
 
   const FormsCase cases[] = {
-      {"haver", 8, "/*haig;heu/*haig;*hegui/*haig;*haguem/*haig;*haveu/*haig;*heguin/"},
-      {"tenir", 8, "/t+é*n;t*ingues/tingui*/tinguem*/teniu;t*ingueu/tinguin*/"},
+      {"haver", 8, "/*hages/*hagi/*hàgim/*hàgiu/*hagin/"},
+      {"tenir", 8, "/t+é;t*en;t*ingues/tingui*/tinguem*/teniu;t*ingueu/tinguin*/"},
       {"veure", 8, "/ve*ges;ve*s/veg*i/veg*em/ve*geu;vei*eu/veg*in/"},
       {"voler", 8, "/v*ulgues/vulgu*i/vulgu*em/v*ulgueu/vulgu*in/"},
       {"seguir", 0, "segueixo/segueixes/segueix/seguim/seguiu/segueixen/"},

@@ -56,6 +56,9 @@ int GuessModel(const Text& w) {
   return FirstMatchOr(w, {{"ar", 3}, {"ir", 24}, {"er", 31}, {"re", 31}}, 0);
 }
 
+// The codes the page has no place for: no forms.
+Text NotInLayout(TVerbRecord, int, const CodeEntry&) { return Text(); }
+
 }  // namespace
 
 const LanguageDescriptor& Descriptor() {
@@ -86,6 +89,7 @@ const LanguageDescriptor& Descriptor() {
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary |
                 kGerundWithoutAuxiliary | kGerundKeepsRoutineForms | kPluperfectMasked |
                 kPluperfectSubjunctiveVariant1,
+      .codes = {CodeOwn(15, &NotInLayout), CodeOwn(17, &NotInLayout), CodeOwn(31, &NotInLayout)},
       .endings = kEndings,
       .pronounBase = 84,
       .guessModel = &GuessModel,

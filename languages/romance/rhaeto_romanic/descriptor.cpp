@@ -57,6 +57,8 @@ constexpr const char* kEndings[] = {
 
 // Codes 41 to 244: the conditional forms by code.
 Text NumberedTense(TVerbRecord rec, int code) {
+  // 41-48, the conditional's tenses; no other code above 32 has forms.
+  if (code < 41 || code > 48) return Text();
   return AdaptTenseRoutine<&ConditionalByCode>(rec, code - 40);
 }
 

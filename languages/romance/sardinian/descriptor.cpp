@@ -47,6 +47,9 @@ constexpr const char* kEndings[] = {
 };
 // clang-format on
 
+// The codes the page has no place for: no forms.
+Text NotInLayout(TVerbRecord, int, const CodeEntry&) { return Text(); }
+
 }  // namespace
 
 const LanguageDescriptor& Descriptor() {
@@ -75,6 +78,7 @@ const LanguageDescriptor& Descriptor() {
       // An own "I" chooses both auxiliaries; it does not mean "third person only".
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary |
                 kOwnRuleIBothAuxiliaries,
+      .codes = {CodeOwn(6, &NotInLayout), CodeOwn(16, &NotInLayout)},
       .endings = kEndings,
       .pronounBase = 84,
       .ruleTable = &C_sar::GetRule,

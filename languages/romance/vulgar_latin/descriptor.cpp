@@ -69,6 +69,9 @@ constexpr const char* kEndings[] = {
 };
 // clang-format on
 
+// The codes the page has no place for: no forms.
+Text NotInLayout(TVerbRecord, int, const CodeEntry&) { return Text(); }
+
 }  // namespace
 
 const LanguageDescriptor& Descriptor() {
@@ -96,6 +99,7 @@ const LanguageDescriptor& Descriptor() {
                 R(TAMLOR_ROUTINE(Participle)), _, _},
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary |
                 kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
+      .codes = {CodeOwn(31, &NotInLayout)},
       .endings = kEndings,
       .pronounBase = 84,
       .ruleTable = &C_vla::GetRule,
