@@ -47,7 +47,7 @@ constexpr RuleRow kRows[] = {
     {52, "1a{d>c}"},
     {53, "1s{>o/es/e/emos/edes/en/}/1a{o>*oi}/2a{o>*ui}/2w"},
     {54, "1b{o>u}"},
-    {55, "0b{ñe>}/1s{ñ>ño/*s/*n/ñemos;mos/ñedes;*ndes/ñen;*n/}/2s{oñ>*uxen/*uxeche/*uxo/*uxemos/*uxestes/*uxeron/}/4a{ñ>*sto}/5s{ñ>ñendo;ndo/}/6s{ñ>ñer;r/}/7s{oñ>*uña/*uñas/*uña/*uñamos/*uñades/*uñan/}"_cp},
+    {55, "0b{ñe>}/1s{ñ>ño/*s/*n/mos/*ndes/ñen/}/2s{oñ>*uxen/*uxeche/*uxo/*uxemos/*uxestes/*uxeron/}/4a{ñ>*sto}/5s{ñ>ñendo;ndo/}/6s{ñ>ñer;r/}/7s{oñ>*uña/*uñas/*uña/*uñamos/*uñades/*uñan/}"_cp},
     {56, "1b{u>+ú}"_cp},
     {58, "1b{e>i}"},
     {59, "1a{e>*ei}/1s{>o/es/e;+/emos/edes/en/}/2a{er>*ix}/2w"},
@@ -89,7 +89,7 @@ constexpr RuleRow kRows[] = {
     // ler: an e before the endings of person 1 and the subjunctive.
     {96, "1a{>e}/2s{>*in/iche/eu/emos/estes/eron/}"},
     // The compounds of p\xF3r (compor): the accent on the short persons.
-    {97, "0b{ñe>}/1s{oñ>oño/*ós/*ón/oñemos;omos/oñedes;*ondes/oñen/}/2s{oñ>*uxen/*uxeche/*uxo/*uxemos/*uxestes/*uxeron/}/4a{ñ>*sto}/5s{ñ>ñendo;ndo/}/6s{ñ>ñer;r/}/7s{oñ>*uña/*uñas/*uña/*uñamos/*uñades/*uñan/}"_cp},
+    {97, "0b{ñe>}/1s{oñ>oño/*ós/*ón/omos/*ondes/oñen/}/2s{oñ>*uxen/*uxeche/*uxo/*uxemos/*uxestes/*uxeron/}/4a{ñ>*sto}/5s{ñ>ñendo;ndo/}/6s{ñ>ñer;r/}/7s{oñ>*uña/*uñas/*uña/*uñamos/*uñades/*uñan/}"_cp},
     // parir: an i before the r of person 1 and the subjunctive (pairo, paira).
     {98, "1a{r>ir}"},
     {99, "ei käytössä"_cp},

@@ -82,6 +82,7 @@ Text JoinStem(std::string_view stem, std::string_view ending, int verbClass,
     for (const StemChange& change : kBeforeBackVowel) {
       if (!EndsWith(stem, change.from)) continue;
       if (keepU && (change.from.size() == 2)) break;
+      if (change.from == "c" && EndsWith(stem, "sc")) break;  // inmisco: sc stays
       joined = "+" + ReplaceLast(stem, change.from, change.to);
       break;
     }

@@ -342,6 +342,8 @@ Text Past(TVerbRecord rec) {
 Text PreteriteStemTenses(TVerbRecord rec) {
   const Text rule = Conj_gal::GetRule(rec.Model);
   Persons p = PlainPreterite(rec, rule);
+  // rin: a word of one syllable has no accent (sorrín keeps it).
+  if (rec.Model == kRir && rec.Stem == "r") p[1] = ReplaceLast(p[1], "í"_cp, "i");
   if (rec.Mood == 0 && rec.TenseVariant == 1) {
     Reflect(p, rec.Reflexive);
     const GalicianOptionValues& options = GalicianOptions();
@@ -495,6 +497,12 @@ Text Imperative(TVerbRecord rec) {
   p[5] = f.ind[5];
   p[6] = f.sub[6];
   if (rec.Model == kIr) p[5] = GetAlternative(p[5], 1);
+  // vir commands with vinde (vides is the present's only), and ven: a
+  // word of one syllable has no accent (convén keeps it).
+  if (rec.Model == kVir) {
+    p[5] = GetAlternative(p[5], CountAlternatives(p[5]));
+    if (rec.Stem == "v") p[2] = ReplaceLast(p[2], "é"_cp, "e");
+  }
   p[5] = MapAlternatives(p[5], [](std::string_view alt) { return LeftStr(alt, Length(alt) - 1); });
   if (rec.Model == kSer) {
     p[2] = ReplaceLast(p[2], "é"_cp, "*sé"_cp);
