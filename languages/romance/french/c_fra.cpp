@@ -123,6 +123,9 @@ constexpr RuleRow kRows[] = {
     {124, "1f{st>*}/1i/4a{t>su*}"},
     {125, "1f{al>au*}/1j{al>aul*}/1d{al>aill*_}/1e{>_}"},
     {126, "1s{oul>ueil,ueil,olt,olons,oloz,ueilent,}/1t{oul>ueille,ueilles,ueille,olions,oliez,ueillent,}"},
+    {127, "1a{e>è+}/5a{evre>èvre+}"_cp},  // sevrer: je sèvre, je sèvrerai
+    {128, "1a{e>è+}/5a{epe>èpe+}"_cp},  // receper: je recèpe, je recèperai
+    {129, "1a{e>è+}/5a{ere>ère+}"_cp},  // liserer: je lisère, je lisèrerai
 };
 // clang-format on
 

@@ -55,7 +55,7 @@ inline constexpr int kRessortir = 122;
 inline constexpr int kModel124 = 124;
 inline constexpr int kChaloir = 125;
 inline constexpr int kModel126 = 126;
-inline constexpr int kLastModel = 126;
+inline constexpr int kLastModel = 129;
 
 // The exemplar verb of each named model a verb of the list follows.
 struct Exemplar {

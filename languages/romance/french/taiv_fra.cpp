@@ -76,7 +76,7 @@ int PreteriteGroup(int model) {
       {92, 92, 3},   {93, 94, 2},   {95, 95, 3},   {96, 96, 2},   {97, 105, 3},  {106, 108, 2},
       {109, 109, 3}, {110, 111, 2}, {112, 112, 3}, {113, 113, 2}, {114, 115, 3}, {116, 116, 2},
       {117, 118, 1}, {119, 119, 3}, {120, 120, 2}, {121, 122, 3}, {123, 123, 1}, {124, 124, 3},
-      {125, 126, 2},
+      {125, 126, 2}, {127, 129, 1},
   };
   for (const Range& r : kRanges)
     if (InRange(model, r.first, r.last)) return r.group;
@@ -85,7 +85,9 @@ int PreteriteGroup(int model) {
 
 // The vowel of a past participle without a rule item.
 Text ParticipleVowel(int model) {
-  if (InRange(model, 1, 31) || model == 117 || model == 118 || model == 123) return "é"_cp;
+  if (InRange(model, 1, 31) || model == 117 || model == 118 || model == 123 ||
+      InRange(model, 127, 129))
+    return "é"_cp;
   if (InRange(model, 32, 51) || model == 119 || model == 122) return "i";
   if (InRange(model, 52, 126)) return "u";
   return {};
