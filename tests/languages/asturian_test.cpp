@@ -91,7 +91,7 @@ TEST_F(AsturianTest, VerbList) {
   EXPECT_EQ(LookUpVerb(16, "tener", "", found, rule), 10);
   EXPECT_TRUE(found);
   EXPECT_EQ(LookUpVerb(16, "abrir", "", found, rule), 3);
-  EXPECT_EQ(rule, "4a{r>*ierto}");
+  EXPECT_EQ(rule, "4a{r>*iertu}");
 }
 
 }  // namespace

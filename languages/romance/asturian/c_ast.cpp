@@ -28,7 +28,7 @@ constexpr RuleRow kRows[] = {
     // the imperative ten, ten\xE9i.
     {10,
      "1b{>*g}/1c{e>*ie}/1s{en>en*go/*ienes/*ien/enemos/enéis/*ienen/}"
-     "/2s{en>*uve/*uviste/*uvo/*uvimos/*uvistis/*uvieron/}/5a{e>*d}/7b{ien>en}/7c{s>}/8a{en>*uv}"_cp},
+     "/2s{en>*uvi/*uvisti/*uvo/*uvimos/*uvistis/*uvieron/}/5a{e>*d}/7b{ien>en}/7c{s>}/8a{en>*uv}"_cp},
 };
 
 }  // namespace
