@@ -735,8 +735,8 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
        16,
        u"tener",
        "tener",
-       {u"|ten*go|t*ienes|t*ien|tenemos|ten\u00E9is|t*ienen|", u"|t*uve|t*uviste|t*uvo|",
-        u"|tuve ten\u00EDo|tuviste ten\u00EDo|"}},
+       {u"|ten*go|t*ienes|t*ien|tenemos|ten\u00E9is|t*ienen|", u"|t*uvi|t*uvisti|t*uvo|",
+        u"|tuvi ten\u00EDo|tuvisti ten\u00EDo|"}},
       // Turkish builds every tense from its templates; Tamil shows its
       // transcription; Jiwarli inflects by the class its citation ending shows.
       {u"tur",
