@@ -32,6 +32,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from apertium_oracle import MARKERS, our_forms, read_verbs  # noqa: E402
 
+ARCHAIC = "\u00bd"
 # Labels some languages write behind a form: "(U)", "(E)", "(B)".
 LABEL = re.compile(r"\([^)]*\)")
 # Letters of a word: anything but digits and punctuation we never print inside one.
@@ -39,12 +40,14 @@ WORD = re.compile(r"^[^\W\d_]+(?:[-'’][^\W\d_]+)*$")
 
 
 def words_of(item):
-    """The words of one person item: markers and labels stripped, alternatives split."""
-    for alternative in item.translate(MARKERS).split(";"):
-        for word in LABEL.sub(" ", alternative).split():
+    """The words of one person item (markers and labels stripped, alternatives split),
+    each with whether its alternative is marked archaic."""
+    for alternative in item.split(";"):
+        archaic = ARCHAIC in alternative
+        for word in LABEL.sub(" ", alternative.translate(MARKERS)).split():
             word = word.strip(",.!?()")
             if word and WORD.match(word):
-                yield word
+                yield word, archaic
 
 
 def read_classes(path):
@@ -95,11 +98,14 @@ def main():
     ours = our_forms(args.forms, args.language, args.codes, verbs, name, True)
     example = {}
     counts = collections.Counter()
+    modern = set()  # words of at least one alternative not marked archaic
     silent = [v for v in verbs if not any(any(i for i in items) for items in ours.get(v, {}).values())]
     for verb, cells in ours.items():
         for code, items in cells.items():
             for item in items:
-                for word in words_of(item):
+                for word, archaic in words_of(item):
+                    if not archaic:
+                        modern.add(word)
                     counts[word] += 1
                     example.setdefault(word, (verb, code))
     words = sorted(counts)
@@ -109,6 +115,8 @@ def main():
     wrong = []
     for word in sorted(unknown):
         kind = classes.get(word) or classes.get(word.lower())
+        if not kind and word not in modern:
+            kind = "archaic (marked as such on the page)"
         if kind:
             classed[kind] += 1
         else:

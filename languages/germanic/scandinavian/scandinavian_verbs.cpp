@@ -107,6 +107,12 @@ Text SVerbPresent(Standard standard, std::string_view form) {
 Text SVerbPast(Standard standard, std::string_view form) {
   if (Nynorsk(standard)) return Text(form) + "st";
   if (EndsWith(form, "et")) return ReplaceLast(form, "et", "edes");
+  // A strong past in a consonant takes "es" (fandt: fandtes), one in a
+  // vowel "s" (så: sås, købte: købtes).
+  const size_t last = form.find_last_not_of("*+_\xBD");
+  const std::string_view vowels = "aeiouy\xE6\xF8\xE5";
+  if (last != std::string_view::npos && vowels.find(form[last]) == std::string_view::npos)
+    return Text(form) + "es";
   return Text(form) + "s";
 }
 
@@ -288,6 +294,8 @@ Text Imperative(Standard standard, TVerbRecord rec) {
   Text g;
   if (Nynorsk(standard)) {
     g = rec.Stem;
+    // A stem in "mm" writes one m at the end of the word (avdøm, kom).
+    if (EndsWith(g, "mm")) g = ReplaceLast(g, "m", "+");
   } else if (Danish(standard)) {
     g = rec.Stem;
     Substitution s;
@@ -301,6 +309,10 @@ Text Imperative(Standard standard, TVerbRecord rec) {
     if (EndsWith(g, "e") && !EndsWith(rec.Stem, "e") && HasVowel(LeftStr(g, Length(g) - 1)))
       g = LeftStr(g, Length(g) - 1);
     if (EndsWith(g, "mm")) g = ReplaceLast(g, "m", "+");
+    // spørre: spør, as its present (the model drops one r).
+    Substitution s;
+    if (EndsWith(g, "rr") && s.Read("1a", GetRule(standard, rec.Model)) && s.from == "r")
+      g = ReplaceLast(g, "r", "+");
   }
   return "/" + g + "/////";
 }

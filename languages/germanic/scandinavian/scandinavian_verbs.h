@@ -55,8 +55,9 @@ Text Imperative(Standard standard, TVerbRecord rec);
 // gains the ending.
 Text SVerbPresent(Standard standard, std::string_view form);
 
-// The past of an s-verb from the active form: a final "et" becomes "edes",
-// anything else gains the ending (bokmål and Danish "s", Nynorsk "st").
+// The past of an s-verb from the active form: a final "et" becomes "edes", a
+// final consonant gains "es" (fandtes), anything else the ending (bokmål and
+// Danish "s", Nynorsk "st").
 Text SVerbPast(Standard standard, std::string_view form);
 
 }  // namespace tamlor::scandinavian
