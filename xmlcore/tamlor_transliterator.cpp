@@ -7,6 +7,15 @@
 
 namespace tamlor {
 
+namespace {
+
+// The longest key of a table entry, context included. Real keys are a few
+// letters; every step puts the context back in front of the rest of the text
+// and compares it with every key.
+constexpr size_t kMaxTableKeyBytes = 256;
+
+}  // namespace
+
 void SplitTableKey(std::string_view key, Text& proper, Text& context) {
   const size_t first = key.find('{');
   const size_t last = key.rfind('{');
@@ -62,6 +71,11 @@ void TTransliterator::LoadTable(std::string_view table, std::string_view process
     Entry entry;
     const Text key = FieldOf(0, "\t", line);
     const Text value = FieldOf(1, "\t", line);
+    if (key.size() > kMaxTableKeyBytes) {
+      errors_.push_back("Entry \"" + key.substr(0, 40) + "...\" is longer than " +
+                        std::to_string(kMaxTableKeyBytes) + " characters with its context");
+      continue;
+    }
     entry.published = static_cast<int>(StrToIntDef(FieldOf(2, "\t", line), 0));
     Text error;
     if (!DecodeTableValue(value, entry.value, error)) {

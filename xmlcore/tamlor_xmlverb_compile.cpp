@@ -17,6 +17,18 @@ namespace {
 // Paradigm types are line numbers of the compiled code; a larger number is
 // taken for a typing error rather than a table of that many lines.
 constexpr int32_t kMaxParadigmType = 65535;
+// Every command of a tense is looked up by its running number each time the
+// tense is conjugated; real paradigms have a handful per tense.
+constexpr int kMaxCommandsPerTense = 64;
+// Each level of inheritance copies the parent's commands; real files inherit
+// a few levels deep.
+constexpr int kMaxInheritanceDepth = 16;
+// All commands of one paradigm type, its own and inherited ones.
+constexpr size_t kMaxCommandsPerType = 1024;
+
+size_t CommandCount(const Text& code) {
+  return static_cast<size_t>(std::count(code.begin(), code.end(), '/'));
+}
 
 Text BracesToParentheses(Text text) {
   std::replace(text.begin(), text.end(), '{', '(');
@@ -59,12 +71,22 @@ Text TXMLVerb::HexToEscapes(const Text& text) {
 }
 
 bool TXMLVerb::FindEntry(const Text& key, const Text& code, Text& mask, Text& before, Text& after) {
-  const Text c = "/" + code + "/";
-  size_t at = c.find("/" + key + "{");
-  if (at == Text::npos) at = c.find("/" + key + "[");
+  // The first entry that starts with key and "{", else the first with key and
+  // "["; an entry starts at the beginning of the code or after a "/". The
+  // code is searched in place: it is looked up several times per command.
+  const auto findEntry = [&](char next) {
+    for (size_t at = code.find(key); at != Text::npos; at = code.find(key, at + 1)) {
+      if ((at == 0 || code[at - 1] == '/') && at + key.size() < code.size() &&
+          code[at + key.size()] == next)
+        return at;
+    }
+    return Text::npos;
+  };
+  size_t at = findEntry('{');
+  if (at == Text::npos) at = findEntry('[');
   if (at == Text::npos) return false;
-  const size_t end = c.find('/', at + 1);
-  Text rest = c.substr(at + 1, end - at - 1);
+  const size_t end = code.find('/', at);
+  Text rest = code.substr(at, end == Text::npos ? Text::npos : end - at);
   mask.clear();
   const size_t open = rest.find('[');
   if (open != Text::npos) {
@@ -241,13 +263,21 @@ void TXMLVerb::CompileWordClass() {
         throw XmlDefinitionError("The mask \"" + mask +
                                  "\" must not contain \"/\", brackets or braces");
       const int k = ++counters[{type, tense}];
+      if (k > kMaxCommandsPerTense)
+        throw XmlDefinitionError("Paradigm type " + std::to_string(type) + " has more than " +
+                                 std::to_string(kMaxCommandsPerTense) + " commands for tense " +
+                                 std::to_string(tense));
       MaxCommands = std::max(MaxCommands, k);
-      Paradigms[static_cast<size_t>(type)] +=
-          std::to_string(tense) + letter + EntryNumber(k) + "[" + mask + "]{" + text + "}/";
+      Text& paradigm = Paradigms[static_cast<size_t>(type)];
+      paradigm += std::to_string(tense) + letter + EntryNumber(k) + "[" + mask + "]{" + text + "}/";
+      if (CommandCount(paradigm) > kMaxCommandsPerType)
+        throw XmlDefinitionError("Paradigm type " + std::to_string(type) + " has more than " +
+                                 std::to_string(kMaxCommandsPerType) + " commands");
     }
     current = pugi::xml_node();
 
     // Inheritance, from the lower types to the higher.
+    std::vector<int> depth(inherits.size(), 0);
     for (size_t i = 0; i < inherits.size(); ++i) {
       const char mode = FirstChar(inherits[i]);
       if (mode != 'A' && mode != 'C') continue;
@@ -255,7 +285,17 @@ void TXMLVerb::CompileWordClass() {
       if (parent < 0 || static_cast<size_t>(parent) >= Paradigms.size())
         throw XmlDefinitionError("Paradigm type " + std::to_string(i) + " inherits from type " +
                                  std::to_string(parent) + ", which has no code");
+      depth[i] = depth[static_cast<size_t>(parent)] + 1;
+      if (depth[i] > kMaxInheritanceDepth)
+        throw XmlDefinitionError("Paradigm type " + std::to_string(i) +
+                                 " inherits through more than " +
+                                 std::to_string(kMaxInheritanceDepth) + " levels");
       Paradigms[i] = MergeInherited(Paradigms[static_cast<size_t>(parent)], Paradigms[i], mode);
+      if (MaxCommands > kMaxCommandsPerTense || CommandCount(Paradigms[i]) > kMaxCommandsPerType)
+        throw XmlDefinitionError(
+            "Paradigm type " + std::to_string(i) + " has, with what it inherits, more than " +
+            std::to_string(kMaxCommandsPerTense) + " commands for one tense or " +
+            std::to_string(kMaxCommandsPerType) + " in all");
     }
 
     // Character classes.

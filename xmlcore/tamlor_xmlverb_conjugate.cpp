@@ -15,6 +15,16 @@ namespace {
 constexpr int kMaxExpansions = 64;
 // Forms a tense may have; the attribute is outside input.
 constexpr int kMaxForms = 1000;
+// The longest text an expansion may build. A form is a few words; a variable
+// that doubles itself in every round would otherwise fill the memory long
+// before the round limit.
+constexpr size_t kMaxExpandedBytes = 16 * 1024;
+
+void CheckExpandedLength(size_t length, const Text& source) {
+  if (length > kMaxExpandedBytes)
+    throw XmlDefinitionError("The expansion of \"" + source.substr(0, 80) + "\" grows beyond " +
+                             std::to_string(kMaxExpandedBytes) + " characters");
+}
 
 }  // namespace
 
@@ -68,7 +78,10 @@ Text TXMLVerb::ApplyTenseCode() {
         if (CharAt(selection, f) != '1' || !failed[static_cast<size_t>(f - 1)].empty()) continue;
         try {
           switch (letter) {
-            case 'A': form = ExpandMacros(form + after, f); break;
+            case 'A':
+              CheckExpandedLength(form.size() + after.size(), after);
+              form = ExpandMacros(form + after, f);
+              break;
             case 'R':
               if (!before.empty() && form.find(before) != Text::npos)
                 form = ExpandMacros(ReplaceLast(form, before, after), f);
@@ -77,11 +90,13 @@ Text TXMLVerb::ApplyTenseCode() {
             default:
               if (!StartsWith(before, "%root%")) {
                 if (plainMatched) form += plainOutput;
+                CheckExpandedLength(form.size(), before);
               } else {
                 Text pattern = ExpandAllVariables(before.substr(6));
                 if (pattern.find('%') != Text::npos) pattern = ExpandMacros(pattern, f);
                 Text output;
                 if (Transducer.ApplyAny(pattern, word.Root, output)) form += output;
+                CheckExpandedLength(form.size(), before);
               }
           }
         } catch (const std::exception& e) {
@@ -122,6 +137,7 @@ Text TXMLVerb::ExpandAllVariables(Text text) const {
       throw XmlDefinitionError("The variables in \"" + text.substr(0, 80) +
                                "\" refer to each other without end");
     text = ExpandVariable(text);
+    CheckExpandedLength(text.size(), text);
   }
   return text;
 }
@@ -136,6 +152,7 @@ Text TXMLVerb::ExpandMacros(const Text& text, int form) const {
         throw XmlDefinitionError("The word-class macro \"" + opening +
                                  "\" keeps expanding into itself");
       x = ExpandWordClassMacro(x, name, form);
+      CheckExpandedLength(x.size(), text);
     }
   }
   return x;
@@ -143,6 +160,7 @@ Text TXMLVerb::ExpandMacros(const Text& text, int form) const {
 
 Text TXMLVerb::ExpandRoot(const Text& text, const Text& root) const {
   Text x = ReplaceAll(text, "%root%", root);
+  CheckExpandedLength(x.size(), text);
   for (int round = 0; x.find("%root") != Text::npos; ++round) {
     if (round >= kMaxExpansions)
       throw XmlDefinitionError("The root macro of \"" + text.substr(0, 80) + "\" does not end");
@@ -157,6 +175,7 @@ Text TXMLVerb::ExpandRoot(const Text& text, const Text& root) const {
                                  ? root.substr(static_cast<size_t>(n - 1), 1)
                                  : Text();
       x = ReplaceAll(x, "%root%", character);
+      CheckExpandedLength(x.size(), text);
     } else {
       x.erase(x.find("%root"), 5);
     }
@@ -193,8 +212,16 @@ Text TXMLVerb::ExpandVariable(const Text& text) const {
   const size_t hash = text.find('#');
   if (hash == Text::npos) return text;
   const Text name = text.substr(hash, 2);
-  for (const Text& line : Variables)
-    if (FieldOf(0, ">", line) == name) return ReplaceAll(text, name, FieldOf(1, ">", line));
+  for (const Text& line : Variables) {
+    if (FieldOf(0, ">", line) != name) continue;
+    const Text value = FieldOf(1, ">", line);
+    // Checked before the text is built: one round may multiply its length.
+    size_t uses = 0;
+    for (size_t at = text.find(name); at != Text::npos; at = text.find(name, at + name.size()))
+      ++uses;
+    CheckExpandedLength(text.size() + uses * value.size(), text);
+    return ReplaceAll(text, name, value);
+  }
   return ReplaceAll(text, name, "");
 }
 

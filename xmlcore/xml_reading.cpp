@@ -73,7 +73,15 @@ std::string ToUtf8(const std::string& bytes, const std::string& fileName) {
 void XmlDefinitionDocument::Load(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw XmlDefinitionError(file.string() + ": the file cannot be opened");
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Read one byte past the limit: a larger file (or an endless device) is
+  // refused without being held whole.
+  std::string bytes(kMaxDefinitionFileBytes + 1, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  if (bytes.size() > kMaxDefinitionFileBytes)
+    throw XmlDefinitionError(file.string() + ": the file is larger than " +
+                             std::to_string(kMaxDefinitionFileBytes / (1024 * 1024)) +
+                             " MB, the most a language definition may have");
   std::string text = ToUtf8(bytes, file.string());
   pugi::xml_document parsed;
   const pugi::xml_parse_result result = parsed.load_buffer(

@@ -16,6 +16,10 @@
 
 namespace tamlor {
 
+// The largest definition file read. Real ones are tens of kilobytes, a few
+// megabytes with pictures in them.
+inline constexpr size_t kMaxDefinitionFileBytes = size_t{16} * 1024 * 1024;
+
 // Any failure while reading the definition: a file that does not parse, an
 // element or attribute that is missing or malformed.
 class XmlDefinitionError : public std::runtime_error {
@@ -30,8 +34,8 @@ class XmlDefinitionDocument {
   // Reads and parses the file. The encoding comes from a byte-order mark or
   // from the XML declaration (UTF-8, UTF-16, Windows-1252 and ISO-8859-1);
   // bytes that are not valid in it, or a document that does not parse, raise
-  // XmlDefinitionError naming the file and line. The document is left as it
-  // was on failure.
+  // XmlDefinitionError naming the file and line; so does a file larger than
+  // kMaxDefinitionFileBytes. The document is left as it was on failure.
   void Load(const std::filesystem::path& file);
   void Clear();
 
