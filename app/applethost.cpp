@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPalette>
 #include <QVBoxLayout>
+#include <filesystem>
 #include <stdexcept>
 
 #include "messages/control_widget.h"
@@ -54,7 +55,19 @@ void TpsvAppletHost::SetFileName(const QString& name) {
   if (name.isEmpty()) return;
   fileName_ = name.contains(QLatin1Char('.')) ? name : name + QLatin1Char('.') + defaultExt_;
   const QString path = folder_ + fileName_;
-  if (AutoExtractGUID && QFileInfo(path).isFile()) clsid_ = ClassIdOfFile(path);
+  if (AutoExtractGUID && QFileInfo(path).isFile()) clsid_ = RegisteredClassIdOfFile(path);
+}
+
+Guid TpsvAppletHost::RegisteredClassIdOfFile(const QString& path) {
+  namespace fs = std::filesystem;
+  if (path.isEmpty()) return {};
+  const fs::path file = path.toStdString();
+  const ClassRegistry registry = ClassRegistry::Load();
+  for (const ClassRecord& record : registry.classes()) {
+    std::error_code error;
+    if (fs::equivalent(record.server, file, error) && !error) return record.clsid;
+  }
+  return {};
 }
 
 Guid TpsvAppletHost::ClassIdOfFile(const QString& path) {
@@ -92,9 +105,14 @@ void TpsvAppletHost::Activate() {
   const QString path = folder_ + fileName_;
   if (!QFileInfo(path).isFile())
     throw Error(QStringLiteral("File %1 not exists in %2").arg(fileName_, folder_));
-  if (clsid_.IsNull() && AutoExtractGUID) clsid_ = ClassIdOfFile(path);
-  if (clsid_.IsNull()) throw Error(QStringLiteral("GUID Unknown"));
-  if (!ClassRegistry::Load().FindClass(clsid_)) {
+  if (clsid_.IsNull() && AutoExtractGUID) clsid_ = RegisteredClassIdOfFile(path);
+  if (clsid_.IsNull()) {
+    // Only a file that is to register itself is loaded before it is known.
+    if (!AutoRegister) throw Error(QStringLiteral("Applet not registered"));
+    RegisterFile(path);
+    clsid_ = RegisteredClassIdOfFile(path);
+    if (clsid_.IsNull()) throw Error(QStringLiteral("GUID Unknown"));
+  } else if (!ClassRegistry::Load().FindClass(clsid_)) {
     if (!AutoRegister) throw Error(QStringLiteral("Applet not registered"));
     RegisterFile(path);
   }

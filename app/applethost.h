@@ -1,7 +1,8 @@
 // The control host: a widget that shows one plug-in control given by its file
-// (folder and file name). It reads the control's class id from the file,
-// checks that the class is registered (optionally registering the file
-// itself), creates the control through the automation layer, shows the
+// (folder and file name). It takes the control's class id from the class
+// registry's record of that file, so that no file the registry does not name
+// is ever loaded (only with AutoRegister does an unregistered file register
+// itself through its own code), creates the control through the automation layer, shows the
 // control's widget inside itself and calls the control's members by name or
 // dispatch id. Failures are raised as std::runtime_error with the host's texts.
 #pragma once
@@ -38,7 +39,7 @@ class TpsvAppletHost : public QWidget {
   const QString& DefaultExt() const { return defaultExt_; }
   void SetDefaultExt(const QString& ext);
 
-  bool AutoExtractGUID = true;  // read the class id from the file
+  bool AutoExtractGUID = true;  // take the class id from the registry's record of the file
   bool AutoResize = true;       // take the control's size on activation
   bool AutoRegister = false;    // register an unregistered file through its own entry point
   QColor InActiveColor = Qt::black;
@@ -50,6 +51,10 @@ class TpsvAppletHost : public QWidget {
   // The class id of the first class a server file serves; the null id when
   // the name is empty. Loader failures are raised.
   static Guid ClassIdOfFile(const QString& path);
+  // The class id of the first class the class registry records for this
+  // server file (the same file, whatever path names it); the null id when
+  // the registry names it nowhere. The file is not loaded.
+  static Guid RegisteredClassIdOfFile(const QString& path);
   // Registers a server file through its own DllRegisterServer.
   static void RegisterFile(const QString& path);
 

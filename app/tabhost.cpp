@@ -47,6 +47,8 @@ QStringList PluginFolders() {
               << QDir::cleanPath(program + QStringLiteral("/../lib/tamlor/plugins"));
     }
   }
+  // A relative folder would depend on the current directory.
+  folders.removeIf([](const QString& f) { return !QDir::isAbsolutePath(f); });
   for (QString& f : folders)
     if (!f.endsWith(QLatin1Char('/'))) f += QLatin1Char('/');
   return folders;

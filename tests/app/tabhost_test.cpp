@@ -122,6 +122,31 @@ TEST_F(TabHostTest, FailedPluginLeavesNoTabAndTheOthersLoad) {
             QStringList{"The tab of TamlorTestTab2.so was not loaded: Applet not registered"});
 }
 
+// Whether a file of that path is mapped into this process.
+bool Mapped(const QString& path) {
+  QFile maps("/proc/self/maps");
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(path.toUtf8());
+}
+
+TEST_F(TabHostTest, OnlyTheFileTheRegistryNamesIsLoaded) {
+  // A file planted under a registered plug-in's name in a folder searched
+  // first, and an unregistered one: neither is loaded, so no code of theirs runs.
+  QTemporaryDir planted;
+  ASSERT_TRUE(QFile::copy(TestPluginFolder() + kTestTab2, planted.filePath(kTestTab)));
+  host_->Folders = {planted.path() + "/", TestPluginFolder()};
+  host_->LoadPluginList(QStringLiteral("%1\r\n%2\r\n").arg(kTestTab, kTestTab2));
+  EXPECT_TRUE(host_->PluginFrames.empty());
+  EXPECT_EQ(status_.size(), 2);
+  EXPECT_FALSE(Mapped(planted.filePath(kTestTab)));
+  EXPECT_FALSE(Mapped(TestPluginFolder() + kTestTab2));
+  TpsvAppletHost h;
+  h.SetFolder(planted.path());
+  h.SetFileName(kTestTab);
+  EXPECT_EQ(h.GUID(), "");
+  EXPECT_THROW(h.SetActive(true), std::runtime_error);
+  EXPECT_FALSE(Mapped(planted.filePath(kTestTab)));
+}
+
 TEST_F(TabHostTest, SettingKeepsTheTabOrderAndAcceptsOnlyFileNames) {
   RegisterTestPlugin(kTestTab2);
   const QString setting = "TamlorTestTab.so\r\nTamlorTestTab2.so\r\n";  // last tab first
