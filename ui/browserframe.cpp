@@ -15,6 +15,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTimer>
@@ -27,6 +28,7 @@
 #include "ui/osversion.h"
 #include "ui/prompter.h"
 #include "ui/shellopen.h"
+#include "ui/texthelpers.h"
 
 #if TAMLOR_WITH_WEBENGINE
 #include <QEventLoop>
@@ -38,6 +40,11 @@
 
 namespace tamlor {
 namespace {
+
+// What the built-in viewer is given: it lays nested elements out
+// recursively, and a page is read whole. The program's pages are far below.
+constexpr qint64 kMaxViewerPageBytes = 16 * 1024 * 1024;
+constexpr int kMaxViewerNesting = 512;
 
 const QString kNothingSelected =
     QStringLiteral("Nothing is selected: select forms of the page to copy them.");
@@ -417,10 +424,25 @@ void Tbrowserframe::ShowInViewer() {
   QStringList lines;
   QFile f(pageFile_);
   if (f.open(QIODevice::ReadOnly)) {
-    // The pages are 8-bit text (ASCII with entities).
-    QByteArray data = f.readAll();
+    // The pages are UTF-8 (the program's own are ASCII with entities); a
+    // page that is not valid UTF-8 is read as 8-bit text.
+    QByteArray data = f.read(kMaxViewerPageBytes + 1);
+    if (data.size() > kMaxViewerPageBytes ||
+        HtmlNestingDepth(data, kMaxViewerNesting) > kMaxViewerNesting) {
+      viewer_->setSearchPaths({});
+      viewer_->document()->setBaseUrl(QUrl());
+      viewer_->setHtml(QStringLiteral("<h3>The page cannot be shown</h3><p>%1 is larger than %2 MB "
+                                      "or nests its elements more than %3 deep.</p>")
+                           .arg(HtmlEscape(pageFile_))
+                           .arg(kMaxViewerPageBytes / (1024 * 1024))
+                           .arg(kMaxViewerNesting));
+      return;
+    }
     data.replace("\r\n", "\n");
-    lines = QString::fromLatin1(data).split(QLatin1Char('\n'));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(data);
+    if (utf8.hasError()) text = QString::fromLatin1(data);
+    lines = text.split(QLatin1Char('\n'));
   }
   QString html = LimitLinkLines(lines).join(QLatin1Char('\n'));
   // The viewer puts whatever follows a table that ends in an empty cell into

@@ -3,6 +3,8 @@
 #include <QCollator>
 #include <QFile>
 #include <QStringDecoder>
+#include <algorithm>
+#include <cctype>
 
 #include "kernel/code_pages.h"
 #include "kernel/text.h"
@@ -114,6 +116,45 @@ bool ReadTextFileLines(const QString& fileName, QStringList* lines) {
            reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size()))))
     lines->append(QString::fromStdU16String(line));
   return true;
+}
+
+namespace {
+
+bool IsVoidElement(const QByteArray& name) {
+  static const QByteArrayList kVoid = {"area",  "base", "br",   "col",   "embed",  "hr",    "img",
+                                       "input", "link", "meta", "param", "source", "track", "wbr"};
+  return kVoid.contains(name);
+}
+
+}  // namespace
+
+int HtmlNestingDepth(const QByteArray& html, int limit) {
+  int depth = 0, deepest = 0;
+  const qsizetype n = html.size();
+  for (qsizetype i = html.indexOf('<'); i >= 0 && i < n; i = html.indexOf('<', i + 1)) {
+    if (html.mid(i, 4) == "<!--") {
+      const qsizetype end = html.indexOf("-->", i + 4);
+      if (end < 0) break;
+      i = end + 2;
+      continue;
+    }
+    const bool closing = i + 1 < n && html[i + 1] == '/';
+    qsizetype j = i + (closing ? 2 : 1);
+    const qsizetype start = j;
+    while (j < n && (std::isalnum(static_cast<unsigned char>(html[j])) != 0)) ++j;
+    if (j == start) continue;
+    const QByteArray name = html.mid(start, j - start).toLower();
+    const qsizetype close = html.indexOf('>', j);
+    if (close < 0) break;
+    if (closing) {
+      if (depth > 0) --depth;
+    } else if (!IsVoidElement(name) && html[close - 1] != '/') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > limit) return deepest;
+    }
+    i = close;
+  }
+  return deepest;
 }
 
 }  // namespace tamlor

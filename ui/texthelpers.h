@@ -31,6 +31,11 @@ std::string WideToHtmlAscii(const QString& text);
 
 int SurrogatePairToCodePoint(char16_t high, char16_t low);
 
+// How deep the elements of an HTML text nest (end tags that close nothing
+// open, comments and elements without content are not counted). Counting
+// stops above limit, so a hostile text costs one pass.
+int HtmlNestingDepth(const QByteArray& html, int limit);
+
 // The 8-bit code page of a locale; Windows-1252 here.
 int GetLocaleAnsiCodePage(const QLocale& locale);
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextDocumentFragment>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -30,6 +31,9 @@ pugi::xml_node ItemsElement(const pugi::xml_document& doc) {
   }
   return {};
 }
+
+// Deeper reviews are not handed to the HTML reader, which nests as they do.
+constexpr int kMaxReviewNesting = 64;
 
 // An address from a reply, fit for an attribute of the page: only http and
 // https addresses are kept.
@@ -87,8 +91,13 @@ QString BookLine(const TBook& book, int number, int totalResults) {
   if (!picture.isEmpty())
     picturePart =
         QStringLiteral("<br><a href=\"%1\"><img border=\"0\" src=\"%2\"></a>").arg(detail, picture);
-  // The review is HTML from the reply: only its text goes into the page.
-  const QString review = HtmlEscape(QTextDocumentFragment::fromHtml(book.review).toPlainText());
+  // The review is HTML from the reply: only its text goes into the page. A
+  // review nested too deep for the HTML reader loses its tags plainly.
+  static const QRegularExpression kTag(QStringLiteral("<[^>]*>"));
+  const QString text = HtmlNestingDepth(book.review.toUtf8(), kMaxReviewNesting) > kMaxReviewNesting
+                           ? QString(book.review).replace(kTag, QStringLiteral(" ")).simplified()
+                           : QTextDocumentFragment::fromHtml(book.review).toPlainText();
+  const QString review = HtmlEscape(text);
   return QStringLiteral(
              "<tr><td valign=\"top\"><p class=\"mini\">[%1/%2]%3</p></td><td valign=\"top\"><p>%4. "
              "<b><a href=\"%5\">%6</a>.</b><br><i>%7, %8. ISBN: %9</i><br><span class=\"mini\" "
@@ -195,6 +204,15 @@ void TMediaFrame::FetchResultPage(int page) {
 
 void TMediaFrame::ReplyArrived(int page, unsigned generation) {
   if (generation != generation_) return;
+  // A reply stopped by a limit says so (the address carries the key; the
+  // endpoint names the server).
+  if (!downloader_->LimitText.isEmpty()) {
+    if (page > 1) WriteLine(QStringLiteral("</table>"));
+    WriteLine(QStringLiteral("<p>The book search at %1 was stopped: %2.</p>")
+                  .arg(HtmlEscape(settings_.endpoint), HtmlEscape(downloader_->LimitText)));
+    WriteLine(PageFoot());
+    return Finish();
+  }
   pugi::xml_document doc;
   const QByteArray replyFile = QFile::encodeName(pageFile_ + QStringLiteral(".xml"));
   const bool read = doc.load_file(replyFile.constData());

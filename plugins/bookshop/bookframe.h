@@ -29,10 +29,10 @@ inline constexpr int kMaxBooks = 25;
 // The plug-in's settings (group "plugins/TamlorAmazon" of the program's
 // settings file). The subscription key is never written to a page or a log.
 struct TBookShopSettings {
-  QString endpoint = QStringLiteral("http://webservices.amazon.com");  // scheme and host
+  QString endpoint = QStringLiteral("https://webservices.amazon.com");  // scheme and host
   QString subscriptionKey = QStringLiteral("QW7PLM2RTB5HNC8VYE6K");
   QString associateTag = QStringLiteral("tamlor-20");
-  QString homePage = QStringLiteral("http://www.amazon.com");
+  QString homePage = QStringLiteral("https://www.amazon.com");
   QString siteName = QStringLiteral("Amazon");
 
   static TBookShopSettings Read();
@@ -69,6 +69,9 @@ class TMediaFrame : public TMediaFrameBase {
   void BuildBookPage();
   // The address of one result page (from 1).
   QString RequestAddress(int page) const;
+
+  // The downloads of the search (their size and time limits).
+  TFileDownloader& Downloader() { return *downloader_; }
 
   bool PageLoaded() const { return pageLoaded_; }
   bool Searching() const { return searching_; }

@@ -108,6 +108,15 @@ void TFileDownloader::Download(const QString& url, const QString& fileName) {
   url_ = url;
   fileName_ = fileName;
   ErrorText.clear();
+  LimitText.clear();
+  auto* deadline = new QObject(this);
+  deadline_ = deadline;
+  QTimer::singleShot(DeadlineMs, deadline, [this, deadline] {
+    if (deadline_ != deadline || !busy_) return;  // an earlier download's
+    LimitText =
+        QStringLiteral("the reply did not arrive within %1 seconds").arg(DeadlineMs / 1000.0);
+    Finish(false, QStringLiteral("%1: %2").arg(url_, LimitText));
+  });
   auto* context = new QObject(this);
   probe_ = context;
   UrlExists(
@@ -143,6 +152,11 @@ void TFileDownloader::Transfer() {
     if (OnProgress) OnProgress(nullptr, 0, Size);
   });
   connect(reply_, &QNetworkReply::readyRead, this, [this] {
+    if (qint64{BytesRead} + reply_->bytesAvailable() > MaxBytes) {
+      LimitText = QStringLiteral("the reply is larger than %1 bytes").arg(MaxBytes);
+      Finish(false, QStringLiteral("%1: %2").arg(url_, LimitText));
+      return;
+    }
     const QByteArray chunk = reply_->readAll();
     if (file_->write(chunk) != chunk.size()) {
       Finish(false, QStringLiteral("Cannot write %1: %2").arg(fileName_, file_->errorString()));
@@ -155,6 +169,11 @@ void TFileDownloader::Transfer() {
     if (!busy_) return;
     if (reply_->error() != QNetworkReply::NoError) {
       Finish(false, reply_->errorString());
+      return;
+    }
+    if (qint64{BytesRead} + reply_->bytesAvailable() > MaxBytes) {
+      LimitText = QStringLiteral("the reply is larger than %1 bytes").arg(MaxBytes);
+      Finish(false, QStringLiteral("%1: %2").arg(url_, LimitText));
       return;
     }
     const QByteArray rest = reply_->readAll();
@@ -182,6 +201,8 @@ void TFileDownloader::Finish(bool ok, const QString& error) {
   ErrorText = error;
   if (probe_) probe_->deleteLater();
   probe_ = nullptr;
+  if (deadline_) deadline_->deleteLater();
+  deadline_ = nullptr;
   if (reply_) {
     QNetworkReply* reply = reply_.data();
     reply_.clear();

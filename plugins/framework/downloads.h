@@ -20,6 +20,10 @@ class QSaveFile;
 namespace tamlor {
 
 inline constexpr int kNetworkTimeoutMs = 20000;
+// What one download may be: a reply of the plug-ins' services is well under a
+// megabyte and comes in seconds.
+inline constexpr qint64 kMaxDownloadBytes = 8 * 1024 * 1024;
+inline constexpr int kDownloadDeadlineMs = 60000;
 
 // The address a probe asks for: "http://" in front when it names no scheme.
 QString ProbeAddress(const QString& url);
@@ -51,8 +55,15 @@ class TFileDownloader : public QObject {
   int32_t Size = 0;
   int32_t BytesRead = 0;
   int TimeoutMs = kNetworkTimeoutMs;
+  // A larger body, or a download (probe included) still running after
+  // DeadlineMs, is stopped and fails.
+  qint64 MaxBytes = kMaxDownloadBytes;
+  int DeadlineMs = kDownloadDeadlineMs;
   // Why the last download failed.
   QString ErrorText;
+  // The limit that stopped the last download, without the address (which
+  // may carry a key); empty when none did.
+  QString LimitText;
 
   // Starts a download; a running one is stopped first.
   void Download(const QString& url, const QString& fileName);
@@ -68,6 +79,7 @@ class TFileDownloader : public QObject {
   QPointer<QNetworkReply> reply_;
   std::unique_ptr<QSaveFile> file_;
   QPointer<QObject> probe_;
+  QPointer<QObject> deadline_;
   QString url_;
   QString fileName_;
   bool busy_ = false;

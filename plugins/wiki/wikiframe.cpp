@@ -1,15 +1,44 @@
 #include "plugins/wiki/wikiframe.h"
 
+#include <QDir>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cctype>
 
 #include "plugins/framework/downloads.h"
 #include "ui/shellopen.h"
+#include "ui/sysenv.h"
+#include "ui/texthelpers.h"
 
 namespace tamlor::wikilex {
+
+namespace {
+
+// The page viewer: resources (pictures, style sheets) come only from files
+// in the data folder; everything else a page names is left out.
+class TPageView : public QTextBrowser {
+ public:
+  explicit TPageView(QWidget* parent)
+      : QTextBrowser(parent), allowed_(QDir::cleanPath(GetDataFolder()) + QLatin1Char('/')) {}
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    const QUrl url = document()->baseUrl().resolved(name);
+    if (!url.isLocalFile()) return {};
+    const QString path = QDir::cleanPath(url.toLocalFile());
+    if (allowed_.size() <= 1 || !path.startsWith(allowed_)) return {};
+    return QTextBrowser::loadResource(type, QUrl::fromLocalFile(path));
+  }
+
+ private:
+  QString allowed_;
+};
+
+}  // namespace
 
 QByteArray EncodeVerb(const std::u16string& verb) {
   static const char kHex[] = "0123456789abcdef";
@@ -62,7 +91,7 @@ TMediaFrame::TMediaFrame(QWidget* parent, const QString& endpoint)
   outer->addWidget(pagePanel);
   auto* inner = new QVBoxLayout(pagePanel);
   inner->setContentsMargins(8, 8, 8, 8);
-  pageView = new QTextBrowser(pagePanel);
+  pageView = new TPageView(pagePanel);
   pageView->setObjectName(QStringLiteral("WebBrowserWithUI1"));
   pageView->setFrameShape(QFrame::NoFrame);
   pageView->setContextMenuPolicy(Qt::NoContextMenu);
@@ -104,21 +133,59 @@ void TMediaFrame::Navigate(const QUrl& url) {
   request.setTransferTimeout(kNetworkTimeoutMs);
   QNetworkReply* reply = manager_->get(request);
   reply_ = reply;
-  QObject::connect(reply, &QNetworkReply::finished, this, [this, reply] { LoadFinished(reply); });
+  // The reply is read as it comes, so that its size is known before it is
+  // all held; a size or time limit stops it with its own message.
+  auto* body = new QByteArray;
+  auto* stopped = new QString;
+  QObject::connect(reply, &QObject::destroyed, [body, stopped] {
+    delete body;
+    delete stopped;
+  });
+  const auto stop = [reply, stopped](const QString& reason) {
+    if (!stopped->isEmpty() || !reply->isRunning()) return;
+    *stopped = reason;
+    reply->abort();
+  };
+  QObject::connect(reply, &QNetworkReply::readyRead, this, [reply, body, stop] {
+    if (reply->bytesAvailable() + body->size() > kMaxPageBytes) {
+      stop(QStringLiteral("the page is larger than %1 MB").arg(kMaxPageBytes / (1024 * 1024)));
+      return;
+    }
+    *body += reply->readAll();
+  });
+  const int deadline = PageDeadlineMs;
+  QTimer::singleShot(deadline, reply, [stop, deadline] {
+    stop(QStringLiteral("the page did not arrive within %1 seconds").arg(deadline / 1000.0));
+  });
+  QObject::connect(reply, &QNetworkReply::finished, this, [this, reply, body, stopped] {
+    if (stopped->isEmpty() && reply->error() == QNetworkReply::NoError) {
+      if (reply->bytesAvailable() + body->size() > kMaxPageBytes)
+        *stopped =
+            QStringLiteral("the page is larger than %1 MB").arg(kMaxPageBytes / (1024 * 1024));
+      else
+        *body += reply->readAll();
+    }
+    LoadFinished(reply, *body, *stopped);
+  });
 }
 
-void TMediaFrame::LoadFinished(QNetworkReply* reply) {
+void TMediaFrame::ShowError(const QString& reason) {
+  // The viewer's own error page, as a browser shows one.
+  pageView->document()->setBaseUrl(QUrl());
+  pageView->setHtml(QStringLiteral("<h3>The page cannot be shown</h3><p>%1</p><p>%2</p>")
+                        .arg(url_.toString().toHtmlEscaped(), reason.toHtmlEscaped()));
+}
+
+void TMediaFrame::LoadFinished(QNetworkReply* reply, const QByteArray& body,
+                               const QString& stopped) {
   reply->deleteLater();
   if (reply != reply_) return;  // dropped for a newer load
   reply_ = nullptr;
-  const QByteArray body = reply->readAll();
-  if (reply->error() != QNetworkReply::NoError) {
-    // The viewer's own error page, as a browser shows one.
-    pageView->setHtml(
-        QStringLiteral("<h3>The page cannot be shown</h3><p>%1</p><p>%2</p>")
-            .arg(url_.toString().toHtmlEscaped(), reply->errorString().toHtmlEscaped()));
-    return;
-  }
+  if (!stopped.isEmpty()) return ShowError(stopped);
+  if (reply->error() != QNetworkReply::NoError) return ShowError(reply->errorString());
+  if (HtmlNestingDepth(body, kMaxPageNesting) > kMaxPageNesting)
+    return ShowError(
+        QStringLiteral("the page nests its elements more than %1 deep").arg(kMaxPageNesting));
   // After redirects the page's own address resolves its relative links.
   url_ = reply->url();
   pageView->document()->setBaseUrl(url_);
@@ -127,15 +194,18 @@ void TMediaFrame::LoadFinished(QNetworkReply* reply) {
 
 void TMediaFrame::LinkClicked(const QUrl& link) {
   const QUrl target = url_.resolved(link);
-  if (target.scheme() == QLatin1String("http") || target.scheme() == QLatin1String("https")) {
+  const QString scheme = target.scheme().toLower();
+  if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
     if (target.matches(url_, QUrl::RemoveFragment) && target.hasFragment()) {
       pageView->scrollToAnchor(target.fragment());
       return;
     }
     Navigate(target);
-  } else {
+  } else if (scheme == QLatin1String("mailto")) {
     ShellOpen(target.toString());
   }
+  // Other schemes (files, shares, scripts, handlers of other programs) are
+  // not followed from a remote page.
 }
 
 }  // namespace tamlor::wikilex

@@ -23,6 +23,12 @@ namespace tamlor::wikilex {
 // The setting "plugins/Wikilex/endpoint" (scheme and host) and its default.
 inline constexpr char kDefaultEndpoint[] = "https://en.wiktionary.org";
 
+// What a page may be: a dictionary page is a few hundred kilobytes and comes
+// in seconds; the viewer lays out nesting recursively.
+inline constexpr qint64 kMaxPageBytes = 8 * 1024 * 1024;
+inline constexpr int kPageDeadlineMs = 60000;
+inline constexpr int kMaxPageNesting = 256;
+
 // The verb as the lookup address carries it: UTF-8, letters, digits and
 // * @ . _ - $ ! ' ( ) unchanged, a space as "+", every other byte as "%xx"
 // with lower-case hexadecimal digits.
@@ -40,8 +46,17 @@ class TMediaFrame : public TMediaFrameBase {
                         const std::u16string& friendlyname);
   void DoSelectTab(void* sender);
 
-  // Loads an address into the viewer; a running load is dropped.
+  // Loads an address into the viewer; a running load is dropped. A page
+  // larger than kMaxPageBytes, one that has not arrived after kPageDeadlineMs
+  // or one nested deeper than kMaxPageNesting is not shown: the viewer says
+  // which limit the address exceeded.
   void Navigate(const QUrl& url);
+  // Where a clicked link goes: a page of the web (http, https) into the tab,
+  // mailto to the desktop; any other scheme nowhere.
+  void LinkClicked(const QUrl& link);
+
+  // The time a page may take as a whole (kPageDeadlineMs at first).
+  int PageDeadlineMs = kPageDeadlineMs;
 
   bool PageLoaded() const { return pageLoaded_; }
   // The address of the page shown or being loaded.
@@ -49,11 +64,14 @@ class TMediaFrame : public TMediaFrameBase {
   bool Loading() const { return reply_ != nullptr; }
 
   QWidget* pagePanel = nullptr;
+  // Shows pictures only from the program's data folder: a remote page cannot
+  // show the user's own files.
   QTextBrowser* pageView = nullptr;
 
  private:
-  void LoadFinished(QNetworkReply* reply);
-  void LinkClicked(const QUrl& link);
+  // The body read so far, and the limit that stopped the load (empty when none did).
+  void LoadFinished(QNetworkReply* reply, const QByteArray& body, const QString& stopped);
+  void ShowError(const QString& reason);
 
   bool pageLoaded_ = false;
   std::u16string verb_;

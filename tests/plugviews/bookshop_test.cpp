@@ -2,6 +2,7 @@
 // requests it makes, how many pages it fetches, and the page it writes.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,8 +10,10 @@
 #include <pugixml.hpp>
 
 #include "plugins/bookshop/bookframe.h"
+#include "plugins/framework/downloads.h"
 #include "tests/app/test_application.h"
 #include "tests/plugviews/loopback.h"
+#include "ui/browserframe.h"
 
 namespace tamlor::amazon {
 namespace {
@@ -202,6 +205,66 @@ TEST_F(BookShopView, ThePageFileGoesWithTheView) {
   EXPECT_TRUE(QFile::exists(file));
   frame.reset();
   EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(BookShopView, EndlessAndSlowRepliesAreStoppedWithTheirLimit) {
+  testing::StreamingHttp endless("<r>", 0);
+  testing::StreamingHttp slow("<r>", 200);
+  const struct {
+    QString root;
+    const char* message;
+  } cases[] = {{endless.Root(), "was stopped: the reply is larger than 8388608 bytes."},
+               {slow.Root(), "was stopped: the reply did not arrive within 1.5 seconds."}};
+  for (const auto& c : cases) {
+    settings.endpoint = c.root;
+    TMediaFrame view(nullptr, settings, dir.filePath(QStringLiteral("limits/amazon.html")));
+    view.Downloader().DeadlineMs = 1500;
+    view.DoLanguageChange(nullptr, "", "", u"fin", u"", u"Finnish");
+    view.DoSelectTab(nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !view.Searching(); }, 8000)) << c.message;
+    QFile f(view.PageFile());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(page.contains(QLatin1String(c.message))) << page.toStdString();
+    EXPECT_TRUE(page.contains(c.root));
+    EXPECT_FALSE(page.contains(settings.subscriptionKey));
+    // Nothing of the reply stays on disk.
+    EXPECT_FALSE(QFile::exists(view.PageFile() + ".xml"));
+    EXPECT_EQ(QDir(dir.filePath("limits")).entryList(QDir::Files), QStringList{"amazon.html"});
+  }
+}
+
+TEST_F(BookShopView, ThePageIsWrittenAndShownAsUtf8) {
+  reply = [](int) {
+    QByteArray r = Reply(1, "1", 1, 1);
+    return r.replace("Title 1", "Gram\xC3\xA1tica del espa\xC3\xB1ol");
+  };
+  const QString page = Search(u"spa", u"Espa\u00F1ol");
+  EXPECT_TRUE(page.contains(QString::fromUtf8("Gram\xC3\xA1tica del espa\xC3\xB1ol")));
+  EXPECT_TRUE(page.contains(QString::fromUtf8("<b>Espa\xC3\xB1ol</b>")));
+  if (THtmlViewer* viewer = frame->pageBrowser->HtmlViewer()) {
+    const QString shown = viewer->toPlainText();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("for Espa\xC3\xB1ol language")))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QString::fromUtf8("\xC3\x83")));  // no "Ã"
+  }
+}
+
+TEST_F(BookShopView, DeeplyNestedReviewsKeepTheirText) {
+  reply = [](int) {
+    QByteArray r = Reply(1, "1", 1, 1);
+    return r.replace("Review &lt;b&gt;1&lt;/b&gt;",
+                     QByteArray("&lt;div&gt;").repeated(100000) + "deep words");
+  };
+  const QString page = Search(u"fin", u"Finnish");
+  EXPECT_TRUE(page.contains(QStringLiteral("deep words")));
+  EXPECT_FALSE(page.contains(QStringLiteral("<div>")));
+}
+
+TEST(BookShopSettings, TheShopIsReachedOverHttps) {
+  const TBookShopSettings defaults;
+  EXPECT_TRUE(defaults.endpoint.startsWith(QStringLiteral("https://")));
+  EXPECT_TRUE(defaults.homePage.startsWith(QStringLiteral("https://")));
 }
 
 TEST(BookShopNumbers, TotalsReadAsTheServiceMeansThem) {

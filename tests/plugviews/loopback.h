@@ -7,6 +7,7 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <functional>
 #include <vector>
 
@@ -60,6 +61,50 @@ class LoopbackHttp : public QObject {
 
  private:
   Handler handler_;
+  QTcpServer server_;
+};
+
+// A server whose reply never ends: after the headers (no length) it sends the
+// body's first part, then either as much as the client takes (endless) or one
+// byte every intervalMs (slow). Each client's sending stops when it goes.
+class StreamingHttp : public QObject {
+ public:
+  StreamingHttp(QByteArray start, int intervalMs)
+      : start_(std::move(start)), interval_(intervalMs) {
+    EnsureApplication();
+    connect(&server_, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket* s = server_.nextPendingConnection()) {
+        connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+        connect(s, &QTcpSocket::readyRead, s, [this, s] {
+          if (s->property("answered").toBool()) return;
+          s->setProperty("answered", true);
+          s->write(
+              "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
+              "Connection: close\r\n\r\n" +
+              start_);
+          if (interval_ > 0) {
+            auto* timer = new QTimer(s);
+            connect(timer, &QTimer::timeout, s, [s] { s->write("x"); });
+            timer->start(interval_);
+            return;
+          }
+          const QByteArray chunk(64 * 1024, 'x');
+          const auto more = [s, chunk] {
+            while (s->bytesToWrite() < 4 * chunk.size()) s->write(chunk);
+          };
+          connect(s, &QTcpSocket::bytesWritten, s, more);
+          more();
+        });
+      }
+    });
+    server_.listen(QHostAddress::LocalHost);
+  }
+
+  QString Root() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
+
+ private:
+  QByteArray start_;
+  int interval_;
   QTcpServer server_;
 };
 

@@ -2,11 +2,17 @@
 // against a loopback dictionary server.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include "plugins/wiki/wikiframe.h"
 #include "tests/app/test_application.h"
 #include "tests/plugviews/loopback.h"
+#include "ui/shellopen.h"
+#include "ui/texthelpers.h"
 
 namespace tamlor::wikilex {
 namespace {
@@ -89,6 +95,62 @@ TEST_F(WikilexView, ADeadServerGivesAnErrorPageInTheTab) {
   dead.DoSelectTab(nullptr);
   ASSERT_TRUE(RunUntil([&] { return !dead.Loading(); }));
   EXPECT_TRUE(dead.pageView->toPlainText().contains(QStringLiteral("The page cannot be shown")));
+}
+
+TEST(WikilexLimits, EndlessSlowAndDeepPagesEndInTheirError) {
+  EnsureApplication();
+  testing::StreamingHttp endless("<html><body>", 0);
+  testing::StreamingHttp slow("<html><body>", 200);
+  const QByteArray deep = "<html><body>" + QByteArray("<div>").repeated(200000) + "x</body></html>";
+  testing::LoopbackHttp nested([&](const QByteArray&) { return deep; });
+  const struct {
+    QString root;
+    const char* message;
+  } cases[] = {{endless.Root(), "the page is larger than 8 MB"},
+               {slow.Root(), "the page did not arrive within 1.5 seconds"},
+               {nested.Root(), "the page nests its elements more than 256 deep"}};
+  for (const auto& c : cases) {
+    TMediaFrame frame(nullptr, c.root);
+    frame.PageDeadlineMs = 1500;
+    frame.Navigate(QUrl(c.root + "/w/index.php"));
+    ASSERT_TRUE(RunUntil([&] { return !frame.Loading(); }, 8000)) << c.message;
+    const QString text = frame.pageView->toPlainText();
+    EXPECT_TRUE(text.contains(QLatin1String(c.message))) << text.left(300).toStdString();
+    EXPECT_TRUE(text.contains(c.root)) << c.message;
+  }
+  EXPECT_EQ(HtmlNestingDepth("<p>a<br>b<img src=x><hr/></p><!-- <b><b> --><div><i>c</i></div>", 9),
+            2);
+}
+
+TEST_F(WikilexView, FollowsOnlyWebAndMailLinksAndShowsNoLocalPictures) {
+  QStringList opened;
+  SetShellOpenHandler([&](const QString& url) {
+    opened << url;
+    return true;
+  });
+  frame.Navigate(QUrl(server.Root() + "/wiki/other"));
+  ASSERT_TRUE(Loaded());
+  for (const char* link : {"file:///etc/passwd", "smb://host/share", "javascript:alert(1)",
+                           "vscode://open?x", "tamlor:{DEU}gehen", "help:12"})
+    frame.LinkClicked(QUrl(QString::fromLatin1(link)));
+  EXPECT_FALSE(frame.Loading());
+  frame.LinkClicked(QUrl("mailto:a@example.org"));
+  EXPECT_EQ(opened, QStringList{"mailto:a@example.org"});
+  frame.LinkClicked(QUrl("/wiki/other#x"));
+  frame.LinkClicked(QUrl("/wiki/next"));
+  EXPECT_TRUE(frame.Loading());
+  ASSERT_TRUE(Loaded());
+  SetShellOpenHandler(nullptr);
+
+  // A picture of the user's files named by a remote page is not loaded.
+  QTemporaryDir dir;
+  const QString picture = dir.filePath("secret.png");
+  QImage(4, 4, QImage::Format_RGB32).save(picture);
+  EXPECT_TRUE(
+      frame.pageView->loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(picture))
+          .isNull());
+  EXPECT_TRUE(frame.pageView->loadResource(QTextDocument::ImageResource, QUrl("../../etc/passwd"))
+                  .isNull());
 }
 
 }  // namespace
