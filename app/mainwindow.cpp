@@ -278,6 +278,10 @@ void TTamlor8MainForm::TntFormCreate() {
   QCoreApplication::setApplicationName(GetApplicationTitle());
   SetSettingsKey(QStringLiteral("\\Software\\Tamlor\\Tamlor\\") + GetVersionKey());
   LoadSettings(state_.settings);
+  if (SettingsFile().isEmpty())
+    Ask(this, {PromptKind::Warning, PromptButtons::Ok, QCoreApplication::applicationName(),
+               QStringLiteral("There is no home folder (HOME is not set), so Tamlor neither reads "
+                              "nor saves its settings in this session.")});
 
   InitForm = new TInitForm();
   InitForm->show();
@@ -311,7 +315,7 @@ void TTamlor8MainForm::StartUp() {
   InstallHtmlFiles(folders.html);
   InstallLogoPictures(folders.html);
   WriteStyleSheet(state_.settings, folders.html);
-  wordFrame->SetHTMLFile(folders.html + QStringLiteral("verb.html"));
+  wordFrame->SetHTMLFile(folders.html + ProcessFileName(QStringLiteral("verb.html")));
   wordFrame->pageBrowser->SetHelpFolder(HelpFolder(state_.folders.html));
   wordFrame->OnWordConjugated = [this](TWordFrame*, const QString& verb, int typeId) {
     WordConjugated(verb, typeId);
@@ -324,12 +328,38 @@ void TTamlor8MainForm::StartUp() {
 
   InitForm->ShowStatus(QStringLiteral("Doing 1st time initializations"));
   languagesFrame->LoadSystemLanguages();
-  // A language of an extension file comes back with its file.
-  if (!state_.settings.comstring.isEmpty() && QFileInfo::exists(state_.settings.comstring))
-    languagesFrame->OpenExtensionFile(state_.settings.comstring);
+  // A language of an extension file comes back with its file, unless the
+  // file stopped the last start: the note made before opening is still there.
+  const QString extensionFile = state_.settings.comstring;
+  bool reopening = false;
+  if (!extensionFile.isEmpty() && QFileInfo::exists(extensionFile)) {
+    if (OpeningExtensionFile() == extensionFile) {
+      SetOpeningExtensionFile({});
+      Ask(this, {PromptKind::Warning, PromptButtons::Ok, QCoreApplication::applicationName(),
+                 QStringLiteral("The language file %1 did not finish opening when Tamlor last "
+                                "started, so it is not opened again now. Open it with File, Open "
+                                "when you want it.")
+                     .arg(extensionFile)});
+    } else {
+      reopening = SetOpeningExtensionFile(extensionFile).isEmpty();
+      QString why;
+      try {
+        if (!languagesFrame->OpenExtensionFile(extensionFile)) why = QStringLiteral("no language");
+      } catch (const std::exception& e) {
+        why = QString::fromStdString(e.what());
+        languagesFrame->LoadSystemLanguages();
+      }
+      if (!why.isEmpty())
+        Ask(this, {PromptKind::Warning, PromptButtons::Ok, QCoreApplication::applicationName(),
+                   QStringLiteral("The language file %1 could not be opened (%2). It is not opened "
+                                  "at the next start; open it with File, Open when it is mended.")
+                       .arg(extensionFile, why)});
+    }
+  }
   if (languagesFrame->SelectLanguageBySil(state_.settings.silcode.toLower()))
     languagesFrame->LanguageComboChange();
   languagesFrame->LanguageChanged();
+  if (reopening) SetOpeningExtensionFile({});
 
   InitForm->ShowStatus(QStringLiteral("Loading tabs"));
   TabHost->LoadPluginList(state_.settings.plugins);
@@ -351,11 +381,10 @@ void TTamlor8MainForm::TntFormDestroy() {
   state_.settings.windowTop = bounds.y();
   state_.settings.windowWidth = bounds.width();
   state_.settings.windowHeight = bounds.height();
-  try {
-    SaveSettings(state_.settings, state_.language);
-  } catch (const std::exception&) {
-    // Nothing to tell at exit.
-  }
+  const QString saveError = SaveSettings(state_.settings, state_.language);
+  if (!saveError.isEmpty())
+    Ask(this,
+        {PromptKind::Error, PromptButtons::Ok, QCoreApplication::applicationName(), saveError});
   languagesFrame->ClearLanguageList();
   try {
     state_.language.root.Reset();

@@ -12,6 +12,7 @@
 
 #include "app/apperror.h"
 #include "app/propertygrid.h"
+#include "ui/prompter.h"
 
 namespace tamlor {
 
@@ -219,7 +220,9 @@ void TOptionsForm::TntBitBtn1Click() {
     state_.settings.windowLeft = main->x();
     state_.settings.windowTop = main->y();
   }
-  SaveSettings(state_.settings, state_.language);
+  const QString saveError = SaveSettings(state_.settings, state_.language);
+  if (!saveError.isEmpty())
+    Ask(this, {PromptKind::Error, PromptButtons::Ok, windowTitle(), saveError});
 }
 
 }  // namespace tamlor

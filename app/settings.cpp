@@ -1,7 +1,14 @@
 #include "app/settings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
 #include <stdexcept>
 
 #include "ui/osversion.h"
@@ -130,9 +137,16 @@ TTamlorSettings::TTamlorSettings() {
 
 void SetSettingsKey(const QString& key) { g_settingsKey = key; }
 QString SettingsKey() { return g_settingsKey; }
-QString SettingsFile() { return GetConfigFolder() + QStringLiteral("/Tamlor/Tamlor.ini"); }
+QString SettingsFile() {
+  const QString folder = GetConfigFolder();
+  return folder.isEmpty() ? QString() : folder + QStringLiteral("/Tamlor/Tamlor.ini");
+}
 
 void LoadSettings(TTamlorSettings& s) {
+  if (SettingsFile().isEmpty()) {
+    s = TTamlorSettings();
+    return;
+  }
   QSettings reg(SettingsFile(), QSettings::IniFormat);
   reg.beginGroup(Group());
   const TTamlorSettings d;
@@ -164,28 +178,85 @@ void LoadSettings(TTamlorSettings& s) {
   s.plugins = ReadRegString(reg, "plugins", d.plugins);
 }
 
-void SaveSettings(const TTamlorSettings& s, const TTamlorLanguage& language) {
+namespace {
+
+// Writes the settings file anew with what `write` sets in the key's group and
+// renames it over the old one (see SaveSettings).
+QString RewriteSettings(const std::function<void(QSettings&)>& write) {
+  const QString file = SettingsFile();
+  if (file.isEmpty()) return {};
+  const QFileInfo info(file);
+  const QString folder = info.absolutePath();
+  const auto failed = [&](const QString& why) {
+    return QStringLiteral("The settings could not be saved in %1: %2").arg(file, why);
+  };
+  if (!QDir().mkpath(folder)) return failed(QStringLiteral("the folder cannot be created"));
+  // The new file is written beside the old one under a name nobody else can
+  // have made, then renamed over it: a symbolic link planted at the file's
+  // name is replaced, never written through, and a failed write leaves the
+  // old settings whole.
+  QTemporaryFile temp(folder + QStringLiteral("/Tamlor.ini.XXXXXX"));
+  if (!temp.open()) return failed(temp.errorString());
+  // The groups other parts of the program keep in the file stay.
+  if (info.isFile() && !info.isSymLink()) {
+    QFile old(file);
+    if (old.open(QIODevice::ReadOnly) && temp.write(old.readAll()) < 0)
+      return failed(temp.errorString());
+  }
+  if (!temp.flush()) return failed(temp.errorString());
+  {
+    QSettings reg(temp.fileName(), QSettings::IniFormat);
+    reg.beginGroup(Group());
+    write(reg);
+    reg.endGroup();
+    reg.sync();
+    if (reg.status() != QSettings::NoError)
+      return failed(QStringLiteral("the file cannot be written"));
+  }
+  if (std::rename(QFile::encodeName(temp.fileName()).constData(),
+                  QFile::encodeName(file).constData()) != 0)
+    return failed(QString::fromLocal8Bit(std::strerror(errno)));
+  temp.setAutoRemove(false);  // it is the settings file now
+  return {};
+}
+
+}  // namespace
+
+QString SaveSettings(const TTamlorSettings& s, const TTamlorLanguage& language) {
+  return RewriteSettings([&](QSettings& reg) {
+    reg.setValue("comobject", language.comobject);
+    reg.setValue("comstring", language.comstring);
+    reg.setValue("silcode", language.sil);
+    reg.setValue("window.top", s.windowTop);
+    reg.setValue("window.left", s.windowLeft);
+    reg.setValue("window.height", s.windowHeight);
+    reg.setValue("window.width", s.windowWidth);
+    reg.setValue("samecount", s.samecount);
+    reg.setValue("warnnonexistent", s.warnnonexistent ? 1 : 0);
+    reg.setValue("showaboutbox", s.showaboutbox ? 1 : 0);
+    reg.setValue("showarchaic", s.showarchaic ? 1 : 0);
+    for (int i = 0; i < 8; ++i) reg.setValue(QStringLiteral("font%1").arg(i + 1), s.fonts[i]);
+    reg.setValue("FontsCSS", s.FontsCSS);
+    reg.setValue("FontsExpertmode", s.FontsExpertmode ? 1 : 0);
+    reg.setValue("checksystemdirectory", s.checksystemdirectory ? 1 : 0);
+    reg.setValue("browsertype", s.browsertype);
+    reg.setValue("plugins", s.plugins);
+  });
+}
+
+QString OpeningExtensionFile() {
+  if (SettingsFile().isEmpty()) return {};
   QSettings reg(SettingsFile(), QSettings::IniFormat);
-  reg.beginGroup(Group());
-  reg.setValue("comobject", language.comobject);
-  reg.setValue("comstring", language.comstring);
-  reg.setValue("silcode", language.sil);
-  reg.setValue("window.top", s.windowTop);
-  reg.setValue("window.left", s.windowLeft);
-  reg.setValue("window.height", s.windowHeight);
-  reg.setValue("window.width", s.windowWidth);
-  reg.setValue("samecount", s.samecount);
-  reg.setValue("warnnonexistent", s.warnnonexistent ? 1 : 0);
-  reg.setValue("showaboutbox", s.showaboutbox ? 1 : 0);
-  reg.setValue("showarchaic", s.showarchaic ? 1 : 0);
-  for (int i = 0; i < 8; ++i) reg.setValue(QStringLiteral("font%1").arg(i + 1), s.fonts[i]);
-  reg.setValue("FontsCSS", s.FontsCSS);
-  reg.setValue("FontsExpertmode", s.FontsExpertmode ? 1 : 0);
-  reg.setValue("checksystemdirectory", s.checksystemdirectory ? 1 : 0);
-  reg.setValue("browsertype", s.browsertype);
-  reg.setValue("plugins", s.plugins);
-  reg.endGroup();
-  reg.sync();
+  return reg.value(Group() + QStringLiteral("/openingfile")).toString();
+}
+
+QString SetOpeningExtensionFile(const QString& file) {
+  return RewriteSettings([&](QSettings& reg) {
+    if (file.isEmpty())
+      reg.remove(QStringLiteral("openingfile"));
+    else
+      reg.setValue(QStringLiteral("openingfile"), file);
+  });
 }
 
 QString ColorToText(uint32_t color) {

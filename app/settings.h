@@ -97,12 +97,23 @@ inline const char* const kCaptionFormat3 = "Tamlor %s - %s - %s";
 // The settings key; "\Software\Tamlor\Tamlor\8.0" until set.
 void SetSettingsKey(const QString& key);
 QString SettingsKey();
-// The INI file that stands in for the user's registry hive.
+// The INI file that stands in for the user's registry hive; empty when there
+// is no configuration folder (no home folder), and then no settings are read
+// or written.
 QString SettingsFile();
 
 void LoadSettings(TTamlorSettings& settings);
-// The language in use is saved as the one to come back to.
-void SaveSettings(const TTamlorSettings& settings, const TTamlorLanguage& language);
+// The language in use is saved as the one to come back to. The file is
+// written anew and renamed over the old one, so that a link planted at its
+// name is replaced and a failed save leaves the old file. Returns why the
+// save failed; empty when it succeeded or there is no settings file.
+QString SaveSettings(const TTamlorSettings& settings, const TTamlorLanguage& language);
+// The extension file the program is reopening at start-up, noted in the
+// settings file until the reopening is over: a file still noted at the next
+// start stopped the program (or hung it) and is not opened again by itself.
+QString OpeningExtensionFile();
+// Notes the file (empty: removes the note); returns why it failed, as SaveSettings.
+QString SetOpeningExtensionFile(const QString& file);
 
 // Font text: "Arial", 10, [Bold], [clRed]
 TFontSpec TextToFont(const QString& text);  // throws std::invalid_argument on a bad size or colour

@@ -25,6 +25,7 @@
 #include "ui/browserframe.h"
 #include "ui/helptopics.h"
 #include "ui/prompter.h"
+#include "ui/sysenv.h"
 #include "ui/texthelpers.h"
 
 namespace tamlor {
@@ -109,7 +110,7 @@ QLocale LocaleFromLanguageId(int primary, int sublanguage, int sortId) {
 TWordFrame::TWordFrame(TProgramState& state, QWidget* parent)
     : QWidget(parent), state_(state), pageWriter_(state) {
   setObjectName(QStringLiteral("WordFrame1"));
-  pageFile_ = state_.folders.html + QStringLiteral("verb.html");
+  pageFile_ = state_.folders.html + ProcessFileName(QStringLiteral("verb.html"));
 
   auto* split = new QSplitter(Qt::Horizontal, this);
   auto* outer = new QHBoxLayout(this);
@@ -519,7 +520,7 @@ void TWordFrame::WritePage() {
   const AutoObject word = ActiveWord();
   if (word.Get("pageexist").AsBool()) {
     pageWriter_.pageMode = TPageWriter::kLibraryPage;
-    pageWriter_.AddCorePage(Str(word.Get("page")));
+    pageWriter_.AddCorePage(Str(word.Get("page")), !comstring_.isEmpty());
   } else {
     pageWriter_.pageMode = TPageWriter::kTablePage;
     pageWriter_.WriteTenses(1, word.Obj("TenseNames").Get("Count").AsInt32() + 2);

@@ -17,6 +17,13 @@ QString Home() {
   return QDir::isAbsolutePath(home) && home != QStringLiteral("/") ? home : QString();
 }
 
+// A folder variable is used only when it holds an absolute path; a relative
+// one would depend on the current directory.
+QString AbsoluteEnv(const char* name) {
+  const QString value = Env(name);
+  return QDir::isAbsolutePath(value) ? value : QString();
+}
+
 QString Strip(QString path) {
   while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
   return path;
@@ -27,12 +34,13 @@ QString Strip(QString path) {
 QString GetSpecialFolder(int folderId) {
   switch (folderId) {
     case kFolderAppData: {
-      QString d = Env("XDG_DATA_HOME");
+      QString d = AbsoluteEnv("XDG_DATA_HOME");
       if (d.isEmpty() && !Home().isEmpty()) d = Home() + QStringLiteral("/.local/share");
       return Strip(d);
     }
     case kFolderCommonAppData: {
       QStringList dirs = Env("XDG_DATA_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+      dirs.removeIf([](const QString& d) { return !QDir::isAbsolutePath(d); });
       return Strip(dirs.isEmpty() ? QStringLiteral("/usr/local/share") : dirs.first());
     }
     case kFolderCommonFiles: {
@@ -42,7 +50,7 @@ QString GetSpecialFolder(int folderId) {
       return Strip(d);
     }
     case kFolderPersonal: {
-      QString d = Env("XDG_DOCUMENTS_DIR");
+      QString d = AbsoluteEnv("XDG_DOCUMENTS_DIR");
       if (d.isEmpty() && !Home().isEmpty()) d = Home() + QStringLiteral("/Documents");
       return Strip(d);
     }
@@ -62,9 +70,15 @@ QString GetDataFolder() {
 }
 
 QString GetConfigFolder() {
-  QString d = Env("XDG_CONFIG_HOME");
-  if (d.isEmpty()) d = Home() + QStringLiteral("/.config");
+  QString d = AbsoluteEnv("XDG_CONFIG_HOME");
+  if (d.isEmpty() && !Home().isEmpty()) d = Home() + QStringLiteral("/.config");
   return Strip(d);
+}
+
+QString ProcessFileName(const QString& name) {
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  const QString id = QLatin1Char('-') + QString::number(QCoreApplication::applicationPid());
+  return dot < 0 ? name + id : name.left(dot) + id + name.mid(dot);
 }
 
 }  // namespace tamlor

@@ -24,7 +24,13 @@ QString GetCommonFilesFolder();
 QString GetPersonalFolder();
 // Application data (else common application data) + "/tamlor2008/".
 QString GetDataFolder();
-// Where the program keeps its settings file: $XDG_CONFIG_HOME (default ~/.config).
+// Where the program keeps its settings file: $XDG_CONFIG_HOME (default
+// ~/.config); empty when neither an absolute XDG_CONFIG_HOME nor a home
+// folder is known. Folder variables that are not absolute paths are ignored.
 QString GetConfigFolder();
+// A page file name of this process: "verb.html" -> "verb-<process id>.html",
+// so that programs running at the same time neither show nor delete each
+// other's pages.
+QString ProcessFileName(const QString& name);
 
 }  // namespace tamlor

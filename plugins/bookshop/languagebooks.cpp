@@ -6,8 +6,9 @@
 namespace tamlor {
 
 TMediaFrameBase* CreateMediaFrame(QWidget* parent) {
-  return new amazon::TMediaFrame(parent, amazon::TBookShopSettings::Read(),
-                                 GetDataFolder() + QStringLiteral("html/amazon.html"));
+  return new amazon::TMediaFrame(
+      parent, amazon::TBookShopSettings::Read(),
+      GetDataFolder() + QStringLiteral("html/") + ProcessFileName(QStringLiteral("amazon.html")));
 }
 
 }  // namespace tamlor

@@ -25,7 +25,7 @@ constexpr char kHead[] =
 TPluginPage::TPluginPage(const QString& fileName) {
   const QString folder = GetDataFolder() + QStringLiteral("html/");
   QDir().mkpath(folder);
-  fileName_ = folder + fileName;
+  fileName_ = folder + ProcessFileName(fileName);
 }
 
 TPluginPage::~TPluginPage() { QFile::remove(fileName_); }

@@ -14,8 +14,8 @@ class Tbrowserframe;
 
 class TPluginPage {
  public:
-  // fileName: the page's name in GetDataFolder() + "html/"; the folder is
-  // created when missing.
+  // fileName: the page's name (per process, see ProcessFileName) in GetDataFolder() + "html/"; the
+  // folder is created when missing.
   explicit TPluginPage(const QString& fileName);
   ~TPluginPage();
   TPluginPage(const TPluginPage&) = delete;

@@ -29,6 +29,7 @@
 #include "tests/common/scoped_env.h"
 #include "ui/prompter.h"
 #include "ui/shellopen.h"
+#include "ui/sysenv.h"
 
 // Test failures print texts as text.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -92,7 +93,7 @@ class MainWindowFixture : public ::testing::Test {
   }
 
   QString ReadPage() const {
-    QFile f(state_.folders.html + "verb.html");
+    QFile f(state_.folders.html + ProcessFileName("verb.html"));
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll());
   }

@@ -146,6 +146,51 @@ TEST_F(MainWindowOnSelvan8, ConjugateTenerInSpanish) {
   EXPECT_FALSE(again.pgcMediaTabs->isHidden());
 }
 
+// A language file that stopped the last start (its note is still in the
+// settings) is not opened again, and one that does not open is not kept for
+// the next start; the user is told either way.
+TEST_F(MainWindowOnSelvan8, ALanguageFileThatFailedAtStartIsNotReopened) {
+  const QString group = "Software/Tamlor/Tamlor/" + GetVersionKey() + "/";
+  const QString good = dir_.filePath("good.xml");
+  ASSERT_TRUE(QFile::copy(TAMLOR_LANGUAGES_DIR "/../data/xml/esperanto.xml", good));
+  {
+    QSettings reg(SettingsFile(), QSettings::IniFormat);
+    reg.setValue(group + "comstring", good);
+    reg.setValue(group + "comobject", "selvan8xml.languages");
+    reg.setValue(group + "openingfile", good);
+  }
+  {
+    TTamlor8MainForm form(state_);
+    ASSERT_EQ(prompts_.size(), 1u);
+    EXPECT_TRUE(prompts_[0].text.contains("did not finish opening"))
+        << prompts_[0].text.toStdString();
+    EXPECT_TRUE(prompts_[0].text.contains(good));
+    EXPECT_EQ(OpeningExtensionFile(), "");
+    EXPECT_TRUE(state_.language.comstring.isEmpty());
+  }
+  prompts_.clear();
+  const QString broken = dir_.filePath("broken.xml");
+  {
+    QFile f(broken);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<languages><language>");
+  }
+  QSettings(SettingsFile(), QSettings::IniFormat).setValue(group + "comstring", broken);
+  {
+    TTamlor8MainForm form(state_);
+    bool told = false;
+    QString texts;
+    for (const Prompt& p : prompts_) {
+      told = told || p.text.contains("could not be opened");
+      texts += p.text + "\n";
+    }
+    EXPECT_TRUE(told) << texts.toStdString();
+    EXPECT_EQ(OpeningExtensionFile(), "");
+  }
+  QSettings saved(SettingsFile(), QSettings::IniFormat);
+  EXPECT_NE(saved.value(group + "comstring").toString(), broken);
+}
+
 // Saves a grab of the widget into $TAMLOR_SCREENSHOT_DIR when that is set.
 void SaveScreenshot(QWidget* w, const QString& name) {
   const QString dir = qEnvironmentVariable("TAMLOR_SCREENSHOT_DIR");

@@ -84,7 +84,7 @@ TEST_F(MainWindowTest, ChooseSpanishTypeTenerAndStartAgain) {
     EXPECT_TRUE(page.contains("<h1>tener</h1>"));
     EXPECT_TRUE(page.contains("yo tener-o"));
     EXPECT_TRUE(page.contains("Pret&eacute;rito"));
-    EXPECT_EQ(w->pageBrowser->PageFile(), state_.folders.html + "verb.html");
+    EXPECT_EQ(w->pageBrowser->PageFile(), state_.folders.html + ProcessFileName("verb.html"));
     EXPECT_TRUE(w->pageBrowser->HtmlViewer()->toPlainText().contains("yo tener-\u00e9"));
     EXPECT_EQ(form.windowTitle(),
               "Tamlor " + GetVersionKey() + QString::fromUtf8(" - Español - tener"));

@@ -1,10 +1,14 @@
 #include "app/settings.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include "tests/common/scoped_env.h"
+
+#include <unistd.h>
 
 namespace tamlor {
 namespace {
@@ -63,6 +67,68 @@ TEST_F(SettingsTest, RoundTripAndMalformedValuesFallBack) {
   EXPECT_TRUE(state_.settings.warnnonexistent);
   EXPECT_EQ(state_.settings.windowWidth, 800);
   EXPECT_EQ(state_.settings.fonts[2], "\"Arial\", 10, [], [clBlue]");
+}
+
+TEST_F(SettingsTest, SavesReplaceAPlantedLinkAndKeepOtherGroups) {
+  // A link planted at the settings file's name: its target is not written.
+  const QString target = dir_.filePath("target.txt");
+  {
+    QFile t(target);
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("keep me\n");
+  }
+  ASSERT_TRUE(QDir().mkpath(dir_.filePath("Tamlor")));
+  ASSERT_TRUE(QFile::link(target, SettingsFile()));
+  state_.language.sil = "fin";
+  EXPECT_EQ(SaveSettings(state_.settings, state_.language), "");
+  QFile t(target);
+  ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+  EXPECT_EQ(t.readAll(), "keep me\n");
+  EXPECT_FALSE(QFileInfo(SettingsFile()).isSymLink());
+  // What the plug-ins keep in the same file stays through a save.
+  QSettings(SettingsFile(), QSettings::IniFormat)
+      .setValue("plugins/TamlorAmazon/endpoint", "https://shop.test");
+  EXPECT_EQ(SaveSettings(state_.settings, state_.language), "");
+  QSettings reg(SettingsFile(), QSettings::IniFormat);
+  EXPECT_EQ(reg.value("plugins/TamlorAmazon/endpoint").toString(), "https://shop.test");
+  EXPECT_EQ(reg.value("Software/Tamlor/Tamlor/8.0/silcode").toString(), "fin");
+  // No temporary file is left beside it.
+  EXPECT_EQ(QDir(dir_.filePath("Tamlor")).entryList(QDir::Files), QStringList{"Tamlor.ini"});
+}
+
+TEST_F(SettingsTest, AFailedSaveIsToldAndKeepsTheOldFile) {
+  state_.language.sil = "fin";
+  ASSERT_EQ(SaveSettings(state_.settings, state_.language), "");
+  QFile::setPermissions(dir_.filePath("Tamlor"), QFile::ReadOwner | QFile::ExeOwner);
+  state_.language.sil = "swe";
+  const QString error = SaveSettings(state_.settings, state_.language);
+  QFile::setPermissions(dir_.filePath("Tamlor"),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  if (::geteuid() != 0) {  // the superuser writes anywhere
+    EXPECT_TRUE(error.startsWith("The settings could not be saved in " + SettingsFile()))
+        << error.toStdString();
+    LoadSettings(state_.settings);
+    EXPECT_EQ(state_.settings.silcode, "fin");
+  }
+}
+
+TEST_F(SettingsTest, NoHomeMeansNoSettingsFile) {
+  env_.Unset("XDG_CONFIG_HOME");
+  env_.Unset("HOME");
+  EXPECT_EQ(SettingsFile(), "");
+  state_.language.sil = "fin";
+  EXPECT_EQ(SaveSettings(state_.settings, state_.language), "");
+  LoadSettings(state_.settings);
+  EXPECT_EQ(state_.settings.silcode, "SPN");
+  EXPECT_FALSE(QFile::exists("/.config/Tamlor/Tamlor.ini"));
+}
+
+TEST_F(SettingsTest, TheReopenNoteComesAndGoes) {
+  EXPECT_EQ(OpeningExtensionFile(), "");
+  EXPECT_EQ(SetOpeningExtensionFile("/x/lang.xml"), "");
+  EXPECT_EQ(OpeningExtensionFile(), "/x/lang.xml");
+  EXPECT_EQ(SetOpeningExtensionFile({}), "");
+  EXPECT_EQ(OpeningExtensionFile(), "");
 }
 
 TEST_F(SettingsTest, FontTextsAndCss) {
