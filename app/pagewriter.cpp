@@ -305,9 +305,10 @@ void TPageWriter::WriteGroup(const AutoObject& groups, int groupCount, int i) {
   body_ << line << QStringLiteral("<hr size=1>");
 }
 
-void TPageWriter::AddCorePage(const QString& html) {
+void TPageWriter::AddCorePage(const QString& html, bool fromFile) {
   selection_ = 0;
-  body_ = html.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+  body_ = (fromFile ? SafeLibraryHtml(html) : html)
+              .split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
   // A trailing line break ends the last line; it does not start another.
   if (!body_.isEmpty() && body_.last().isEmpty()) body_.removeLast();
 }

@@ -39,8 +39,10 @@ class TPageWriter {
   // below the page mode, else group first - page mode). Library failures
   // reach the caller as AutomationError.
   void WriteTenses(int first, int count);
-  // Body := the library's page.
-  void AddCorePage(const QString& html);
+  // Body := the library's page. A page made from a language file (a
+  // template anyone may write) keeps only plain formatting and safe links,
+  // as SafeLibraryHtml leaves them.
+  void AddCorePage(const QString& html, bool fromFile = false);
   // Writes the page; a file that cannot be written is reported in a box.
   // Failures of the library's word and tense members reach the caller.
   void WritePage(const QString& fileName);

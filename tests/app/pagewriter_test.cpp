@@ -115,6 +115,38 @@ TEST_F(PageWriterTest, LibraryPageGetsItsSectionsAndEntities) {
   EXPECT_FALSE(HasSections(ReadLines(file_)));
 }
 
+TEST_F(PageWriterTest, APageFromALanguageFileKeepsOnlySafeMarkup) {
+  // A language file's template with live local links, script and a local picture.
+  const QString page = QStringLiteral(
+      "<h1>Verb</h1><a href=\"file:///etc/passwd\">passwd</a> <a href='javascript:alert(1)'>run</a>"
+      "<img src=\"file:///home/user/secret.png\"><a href=\"smb://host/share\">share</a>"
+      "<table cellspacing=0 cellpadding=0><tr><td><p><span class=irregular>parlo</span>&nbsp;</p>"
+      "</td></tr>\r\n</table><a href=\"https://example.org/\">site</a>");
+  TPageWriter w(state_);
+  w.SetLanguageName("Parles");
+  w.SetPartOfSpeechName("Verb");
+  FakeLanguage f = TableLanguage();
+  w.SetWord("parlar", f.AsVariant());
+  w.pageMode = TPageWriter::kLibraryPage;
+  w.AddCorePage(page, true);
+  w.WritePage(file_);
+  std::string text;
+  for (const std::string& l : ReadLines(file_)) text += l + "\n";
+  for (const char* gone : {"href=\"file:", "javascript:alert(1)'>", "<img", "href=\"smb:"})
+    EXPECT_EQ(text.find(gone), std::string::npos) << gone;
+  for (const char* kept : {"<h1>Verb</h1>",
+                           "<table cellspacing=0 cellpadding=0><tr><td><p><span "
+                           "class=irregular>parlo</span>&nbsp;</p>",
+                           "<a href=\"https://example.org/\">site</a>"})
+    EXPECT_NE(text.find(kept), std::string::npos) << kept << "\n" << text;
+  // The program's own library pages are taken as they are.
+  w.AddCorePage(page);
+  w.WritePage(file_);
+  text.clear();
+  for (const std::string& l : ReadLines(file_)) text += l + "\n";
+  EXPECT_NE(text.find("<img src="), std::string::npos);
+}
+
 TEST_F(PageWriterTest, InflectionGroupsBecomeQuarterWidthTables) {
   TPageWriter w(state_);
   w.SetLanguageName("Finnish");
