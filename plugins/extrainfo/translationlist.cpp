@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <pugixml.hpp>
 #include <sstream>
+#include <vector>
 
 #include "ui/languagexml.h"
 #include "ui/texthelpers.h"
@@ -20,23 +21,42 @@ QString Row(const QString& name, const QString& code, const QString& ansi, const
 
 }  // namespace
 
+namespace {
+
+std::shared_ptr<QCollator> LocaleCollator() {
+  auto collator = std::make_shared<QCollator>(QLocale());
+  collator->setCaseSensitivity(Qt::CaseInsensitive);
+  return collator;
+}
+
+}  // namespace
+
+TTranslationRows::TTranslationRows() : collator_(LocaleCollator()), seen_(Less{collator_}) {}
+
 void TTranslationRows::Add(const QString& name, const QString& code, const QString& ansi,
                            const QString& display) {
   const QString row = Row(name, code, ansi, display);
-  const QLocale locale;
-  for (const QString& r : rows_)
-    if (CompareTextWideLocale(r, row, locale) == 0) return;
-  rows_ << row;
+  if (seen_.insert(row).second) rows_ << row;
 }
 
 void TTranslationRows::Sort() {
-  const QLocale locale;
-  std::stable_sort(rows_.begin(), rows_.end(), [&locale](const QString& a, const QString& b) {
-    const QStringList fa = SplitTranslationRow(a), fb = SplitTranslationRow(b);
-    const int byName = CompareTextWideLocale(fa[0], fb[0], locale);
+  struct Keyed {
+    QCollatorSortKey name, shown;
+    QString row;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(static_cast<size_t>(rows_.size()));
+  for (const QString& row : rows_) {
+    const QStringList f = SplitTranslationRow(row);
+    keyed.push_back({collator_->sortKey(f[0]), collator_->sortKey(f[3]), row});
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    const int byName = a.name.compare(b.name);
     if (byName != 0) return byName < 0;
-    return CompareTextWideLocale(fa[3], fb[3], locale) > 0;  // the later text first
+    return a.shown.compare(b.shown) > 0;  // the later text first
   });
+  rows_.clear();
+  for (Keyed& k : keyed) rows_ << std::move(k.row);
 }
 
 QStringList SplitTranslationRow(const QString& row) {

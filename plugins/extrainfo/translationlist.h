@@ -4,8 +4,11 @@
 // rendered as grouped links and as the "gettranslations" message.
 #pragma once
 
+#include <QCollator>
 #include <QString>
 #include <QStringList>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "platform/automation/client.h"
@@ -16,7 +19,10 @@ class TLanguageXML;
 
 class TTranslationRows {
  public:
-  // Adds a row unless an equal one (without regard to case) is there.
+  TTranslationRows();
+  // Adds a row unless an equal one (without regard to case, under the
+  // user's locale) is there. The rows seen are kept ordered, so that many
+  // translations cost n log n comparisons, not n squared.
   void Add(const QString& name, const QString& code, const QString& ansi, const QString& display);
   const QStringList& Rows() const { return rows_; }
   bool IsEmpty() const { return rows_.isEmpty(); }
@@ -25,6 +31,14 @@ class TTranslationRows {
   void Sort();
 
  private:
+  struct Less {
+    std::shared_ptr<const QCollator> collator;
+    bool operator()(const QString& a, const QString& b) const {
+      return collator->compare(a, b) < 0;
+    }
+  };
+  std::shared_ptr<QCollator> collator_;
+  std::set<QString, Less> seen_;
   QStringList rows_;
 };
 

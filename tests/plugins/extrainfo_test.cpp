@@ -19,6 +19,7 @@
 #include "ui/browserframe.h"
 #include "ui/databasereader.h"
 #include "ui/languagexml.h"
+#include "ui/sysenv.h"
 
 namespace tamlor {
 namespace {
@@ -153,6 +154,28 @@ TEST(UserTranslations, SampleFilesInEveryEncodingAreRead) {
   EXPECT_TRUE(none.IsEmpty());
 }
 
+// 16,000 translations of one verb, each twice in another letter case: the
+// duplicates go, the rest is sorted and rendered in n log n steps.
+TEST(UserTranslations, ManyTranslationsOfOneVerbAreGatheredInLinearSteps) {
+  QTemporaryDir dir;
+  TLanguageXML names(dir.filePath("languages.xml"));
+  names.AddLanguage("deu", "Deutsch", "Selvan8.Languages", "");
+  QByteArray line = "poder\t";
+  for (int i = 0; i < 16000; ++i) line += "wort" + QByteArray::number(i) + "/";
+  for (int i = 0; i < 16000; ++i) line += "WORT" + QByteArray::number(i) + "/";
+  QFile file(dir.filePath("spa2deu.txt"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(line + "\r\n");
+  file.close();
+  TTranslationRows rows;
+  ReadUserTranslationFiles(dir.path() + "/", "spa", "poder", names, rows);
+  ASSERT_EQ(rows.Rows().size(), 16000);
+  const TRenderedTranslations rendered = RenderTranslationList(rows);
+  EXPECT_EQ(rendered.html.count(QStringLiteral("<a href=")), 16000);
+  EXPECT_TRUE(rows.Rows().first().startsWith(QStringLiteral("Deutsch\tdeu\twort9999\t")))
+      << rows.Rows().first().toStdString();
+}
+
 // A plug-in control created by ProgID from a registry of the test's own, with
 // the user's folders in a temporary home.
 class InfoTabTest : public ::testing::Test {
@@ -203,7 +226,7 @@ TEST_F(InfoTabTest, ExtraInfoShowsTheShippedNotesOfTheVerb) {
   AutoObject c = Create("TamlorExtraInfo2.MediaForm");
   // The shipped notes were installed into the user's empty data folder.
   ASSERT_TRUE(QFile::exists(dataFolder_ + "addondata/wordinfo.txt"));
-  const QString page = dataFolder_ + "html/verbextrainfo2.html";
+  const QString page = dataFolder_ + "html/" + ProcessFileName("verbextrainfo2.html");
 
   LanguageChange(c, u"spa", u"tener");
   QString html = QString::fromUtf8(ReadFile(page));
@@ -244,7 +267,8 @@ TEST_F(InfoTabTest, TranslationsGroupCoreAndUserTranslationsAndLinksSwitch) {
 
   AutoObject c = Create("TamlorExtraInfo.MediaForm");
   LanguageChange(c, u"spn", u"tener");
-  const QString html = QString::fromUtf8(ReadFile(dataFolder_ + "html/verbextrainfo.html"));
+  const QString html =
+      QString::fromUtf8(ReadFile(dataFolder_ + "html/" + ProcessFileName("verbextrainfo.html")));
   EXPECT_TRUE(
       html.contains("<h2>Espa&ntilde;ol : tener</h2>"
                     " <span class=\"my\">English</span><br>"
@@ -276,8 +300,9 @@ TEST_F(InfoTabTest, TranslationsGroupCoreAndUserTranslationsAndLinksSwitch) {
 
   // A language selvan8 does not know: no translations, nothing sent.
   LanguageChange(c, u"xyz", u"tener");
-  EXPECT_TRUE(QString::fromUtf8(ReadFile(dataFolder_ + "html/verbextrainfo.html"))
-                  .contains("<h2>Espa&ntilde;ol : tener</h2><p>No translations available.</p>"));
+  EXPECT_TRUE(
+      QString::fromUtf8(ReadFile(dataFolder_ + "html/" + ProcessFileName("verbextrainfo.html")))
+          .contains("<h2>Espa&ntilde;ol : tener</h2><p>No translations available.</p>"));
   EXPECT_EQ(received_.size(), 2u);
 }
 
@@ -285,7 +310,7 @@ TEST_F(InfoTabTest, TranslationsWithoutTheCoreLibraryFailAndKeepThePage) {
   Register(TAMLOR_PLUGIN_EXTRAINFO);
   AutoObject c = Create("TamlorExtraInfo.MediaForm");
   EXPECT_THROW(LanguageChange(c, u"spn", u"tener"), AutomationError);
-  EXPECT_FALSE(QFile::exists(dataFolder_ + "html/verbextrainfo.html"));
+  EXPECT_FALSE(QFile::exists(dataFolder_ + "html/" + ProcessFileName("verbextrainfo.html")));
   LanguageChange(c, u"spn", u"tener");  // stored already: nothing is tried again
 }
 
