@@ -10,6 +10,7 @@
 
 #include "kernel/language_module.h"
 #include "tests/common/scoped_module.h"
+#include "tools/cli/terminal_text.h"
 
 namespace tamlor {
 namespace {
@@ -191,6 +192,31 @@ TEST(FormsToolGuess, PrintsTheGuessesWithTheNearestVerbLast) {
             "fuimos\tir\t4.4\t100%\nfuimos\tser\t4.4\t100%\nfuimos\tfulminar\tnext word\n"
             "\tabalanzar\tnext word\n");
   EXPECT_EQ(RunFormsTool({"--guess", "--db", db, "spa", "a", "4"}, "", "", none, out, err), 2);
+}
+
+// What came from the input is echoed with its control characters escaped;
+// a line longer than the limit is skipped without being held.
+TEST(FormsToolInput, EchoesControlCharactersEscapedAndSkipsOverlongLines) {
+  const std::string db = TAMLOR_OUT_DIR "/selvan8/verb.db";
+  std::ostringstream out, err;
+  std::istringstream in(std::string(1024 * 1024, 'a') + "\ntu\x1B]0;x\x07vieron\n" +
+                        std::string("t\0uv\xC2\x9B", 6) + "\ntuvieron\n");
+  EXPECT_EQ(RunFormsTool({"--guess", "--db", db, "spa", "-"}, "", "", in, out, err), 2);
+  const std::string printed = out.str() + err.str();
+  for (char c : printed)
+    EXPECT_TRUE(c == '\n' || c == '\t' || static_cast<unsigned char>(c) >= 0x20) << int(c);
+  EXPECT_NE(out.str().find("tu\\x1B]0;x\\x07vieron\t"), std::string::npos) << out.str();
+  EXPECT_NE(printed.find("t\\x00uv\\u009B"), std::string::npos) << printed;
+  EXPECT_NE(out.str().find("tuvieron\ttener\t4.6\t100%\n"), std::string::npos);
+  EXPECT_EQ(err.str().find("tamlor-forms: line 1 is longer than 4096 bytes; it is skipped\n"), 0u);
+  EXPECT_EQ(EscapeControls("a\tb\x7F\xFF\xC3\xB1\xE2\x80\xA6"),
+            "a\\x09b\\x7F\\xFF\xC3\xB1\xE2\x80\xA6");
+  std::istringstream none;
+  err.str("");
+  EXPECT_EQ(
+      RunFormsTool({"--guess", "--db", db, "spa", std::string(5000, 'a')}, "", "", none, out, err),
+      2);
+  EXPECT_EQ(err.str(), "tamlor-forms: the form is longer than 4096 bytes\n");
 }
 
 TEST_F(FormsTool, ReadsVerbsFromStandardInput) {

@@ -22,6 +22,7 @@
 #include "open_database.h"
 #include "selvan8/morpho.h"
 #include "tools/cli/options.h"
+#include "tools/cli/terminal_text.h"
 
 namespace tamlor {
 namespace {
@@ -138,7 +139,7 @@ bool ToEightBit(const std::string& utf8, Text& text, std::ostream& err) {
     text = Utf8ToWin1252(utf8);
     return true;
   } catch (const EncodingError& e) {
-    err << "tamlor-forms: the verb \"" << utf8
+    err << "tamlor-forms: the verb \"" << EscapeControls(utf8)
         << "\" cannot be written in Windows-1252: " << e.what() << "\n";
     return false;
   }
@@ -150,7 +151,8 @@ bool AcceptedWord(const std::string& utf8, const Text& verb, std::ostream& err) 
     CheckVerbWord(verb);
     return true;
   } catch (const std::invalid_argument& e) {
-    err << "tamlor-forms: the verb \"" << utf8 << "\" is refused: " << e.what() << "\n";
+    err << "tamlor-forms: the verb \"" << EscapeControls(utf8) << "\" is refused: " << e.what()
+        << "\n";
     return false;
   }
 }
@@ -160,7 +162,7 @@ bool PrintVerb(const Request& req, const std::string& verbUtf8, const Text& verb
                std::ostream& out, std::ostream& err) {
   RequestScope request;  // the verb analysed once for all its codes
   if (AnalyseVerb(req.language, verb) == 0 && req.language != 19 && req.language != 60) {
-    err << "tamlor-forms: \"" << verbUtf8 << "\" is not a verb of "
+    err << "tamlor-forms: \"" << EscapeControls(verbUtf8) << "\" is not a verb of "
         << Win1252ToUtf8(LanguageName(req.language)) << "\n";
     return false;
   }
@@ -182,7 +184,7 @@ bool PrintVerb(const Request& req, const std::string& verbUtf8, const Text& verb
                       [&](int code, const Text& forms, const Text& column) {
                         if (all && forms.empty()) return;
                         const Text& text = req.pronouns ? column : forms;
-                        if (withVerb) lines.append(verbUtf8).append(1, '\t');
+                        if (withVerb) lines.append(EscapeControls(verbUtf8)).append(1, '\t');
                         char number[16];
                         const auto written = std::to_chars(number, number + sizeof number, code);
                         lines.append(number, written.ptr).append(1, '\t');
@@ -207,7 +209,7 @@ void PrintGuesses(TMorpho& morpho, const std::string& formUtf8, const Text& form
   const int count = morpho.GuessCount();
   for (int i = 0; i <= count; ++i) {
     const Text line = morpho.GetGuessLine(i);
-    if (withForm) out << formUtf8 << '\t';
+    if (withForm) out << EscapeControls(formUtf8) << '\t';
     out << Win1252ToUtf8(TBaseMorpho::GetGuessName(line)) << '\t';
     if (i < count)
       out << TBaseMorpho::GetGuessInfo(line) << '\t' << TBaseMorpho::GetGuessPercentage(line)
@@ -258,6 +260,28 @@ int RunFormsTool(const std::vector<std::string>& args, const std::string& exeDir
     });
   }
 
+  // A verb is measured by the engine; a form to guess from only here.
+  if (req.guess && req.verb != "-" && req.verb.size() > kMaxInputLineBytes) {
+    err << "tamlor-forms: the form is longer than " << kMaxInputLineBytes << " bytes\n";
+    return 2;
+  }
+  // Lines of standard input: one longer than the limit is reported and
+  // skipped, the others are still printed.
+  int lineNumber = 0;
+  int status = 0;
+  std::string line;
+  const auto nextLine = [&] {
+    for (;;) {
+      const LineRead read = ReadBoundedLine(in, line);
+      if (read == LineRead::kEnd) return false;
+      ++lineNumber;
+      if (read == LineRead::kLine) return true;
+      err << "tamlor-forms: line " << lineNumber << " is longer than " << kMaxInputLineBytes
+          << " bytes; it is skipped\n";
+      status = 2;
+    }
+  };
+
   if (req.guess) {
     TMorpho morpho;
     morpho.SetLanguage(req.language);
@@ -267,13 +291,11 @@ int RunFormsTool(const std::vector<std::string>& args, const std::string& exeDir
       PrintGuesses(morpho, req.verb, form, false, out);
       return 0;
     }
-    std::string line;
-    while (std::getline(in, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
+    while (nextLine()) {
       Text form;
       if (ToEightBit(line, form, err)) PrintGuesses(morpho, line, form, true, out);
     }
-    return 0;
+    return status;
   }
 
   if (req.verb != "-") {
@@ -281,10 +303,7 @@ int RunFormsTool(const std::vector<std::string>& args, const std::string& exeDir
     if (!ToEightBit(req.verb, verb, err) || !AcceptedWord(req.verb, verb, err)) return 2;
     return PrintVerb(req, req.verb, verb, false, out, err) ? 0 : 1;
   }
-  std::string line;
-  int status = 0;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  while (nextLine()) {
     if (line.empty()) continue;
     Text verb;
     if (!ToEightBit(line, verb, err)) continue;
