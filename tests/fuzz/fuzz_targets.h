@@ -37,9 +37,14 @@ void ExtraInfo(std::string_view bytes);
 void Configuration(std::string_view bytes);
 void PageTemplate(std::string_view bytes);
 void ClassRegistryFile(std::string_view bytes);
+void XmlDefinition(std::string_view bytes);
+void TransliterationTable(std::string_view bytes);
 // Readers of the program (built with the desktop program only).
 void LanguageXml(std::string_view bytes);
 void AddOn(std::string_view bytes);
+void PluginMessage(std::string_view bytes);
+void BookReply(std::string_view bytes);
+void WikiReply(std::string_view bytes);
 
 // Every entry this build has.
 const std::vector<Target>& Targets();

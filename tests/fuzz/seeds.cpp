@@ -52,6 +52,22 @@ std::string AddOnSeed(const std::string& sourceDir) {
   return JoinParts({"# add-on files\nspa\ta;12;3\tx\tTranslations\n", index, data});
 }
 
+std::string TransliterationSeed() {
+  return JoinParts({"a\t\\u3042\t1\r\nka\t\\u304B\t1\r\nk{a}\t\\u3063\t0\r\nn{e}\t\\u3093\t1\r\n",
+                    "", "kaakana"});
+}
+
+std::string BookReplySeed() {
+  return "<?xml version=\"1.0\"?><ItemSearchResponse><OperationRequest/><Items>"
+         "<TotalResults>2</TotalResults><TotalPages>1</TotalPages><Item>"
+         "<DetailPageURL>https://shop.test/book1</DetailPageURL><SmallImage><URL>"
+         "https://shop.test/cover1.jpg</URL></SmallImage><ItemAttributes><Author>Ana</Author>"
+         "<Title>Gram\xC3\xA1tica</Title><Publisher>P</Publisher><PublicationDate>2001"
+         "</PublicationDate><ISBN>1</ISBN></ItemAttributes><EditorialReviews><EditorialReview>"
+         "<Content>Good &lt;b&gt;book&lt;/b&gt;</Content></EditorialReview></EditorialReviews>"
+         "</Item></Items></ItemSearchResponse>";
+}
+
 std::string LanguageListSeed() {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<languages>\n"
          "  <language sil=\"spa\" comobject=\"Selvan8.Languages\" "
@@ -79,6 +95,21 @@ std::map<std::string, std::vector<std::string>> SeedInputs(const std::string& so
       {"class_registry", {Read(outDir + "/class-registry")}},
       {"language_xml", {LanguageListSeed()}},
       {"add_on", {AddOnSeed(sourceDir)}},
+      {"xml_definition",
+       {Read(sourceDir + "/data/xml/esperanto.xml"),
+        Read(sourceDir + "/tests/xmlcore/data/parlar.xml")}},
+      {"transliteration_table", {TransliterationSeed()}},
+      {"plugin_message",
+       {"<?xml version=\"1.0\"?><message type=\"languagechange\" sender=\"Tamlor\"><sil>spa</sil>"
+        "<verb>tener</verb><comobject>selvan8.languages</comobject><comstring/>"
+        "<friendlyname>Espa\xF1ol</friendlyname></message>",
+        "<message type=\"sendinfo\" sender=\"Test\"><tabcaption>&amp;Tab</tabcaption><info>i"
+        "</info><iconindex>3</iconindex></message>"}},
+      {"book_reply", {BookReplySeed()}},
+      {"wiki_reply",
+       {"<html><head><title>tener</title></head><body><h1>tener</h1><ol><li><a "
+        "href=\"/wiki/to_have\">to have</a></li></ol><img "
+        "src=\"file:///etc/x.png\"></body></html>"}},
   };
   return seeds;
 }

@@ -12,9 +12,14 @@ const std::vector<Target>& Targets() {
       {"configuration", &Configuration},
       {"page_template", &PageTemplate},
       {"class_registry", &ClassRegistryFile},
+      {"xml_definition", &XmlDefinition},
+      {"transliteration_table", &TransliterationTable},
 #ifdef TAMLOR_FUZZ_WITH_APP
       {"language_xml", &LanguageXml},
       {"add_on", &AddOn},
+      {"plugin_message", &PluginMessage},
+      {"book_reply", &BookReply},
+      {"wiki_reply", &WikiReply},
 #endif
   };
   return targets;
