@@ -656,9 +656,13 @@ QString Tbrowserframe::QueryToTamlorLink(const QString& link) {
 }
 
 bool Tbrowserframe::OpenExternalLink(const QString& link) {
-  static const char* const kSchemes[] = {
-      "HTTP:", "HTTPS:", "FTP:", "GOPHER:", "MAILTO:", "NEWS:", "TELNET:", "WAIS:"};
+  static const char* const kSchemes[] = {"HTTP:", "HTTPS:", "MAILTO:"};
+  // Older schemes of the web are not handed to the desktop (whose handler
+  // for them may be anything), nor taken for a word.
+  static const char* const kDropped[] = {"FTP:", "GOPHER:", "NEWS:", "TELNET:", "WAIS:"};
   const QByteArray bytes = link.toLatin1();
+  for (const char* scheme : kDropped)
+    if (StartsWithNoCase(bytes, scheme)) return true;
   for (const char* scheme : kSchemes) {
     if (StartsWithNoCase(bytes, scheme)) {
       if (!ShellOpen(link)) {

@@ -88,7 +88,9 @@ class Tbrowserframe : public QWidget {
 
   // "?silcode=spa&verb=x" -> "tamlor:{SPA}x"; other links unchanged.
   static QString QueryToTamlorLink(const QString& link);
-  // Opens a link of an outside scheme with the desktop; false for any other.
+  // Opens a web or mail link (http, https, mailto) with the desktop and
+  // swallows one of the older outside schemes (ftp, gopher, news, telnet,
+  // wais); false for any other link.
   static bool OpenExternalLink(const QString& link);
   void OpenTamlorLink(const QString& link);
 

@@ -156,7 +156,8 @@ TEST_F(BrowserFrameTest, ViewerLinksAreRouted) {
       {"http://example.org/", "shell:http://example.org/"},
       {"Https://example.org/x", "shell:Https://example.org/x"},
       {"mailto:someone@example.org", "shell:mailto:someone@example.org"},
-      {"FTP://example.org/f", "shell:FTP://example.org/f"},
+      {"FTP://example.org/f", ""},  // only web and mail addresses go out
+      {"telnet://example.org", ""},
       {"HELP:12", "help:12"},
       {"help:2001", "help:2001"},
       {"Help:twelve", ""},
