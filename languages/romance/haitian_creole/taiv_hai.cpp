@@ -23,13 +23,13 @@ Text Infinitive(TVerbRecord rec) { return creole::Infinitive(kLanguage, rec); }
 
 Text Present(TVerbRecord rec) {
   if (rec.Compound && rec.Mood) return {};
-  const char* particle = rec.Compound ? "tè "_cp : rec.Mood ? "ap " : "";
+  const char* particle = rec.Compound ? "te " : rec.Mood ? "ap " : "";
   return Persons(Kept(kLanguage, rec, particle, "1a"));
 }
 
 Text Past(TVerbRecord rec) {
   if (rec.Compound || rec.Mood) return {};
-  return Persons(Kept(kLanguage, rec, "kon ", "3a"));
+  return Persons(Kept(kLanguage, rec, "konn ", "3a"));
 }
 
 Text Preterite(TVerbRecord rec) {
@@ -46,7 +46,7 @@ Text FutureAndConditional(TVerbRecord rec) {
 
 Text Imperative(TVerbRecord rec) {
   const Text b = Base(kLanguage, rec, "6a");
-  return SomePersons({{1, "Kitè m "_cp + b}, {2, b + "!"}, {4, "Annou " + b + "!"}});
+  return SomePersons({{1, "Kite m " + b}, {2, b + "!"}, {4, "Annou " + b + "!"}});
 }
 
 }  // namespace tamlor::Taiv_hai

@@ -32,7 +32,8 @@ Text Past(TVerbRecord rec) {
 
 Text FutureAndConditional(TVerbRecord rec) {
   if (rec.Compound || rec.Mood) return {};
-  return EveryPerson(Dropped(kLanguage, rec, rec.TenseVariant ? "ay " : "ké "_cp));
+  // The future ké alé, the conditional té ké alé.
+  return EveryPerson(Dropped(kLanguage, rec, rec.TenseVariant ? "ké "_cp : "té ké "_cp));
 }
 
 Text Imperative(TVerbRecord rec) { return SomePersons({{2, rec.Stem + "!"}}); }
