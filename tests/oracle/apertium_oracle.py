@@ -251,8 +251,18 @@ def main():
     lines = []
     for verb in known:
         for code in codes:
-            items = ours[verb].get(code)
+            items = ours[verb].get(code) if verb in ours else None
             if items is None:
+                # We print nothing for the cell: a disagreement wherever the
+                # source has forms.
+                single = tag_map.cells[code][1] != "persons"
+                for person in [1] if single else range(1, 7):
+                    theirs = tag_map.source_cell(source[lemma_of(verb, tag_map)], code, person)
+                    if theirs:
+                        total += 1
+                        skipped += 1
+                        per_code[code] += 1
+                        lines.append(f"{verb}\t{code}\t{person}\tours=\tsource={';'.join(sorted(theirs))}")
                 continue
             for person, item in enumerate(items, start=1):
                 theirs = tag_map.source_cell(source[lemma_of(verb, tag_map)], code,
@@ -264,10 +274,14 @@ def main():
                 if word:
                     alternatives = [a[len(word):] if a.startswith(word) else a for a in alternatives]
                 mine = {normalise(a, tag_map.fold) for a in alternatives if a}
-                if not mine:
-                    skipped += 1  # a form our filters dropped (archaic, not in use)
-                    continue
                 total += 1
+                if not mine:
+                    # An empty cell of ours where the source has forms counts
+                    # against us.
+                    skipped += 1
+                    per_code[code] += 1
+                    lines.append(f"{verb}\t{code}\t{person}\tours=\tsource={';'.join(sorted(theirs))}")
+                    continue
                 if mine <= theirs or theirs <= mine:
                     agree += 1
                 elif variant := tag_map.variant_class(code, person, mine, theirs):
@@ -283,7 +297,7 @@ def main():
     strict = 100.0 * agree / total if total else 0.0
     share = 100.0 * (agree + sum(variants.values())) / total if total else 0.0
     print(f"{name}: {len(known)} verbs known to both, {total} cells compared, "
-          f"{agree} agree ({strict:.2f}%), {skipped} cells without a form of ours")
+          f"{agree} agree ({strict:.2f}%), {skipped} of the others without a form of ours")
     for variant_name, count in sorted(variants.items()):
         print(f"{name}: {count} cells differ only as the variant class {variant_name}")
     if variants:
