@@ -8,16 +8,20 @@
 namespace tamlor {
 namespace {
 
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
+// Line index (from 0) of CR LF-terminated text, the last one possibly
+// unterminated; count receives the number of lines.
+std::string_view LineAt(std::string_view text, int index, int& count) {
+  std::string_view found;
+  count = 0;
   size_t pos = 0;
   while (pos < text.size()) {
     size_t end = text.find("\r\n", pos);
     if (end == std::string_view::npos) end = text.size();
-    lines.push_back(text.substr(pos, end - pos));
+    if (count == index) found = text.substr(pos, end - pos);
+    ++count;
     pos = end + 2;
   }
-  return lines;
+  return found;
 }
 
 }  // namespace
@@ -29,22 +33,24 @@ WideText TBaseMorpho::GetInflection() { return ToWide(Word); }
 WideText TBaseMorpho::ToWide(const Text& field) { return AnsiToUnicodeCP(kAnsiCodePage, field); }
 
 int TBaseMorpho::GuessCount() {
-  const Text list = GetGuessList();
-  const int lines = static_cast<int>(Lines(list).size());
+  int lines = 0;
+  LineAt(GetGuessList(), -1, lines);
   return lines > 0 ? lines - 1 : 0;
 }
 
 Text TBaseMorpho::GetGuessLine(int index) {
   const Text list = GetGuessList();
-  const std::vector<std::string_view> lines = Lines(list);
-  return index >= 0 && index < static_cast<int>(lines.size()) ? Text(lines[index]) : Text();
+  int lines = 0;
+  return index >= 0 ? Text(LineAt(list, index, lines)) : Text();
 }
 
 Text TBaseMorpho::GetNextWord() {
   const Text list = GetGuessList();
-  const std::vector<std::string_view> lines = Lines(list);
-  if (lines.empty()) return {};
-  return Text(lines.back().substr(0, lines.back().find('[')));
+  int lines = 0;
+  LineAt(list, -1, lines);
+  if (lines == 0) return {};
+  const std::string_view last = LineAt(list, lines - 1, lines);
+  return Text(last.substr(0, last.find('[')));
 }
 
 Text TBaseMorpho::GetGuessName(std::string_view line) {

@@ -1,13 +1,17 @@
 #include "selvan8/deconjugation_table.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 namespace tamlor {
 namespace {
 
 constexpr int kRulesPerString = 10;
+// Longer words take the path through the rule texts.
+constexpr size_t kLongestIndexedWord = 255;
 
 // Item index (from 0) of a "/"-terminated list; empty when missing.
 std::string_view SlashItem(std::string_view list, int index) {
@@ -34,7 +38,156 @@ bool ParseInt(std::string_view text, int64_t& value) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
+// A whole decimal number, else 0 (as the guesser reads tense and person).
+int ReadNumber(std::string_view text) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+// One rule taken apart as WeighCandidates reads it.
+struct ParsedRule {
+  std::string_view ending;
+  std::string_view info;
+  std::string_view replacement;
+  double score = 0;
+  int tense = 0;
+  int person = 0;
+  bool located = false;
+  bool empty = true;
+};
+
+ParsedRule ParseRule(std::string_view rule) {
+  ParsedRule r;
+  r.empty = rule.empty();
+  if (r.empty) return r;
+  const size_t open = rule.find('{');
+  const size_t close = rule.find('}', open == std::string_view::npos ? 0 : open);
+  const size_t arrow = rule.find('>');
+  const size_t bar = rule.find('|', arrow == std::string_view::npos ? 0 : arrow);
+  r.ending = EndingOf(rule);
+  if (open != std::string_view::npos && close != std::string_view::npos)
+    r.info = rule.substr(open, close - open + 1);
+  if (arrow != std::string_view::npos)
+    r.replacement = rule.substr(
+        arrow + 1, bar == std::string_view::npos ? std::string_view::npos : bar - arrow - 1);
+  int64_t weight = 0;
+  const bool numeric = bar != std::string_view::npos && ParseInt(rule.substr(bar + 1), weight);
+  r.score = numeric ? static_cast<double>(weight) *
+                          static_cast<double>(r.ending.size() + r.replacement.size())
+                    : 1.0;
+  // The information part ends at its only "}"; its tense runs to the first
+  // ".", its person from there to the "}".
+  const size_t dot = r.info.find('.');
+  if (dot != std::string_view::npos) {
+    r.located = true;
+    r.tense = ReadNumber(r.info.substr(1, dot - 1));
+    r.person = ReadNumber(r.info.substr(dot + 1, r.info.size() - dot - 2));
+  }
+  return r;
+}
+
+// Characters that would make a candidate entry read back differently.
+bool HoldsEntrySyntax(std::string_view text) {
+  return text.find_first_of("/{[") != std::string_view::npos;
+}
+
+// Halves go to the even neighbour, as the default rounding mode does.
+long Percent(double score, double total) {
+  return total > 0 ? std::lrint(score * 99.9 / total) : 0;
+}
+
 }  // namespace
+
+// A language's rules taken apart, with the run of rules of each ending.
+struct TEvalResource::Index {
+  std::vector<ParsedRule> rules;
+  std::unordered_map<std::string_view, std::pair<uint32_t, uint32_t>> runs;  // first, count
+  size_t longest = 0;
+  bool plain = true;  // no replacement holds "/", "{" or "["
+};
+
+TEvalResource::~TEvalResource() = default;
+
+const TEvalResource::Index& TEvalResource::IndexOf(int id) const {
+  static const Index kNone;
+  if (id < 1 || id > kMaxRuleLanguage) return kNone;
+  std::lock_guard<std::mutex> lock(indexLock_);
+  std::unique_ptr<Index>& slot = indexes_[static_cast<size_t>(id)];
+  if (slot) return *slot;
+  auto index = std::make_unique<Index>();
+  const int count = RuleCount(id);
+  const int first = FirstRule(id);
+  const int end = first + count;
+  index->rules.reserve(static_cast<size_t>(count));
+  bool sorted = true;
+  Text last;
+  for (int n = first; n < end; ++n) {
+    const ParsedRule parsed = ParseRule(RuleView(n));
+    if (HoldsEntrySyntax(parsed.replacement) || parsed.info.find('[') != std::string_view::npos)
+      index->plain = false;
+    // Sort texts are ending + "{", compared byte by byte as FindEnding does.
+    Text sortText = Text(parsed.ending) + "{";
+    if (n > first && sortText < last) sorted = false;
+    last = std::move(sortText);
+    index->rules.push_back(parsed);
+  }
+  // The run of an ending starts where the bisection finds it; in a sorted
+  // block that is its first rule.
+  for (int n = first; n < end; ++n) {
+    const std::string_view ending = index->rules[static_cast<size_t>(n - first)].ending;
+    if (index->runs.count(ending)) continue;
+    const int at = sorted ? n : FindEnding(first, end, ending);
+    uint32_t length = 0;
+    if (at >= first)
+      while (at + static_cast<int>(length) < end &&
+             index->rules[static_cast<size_t>(at + static_cast<int>(length) - first)].ending ==
+                 ending)
+        ++length;
+    index->runs.emplace(ending,
+                        std::make_pair(static_cast<uint32_t>(std::max(at - first, 0)), length));
+    index->longest = std::max(index->longest, ending.size());
+  }
+  slot = std::move(index);
+  return *slot;
+}
+
+bool TEvalResource::CandidatesOf(int id, std::string_view word, std::vector<Candidate>& out) const {
+  out.clear();
+  if (word.empty()) return true;
+  if (HoldsEntrySyntax(word) || word.size() > kLongestIndexedWord) return false;
+  const Index& index = IndexOf(id);
+  if (!index.plain) return false;
+  const size_t longest = std::min(word.size(), index.longest);
+  const std::pair<uint32_t, uint32_t>* runs[kLongestIndexedWord + 1];
+  size_t count = 0;
+  for (size_t len = 0; len <= longest; ++len) {
+    const auto run = index.runs.find(word.substr(word.size() - len));
+    runs[len] = run == index.runs.end() ? nullptr : &run->second;
+    if (runs[len]) count += run->second.second;
+  }
+  out.reserve(count);
+  double total = 0;
+  for (size_t len = 0; len <= longest; ++len) {
+    if (!runs[len]) continue;
+    for (uint32_t i = 0; i < runs[len]->second; ++i) {
+      const ParsedRule& r = index.rules[runs[len]->first + i];
+      if (r.empty) continue;
+      Candidate& c = out.emplace_back();
+      c.lemma.reserve(word.size() - len + r.replacement.size());
+      c.lemma.assign(word.substr(0, word.size() - len));
+      c.lemma.append(r.replacement);
+      c.info = r.info;
+      c.tense = r.tense;
+      c.person = r.person;
+      c.located = r.located;
+      c.score = r.score;
+      total += r.score;
+    }
+  }
+  for (Candidate& c : out) c.percent = Percent(c.score, total);
+  return true;
+}
 
 TEvalResource::TEvalResource(std::span<const std::string_view> strings) : strings_(strings) {
   if (strings_.empty()) return;
@@ -136,36 +289,18 @@ Text TEvalResource::WeighCandidates(int id, std::string_view word) const {
   while (pos < rules.size()) {
     size_t slash = rules.find('/', pos);
     if (slash == Text::npos) slash = rules.size();
-    const std::string_view rule = std::string_view(rules).substr(pos, slash - pos);
+    const ParsedRule rule = ParseRule(std::string_view(rules).substr(pos, slash - pos));
     pos = slash + 1;
-    if (rule.empty()) continue;
-    const size_t open = rule.find('{');
-    const size_t close = rule.find('}', open == std::string_view::npos ? 0 : open);
-    const size_t arrow = rule.find('>');
-    const size_t bar = rule.find('|', arrow == std::string_view::npos ? 0 : arrow);
-    const std::string_view ending = EndingOf(rule);
-    const std::string_view info = open != std::string_view::npos && close != std::string_view::npos
-                                      ? rule.substr(open, close - open + 1)
-                                      : std::string_view{};
-    std::string_view replacement;
-    if (arrow != std::string_view::npos)
-      replacement = rule.substr(
-          arrow + 1, bar == std::string_view::npos ? std::string_view::npos : bar - arrow - 1);
-    int64_t weight = 0;
-    const bool numeric = bar != std::string_view::npos && ParseInt(rule.substr(bar + 1), weight);
-    const double score = numeric ? static_cast<double>(weight) *
-                                       static_cast<double>(ending.size() + replacement.size())
-                                 : 1.0;
+    if (rule.empty) continue;
     // The ending is the word's end, so its last occurrence is there.
-    Text candidate(word.substr(0, word.size() - std::min(ending.size(), word.size())));
-    candidate.append(replacement);
-    entries.push_back({std::move(candidate), info, score});
-    total += score;
+    Text candidate(word.substr(0, word.size() - std::min(rule.ending.size(), word.size())));
+    candidate.append(rule.replacement);
+    entries.push_back({std::move(candidate), rule.info, rule.score});
+    total += rule.score;
   }
   Text out;
   for (const Entry& e : entries) {
-    // Halves go to the even neighbour, as the default rounding mode does.
-    const long percent = total > 0 ? std::lrint(e.score * 99.9 / total) : 0;
+    const long percent = Percent(e.score, total);
     out += e.candidate;
     out.append(e.info);
     out += std::to_string(percent);

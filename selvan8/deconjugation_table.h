@@ -11,8 +11,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "kernel/text.h"
 
@@ -54,12 +57,37 @@ class TEvalResource {
   // and "/" for every rule of RulesForWord, in the same order.
   Text WeighCandidates(int id, std::string_view word) const;
 
+  // One entry of WeighCandidates taken apart.
+  struct Candidate {
+    Text lemma;             // the word with the rule's ending replaced
+    std::string_view info;  // "{tense.person}", empty when the rule has none
+    int tense = 0;          // read as the guesser reads the entry
+    int person = 0;
+    bool located = false;  // info names a tense and a person
+    long percent = 0;
+    double score = 0;
+  };
+  // The entries of WeighCandidates (id, word) taken apart, in the same order,
+  // into out; false (out empty) when an entry's text could not be taken
+  // apart again as written: a word holding "/", "{" or "[", or rules whose
+  // replacement holds one. The language's rules are indexed by ending at
+  // the first call for it.
+  bool CandidatesOf(int id, std::string_view word, std::vector<Candidate>& out) const;
+
+  TEvalResource(const TEvalResource&) = delete;
+  TEvalResource& operator=(const TEvalResource&) = delete;
+  ~TEvalResource();
+
  private:
+  struct Index;
   std::string_view RuleView(int n) const;
+  const Index& IndexOf(int id) const;
   int Start(int k) const { return k >= 1 && k <= kMaxRuleLanguage + 1 ? start_[k] : 0; }
 
   std::span<const std::string_view> strings_;
   std::array<int32_t, kMaxRuleLanguage + 6> start_{};
+  mutable std::mutex indexLock_;
+  mutable std::array<std::unique_ptr<Index>, kMaxRuleLanguage + 1> indexes_;
 };
 
 }  // namespace tamlor

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <mutex>
+#include <unordered_set>
 
 #include "kernel/code_pages.h"
 #include "kernel/engine.h"
@@ -95,6 +97,111 @@ void Collect(const TEvalResource& rules, int id, std::string_view form, std::str
   }
 }
 
+// The names of a language's verbs in the database, to turn most candidates
+// away without a search; rebuilt when another database is opened.
+class KnownNames {
+ public:
+  // The names of language id's verbs, valid until the database changes;
+  // null for an id out of range.
+  const std::unordered_set<Text>* NamesOf(int id) {
+    if (id < 0 || static_cast<size_t>(id) >= names_.size()) return nullptr;
+    std::lock_guard<std::mutex> lock(lock_);
+    if (generation_ != VerbDbGeneration()) {
+      generation_ = VerbDbGeneration();
+      for (auto& names : names_) names.reset();
+    }
+    std::unique_ptr<std::unordered_set<Text>>& names = names_[static_cast<size_t>(id)];
+    if (!names) {
+      names = std::make_unique<std::unordered_set<Text>>();
+      const int count = VerbCount(id);
+      names->reserve(static_cast<size_t>(std::max(count, 0)));
+      for (int n = 1; n <= count; ++n) names->insert(GetVerbName(id, n));
+    }
+    return names.get();
+  }
+
+ private:
+  std::mutex lock_;
+  uint64_t generation_ = 0;
+  std::array<std::unique_ptr<std::unordered_set<Text>>, 256> names_;
+};
+
+KnownNames& Known() {
+  static KnownNames known;
+  return known;
+}
+
+// One candidate of the structured path: the line it may add and whether the
+// candidate's conjugation holds the form (-1 not asked yet).
+struct Pending {
+  const TEvalResource::Candidate* candidate;
+  std::string_view form;  // the form the candidate must produce
+  const Text* name;       // prefix + lemma
+  bool known;             // name is a verb of the database
+  bool certain;           // the line would read 100%
+  int produces = -1;
+};
+
+bool Produces(int id, const TEvalResource::Candidate& c, std::string_view form) {
+  const Text forms = GetTenseFormsSafe(id, c.tense, c.lemma, false) + "/";
+  const Text item = StripFormMarkers(ListItem(forms, c.person));
+  return (";" + item + ";").find(";" + Text(form) + ";") != Text::npos;
+}
+
+// GuessLemmas over candidates taken apart (TEvalResource::CandidatesOf), with
+// the same lines in the same order. A line below 100% stays only when no
+// candidate is a database verb that produces the form, so the other
+// candidates are only conjugated when none is (a line below 100% never
+// compares equal to one of 100%, so leaving it out early keeps every other
+// line).
+void GuessStructured(int id, std::string_view form, std::string_view retryForm,
+                     std::string_view retryPrefix,
+                     const std::vector<TEvalResource::Candidate>& first,
+                     const std::vector<TEvalResource::Candidate>& retry, bool withInfo,
+                     bool onlyKnown, SortedLines& lines) {
+  const std::unordered_set<Text>* names = Known().NamesOf(id);
+  auto exists = [&](const Text& name) {
+    return (!names || names->count(name) != 0) && VerbExists(id, name);
+  };
+  std::vector<Pending> pending;
+  pending.reserve(first.size() + retry.size());
+  for (const TEvalResource::Candidate& c : first) {
+    if (c.lemma.empty() || !c.located) continue;  // never a line
+    const bool known = exists(c.lemma);
+    pending.push_back({&c, form, &c.lemma, known, known || c.percent == 100});
+  }
+  std::vector<Text> retryNames;
+  retryNames.reserve(retry.size());  // the pending entries point into it
+  for (const TEvalResource::Candidate& c : retry) {
+    if (c.lemma.empty() || !c.located) continue;
+    const Text& name = retryNames.emplace_back(Text(retryPrefix) + c.lemma);
+    const bool known = exists(name);
+    // A retry keeps only the lines of 100%.
+    if (known || c.percent == 100) pending.push_back({&c, retryForm, &name, known, true});
+  }
+
+  auto decide = [&](bool all) {
+    for (Pending& p : pending)
+      if (p.produces < 0 && (all || p.certain))
+        p.produces = Produces(id, *p.candidate, p.form) ? 1 : 0;
+  };
+  decide(false);
+  bool found = false;
+  for (const Pending& p : pending) found = found || (p.known && p.produces == 1);
+  const bool certainOnly = onlyKnown || found;
+  if (!certainOnly) decide(true);
+  for (const Pending& p : pending) {
+    if (p.produces != 1 || (certainOnly && !p.certain)) continue;
+    const TEvalResource::Candidate& c = *p.candidate;
+    Text line = *p.name;
+    if (withInfo) line.append(c.info);
+    line += '[';
+    line += p.known ? Text("100") : std::to_string(c.percent);
+    line += "%]";
+    lines.Add(line);
+  }
+}
+
 }  // namespace
 
 Text EvaluateRules(const TEvalResource& rules, int id, std::string_view form) {
@@ -133,16 +240,20 @@ bool GuessLemmas(const TEvalResource& rules, int id, std::string_view form, std:
                  bool withInfo, bool onlyKnown) {
   list.clear();
   SortedLines lines(list);
-  bool found = false;
-  Collect(rules, id, form, {}, withInfo, found, lines);
-  if (id == kGermanId) {
-    const size_t ge = form.find("ge");
-    if (ge != std::string_view::npos) {
-      const Text second = Text(form.substr(ge + 2)) + "en";
-      Collect(rules, id, second, form.substr(0, ge), withInfo, found, lines);
-    }
+  const size_t ge = id == kGermanId ? form.find("ge") : std::string_view::npos;
+  const Text retryForm = ge != std::string_view::npos ? Text(form.substr(ge + 2)) + "en" : Text();
+  const std::string_view retryPrefix = ge != std::string_view::npos ? form.substr(0, ge) : "";
+  std::vector<TEvalResource::Candidate> first, retry;
+  if (rules.CandidatesOf(id, form, first) &&
+      (ge == std::string_view::npos || rules.CandidatesOf(id, retryForm, retry))) {
+    GuessStructured(id, form, retryForm, retryPrefix, first, retry, withInfo, onlyKnown, lines);
+  } else {
+    bool found = false;
+    Collect(rules, id, form, {}, withInfo, found, lines);
+    if (ge != std::string_view::npos)
+      Collect(rules, id, retryForm, retryPrefix, withInfo, found, lines);
+    if (onlyKnown || found) lines.RemoveIf(NotCertain);
   }
-  if (onlyKnown || found) lines.RemoveIf(NotCertain);
   if (!form.empty() && VerbExists(id, Text(form))) lines.Add(Text(form) + "[100%]");
   list.push_back(FindNearestVerb(id, Text(form)) + "[-->100%]");
   return true;

@@ -97,6 +97,47 @@ TEST(EvalResource, DamagedStartTablesGiveNoRules) {
   EXPECT_EQ(none.RulesForWord(1, "abc"), "");
 }
 
+// The entries WeighCandidates writes, rebuilt from CandidatesOf.
+std::string Rebuilt(const TEvalResource& rules, int id, std::string_view word) {
+  std::vector<TEvalResource::Candidate> list;
+  if (!rules.CandidatesOf(id, word, list)) return "(text path)";
+  std::string out;
+  for (const TEvalResource::Candidate& c : list)
+    out += c.lemma + std::string(c.info) + std::to_string(c.percent) + "/";
+  return out;
+}
+
+TEST(EvalResource, CandidatesTakeApartTheWeighedEntries) {
+  // Block 1 is sorted; block 2 is not (its "a" rules stand apart), so its
+  // runs are where the bisection finds them; block 3's last rule has no
+  // information part and an unreadable weight.
+  const FixtureTable fixture({{1,
+                               {"abas{2.2}>ar|800", "aba{2.1}>ar|800", "aba{2.3}>ar|790",
+                                "ais{25.5}>|9684", "a{0.3}>ar|900", "{8.2}>r|50", "{9.1}>|7"}},
+                              {2, {"a{0.1}>o|5", "b{0.2}>x|3", "a{0.2}>u|4", "{0.1}>e|1"}},
+                              {3, {"o{x.y}>ir|2", "o>er|zz"}}});
+  const TEvalResource rules = fixture.Table();
+  for (const int id : {1, 2, 3, 4})
+    for (const std::string word : {"hablaba", "habla", "cantabas", "a", "ba", "o", "", "xyz"})
+      EXPECT_EQ(Rebuilt(rules, id, word), id == 0 ? "" : rules.WeighCandidates(id, word))
+          << id << " " << word;
+  // Words the entries could not be read back from take the text path.
+  for (const std::string word : {"a/a", "a{0.1}a", "a[a"})
+    EXPECT_EQ(Rebuilt(rules, 1, word), "(text path)") << word;
+  // So do all words of a block whose replacement holds entry syntax.
+  const FixtureTable odd({{1, {"a{0.1}>o{x|5"}}});
+  EXPECT_EQ(Rebuilt(odd.Table(), 1, "ba"), "(text path)");
+}
+
+TEST(EvalResource, BuiltInCandidatesTakeApartTheWeighedEntries) {
+  for (const int id : {1, 3, 20, 22, 31})
+    for (const std::string word : {"hablábamos", "tuvieron", "parlons", "walked", "abgemacht",
+                                   "geliebt", "gidiyorum", "x", "zzzzzzzzzzzzzzzzzzzzzzzz"})
+      EXPECT_EQ(Rebuilt(TEvalResource::BuiltIn(), id, word),
+                TEvalResource::BuiltIn().WeighCandidates(id, word))
+          << id << " " << word;
+}
+
 class Deconjugation : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -145,6 +186,38 @@ TEST_F(Deconjugation, CandidatesMustConjugateToTheFormExactly) {
   testing_vo::Fake().forms["Present"] = "zacht/zacht/";
   EXPECT_EQ(Guess(rules, kGerman, "zacht"),
             (std::vector<std::string>{"zachen{0.1}[33%]", "zachen{0.2}[33%]", "[-->100%]"}));
+}
+
+TEST_F(Deconjugation, TakenApartAndThroughTheRuleTextsTheLinesAreTheSame) {
+  // The second table adds a rule no form here ends in, whose replacement
+  // holds "{": its lookups go through the rule texts.
+  const std::vector<std::string> rules = {"cht{0.1}>chten|1", "en{0.1}>en|2", "t{0.1}>en|5",
+                                          "t{0.2}>ten|5",     "t{0.3}>|2",    "{0.1}>en|1"};
+  std::vector<std::string> odd = rules;
+  odd.insert(odd.end() - 1, "zzzz{0.1}>{|1");
+  const FixtureTable plainFixture({{kGerman, rules}});
+  const FixtureTable oddFixture({{kGerman, odd}});
+  const TEvalResource plain = plainFixture.Table();
+  const TEvalResource text = oddFixture.Table();
+  struct Case {
+    std::string present;
+    std::string form;
+  };
+  const std::vector<Case> cases = {
+      {"macht/macht/", "macht"},        // a database verb and a made-up one
+      {"zacht/zacht/zacht/", "zacht"},  // made-up ones only
+      {"machten/", "abgemacht"},        // the retry with a prefix
+      {"sagt/", "sagt"},                // found in the first person only
+      {"sagen/sagen/", "sagen"},        // the form is a database verb itself
+      {"x/", "macht"},                  // nothing conjugates to it
+  };
+  for (const Case& c : cases) {
+    testing_vo::Fake().forms["Present"] = c.present;
+    EXPECT_EQ(Guess(plain, kGerman, c.form), Guess(text, kGerman, c.form)) << c.form;
+  }
+  testing_vo::Fake().forms["Present"] = "macht/macht/";
+  EXPECT_EQ(Guess(plain, kGerman, "macht"),
+            (std::vector<std::string>{"machen{0.1}[100%]", "sagen[-->100%]"}));
 }
 
 TEST_F(Deconjugation, GermanPastParticiplesAreRetriedWithTheirPrefix) {
