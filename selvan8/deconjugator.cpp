@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <mutex>
+#include <optional>
 #include <unordered_set>
 
 #include "kernel/code_pages.h"
@@ -101,21 +102,31 @@ void Collect(const TEvalResource& rules, int id, std::string_view form, std::str
 // away without a search; rebuilt when another database is opened.
 class KnownNames {
  public:
+  struct Names {
+    std::unordered_set<Text> set;
+    bool sorted = true;  // in byte order, so the database's search finds every one
+  };
   // The names of language id's verbs, valid until the database changes;
   // null for an id out of range.
-  const std::unordered_set<Text>* NamesOf(int id) {
+  const Names* NamesOf(int id) {
     if (id < 0 || static_cast<size_t>(id) >= names_.size()) return nullptr;
     std::lock_guard<std::mutex> lock(lock_);
     if (generation_ != VerbDbGeneration()) {
       generation_ = VerbDbGeneration();
       for (auto& names : names_) names.reset();
     }
-    std::unique_ptr<std::unordered_set<Text>>& names = names_[static_cast<size_t>(id)];
+    std::unique_ptr<Names>& names = names_[static_cast<size_t>(id)];
     if (!names) {
-      names = std::make_unique<std::unordered_set<Text>>();
+      names = std::make_unique<Names>();
       const int count = VerbCount(id);
-      names->reserve(static_cast<size_t>(std::max(count, 0)));
-      for (int n = 1; n <= count; ++n) names->insert(GetVerbName(id, n));
+      names->set.reserve(static_cast<size_t>(std::max(count, 0)));
+      Text last;
+      for (int n = 1; n <= count; ++n) {
+        Text name = GetVerbName(id, n);
+        if (n > 1 && name < last) names->sorted = false;
+        last = name;
+        if (!name.empty()) names->set.insert(std::move(name));
+      }
     }
     return names.get();
   }
@@ -123,7 +134,7 @@ class KnownNames {
  private:
   std::mutex lock_;
   uint64_t generation_ = 0;
-  std::array<std::unique_ptr<std::unordered_set<Text>>, 256> names_;
+  std::array<std::unique_ptr<Names>, 256> names_;
 };
 
 KnownNames& Known() {
@@ -142,9 +153,56 @@ struct Pending {
   int produces = -1;
 };
 
-bool Produces(int id, const TEvalResource::Candidate& c, std::string_view form) {
-  const Text forms = GetTenseFormsSafe(id, c.tense, c.lemma, false) + "/";
-  const Text item = StripFormMarkers(ListItem(forms, c.person));
+// The forms strings of the (lemma, tense) pairs one form's candidates ask
+// for: each conjugated once, the tenses of one lemma after one analysis.
+class TenseForms {
+ public:
+  explicit TenseForms(int id) : id_(id) {}
+  void Want(const Text& lemma, int tense) {
+    for (const Entry& e : entries_)
+      if (e.tense == tense && *e.lemma == lemma) return;
+    entries_.push_back({&lemma, tense, {}, false});
+  }
+  // Conjugates what was wanted and not yet built.
+  void Build() {
+    std::vector<size_t> order;
+    for (size_t i = 0; i < entries_.size(); ++i)
+      if (!entries_[i].built) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return *entries_[a].lemma < *entries_[b].lemma; });
+    for (size_t k = 0; k < order.size();) {
+      size_t end = k + 1;
+      while (end < order.size() && *entries_[order[end]].lemma == *entries_[order[k]].lemma) ++end;
+      // Several tenses of one verb: the engine keeps its analysis meanwhile.
+      std::optional<RequestScope> scope;
+      if (end - k > 1) scope.emplace();
+      for (; k < end; ++k) {
+        Entry& e = entries_[order[k]];
+        e.forms = GetTenseFormsSafe(id_, e.tense, *e.lemma, false) + "/";
+        e.built = true;
+      }
+    }
+  }
+  const Text& Forms(const Text& lemma, int tense) const {
+    for (const Entry& e : entries_)
+      if (e.tense == tense && *e.lemma == lemma) return e.forms;
+    static const Text kNone;
+    return kNone;
+  }
+
+ private:
+  struct Entry {
+    const Text* lemma;
+    int tense;
+    Text forms;
+    bool built;
+  };
+  int id_;
+  std::vector<Entry> entries_;
+};
+
+bool Holds(const Text& forms, int person, std::string_view form) {
+  const Text item = StripFormMarkers(ListItem(forms, person));
   return (";" + item + ";").find(";" + Text(form) + ";") != Text::npos;
 }
 
@@ -159,9 +217,10 @@ void GuessStructured(int id, std::string_view form, std::string_view retryForm,
                      const std::vector<TEvalResource::Candidate>& first,
                      const std::vector<TEvalResource::Candidate>& retry, bool withInfo,
                      bool onlyKnown, SortedLines& lines) {
-  const std::unordered_set<Text>* names = Known().NamesOf(id);
+  const KnownNames::Names* names = Known().NamesOf(id);
   auto exists = [&](const Text& name) {
-    return (!names || names->count(name) != 0) && VerbExists(id, name);
+    if (!names) return VerbExists(id, name);
+    return names->set.count(name) != 0 && (names->sorted || VerbExists(id, name));
   };
   std::vector<Pending> pending;
   pending.reserve(first.size() + retry.size());
@@ -180,10 +239,17 @@ void GuessStructured(int id, std::string_view form, std::string_view retryForm,
     if (known || c.percent == 100) pending.push_back({&c, retryForm, &name, known, true});
   }
 
+  TenseForms tenses(id);
   auto decide = [&](bool all) {
+    for (const Pending& p : pending)
+      if (p.produces < 0 && (all || p.certain)) tenses.Want(p.candidate->lemma, p.candidate->tense);
+    tenses.Build();
     for (Pending& p : pending)
       if (p.produces < 0 && (all || p.certain))
-        p.produces = Produces(id, *p.candidate, p.form) ? 1 : 0;
+        p.produces =
+            Holds(tenses.Forms(p.candidate->lemma, p.candidate->tense), p.candidate->person, p.form)
+                ? 1
+                : 0;
   };
   decide(false);
   bool found = false;

@@ -58,7 +58,9 @@ TMyVerb::TMyVerb(std::string dataFolder) : TBaseverb(std::move(dataFolder)) {
 }
 
 void TMyVerb::SetWord(int languageId, int partOfSpeech, const Text& word) {
-  RequestScope request;  // the verb analysed once for the whole layout
+  RequestScope request;  // the verb analysed once for the whole paradigm
+  paradigm_ = Paradigm{};
+  UseParadigm(languageId, word);
   known_ = ::tamlor::VerbExists(languageId, word);
   tensesRaw_.clear();
   relatedWords_.clear();
@@ -75,7 +77,21 @@ void TMyVerb::SetWord(int languageId, int partOfSpeech, const Text& word) {
     typeId_ = -1;
   } else {
     const Text layout = TTenseNames().GetLayout(languageId);
-    tensesRaw_ = LayoutToTenseRows(layout, languageId, word, TenseForms);
+    std::vector<int> codes;
+    tensesRaw_ = LayoutToTenseRows(
+        layout, languageId, word, [&](int id, int code, const Text& verb, bool pronouns) {
+          codes.push_back(code);
+          return id == languageId && verb == word ? Build(code, pronouns)
+                                                  : TenseForms(id, code, verb, pronouns);
+        });
+    // The cells and tables show the pronoun column too; one that fails is
+    // left to the request that asks for it.
+    for (const int code : codes) {
+      try {
+        if (!Build(code, false).empty()) Build(code, true);
+      } catch (const std::exception&) {
+      }
+    }
   }
 
   languageId_ = languageId;
@@ -126,8 +142,27 @@ void TMyVerb::LoadTranslations() {
   }
 }
 
-Text TMyVerb::Forms(int tenseCode, bool pronouns) const {
-  return TenseForms(languageId_, tenseCode, word8_, pronouns);
+void TMyVerb::UseParadigm(int languageId, const Text& word) {
+  if (paradigm_.languageId == languageId && paradigm_.word == word &&
+      paradigm_.database == VerbDbGeneration() && paradigm_.registry == RegistryGeneration() &&
+      paradigm_.options.AreCurrent())
+    return;
+  paradigm_ = Paradigm{
+      languageId, word, OptionValues::Current(), VerbDbGeneration(), RegistryGeneration(), {}, {}};
+}
+
+const Text& TMyVerb::Build(int tenseCode, bool pronouns) {
+  std::map<int, Text>& kept = pronouns ? paradigm_.pronouns : paradigm_.forms;
+  const auto at = kept.find(tenseCode);
+  if (at != kept.end()) return at->second;
+  // An exception leaves nothing kept: the next request tries again.
+  Text built = TenseForms(paradigm_.languageId, tenseCode, paradigm_.word, pronouns);
+  return kept.emplace(tenseCode, std::move(built)).first->second;
+}
+
+const Text& TMyVerb::Forms(int tenseCode, bool pronouns) {
+  UseParadigm(languageId_, word8_);
+  return Build(tenseCode, pronouns);
 }
 
 WideText TMyVerb::DisplayCell(const Text& item) const {
@@ -190,7 +225,13 @@ bool TMyVerb::PageExists(int partOfSpeech) {
 
 WideText TMyVerb::GetPage() {
   RequestScope request;
-  return FillTemplatePage(languageId_, word8_, EngineSources());
+  UseParadigm(languageId_, word8_);
+  PageSources sources = EngineSources();
+  sources.forms = [this](int id, int code, const Text& verb, bool pronouns) {
+    return id == languageId_ && verb == word8_ ? Build(code, pronouns)
+                                               : TenseForms(id, code, verb, pronouns);
+  };
+  return FillTemplatePage(languageId_, word8_, sources);
 }
 
 void TMyVerb::RemoveAddThisBlock(std::vector<Text>& lines) { ::tamlor::RemoveAddThisBlock(lines); }

@@ -3,16 +3,22 @@
 // the object model's readers (tense layouts, extra information,
 // translations, page templates), and answers the tense and page requests.
 //
-// Nothing about the forms is kept between requests: every cell, table and
-// page request runs the conjugation again (one request, such as a whole table
-// or page, analyses the verb once and builds each tense once).
+// Setting a word analyses it once and builds the forms and the pronoun
+// column of each tense its rows list once; the rows, cells, tense tables and
+// the page read that paradigm (a tense asked for outside the rows is built at
+// its first request and kept too). The paradigm is the verb object's own and
+// holds while the options, the verb database and the registered languages
+// stay as they were when it was built.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "kernel/baseverb.h"
 #include "kernel/code_pages.h"
+#include "kernel/language_options.h"
 #include "kernel/text.h"
 
 namespace tamlor {
@@ -59,7 +65,26 @@ class TMyVerb : public TBaseverb {
   static void RemoveAddThisBlock(std::vector<Text>& lines);
 
  private:
-  Text Forms(int tenseCode, bool pronouns) const;
+  // The forms string (or pronoun column) of a tense of the current word,
+  // from the paradigm.
+  const Text& Forms(int tenseCode, bool pronouns);
+  // Builds what the paradigm lacks of the tense; the caller holds the
+  // engine's request scope when several tenses are built in a row.
+  const Text& Build(int tenseCode, bool pronouns);
+  // Makes the paradigm the one of the word (empty when it was another's, or
+  // when what it was built under has changed).
+  void UseParadigm(int languageId, const Text& word);
+
+  struct Paradigm {
+    int languageId = 0;
+    Text word;
+    OptionValues options;
+    uint64_t database = 0;
+    uint64_t registry = 0;
+    std::map<int, Text> forms;
+    std::map<int, Text> pronouns;
+  };
+  Paradigm paradigm_;
   WideText DisplayCell(const Text& item) const;
 
   Text word8_;  // the current word as Windows-1252

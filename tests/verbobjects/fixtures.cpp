@@ -118,6 +118,7 @@ void AddRoutines(LanguageModule& module, std::integer_sequence<int, I...>) {
 }
 
 void Analyse(int languageId, const Text& word, TVerbRecord& rec) {
+  ++Fake().analyses;
   rec.SetStem(word);
   rec.LanguageId = static_cast<uint8_t>(languageId);
   if (StartsWith(word, "x")) {

@@ -64,7 +64,8 @@ struct FakeWord {
 struct FakeState {
   std::map<std::string, std::string> forms;  // by routine name
   std::map<std::string, FakeWord> words;
-  int calls = 0;  // routine calls since the last reset
+  int calls = 0;     // routine calls since the last reset
+  int analyses = 0;  // words analysed since the last reset
 };
 FakeState& Fake();
 

@@ -11,9 +11,11 @@
 
 #include "fixtures.h"
 #include "kernel/engine.h"
+#include "kernel/language_options.h"
 #include "kernel/tamlor_strings.h"
 #include "kernel/tamlor_unicode.h"
 #include "kernel/verb_db.h"
+#include "objectmodel/tamlor_tensenames.h"
 
 namespace tamlor {
 namespace {
@@ -148,15 +150,71 @@ TEST_F(MyVerb, CellsTakeOneItemOfTheTenseAndKeepTheMarkers) {
   EXPECT_EQ(verb_.TenseCellHtml(0, 1, 2), u"");
 }
 
-TEST_F(MyVerb, EveryCellRunsTheConjugationAgain) {
-  verb_.SetWord(kGalician, 0, "falar");
+// Everything the page and the program read of a verb: every row, every
+// cell of both columns, as text and as HTML, every tense table and the page.
+size_t ReadEverything(TMyVerb& verb) {
+  size_t bytes = verb.GetTensesRaw().size() + verb.GetPage().size();
+  for (int code = 0; code < 40; ++code) {
+    const int rows = verb.TenseRowCount(code);
+    for (int row = 1; row <= rows; ++row)
+      for (int column = 0; column <= 1; ++column)
+        bytes +=
+            verb.TenseCell(code, row, column).size() + verb.TenseCellHtml(code, row, column).size();
+    bytes += verb.TenseHtml(code).size();
+  }
+  return bytes;
+}
+
+TEST_F(MyVerb, SettingAWordAnalysesItOnceAndBuildsEachTenseOnce) {
+  // What building each tense of the rows once costs, in one request.
+  int onePass = 0;
+  {
+    RequestScope request;
+    Fake().calls = 0;
+    LayoutToTenseRows(TTenseNames().GetLayout(kGalician), kGalician, "falar",
+                      [](int id, int code, const Text& verb, bool pronouns) {
+                        uint8_t found = 0;
+                        return GetTenseForms(id, code, verb, pronouns, found);
+                      });
+    onePass = Fake().calls;
+  }
   Fake().calls = 0;
-  verb_.TenseCell(0, 1, 1);
-  const int once = Fake().calls;
-  EXPECT_GT(once, 0);
+  Fake().analyses = 0;
+  verb_.SetWord(kGalician, 0, "falar");
+  EXPECT_EQ(Fake().analyses, 1);
+  EXPECT_EQ(Fake().calls, onePass);
+  const size_t bytes = ReadEverything(verb_);
+  EXPECT_GT(bytes, 0u);
+  // The tenses outside the rows (3, 4, 6, 9...) are built once when first
+  // asked, each with its own analysis; reading everything again builds
+  // nothing.
+  const int analyses = Fake().analyses;
+  const int calls = Fake().calls;
+  EXPECT_EQ(ReadEverything(verb_), bytes);
+  EXPECT_EQ(Fake().analyses, analyses);
+  EXPECT_EQ(Fake().calls, calls);
+
+  // A new word, or the same one set again, is analysed and built afresh.
   Fake().forms["Present"] = "fixen/";
+  verb_.SetWord(kGalician, 0, "falar");
+  EXPECT_EQ(Fake().analyses, analyses + 1);
   EXPECT_EQ(verb_.TenseCell(0, 1, 1), u"fixen");
-  EXPECT_EQ(Fake().calls, 2 * once);
+}
+
+TEST_F(MyVerb, AChangedOptionOrDatabaseBuildsTheParadigmAgain) {
+  verb_.SetWord(kGalician, 0, "falar");
+  EXPECT_EQ(verb_.TenseCell(0, 1, 1), u"falo");
+  Fake().forms["Present"] = "fixen/";
+  EXPECT_EQ(verb_.TenseCell(0, 1, 1), u"falo");  // the paradigm holds
+  {
+    ScopedOption archaic(AllLanguagesOptions().showArchaic, 1 - AllLanguagesOptions().showArchaic);
+    EXPECT_EQ(verb_.TenseCell(0, 1, 1), u"fixen");
+    Fake().forms["Present"] = "falo/";
+  }
+  EXPECT_EQ(verb_.TenseCell(0, 1, 1), u"falo");
+  Fake().forms["Present"] = "fago/";
+  ASSERT_EQ(OpenVerbDatabase(dir_.File("verb.db")), 0);
+  EXPECT_EQ(verb_.TenseCell(0, 1, 1), u"fago");
 }
 
 TEST_F(MyVerb, ATenseTableHasAPronounAndAFormColumn) {
