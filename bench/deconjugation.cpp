@@ -2,10 +2,16 @@
 // 10,000 forms (every form of the simple tenses of verbs spread over the
 // list) through the engine's analyser, first and cached call, and as a
 // late-bound client of the selvan8 library reads them (Inflection, Count,
-// every Item's Name and percentage, NextWord).
+// every Item's Name and percentage, NextWord). BM_FirstLookup/<id> asks, in
+// every language with rules, up to 12,000 one-word forms of the simple tenses
+// of every listed verb, shuffled, each once: the first lookup of a form
+// (us_per_form), the indexes built at the language's first lookup included.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -100,6 +106,52 @@ void BM_GuessesThroughAutomation(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * wide.size());
 }
 BENCHMARK(BM_GuessesThroughAutomation)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+constexpr size_t kFirstLookupForms = 12000;
+
+// Distinct one-word forms of every listed verb of the language, shuffled.
+std::vector<Text> EveryListedVerbsForms(int id) {
+  RegisterBuiltInLanguages();
+  if (OpenVerbDatabase(TAMLOR_OUT_DIR "/selvan8/verb.db") != 0) return {};
+  ResetOptionsToDefaults();
+  std::set<Text> seen;
+  std::vector<Text> forms;
+  for (const SampleForm& f : SimpleTenseForms(id, VerbCount(id)))
+    if (seen.insert(f.form).second) forms.push_back(f.form);
+  std::shuffle(forms.begin(), forms.end(), std::mt19937(1));
+  if (forms.size() > kFirstLookupForms) forms.resize(kFirstLookupForms);
+  return forms;
+}
+
+void BM_FirstLookup(benchmark::State& state) {
+  const int id = static_cast<int>(state.range(0));
+  const std::vector<Text> forms = EveryListedVerbsForms(id);
+  if (forms.empty()) return state.SkipWithError("no verb list; build the project first");
+  for (auto _ : state) {
+    for (const Text& form : forms) {
+      TMorpho morpho;
+      morpho.SetLanguage(id);
+      morpho.Word = form;
+      benchmark::DoNotOptimize(morpho.GuessCount());
+    }
+  }
+  state.counters["forms"] = static_cast<double>(forms.size());
+  state.counters["us_per_form"] = benchmark::Counter(
+      static_cast<double>(forms.size()) / 1e6,
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The languages with deconjugation rules and a verb list.
+void RuleLanguages(benchmark::internal::Benchmark* b) {
+  for (const int id :
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 17, 20, 21, 22, 23, 24, 25, 26, 27, 28, 31})
+    b->Arg(id);
+}
+BENCHMARK(BM_FirstLookup)
+    ->ArgName("language")
+    ->Apply(RuleLanguages)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace tamlor

@@ -16,6 +16,7 @@ namespace tamlor {
 namespace {
 
 constexpr int kGermanId = 22;
+constexpr char kArchaicMark = '\xBD';  // the form marker "½"
 
 int ReadNumber(std::string_view text) {
   int value = 0;
@@ -201,9 +202,31 @@ class TenseForms {
   std::vector<Entry> entries_;
 };
 
-bool Holds(const Text& forms, int person, std::string_view form) {
-  const Text item = StripFormMarkers(ListItem(forms, person));
-  return (";" + item + ";").find(";" + Text(form) + ";") != Text::npos;
+// Whether the person's item of forms ("/"-terminated), its markers left out,
+// has the form among its ";"-alternatives.
+bool Holds(std::string_view forms, int person, std::string_view form) {
+  if (form.find(';') != std::string_view::npos) {  // it would span alternatives
+    const Text item = StripFormMarkers(ListItem(forms, person));
+    return (";" + item + ";").find(";" + Text(form) + ";") != Text::npos;
+  }
+  const std::string_view item = ListItem(forms, person);
+  size_t at = 0;  // the next character of the form to match in this alternative
+  bool matching = true;
+  for (size_t i = 0; i <= item.size(); ++i) {
+    if (i == item.size() || item[i] == ';') {
+      if (matching && at == form.size()) return true;
+      at = 0;
+      matching = true;
+      continue;
+    }
+    const char c = item[i];
+    if (c == '*' || c == '+' || c == '_' || c == kArchaicMark) continue;
+    if (matching && at < form.size() && form[at] == c)
+      ++at;
+    else
+      matching = false;
+  }
+  return false;
 }
 
 // GuessLemmas over candidates taken apart (TEvalResource::CandidatesOf), with
@@ -218,9 +241,16 @@ void GuessStructured(int id, std::string_view form, std::string_view retryForm,
                      const std::vector<TEvalResource::Candidate>& retry, bool withInfo,
                      bool onlyKnown, SortedLines& lines) {
   const KnownNames::Names* names = Known().NamesOf(id);
+  const Text* lastName = nullptr;  // neighbouring candidates often share their lemma
+  bool lastKnown = false;
   auto exists = [&](const Text& name) {
-    if (!names) return VerbExists(id, name);
-    return names->set.count(name) != 0 && (names->sorted || VerbExists(id, name));
+    if (lastName && *lastName == name) return lastKnown;
+    lastName = &name;
+    if (!names)
+      lastKnown = VerbExists(id, name);
+    else
+      lastKnown = names->set.count(name) != 0 && (names->sorted || VerbExists(id, name));
+    return lastKnown;
   };
   std::vector<Pending> pending;
   pending.reserve(first.size() + retry.size());
@@ -235,8 +265,9 @@ void GuessStructured(int id, std::string_view form, std::string_view retryForm,
     if (c.lemma.empty() || !c.located) continue;
     const Text& name = retryNames.emplace_back(Text(retryPrefix) + c.lemma);
     const bool known = exists(name);
-    // A retry keeps only the lines of 100%.
-    if (known || c.percent == 100) pending.push_back({&c, retryForm, &name, known, true});
+    const bool certain = known || c.percent == 100;
+    // A retry with a prefix keeps only the lines of 100%.
+    if (certain || retryPrefix.empty()) pending.push_back({&c, retryForm, &name, known, certain});
   }
 
   TenseForms tenses(id);

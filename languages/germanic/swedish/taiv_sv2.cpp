@@ -1,8 +1,11 @@
 // The second Swedish entry (language 19): the principal parts of a listed
 // verb, built by the routines of language 21 with modern forms only.
+#include "kernel/language_module.h"
+#include "kernel/language_options.h"
 #include "kernel/module_toolkit.h"
 #include "kernel/tamlor_strings.h"
 #include "kernel/tense_codes.h"
+#include "kernel/verb_db.h"
 #include "languages/germanic/swedish/conj_sve.h"
 #include "languages/germanic/swedish/options.h"
 #include "languages/germanic/swedish/taiv_sve.h"
@@ -36,15 +39,48 @@ Text InfinitiveOnly(const TVerbRecord& rec) {
 // The code this module answers with the principal parts.
 constexpr int kPrincipalParts = 1;
 
+// The analysis of the last verb asked: a page or a batch line asks every
+// code of one verb, and all but two of them only report whether the verb is
+// listed. Kept while the verb database, the registered languages and the
+// options stay as they were.
+struct LastAnalysis {
+  bool valid = false;
+  Text verb;
+  uint64_t database = 0;
+  uint64_t registry = 0;
+  OptionValues options;
+  TVerbRecord rec;
+  uint8_t languageAfter = 0;  // the current language the analysis left
+};
+
+const TVerbRecord& Analysed(const Text& verb) {
+  thread_local LastAnalysis last;
+  if (last.valid && last.verb == verb && last.database == VerbDbGeneration() &&
+      last.registry == RegistryGeneration() && last.options.AreCurrent()) {
+    CurrentLanguage = last.languageAfter;
+    return last.rec;
+  }
+  last.valid = false;
+  TVerbRecord rec;
+  rec.LanguageId = Conj_sve::kLanguage;
+  rec.SetStem(verb);
+  Taiv_sve::AnalyseVerb(Conj_sve::kLanguage, rec.Stem, rec);
+  last.rec = rec;
+  last.languageAfter = CurrentLanguage;
+  last.verb = verb;
+  last.database = VerbDbGeneration();
+  last.registry = RegistryGeneration();
+  last.options = OptionValues::Current();
+  last.valid = true;
+  return last.rec;
+}
+
 }  // namespace
 
 Text PrincipalPartLabels() { return "Present/Past/Imperative/Supine/"; }
 
 Text GetTenseForms(const Text& verb, int tenseCode, bool pronouns, uint8_t& found) {
-  TVerbRecord rec;
-  rec.LanguageId = Conj_sve::kLanguage;
-  rec.SetStem(verb);
-  Taiv_sve::AnalyseVerb(Conj_sve::kLanguage, rec.Stem, rec);
+  TVerbRecord rec = Analysed(verb);
   rec.Mood = 0;
   rec.Compound = 0;
   found = rec.FoundInDatabase;
