@@ -94,6 +94,8 @@ Text PastPrefix(std::string_view word) {
   if (word.empty()) return Text();
   const char first = word[0];
   if (OneOf(first, "aeiouáéíóú"_cp)) return "d'" + Text(word);
+  // s lenites only before a vowel, l, n or r: sc, sp, st, sm stay (scríobh).
+  if (first == 's' && word.size() > 1 && !OneOf(word[1], "aeiouáéíóúlnr"_cp)) return Text(word);
   if (OneOf(first, "bcdgmpst")) return Text(1, first) + "h" + Text(word.substr(1));
   if (first == 'f') return "d'fh" + Text(word.substr(1));
   return Text(word);

@@ -47,7 +47,8 @@ Text VerbalAdjective(TVerbRecord rec);
 // or ending in "aigh", is broad.
 bool IsSlender(std::string_view word);
 // The word with the past prefix: "d'" before a vowel, "d'fh" for "f",
-// lenition ("h" after the first letter) for b, c, d, g, m, p, s, t.
+// lenition ("h" after the first letter) for b, c, d, g, m, p, s, t (s only
+// before a vowel, l, n or r).
 Text PastPrefix(std::string_view word);
 
 }  // namespace tamlor::Taiv_ire
