@@ -1,6 +1,7 @@
 #include "app/languageextensionwizard.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -36,12 +37,31 @@ class WizardPage : public QWizardPage {
  public:
   std::function<bool()> complete;
   std::function<void()> enter;
+  // A message when a text of the page cannot be written; the page then stays.
+  std::function<QString()> refused;
   bool isComplete() const override { return complete ? complete() : true; }
+  bool validatePage() override {
+    const QString message = refused ? refused() : QString();
+    if (message.isEmpty()) return true;
+    Ask(this, {PromptKind::Error, PromptButtons::Ok, wizard()->windowTitle(), message});
+    return false;
+  }
   void initializePage() override {
     if (enter) enter();
   }
   void Changed() { emit completeChanged(); }
 };
+
+// The file name offered for a language: its name without the characters a
+// file name cannot hold, and ".xml".
+QString SuggestedFileName(const QString& name) {
+  QString base;
+  for (const QChar c : name.trimmed())
+    if (c.unicode() >= 0x20 && !QStringLiteral("/\\:*?\"<>|").contains(c)) base += c;
+  base = base.trimmed();
+  while (base.startsWith(QLatin1Char('.'))) base.remove(0, 1);
+  return (base.isEmpty() ? QStringLiteral("language") : base) + QStringLiteral(".xml");
+}
 
 WizardPage* Page(QWizard* wizard, int id) { return static_cast<WizardPage*>(wizard->page(id)); }
 
@@ -149,9 +169,11 @@ TLanguageExtensionWizardForm::TLanguageExtensionWizardForm(QWidget* parent) : QW
   connect(this, &QWizard::helpRequested, this,
           [this] { ShowHelpContext(kHelpContents, helpFolder_); });
   connect(this, &QWizard::currentIdChanged, this, &TLanguageExtensionWizardForm::ArrangeButtons);
-  ChooseFileName = [](QWidget* parent) {
-    QFileDialog dialog(parent, QString(), QString(),
+  ChooseFileName = [this](QWidget* parent) {
+    if (!ExtensionFolder.isEmpty()) QDir().mkpath(ExtensionFolder);
+    QFileDialog dialog(parent, QString(), ExtensionFolder,
                        QStringLiteral("Tamlor XML language extension (*.xml)"));
+    dialog.selectFile(SuggestedFileName(edtLanguageName->text()));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("xml"));
     dialog.setOption(QFileDialog::ReadOnly, false);
@@ -180,7 +202,7 @@ void TLanguageExtensionWizardForm::CreatePages() {
     auto* layout = new QVBoxLayout(basics);
     auto* language = new QGroupBox(QStringLiteral("Language information:"));
     auto* languageForm = new QFormLayout(language);
-    edtLanguageName = Edit("edtLanguageName", languageForm, "Language name:");
+    edtLanguageName = Edit("edtLanguageName", languageForm, "Language name: *");
     edtSIL = Edit("edtSIL", languageForm, "Language SIL code:");
     edtFamily = Edit("edtFamily", languageForm, "Language family:");
     auto* author = new QGroupBox(QStringLiteral("Author information:"));
@@ -188,19 +210,22 @@ void TLanguageExtensionWizardForm::CreatePages() {
     edtFirstname = Edit("edtFirstname", authorForm, "Author first name:");
     edtLastName = Edit("edtLastName", authorForm, "Author last name:");
     edtEmail = Edit("edtEmail", authorForm, "Author email:");
-    memDescription = new QPlainTextEdit(QStringLiteral("Describe the language here..."));
+    memDescription = new QPlainTextEdit;
+    memDescription->setPlaceholderText(QStringLiteral("Describe the language here..."));
     memDescription->setObjectName(QStringLiteral("memDescription"));
+    auto* required = new QLabel(
+        QStringLiteral("* required. Without a SIL code the first three letters of the name "
+                       "are used."));
+    required->setObjectName(QStringLiteral("lblRequired"));
+    required->setWordWrap(true);
     layout->addWidget(language);
     layout->addWidget(author);
     layout->addWidget(memDescription);
+    layout->addWidget(required);
     for (QLineEdit* e : {edtLanguageName, edtSIL, edtFamily, edtFirstname, edtLastName, edtEmail})
       connect(e, &QLineEdit::textChanged, this, &TLanguageExtensionWizardForm::Page1EditChange);
-    basics->complete = [this] {
-      for (const QLineEdit* e :
-           {edtLanguageName, edtSIL, edtFamily, edtEmail, edtFirstname, edtLastName})
-        if (e->text().isEmpty()) return false;
-      return true;
-    };
+    basics->complete = [this] { return !edtLanguageName->text().trimmed().isEmpty(); };
+    basics->refused = [this] { return BasicsRefused(); };
   }
 
   WizardPage* sample = page(SampleVerbPage, "Sample verb",
@@ -238,6 +263,7 @@ void TLanguageExtensionWizardForm::CreatePages() {
     connect(edtSuffix, &QLineEdit::textChanged, this,
             &TLanguageExtensionWizardForm::edtSuffixChange);
     sample->complete = [this] { return !edtRoot->text().isEmpty(); };
+    sample->refused = [this] { return SampleRefused(); };
   }
 
   WizardPage* tenses = page(TensesPage, "Tenses",
@@ -301,6 +327,7 @@ void TLanguageExtensionWizardForm::CreatePages() {
     formPages->setObjectName(QStringLiteral("PageControl1"));
     layout->addWidget(formPages);
     forms->enter = [this] { JvWizardInteriorPage4EnterPage(); };
+    forms->refused = [this] { return FormsRefused(); };
   }
 
   page(ReadyPage, "Ready",
@@ -358,6 +385,12 @@ void TLanguageExtensionWizardForm::btnAddTenseClick() {
     Ask(this, {PromptKind::Error, PromptButtons::Ok, windowTitle(),
                QStringLiteral("The number of inflected forms must be a whole number from 1 to %1.")
                    .arg(kMaxForms)});
+    return;
+  }
+  if (const QString message =
+          RefusedCharacter(edtTenseName->text(), FieldKind::Line, QStringLiteral("Tense name"));
+      !message.isEmpty()) {
+    Ask(this, {PromptKind::Error, PromptButtons::Ok, windowTitle(), message});
     return;
   }
   auto* item = new QTreeWidgetItem({edtTenseName->text(), QString::number(forms)});
@@ -477,7 +510,7 @@ QString TLanguageExtensionWizardForm::CodeXml() const {
                  "<item type=\"1\" tense=\"%1\" mask=\"%2\" command=\"add\">%3%tab%</item>\r\n")
                  .arg(QString::number(t), mask, HtmlEscape(Cell(grid, r - 1, 0)));
       const QString pattern =
-          TaaStringLCS(edtRoot->text(), Cell(grid, r - 1, 1)).Pattern(U'{', U'}');
+          TaaStringLCS::RootPattern(edtRoot->text(), Cell(grid, r - 1, 1), U'{', U'}');
       xml +=
           kFiveTabs +
           QStringLiteral("<item type=\"1\" tense=\"%1\" mask=\"%2\" command=\"%3\">%4</item>\r\n")
@@ -488,28 +521,135 @@ QString TLanguageExtensionWizardForm::CodeXml() const {
 }
 
 QString TLanguageExtensionWizardForm::LanguageExtensionText(const QDate& date) const {
-  QString text;
-  for (const auto& [tabs, line] : kTemplate)
-    text += QString(tabs, QLatin1Char('\t')) + QString::fromLatin1(line) + QLatin1Char('\n');
-  // Each step replaces every occurrence in the whole text, user texts included.
-  const auto fill = [&text](const char* placeholder, const QString& value) {
-    text.replace(QString::fromLatin1(placeholder), Lines(value));
+  // Every placeholder of the template is filled once; what a user typed is
+  // never searched for placeholders again, so a name such as "#CODE#" stays
+  // as it was typed.
+  const std::map<QString, QString> values = {
+      {QStringLiteral("#DATE#"), date.toString(QStringLiteral("d.M.yyyy"))},
+      {QStringLiteral("#FIRSTNAME#"), HtmlEscape(edtFirstname->text())},
+      {QStringLiteral("#LASTNAME#"), HtmlEscape(edtLastName->text())},
+      {QStringLiteral("#EMAIL#"), HtmlEscape(edtEmail->text())},
+      {QStringLiteral("#NAME#"), HtmlEscape(edtLanguageName->text())},
+      {QStringLiteral("#SIL#"), HtmlEscape(LanguageCode())},
+      {QStringLiteral("#FAMILY#"), HtmlEscape(edtFamily->text())},
+      {QStringLiteral("#DESCRIPTION#"), HtmlEscape(memDescription->toPlainText())},
+      {QStringLiteral("#VERB#"), HtmlEscape(edtRoot->text() + edtSuffix->text())},
+      {QStringLiteral("#TENSES#"), TensesXml()},
+      {QStringLiteral("#RULES#"), RulesXml()},
+      {QStringLiteral("#CODE#"), CodeXml()},
+      {QStringLiteral("#HEURISTIC#"),
+       chkHeuristic->isChecked() ? QString() : QStringLiteral("heuristic=\"no\"")},
   };
-  fill("#DATE#", date.toString(QStringLiteral("d.M.yyyy")));
-  fill("#FIRSTNAME#", HtmlEscape(edtFirstname->text()));
-  fill("#LASTNAME#", HtmlEscape(edtLastName->text()));
-  fill("#EMAIL#", HtmlEscape(edtEmail->text()));
-  fill("#NAME#", HtmlEscape(edtLanguageName->text()));
-  fill("#SIL#", HtmlEscape(edtSIL->text()));
-  fill("#FAMILY#", HtmlEscape(edtFamily->text()));
-  fill("#DESCRIPTION#", HtmlEscape(memDescription->toPlainText()));
-  fill("#VERB#", HtmlEscape(edtRoot->text() + edtSuffix->text()));
-  fill("#TENSES#", TensesXml());
-  fill("#RULES#", RulesXml());
-  fill("#CODE#", CodeXml());
-  fill("#HEURISTIC#", chkHeuristic->isChecked() ? QString() : QStringLiteral("heuristic=\"no\""));
+  static const QRegularExpression placeholder(QStringLiteral("#[A-Z]+#"));
+  QString text;
+  for (const auto& [tabs, line] : kTemplate) {
+    const QString row = QString::fromLatin1(line);
+    QString filled = QString(tabs, QLatin1Char('\t'));
+    qsizetype at = 0;
+    for (QRegularExpressionMatchIterator it = placeholder.globalMatch(row); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      filled += row.mid(at, m.capturedStart() - at);
+      const auto value = values.find(m.captured());
+      filled += value != values.end() ? Lines(value->second) : m.captured();
+      at = m.capturedEnd();
+    }
+    filled += row.mid(at);
+    text += filled + QLatin1Char('\n');
+  }
   text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
   return text;
+}
+
+QString TLanguageExtensionWizardForm::LanguageCode() const {
+  const QString typed = edtSIL->text().trimmed();
+  if (!typed.isEmpty()) return edtSIL->text();
+  QString code;
+  for (const QChar c : edtLanguageName->text())
+    if (code.size() < 3 && c.unicode() < 128 && c.isLetter()) code += c.toLower();
+  return code.isEmpty() ? QStringLiteral("xxx") : code;
+}
+
+QString TLanguageExtensionWizardForm::RefusedCharacter(const QString& text, FieldKind kind,
+                                                       const QString& field) {
+  // Characters with a meaning of their own where the file puts the text:
+  // "/" ends a command, "}" its text and ">" the part a command reads; ";"
+  // separates alternative forms, "#" starts a variable, "%" a macro, and the
+  // rest are the rewrite patterns' own signs.
+  static const QString kPronoun = QStringLiteral("/;#%{}>");
+  static const QString kWord = QStringLiteral("/;#%{}()[]:*?|>");
+  const QString& special = kind == FieldKind::Pronoun ? kPronoun
+                           : kind == FieldKind::Word  ? kWord
+                                                      : QString();
+  const std::u32string letters = text.toStdU32String();
+  for (const char32_t c : letters) {
+    const QString shown = QString::fromStdU32String(std::u32string(1, c));
+    const QString code =
+        QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+    const bool breakOrTab = c == U'\n' || c == U'\r' || c == U'\t';
+    if (breakOrTab && kind == FieldKind::MultiLine) continue;
+    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) {
+      const QString name = c == U'\t'                 ? QStringLiteral("TAB")
+                           : c == U'\n' || c == U'\r' ? QStringLiteral("line break")
+                                                      : QStringLiteral("control character");
+      return QStringLiteral(
+                 "%1 holds a %2 (%3), which a language extension file cannot keep "
+                 "there. Please remove it.")
+          .arg(field, name, code);
+    }
+    unsigned char byte = 0;
+    if (c >= 0x10000 || !CharToWin1252(static_cast<char16_t>(c), byte))
+      return QStringLiteral(
+                 "%1 holds the letter \"%2\" (%3). A language extension file "
+                 "holds only the letters of Windows-1252 (Western European); "
+                 "please write the text in those letters.")
+          .arg(field, shown, code);
+    if (special.contains(shown))
+      return QStringLiteral(
+                 "%1 holds the character \"%2\", which has a meaning of its own "
+                 "in a language extension file and cannot be written there. "
+                 "Please remove it.")
+          .arg(field, shown);
+  }
+  return {};
+}
+
+QString TLanguageExtensionWizardForm::BasicsRefused() const {
+  const std::pair<const QLineEdit*, const char*> lines[] = {
+      {edtLanguageName, "Language name"}, {edtSIL, "Language SIL code"},
+      {edtFamily, "Language family"},     {edtFirstname, "Author first name"},
+      {edtLastName, "Author last name"},  {edtEmail, "Author email"}};
+  for (const auto& [edit, field] : lines)
+    if (QString m = RefusedCharacter(edit->text(), FieldKind::Line, QString::fromLatin1(field));
+        !m.isEmpty())
+      return m;
+  return RefusedCharacter(memDescription->toPlainText(), FieldKind::MultiLine,
+                          QStringLiteral("The description"));
+}
+
+QString TLanguageExtensionWizardForm::SampleRefused() const {
+  if (QString m = RefusedCharacter(edtRoot->text(), FieldKind::Word, QStringLiteral("Verb root"));
+      !m.isEmpty())
+    return m;
+  return RefusedCharacter(edtSuffix->text(), FieldKind::Word, QStringLiteral("Ending (suffix)"));
+}
+
+QString TLanguageExtensionWizardForm::FormsRefused() const {
+  for (int t = 0; t < formPages->count(); ++t) {
+    const QTableWidget* grid = FormGrid(t);
+    const QString tense = grid->property("tense").toString();
+    for (int r = 0; r < grid->rowCount(); ++r) {
+      const QString where = QStringLiteral(" %1 of %2").arg(r + 1).arg(tense);
+      if (QString m = RefusedCharacter(Cell(grid, r, 0), FieldKind::Pronoun,
+                                       QStringLiteral("Pronoun") + where);
+          !m.isEmpty())
+        return m;
+      if (QString m = RefusedCharacter(Cell(grid, r, 1), FieldKind::Word,
+                                       QStringLiteral("Inflected form") + where);
+          !m.isEmpty())
+        return m;
+    }
+  }
+  return {};
 }
 
 QByteArray TLanguageExtensionWizardForm::ToWindows1252(const QString& text) {
@@ -528,6 +668,12 @@ QByteArray TLanguageExtensionWizardForm::ToWindows1252(const QString& text) {
 void TLanguageExtensionWizardForm::accept() { JvWizardInteriorPage5FinishButtonClick(); }
 
 void TLanguageExtensionWizardForm::JvWizardInteriorPage5FinishButtonClick() {
+  // Pages reached with "To Last Page" were not checked on the way.
+  for (const QString& message : {BasicsRefused(), SampleRefused(), FormsRefused()}) {
+    if (message.isEmpty()) continue;
+    Ask(this, {PromptKind::Error, PromptButtons::Ok, windowTitle(), message});
+    return;
+  }
   const QString fileName = ChooseFileName ? ChooseFileName(this) : QString();
   if (!fileName.isEmpty()) {
     QFile file(fileName);

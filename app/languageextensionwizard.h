@@ -30,6 +30,23 @@ class TLanguageExtensionWizardForm : public QWizard {
   explicit TLanguageExtensionWizardForm(QWidget* parent = nullptr);
   // Where the help button finds the help pages (none while empty).
   void SetHelpFolder(const QString& folder) { helpFolder_ = folder; }
+  // Where the save dialog starts (made when missing); the current folder
+  // while empty.
+  QString ExtensionFolder;
+
+  // What a text may hold depends on where the file puts it.
+  enum class FieldKind {
+    Line,       // names, codes, author data, tense names: one line of text
+    MultiLine,  // the description: line breaks and TABs too
+    Pronoun,    // the text written before a form
+    Word        // the root, the ending and the forms, which become rewrite patterns
+  };
+  // Empty when the text can be written exactly as typed; otherwise a message
+  // that names the first character the file cannot hold there, and why.
+  static QString RefusedCharacter(const QString& text, FieldKind kind, const QString& field);
+  // The language code written for the typed one: the typed code, or, when
+  // none was typed, the first three letters of the name in lower case.
+  QString LanguageCode() const;
 
   // The parts of the file.
   QString TensesXml() const;
@@ -95,6 +112,11 @@ class TLanguageExtensionWizardForm : public QWizard {
  private:
   void CreatePages();
   void ArrangeButtons(int id);
+  // The message for the first text of the page that the file cannot hold;
+  // empty when every text can be written.
+  QString BasicsRefused() const;
+  QString SampleRefused() const;
+  QString FormsRefused() const;
   void SwapTenses(int a, int b);
 
   QString helpFolder_;

@@ -332,13 +332,29 @@ void TLanguageOptionsForm::LoadLibraries() {
   }
 }
 
+namespace {
+
+// What a user calls a library: the languages it brings, then its name.
+QString LibraryCaption(const QString& progId) {
+  const QString library = progId.section(QLatin1Char('.'), 0, 0);
+  const QString key = library.toLower();
+  if (key == QLatin1String("selvan8")) return QStringLiteral("Built-in languages (selvan8)");
+  if (key == QLatin1String("selvan8xml")) return QStringLiteral("XML languages (selvan8xml)");
+  if (key == QLatin1String("selvan8sto"))
+    return QStringLiteral("Paradigm-class languages (selvan8sto)");
+  return library.isEmpty() ? progId : library;
+}
+
+}  // namespace
+
 void TLanguageOptionsForm::AddOptionsTab(const QString& optionsFile, const QString& progId) {
   auto* tab = new QWidget(libraryTabs);
   auto* layout = new QVBoxLayout(tab);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* frame = new Toptionsframe(optionsFile, progId, tab);
   layout->addWidget(frame);
-  libraryTabs->addTab(tab, style()->standardIcon(QStyle::SP_DriveHDIcon), progId);
+  libraryTabs->addTab(tab, style()->standardIcon(QStyle::SP_DriveHDIcon), LibraryCaption(progId));
+  libraryTabs->setTabToolTip(libraryTabs->count() - 1, progId);
   Tabs.push_back(tab);
   Frames.push_back(frame);
   frame->ReadValues();

@@ -188,9 +188,13 @@ QString TaaStringLCS::RuleText() const {
 }
 
 QString TaaStringLCS::Pattern(char32_t open, char32_t close) const {
+  return PatternOf(rule_, open, close);
+}
+
+QString TaaStringLCS::PatternOf(const std::vector<RuleItem>& rule, char32_t open, char32_t close) {
   std::u32string text;
   char32_t lastWildcard = 0;  // the wildcard the text ends in, if any
-  for (const RuleItem& item : rule_) {
+  for (const RuleItem& item : rule) {
     if (item.group) {
       text += open + item.removed + U":" + item.inserted + close;
       lastWildcard = 0;
@@ -200,8 +204,22 @@ QString TaaStringLCS::Pattern(char32_t open, char32_t close) const {
       text += lastWildcard = U'?';
     }
   }
-  if (!rule_.empty() && !rule_.front().group && text.front() == U'?') text.front() = U'*';
+  if (!rule.empty() && !rule.front().group && text.front() == U'?') text.front() = U'*';
   return QString::fromStdU32String(text);
+}
+
+QString TaaStringLCS::RootPattern(const QString& root, const QString& form, char32_t open,
+                                  char32_t close) {
+  const std::u32string r = root.toStdU32String();
+  const std::u32string f = form.toStdU32String();
+  size_t shared = 0;
+  while (shared < r.size() && shared < f.size() && r[shared] == f[shared]) ++shared;
+  TaaStringLCS tail(QString::fromStdU32String(r.substr(shared)),
+                    QString::fromStdU32String(f.substr(shared)));
+  std::vector<RuleItem> rule;
+  for (size_t k = 0; k < shared; ++k) rule.push_back({false, r[k], {}, {}});
+  rule.insert(rule.end(), tail.rule_.begin(), tail.rule_.end());
+  return PatternOf(rule, open, close);
 }
 
 }  // namespace tamlor

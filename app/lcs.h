@@ -61,6 +61,15 @@ class TaaStringLCS {
   // a leading "?" as "*"); groups delimited by open and close.
   QString Pattern(char32_t open = U'<', char32_t close = U'>') const;
 
+  // The pattern that makes `form` from `root` for every root alike: the
+  // letters the two share at the start stay as they are (so a form that
+  // begins with the whole root only changes the ending), and the rest is
+  // the common subsequence of what follows. "kant" -> "kantat" gives
+  // "*<:at>", where the plain subsequence would put "ta" before the root's
+  // last letter.
+  static QString RootPattern(const QString& root, const QString& form, char32_t open = U'<',
+                             char32_t close = U'>');
+
  private:
   struct ScriptLine {
     enum Kind { Keep, Remove, Insert } kind;
@@ -75,6 +84,7 @@ class TaaStringLCS {
 
   std::vector<ScriptLine> Script(int i, int j);
   std::vector<RuleItem> MakeRule();
+  static QString PatternOf(const std::vector<RuleItem>& rule, char32_t open, char32_t close);
 
   std::u32string from_, to_;
   TaaLCSMatrix matrix_;

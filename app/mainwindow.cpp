@@ -12,6 +12,7 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "app/aboutbox.h"
@@ -22,6 +23,7 @@
 #include "app/languagesframe.h"
 #include "app/logo.h"
 #include "app/optionsform.h"
+#include "app/pagewriter.h"
 #include "app/settings.h"
 #include "app/statuswindow.h"
 #include "app/tabhost.h"
@@ -91,6 +93,10 @@ TTamlor8MainForm::TTamlor8MainForm(TProgramState& state, QWidget* parent)
     statusBar()->showMessage(line);
   };
   tabsLayout->addWidget(pgcMediaTabs);
+  startPage = new QTextBrowser(pnlTabs);
+  startPage->setObjectName(QStringLiteral("startPage"));
+  startPage->setOpenLinks(false);
+  tabsLayout->addWidget(startPage);
   layout->addWidget(pnlTabs, 1);
   // The window holds the language strip and the tabs, or, when the libraries
   // offer no language at all, a notice saying why and what to do.
@@ -173,14 +179,17 @@ void TTamlor8MainForm::CreateActions() {
   tools->addAction(actLanguageOptions);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  // The help is a set of pages opened in the desktop's browser; its contents
-  // page also stands for the index and the search.
+  // The help is a set of pages opened in the desktop's browser: the contents,
+  // the index, and a page of the pages that hold the words searched for.
   HelpContents = action("&Contents", "HelpContents");
   HelpIndex = action("&Index", "HelpIndex");
   HelpSearch = action("&Search", "HelpSearch");
-  for (QAction* a : {HelpContents, HelpIndex, HelpSearch})
-    connect(a, &QAction::triggered, this,
-            [this] { ShowHelp(this, kHelpContents, HelpFolder(state_.folders.html)); });
+  connect(HelpContents, &QAction::triggered, this,
+          [this] { ShowHelp(this, kHelpContents, HelpFolder(state_.folders.html)); });
+  connect(HelpIndex, &QAction::triggered, this,
+          [this] { ShowHelp(this, kHelpIndex, HelpFolder(state_.folders.html)); });
+  connect(HelpSearch, &QAction::triggered, this,
+          [this] { ShowHelpSearch(this, HelpFolder(state_.folders.html), AskHelpSearch); });
   HelpSendErrorReport = action("S&end Error Report", "HelpSendErrorReport");
   guarded(HelpSendErrorReport, &TTamlor8MainForm::HelpSendErrorReportExecute);
   HelpAbout = action("&About...", "HelpAbout");
@@ -226,6 +235,12 @@ void TTamlor8MainForm::LanguageListLoaded(bool hasLanguages) {
 
 void TTamlor8MainForm::LanguageChanged(bool chosen) {
   pgcMediaTabs->setVisible(chosen);
+  if (!chosen)
+    startPage->setHtml(QStringLiteral("<h1>Welcome to Tamlor</h1>"
+                                      "<p>Tamlor conjugates the verbs of many languages and "
+                                      "finds the verb of any inflected form.</p>") +
+                       StartHelpHtml(&state_.settings));
+  startPage->setVisible(!chosen);
   actPlugin->setEnabled(chosen && PluginDialogAvailable());
   if (chosen)
     SetLanguage(state_.language.comobject, state_.language.comstring, state_.language.sil,
@@ -402,6 +417,12 @@ void TTamlor8MainForm::SetLanguage(const QString& comobject, const QString& coms
 
 void TTamlor8MainForm::SetCaption() {
   const TTamlorLanguage& l = state_.language;
+  // Before a language is chosen (and after its file was closed) the window
+  // is just the program's.
+  if (l.sil.isEmpty() || l.name.isEmpty()) {
+    setWindowTitle(QStringLiteral("Tamlor"));
+    return;
+  }
   if (!l.comstring.isEmpty()) {
     setWindowTitle(QString::asprintf(kCaptionFormat4, qUtf8Printable(GetVersionKey()),
                                      qUtf8Printable(QFileInfo(l.comstring).fileName()),
@@ -482,15 +503,31 @@ void TTamlor8MainForm::FileOpen1Accept(const QString& fileName) {
 void TTamlor8MainForm::Action1Execute() {
   TLanguageExtensionWizardForm wizard(this);
   wizard.SetHelpFolder(HelpFolder(state_.folders.html));
+  wizard.ExtensionFolder = OpenDialogFolder;
   wizard.exec();
+  if (wizard.SavedFileName.isEmpty()) return;
+  Prompt p;
+  p.kind = PromptKind::Question;
+  p.buttons = PromptButtons::YesNo;
+  p.caption = windowTitle();
+  p.text = QStringLiteral("The language was saved as %1.\nOpen it now?")
+               .arg(QDir::toNativeSeparators(wizard.SavedFileName));
+  if (Ask(this, p) == PromptAnswer::Yes) FileOpen1Accept(wizard.SavedFileName);
 }
 
 void TTamlor8MainForm::HelpSendErrorReportExecute() { WriteErrorReport(state_, QString(), 0); }
 
 void TTamlor8MainForm::ToolsOptions1Execute() {
   TOptionsForm form(state_, this);
-  // The list font applies at once; the table fonts with the next start.
-  if (form.exec() == QDialog::Accepted) wordFrame->ApplyFonts();
+  if (form.exec() != QDialog::Accepted) return;
+  // Every font applies at once: the list font to the lists, the table fonts
+  // through a new style sheet to the page shown.
+  wordFrame->ApplyFonts();
+  if (!state_.folders.html.isEmpty()) {
+    WriteStyleSheet(state_.settings, state_.folders.html);
+    wordFrame->pageBrowser->Reload();
+  }
+  if (startPage->isVisible()) LanguageChanged(false);
 }
 
 void TTamlor8MainForm::actLanguageOptionsExecute() {

@@ -6,11 +6,13 @@
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
+#include <functional>
 
 class QAction;
 class QFileDialog;
 class QLabel;
 class QTabWidget;
+class QTextBrowser;
 
 namespace tamlor {
 
@@ -63,6 +65,9 @@ class TTamlor8MainForm : public QMainWindow {
   TLanguagesFrame* languagesFrame = nullptr;
   QWidget* pnlTabs = nullptr;
   QTabWidget* pgcMediaTabs = nullptr;
+  // Shown in the tabs' place until a language is chosen: how to start and
+  // what a page's colours mean.
+  QTextBrowser* startPage = nullptr;
   TWordFrame* wordFrame = nullptr;
   TPluginTabHost* TabHost = nullptr;  // the plug-in tabs of pgcMediaTabs
   TInitForm* InitForm = nullptr;      // only while the start-up runs
@@ -81,6 +86,8 @@ class TTamlor8MainForm : public QMainWindow {
   QAction* HelpAbout = nullptr;
 
   static const char* const kOpenFilter;
+  // Asks Help > Search's words; a dialog unless a test answers.
+  std::function<QString(QWidget*)> AskHelpSearch;
   // How long a status message (such as "Copied to the clipboard.") stays.
   static constexpr int kStatusMessageTime = 4000;
 

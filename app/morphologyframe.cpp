@@ -9,6 +9,8 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <map>
 
 #include "app/apperror.h"
 
@@ -16,6 +18,26 @@ namespace tamlor {
 namespace {
 
 constexpr int kRecordRole = Qt::UserRole + 1;
+constexpr int kInfoRole = Qt::UserRole + 2;
+constexpr int kBarWidth = 50;  // 100 %
+
+QString Str(const Variant& v) { return QString::fromStdU16String(v.AsString()); }
+
+bool HasCertain(const std::vector<TGuess>& guesses) {
+  return std::any_of(guesses.begin(), guesses.end(),
+                     [](const TGuess& g) { return g.percentage >= 100; });
+}
+
+// The acute accents a pronoun glued to a verb puts on it ("lava" + "te":
+// "lávate").
+QString WithoutAcute(const QString& text) {
+  static const QString kAcute = QString::fromUtf8("áéíóúÁÉÍÓÚ");
+  static const QString kPlain = QStringLiteral("aeiouAEIOU");
+  QString out = text;
+  for (QChar& c : out)
+    if (const int at = static_cast<int>(kAcute.indexOf(c)); at >= 0) c = kPlain[at];
+  return out;
+}
 
 // The hatched background shown when reverse lookup is not available.
 class HatchedShape : public QWidget {
@@ -56,6 +78,14 @@ class LikelihoodDelegate : public QStyledItemDelegate {
                     option.palette.color(QPalette::Inactive, QPalette::Highlight));
       p->drawText(cell.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                   QStringLiteral("%1%").arg(percentage));
+      // Where the form stands in the verb, beside the bar.
+      const QString info = index.data(kInfoRole).toString();
+      if (!info.isEmpty()) {
+        if (!selected) p->setPen(option.palette.color(QPalette::Disabled, QPalette::Text));
+        const QRect text = cell.adjusted(kBarWidth + 6, 0, 0, 0);
+        p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                    option.fontMetrics.elidedText(info, Qt::ElideRight, text.width()));
+      }
     }
     p->restore();
   }
@@ -108,6 +138,8 @@ TMorphology::TMorphology(QWidget* parent) : QWidget(parent) {
 
   connect(edtInflectedForm, &QLineEdit::textChanged, this,
           [this] { RunGuarded(this, [this] { edtInflectedFormChange(); }); });
+  connect(edtInflectedForm, &QLineEdit::returnPressed, this,
+          [this] { RunGuarded(this, [this] { edtInflectedFormReturn(); }); });
   connect(MorphoTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
     RunGuarded(this, [this, item] { MorphoTreeChange(item); });
   });
@@ -116,6 +148,7 @@ TMorphology::TMorphology(QWidget* parent) : QWidget(parent) {
 void TMorphology::SetLanguage(const AutoObject& language) {
   language_ = language;
   lines_.clear();
+  infos_.clear();
   Rebuild();
   bool implemented = false;
   try {
@@ -127,26 +160,170 @@ void TMorphology::SetLanguage(const AutoObject& language) {
   hatchBackground->setVisible(!implemented);
 }
 
+std::vector<TGuess> TMorphology::LibraryGuesses(const QString& form, QString* nextWord) const {
+  std::vector<TGuess> out;
+  const AutoObject m = language_.Obj("Morphology");
+  m.Put("PartOfSpeech", int32_t{0});
+  m.Put("Inflection", form.toStdU16String());
+  const AutoObject guesses = m.Obj("Guesses");
+  const int count = guesses.Get("Count").AsInt32();
+  for (int i = 0; i < count; ++i) {
+    const AutoObject guess = guesses.Obj("Item", static_cast<int32_t>(i));
+    TGuess g;
+    g.name = Str(guess.Get("Name"));
+    g.percentage = guess.Get("percentage").AsInt32();
+    try {
+      g.info = Str(guess.Get("info"));
+    } catch (const std::exception&) {
+      g.info.clear();  // a library whose guesses do not say where the form stands
+    }
+    out.push_back(g);
+  }
+  if (nextWord) *nextWord = Str(m.Get("NextWord"));
+  return out;
+}
+
+std::vector<TGuess> TMorphology::GuessesFor(
+    const QString& text, const std::function<std::vector<TGuess>(const QString&)>& guess) {
+  const QString lower = text.toLower();
+  std::vector<TGuess> found = guess(lower);
+  if (lower != text && !HasCertain(found)) {
+    std::vector<TGuess> typed = guess(text);
+    if (HasCertain(typed) || found.empty()) found = std::move(typed);
+  }
+  std::vector<TGuess> certain;
+  const auto keepCertain = [&certain](std::vector<TGuess> guesses, const QString& dropped) {
+    for (TGuess& g : guesses)
+      if (g.percentage >= 100) {
+        g.dropped = dropped;
+        certain.push_back(std::move(g));
+      }
+  };
+  if (!HasCertain(found)) {
+    // Pronouns and particles in front: the last word is the verb.
+    const QStringList words = lower.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() > 1)
+      keepCertain(guess(words.last()), words.mid(0, words.size() - 1).join(' '));
+  }
+  if (!HasCertain(found) && certain.empty() && !lower.contains(QLatin1Char(' '))) {
+    // A pronoun glued to the end (two to four letters), the accent it
+    // brought taken off.
+    for (int k = 2; k <= 4 && certain.empty(); ++k) {
+      if (lower.size() <= k + 1) break;
+      const QString stem = lower.left(lower.size() - k);
+      keepCertain(guess(stem), lower.right(k));
+      if (certain.empty() && WithoutAcute(stem) != stem)
+        keepCertain(guess(WithoutAcute(stem)), lower.right(k));
+    }
+  }
+  if (!certain.empty()) {
+    for (TGuess& g : found)
+      if (g.percentage >= 100) certain.push_back(std::move(g));
+    found = std::move(certain);
+  }
+  std::stable_sort(found.begin(), found.end(), [](const TGuess& a, const TGuess& b) {
+    return (a.percentage >= 100) > (b.percentage >= 100);
+  });
+  return found;
+}
+
+QString TMorphology::DescribeInfo(const QString& name, const QString& info) {
+  const int dot = static_cast<int>(info.indexOf(QLatin1Char('.')));
+  bool codeOk = false, personOk = false;
+  const int code = info.left(dot).toInt(&codeOk);
+  const int person = info.mid(dot + 1).toInt(&personOk);
+  if (dot < 0 || !codeOk || !personOk) return {};
+  QString label;
+  try {
+    const AutoObject word = language_.Obj("ActiveWord");
+    const QString previous = Str(word.Get("Name"));
+    word.Put("Name", name.toStdU16String());
+    try {
+      const AutoObject rows = word.Obj("TenseNames");
+      const int count = rows.Get("Count").AsInt32();
+      QString group;
+      for (int i = 0; i < count && label.isEmpty(); ++i) {
+        const AutoObject row = rows.Obj("Item", static_cast<int32_t>(i));
+        const QString rowName = Str(row.Get("Name"));
+        const AutoObject tenses = row.Obj("Tenses");
+        const int n = tenses.Get("Count").AsInt32();
+        if (n == 0) {
+          group = rowName;
+          continue;
+        }
+        const QStringList codes =
+            Str(row.Get("Inflections")).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        const int at = static_cast<int>(codes.indexOf(QString::number(code)));
+        if (at < 0 || at >= n) continue;
+        label = group.isEmpty() ? rowName : group + QLatin1Char(' ') + rowName;
+        if ((code >= 10 && code <= 19) || (code >= 30 && code <= 32))
+          label += QStringLiteral(" (compound)");
+        const AutoObject tense = tenses.Obj("Item", static_cast<int32_t>(at));
+        if (tense.Get("ColCount").AsInt32() > 1 && person <= tense.Get("Count").AsInt32()) {
+          const QString pronoun = Str(tense.Get("Col", static_cast<int32_t>(person), int32_t{0}));
+          if (!pronoun.trimmed().isEmpty()) label += QStringLiteral(", ") + pronoun.trimmed();
+        }
+      }
+    } catch (const std::exception&) {
+      label.clear();
+    }
+    word.Put("Name", previous.toStdU16String());
+  } catch (const std::exception&) {
+    // The plain tense and person below.
+  }
+  if (label.isEmpty()) label = QStringLiteral("tense %1, person %2").arg(code).arg(person);
+  return label;
+}
+
 void TMorphology::edtInflectedFormChange() {
   lines_.clear();
-  const QString text = edtInflectedForm->text();
+  infos_.clear();
+  const QString text = edtInflectedForm->text().trimmed();
   if (!text.isEmpty() && language_.get()) {
-    QStringList lines;
-    const AutoObject m = language_.Obj("Morphology");
-    m.Put("PartOfSpeech", int32_t{0});
-    m.Put("Inflection", text.toStdU16String());
-    const AutoObject guesses = m.Obj("Guesses");
-    const int count = guesses.Get("Count").AsInt32();
-    for (int i = 0; i < count; ++i) {
-      const AutoObject guess = guesses.Obj("Item", static_cast<int32_t>(i));
-      const QString line = QString::fromStdU16String(guess.Get("Name").AsString()) +
-                           QLatin1Char('\t') + QString::number(guess.Get("percentage").AsInt32());
-      if (lines.isEmpty() || lines.back() != line) lines.append(line);
+    const std::vector<TGuess> guesses =
+        GuessesFor(text, [this](const QString& form) { return LibraryGuesses(form, nullptr); });
+    QString next;
+    LibraryGuesses(text.toLower(), &next);
+    std::map<QString, QString> described;
+    QStringList lines, infos;
+    for (const TGuess& g : guesses) {
+      const QString line = g.name + QLatin1Char('\t') + QString::number(g.percentage);
+      QString info;
+      if (!g.info.isEmpty()) {
+        const QString key = g.name + QLatin1Char('\t') + g.info;
+        if (!described.count(key)) described[key] = DescribeInfo(g.name, g.info);
+        info = described[key];
+      }
+      if (!g.dropped.isEmpty() && !info.isEmpty()) info += QStringLiteral(" + ") + g.dropped;
+      if (!lines.isEmpty() && lines.back() == line) {
+        // The same verb and likelihood again: one row, both places.
+        if (!info.isEmpty() && !infos.back().split(QStringLiteral("; ")).contains(info))
+          infos.back() += (infos.back().isEmpty() ? QString() : QStringLiteral("; ")) + info;
+        continue;
+      }
+      lines.append(line);
+      infos.append(info);
     }
-    lines.append(QString::fromStdU16String(m.Get("NextWord").AsString()));
+    lines.append(next);
+    infos.append(QString());
     lines_ = lines;
+    infos_ = infos;
   }
   Rebuild();
+}
+
+void TMorphology::edtInflectedFormReturn() {
+  // The first row that is a guess; the next word only when there is none.
+  if (MorphoTree->topLevelItemCount() == 0) return;
+  QTreeWidgetItem* first = MorphoTree->topLevelItem(0);
+  if (MorphoTree->currentItem() == first)
+    MorphoTreeChange(first);  // chosen again: conjugated again
+  else
+    MorphoTree->setCurrentItem(first);
+}
+
+QString TMorphology::HighlightText() const {
+  return chkHighLight->isChecked() ? edtInflectedForm->text().trimmed() : QString();
 }
 
 TMorphoRecord TMorphology::RecordOfLine(const QString& line, bool last) {
@@ -168,11 +345,18 @@ void TMorphology::Rebuild() {
   for (int i = 0; i < lines_.size(); ++i) {
     const bool last = i == lines_.size() - 1;
     const TMorphoRecord r = RecordOfLine(lines_[i], last);
-    records_.push_back(r);
+    TMorphoRecord r2 = r;
+    r2.info = i < infos_.size() ? infos_[i] : QString();
+    records_.push_back(r2);
     auto* item = new QTreeWidgetItem(MorphoTree);
     item->setText(0, r.name);
     item->setData(1, Qt::UserRole, r.percentage);
     item->setData(1, kRecordRole, last);
+    item->setData(1, kInfoRole, r2.info);
+    if (!r2.info.isEmpty()) {
+      item->setToolTip(0, r.name + QStringLiteral(": ") + r2.info);
+      item->setToolTip(1, r2.info);
+    }
   }
 }
 
@@ -180,8 +364,7 @@ void TMorphology::MorphoTreeChange(QTreeWidgetItem* item) {
   if (!item || !OnGuessSelected) return;
   const int row = MorphoTree->indexOfTopLevelItem(item);
   if (row < 0 || row >= static_cast<int>(records_.size())) return;
-  OnGuessSelected(this, records_[row].name,
-                  chkHighLight->isChecked() ? edtInflectedForm->text() : QString());
+  OnGuessSelected(this, records_[row].name, HighlightText());
 }
 
 }  // namespace tamlor

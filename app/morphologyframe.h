@@ -19,10 +19,22 @@ class QTreeWidgetItem;
 
 namespace tamlor {
 
-// One row: the name and the percentage (0 on the next-word row).
+// One row: the name and the percentage (0 on the next-word row), and where
+// the form stands in the verb's paradigm ("Indicative Present, yo").
 struct TMorphoRecord {
   QString name;
   int percentage = 0;
+  QString info;
+};
+
+// One guess of the library: the verb, the tense code and person ("0.1",
+// empty for the verb itself) and the percentage.
+struct TGuess {
+  QString name;
+  QString info;
+  int percentage = 0;
+  // The words left out to find it ("me"), or the ending taken off ("te").
+  QString dropped;
 };
 
 class TMorphology : public QWidget {
@@ -35,6 +47,20 @@ class TMorphology : public QWidget {
   void SetLanguage(const AutoObject& language);
   // Rebuilds the rows for the edit's text (failures pass to the caller).
   void edtInflectedFormChange();
+  // Enter in the edit: the first guess is chosen (conjugated).
+  void edtInflectedFormReturn();
+  // The typed form to mark in the verb's page: the edit's text when
+  // "High-light in verbtable" is checked, else empty.
+  QString HighlightText() const;
+
+  // The guesses for a typed form as a user means it: a form that yields no
+  // certain verb is tried again in lower case, then without the words before
+  // its last one ("me lavo": "lavo"), then without a pronoun glued to its end
+  // ("lávate": "lava"), the accent the pronoun put on it taken off. Certain
+  // guesses (100 %) come first. guess asks the library for one form; next is
+  // set to the library's next word of the form as typed (lower-cased).
+  static std::vector<TGuess> GuessesFor(
+      const QString& text, const std::function<std::vector<TGuess>(const QString&)>& guess);
 
   // The row of a line: name up to the first TAB, the number after it (0 when
   // not a whole number, and always 0 on the last line).
@@ -58,10 +84,15 @@ class TMorphology : public QWidget {
  private:
   void Rebuild();
   void MorphoTreeChange(QTreeWidgetItem* item);
+  std::vector<TGuess> LibraryGuesses(const QString& form, QString* nextWord) const;
+  // "Indicative Present, yo" for a guess's tense code and person, read from
+  // the verb's own paradigm; the active word is put back afterwards.
+  QString DescribeInfo(const QString& name, const QString& info);
 
   AutoObject language_;
   QStringList lines_;
   std::vector<TMorphoRecord> records_;
+  QStringList infos_;  // per line, the description of where the form stands
 };
 
 }  // namespace tamlor

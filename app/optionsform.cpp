@@ -51,6 +51,32 @@ QColor ShownColor(uint32_t color, const QPalette& palette) {
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
+// The name of a colour of the colour table in words; other colours as
+// "#rrggbb".
+QString ColorInWords(uint32_t color) {
+  static const std::pair<uint32_t, const char*> kNames[] = {{0x000000, "black"},
+                                                            {0x000080, "maroon"},
+                                                            {0x008000, "green"},
+                                                            {0x008080, "olive"},
+                                                            {0x800000, "navy"},
+                                                            {0x800080, "purple"},
+                                                            {0x808000, "teal"},
+                                                            {0x808080, "grey"},
+                                                            {0xC0C0C0, "silver"},
+                                                            {0x0000FF, "red"},
+                                                            {0x00FF00, "lime"},
+                                                            {0x00FFFF, "yellow"},
+                                                            {0xFF0000, "blue"},
+                                                            {0xFF00FF, "fuchsia"},
+                                                            {0xFFFF00, "aqua"},
+                                                            {0xFFFFFF, "white"},
+                                                            {0xFF000008, "the window text colour"}};
+  for (const auto& [value, name] : kNames)
+    if (value == color) return QString::fromLatin1(name);
+  if (color > 0xFFFFFFu) return QStringLiteral("a system colour");
+  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF).name();
+}
+
 TFontSpec FontTextOrDefault(const QString& text) {
   try {
     return TextToFont(text);
@@ -60,6 +86,17 @@ TFontSpec FontTextOrDefault(const QString& text) {
 }
 
 }  // namespace
+
+QString DescribeFont(const QString& fontText) {
+  const TFontSpec f = FontTextOrDefault(fontText);
+  QStringList parts{QStringLiteral("%1 %2").arg(f.name).arg(f.size)};
+  if (f.bold) parts << QStringLiteral("bold");
+  if (f.italic) parts << QStringLiteral("italic");
+  if (f.underline) parts << QStringLiteral("underlined");
+  if (f.strikeout) parts << QStringLiteral("struck out");
+  parts << ColorInWords(f.color);
+  return parts.join(QStringLiteral(", "));
+}
 
 // ---------------------------------------------------------------------------
 
@@ -91,6 +128,7 @@ void TFontDialog::SetFontSpec(const TFontSpec& fontSpec) {
     QSignalBlocker block(Chooser);
     Chooser->setCurrentFont(FontSpecToQFont(fontSpec));
   }
+  shown_ = Chooser->currentFont();
   fontChanged_ = false;
   ShowColor();
 }
@@ -99,12 +137,12 @@ TFontSpec TFontDialog::FontSpec() const {
   TFontSpec fontSpec = fontSpec_;
   if (!fontChanged_) return fontSpec;
   const QFont f = Chooser->currentFont();
-  fontSpec.name = f.family();
-  if (f.pointSize() > 0) fontSpec.size = f.pointSize();
-  fontSpec.bold = f.bold();
-  fontSpec.italic = f.italic();
-  fontSpec.underline = f.underline();
-  fontSpec.strikeout = f.strikeOut();
+  if (f.family() != shown_.family()) fontSpec.name = f.family();
+  if (f.pointSize() > 0 && f.pointSize() != shown_.pointSize()) fontSpec.size = f.pointSize();
+  if (f.bold() != shown_.bold()) fontSpec.bold = f.bold();
+  if (f.italic() != shown_.italic()) fontSpec.italic = f.italic();
+  if (f.underline() != shown_.underline()) fontSpec.underline = f.underline();
+  if (f.strikeOut() != shown_.strikeOut()) fontSpec.strikeout = f.strikeOut();
   return fontSpec;
 }
 
@@ -150,7 +188,7 @@ TOptionsForm::TOptionsForm(TProgramState& state, QWidget* parent)
     const int row = grid->rowCount();
     captions[i] = new QLabel(QString::fromLatin1(kRows[i].caption), box);
     grid->addWidget(captions[i], row, 0);
-    FontLabels[i] = new QLabel(state_.settings.fonts[i], box);
+    FontLabels[i] = new QLabel(box);
     FontLabels[i]->setTextFormat(Qt::PlainText);  // from the settings file
     FontLabels[i]->setObjectName(QStringLiteral("lblFont%1").arg(i + 1));
     FontLabels[i]->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -161,6 +199,7 @@ TOptionsForm::TOptionsForm(TProgramState& state, QWidget* parent)
     connect(FontButtons[i], &QPushButton::clicked, this,
             [this, i] { RunGuarded(this, [this, i] { TntButton1Click(i); }); });
     grid->addWidget(FontButtons[i], row, 2);
+    SetFontText(i, state_.settings.fonts[i]);
   }
   // The font texts of both groups line up.
   int captionWidth = 0;
@@ -195,24 +234,44 @@ TOptionsForm::TOptionsForm(TProgramState& state, QWidget* parent)
   setFixedSize(sizeHint().expandedTo(QSize(632, 453)));
 }
 
+QString TOptionsForm::FontText(int row) const {
+  return row >= 0 && row < kFontCount ? fontTexts_[row] : QString();
+}
+
+void TOptionsForm::SetFontText(int row, const QString& text) {
+  if (row < 0 || row >= kFontCount) return;
+  fontTexts_[row] = text;
+  QLabel* label = FontLabels[row];
+  label->setText(DescribeFont(text));
+  label->setToolTip(text);
+  // The sample in its own font, at the dialog's size so that every row fits.
+  const TFontSpec spec = FontTextOrDefault(text);
+  QFont font = FontSpecToQFont(spec);
+  font.setPointSizeF(QWidget::font().pointSizeF());
+  label->setFont(font);
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::WindowText, ShownColor(spec.color, palette()));
+  label->setPalette(pal);
+}
+
 bool TOptionsForm::EditFont(int row) {
-  fontDialog->SetFontSpec(FontTextOrDefault(FontLabels[row]->text()));
+  fontDialog->SetFontSpec(FontTextOrDefault(FontText(row)));
   return RunFontDialog(*fontDialog);
 }
 
 void TOptionsForm::TntButton1Click(int row) {
   if (row < 0 || row >= kFontCount) return;
-  if (EditFont(row)) FontLabels[row]->setText(FontToText(fontDialog->FontSpec()));
+  if (EditFont(row)) SetFontText(row, FontToText(fontDialog->FontSpec()));
 }
 
 void TOptionsForm::btnSetAllFontsClick() {
   if (!EditFont(0)) return;
   const QString text = FontToText(fontDialog->FontSpec());
-  for (QLabel* label : FontLabels) label->setText(text);
+  for (int i = 0; i < kFontCount; ++i) SetFontText(i, text);
 }
 
 void TOptionsForm::TntBitBtn1Click() {
-  for (int i = 0; i < kFontCount; ++i) state_.settings.fonts[i] = FontLabels[i]->text();
+  for (int i = 0; i < kFontCount; ++i) state_.settings.fonts[i] = fontTexts_[i];
   if (chkSaveWindow->isChecked() && parentWidget()) {
     const QWidget* main = parentWidget()->window();
     state_.settings.windowWidth = main->width();

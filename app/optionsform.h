@@ -17,6 +17,9 @@ namespace tamlor {
 
 // A font dialog with a colour choice: the font part of a font text from the
 // font chooser, its colour from the colour button.
+// A font text in words: "Arial 10, bold, italic, red".
+QString DescribeFont(const QString& fontText);
+
 class TFontDialog : public QDialog {
   Q_OBJECT
  public:
@@ -37,6 +40,10 @@ class TFontDialog : public QDialog {
   // Whether the user changed the font in the chooser: until then the font
   // given stays whole, also when this system lacks it.
   bool fontChanged_ = false;
+  // The font the chooser showed for the given one: only what the user
+  // changed from it is taken (a bold font given a new size stays bold, also
+  // when the chooser could not show its style).
+  QFont shown_;
 };
 
 class TOptionsForm : public TbaseModalForm {
@@ -58,6 +65,10 @@ class TOptionsForm : public TbaseModalForm {
   std::function<bool(TFontDialog&)> RunFontDialog;
 
   static constexpr int kFontCount = 8;
+  // The font text of a row (as the settings keep it); the row's label shows
+  // it as words ("Arial 10, bold, red"), in its own font and colour.
+  QString FontText(int row) const;
+  void SetFontText(int row, const QString& text);
   QLabel* FontLabels[kFontCount] = {};
   QPushButton* FontButtons[kFontCount] = {};
   QPushButton* btnSetAllFonts = nullptr;
@@ -68,6 +79,7 @@ class TOptionsForm : public TbaseModalForm {
 
  private:
   bool EditFont(int row);
+  QString fontTexts_[kFontCount];
 
   TProgramState& state_;
 };

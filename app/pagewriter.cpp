@@ -24,9 +24,6 @@ const char* const kHeadElements =
     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">"
     "<link rel=\"stylesheet\" type=\"text/css\" href=\"style.css\">";
 
-const char* const kSiteLink = TAMLOR_WEB_SITE;
-const char* const kWikiLink = TAMLOR_WIKI_SITE;
-
 // A link to the word or address; a link the viewer could run as script is
 // written as plain text.
 QString Anchor(const QString& href, const QString& text) {
@@ -235,6 +232,117 @@ QString SafeLibraryHtml(const QString& html) {
   return out;
 }
 
+namespace {
+
+// Marks the occurrences of word in the text between tags.
+QString MarkWord(const QString& html, const QString& word, bool* marked) {
+  static const QString kOpen =
+      QStringLiteral("<span class=\"found\" style=\"background-color:#ffff66\">");
+  QString out;
+  out.reserve(html.size() + 64);
+  const qsizetype n = html.size();
+  qsizetype i = 0;
+  while (i < n) {
+    if (html[i] == QLatin1Char('<')) {
+      const qsizetype close = html.indexOf(QLatin1Char('>'), i);
+      const qsizetype end = close < 0 ? n : close + 1;
+      out += html.mid(i, end - i);
+      i = end;
+      continue;
+    }
+    const qsizetype tag = html.indexOf(QLatin1Char('<'), i);
+    const qsizetype end = tag < 0 ? n : tag;
+    const QString text = html.mid(i, end - i);
+    qsizetype from = 0;
+    for (;;) {
+      const qsizetype at = text.indexOf(word, from, Qt::CaseInsensitive);
+      if (at < 0) break;
+      const qsizetype after = at + word.size();
+      const bool startOk = at == 0 || !text[at - 1].isLetterOrNumber();
+      const bool endOk = after >= text.size() || !text[after].isLetterOrNumber();
+      if (startOk && endOk) {
+        out += text.mid(from, at - from) + kOpen + text.mid(at, word.size()) +
+               QStringLiteral("</span>");
+        *marked = true;
+      } else {
+        out += text.mid(from, after - from);
+      }
+      from = after;
+    }
+    out += text.mid(from);
+    i = end;
+  }
+  return out;
+}
+
+}  // namespace
+
+QString ColourLegendHtml(const TTamlorSettings* settings) {
+  struct Kind {
+    const char* css;
+    int font;  // index of its font in the settings
+    const char* sample;
+    const char* meaning;
+  };
+  static const Kind kKinds[] = {
+      {"normal", 0, "regular", "a regular form"},
+      {"irregular", 1, "irregular", "an irregular form"},
+      {"orto", 2, "spelling", "a form with a change of spelling or sound"},
+      {"archaic", 3, "archaic", "an archaic or dialectal form"},
+      {"notused", 4, "not used", "a form that is not used"},
+  };
+  QString html = QStringLiteral("<table cellspacing=0 cellpadding=2>");
+  for (const Kind& k : kKinds) {
+    QString style;
+    if (settings) {
+      style = QString::fromStdString(FontTextToCssOrEmpty(settings->fonts[k.font]));
+      style.replace(QLatin1Char('\t'), QString())
+          .replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+      style = QStringLiteral(" style=\"%1\"").arg(style.toHtmlEscaped());
+    }
+    html +=
+        QStringLiteral("<tr><td><span class=\"%1\"%2>%3</span></td><td>%4</td></tr>")
+            .arg(QLatin1String(k.css), style, QLatin1String(k.sample), QLatin1String(k.meaning));
+  }
+  html += QStringLiteral(
+      "<tr><td><span class=\"found\" style=\"background-color:#ffff66\">marked</span></td>"
+      "<td>the form typed into &quot;Enter any inflected form&quot;</td></tr></table>");
+  return html;
+}
+
+QString StartHelpHtml(const TTamlorSettings* settings) {
+  return QStringLiteral(
+             "<h2>How to start</h2><ol>"
+             "<li>Choose a language in the list at the top (or type the first letters of its "
+             "name there).</li>"
+             "<li>Type a verb into the box <b>Enter verb</b> and press Enter, or pick a verb "
+             "from the list below the box.</li>"
+             "<li>To find the verb of any inflected form (&quot;tengo&quot;), type the form "
+             "into <b>Enter any inflected form</b>: the verbs it may belong to are listed "
+             "with the tense and person; Enter conjugates the first.</li></ol>"
+             "<p>Click a word of a page to conjugate it. <b>Help &gt; Contents</b> explains "
+             "every part of the program.</p>"
+             "<h3>What the colours of a page mean</h3>") +
+         ColourLegendHtml(settings);
+}
+
+QString MarkTenseCells(const QString& html) {
+  QString out = html;
+  out.replace(QLatin1String("<tr><td>"), QLatin1String("<tr><td class=\"pronoun\">"));
+  out.replace(QLatin1String("</td><td>"), QLatin1String("</td><td class=\"form\">"));
+  return out;
+}
+
+QString HighlightForm(const QString& html, const QString& form) {
+  const QString word = HtmlEscape(form.trimmed());
+  if (word.isEmpty()) return html;
+  bool marked = false;
+  QString out = MarkWord(html, word, &marked);
+  if (!marked && word.contains(QLatin1Char(' ')))
+    out = MarkWord(html, word.section(QLatin1Char(' '), -1), &marked);
+  return out;
+}
+
 TPageWriter::TPageWriter(const TProgramState& state)
     : settings_(state.settings), addOnReader_(state.folders.addOn) {}
 
@@ -292,7 +400,7 @@ void TPageWriter::WriteGroup(const AutoObject& groups, int groupCount, int i) {
     line += j % columns == 0 ? QLatin1String("<tr><td width=25% valign=top>")
                              : QLatin1String("<td width=25% valign=top>");
     const AutoObject tense = tenses.Obj("Item", int32_t(j));
-    if (tense.Get("count").AsInt32() > 0) line += Str(tense.Get("HTML"));
+    if (tense.Get("count").AsInt32() > 0) line += MarkTenseCells(Str(tense.Get("HTML")));
     line += j % columns == columns - 1 ? QLatin1String("</td></tr>") : QLatin1String("</td>");
   }
   if (n == 1) {
@@ -424,7 +532,7 @@ void TPageWriter::WritePage(const QString& fileName) {
       QStringLiteral("</head><body>"));
   add(QStringLiteral("<h1>") + HtmlEscape(Str(ActiveWord().Get("nameW"))) +
       QStringLiteral("</h1>"));
-  addLines(body_);
+  for (const QString& line : body_) add(HighlightForm(line, highlight));
   const bool sections = (pageMode == kLibraryPage && (selection_ == 0 || selection_ == 1)) ||
                         (pageMode == kTablePage && selection_ == 0);
   if (sections) {
@@ -451,20 +559,12 @@ void TPageWriter::WritePage(const QString& fileName) {
 
 void TPageWriter::WriteSelectWordPage(const QString& fileName) {
   pageFile_ = fileName;
-  const QString page =
-      QStringLiteral("<html><head>") + QLatin1String(kHeadElements) +
-      QStringLiteral(
-          "<title>Select word</title></head>\r\n"
-          "<body><div class=\"float400\" style=\"width:250px\">"
-          "Select the word to conjugate from the list, or write it in the box above "
-          "the list.</div>"
-          "<div class=\"float250color\" style=\"float:right;width:100px\">"
-          "<h3>External links:</h3>"
-          "<a href=\"%1\"><img src=\"tamlorlogo.gif\" border=0 alt=\"Tamlor\"></a>"
-          "<hr>"
-          "<a href=\"%2\"><img src=\"wikilogo.gif\" border=0 alt=\"Wiki\"></a>"
-          "</div></body></html>")
-          .arg(QLatin1String(kSiteLink), QLatin1String(kWikiLink));
+  const QString page = QStringLiteral("<html><head>") + QLatin1String(kHeadElements) +
+                       QStringLiteral(
+                           "<title>Select word</title></head>\r\n"
+                           "<body><p>Select the word to conjugate from the list, or write it in "
+                           "the box above the list.</p>") +
+                       StartHelpHtml() + QStringLiteral("</body></html>");
   SaveLines(fileName, {WideToHtmlAscii(page)});
 }
 

@@ -49,8 +49,10 @@ class TPageWriter {
   void WriteSelectWordPage(const QString& fileName);
   void WriteNoInflectionsPage(const QString& fileName);
 
-  // The word frame sets these.
+  // The word frame sets these. highlight: a form to mark wherever the page
+  // shows it (the form typed into the reverse-lookup box), empty for none.
   int pageMode = kTablePage;
+  QString highlight;
   bool rightToLeft = false;
   bool listsBuilt = false;
 
@@ -95,6 +97,27 @@ class TPageWriter {
 // (a fixed set of tags with harmless attributes, entity references). Every
 // other tag and stray "<", ">", "&" or quote is written as text.
 QString SafeLibraryHtml(const QString& html);
+
+// What the marks of a page mean: one line per kind of form, each written in
+// that kind's style. With classes the page's style sheet gives the styles
+// (class names of the forms); otherwise the fonts of the settings are
+// written into each line.
+QString ColourLegendHtml(const TTamlorSettings* settings = nullptr);
+
+// How to start: choosing a language, typing or picking a verb, the reverse
+// lookup, and where help is; the colour legend follows.
+QString StartHelpHtml(const TTamlorSettings* settings = nullptr);
+
+// A tense table of the library with its cells named for the style sheet:
+// the pronoun cell of each row and the form cell beside it (so the two can
+// share a baseline and the pronoun its own font).
+QString MarkTenseCells(const QString& html);
+
+// The page's HTML with every whole-word occurrence of form in its text (not
+// in its tags), letter case ignored, wrapped in a marked span. A form of
+// several words that the page shows in separate cells ("me lavo") is marked
+// by its last word.
+QString HighlightForm(const QString& html, const QString& form);
 
 // True when a link the program writes may carry the address: no scheme (a
 // word or a relative file), or one of http, https, mailto, help and tamlor.

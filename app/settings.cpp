@@ -346,6 +346,14 @@ QFont FontSpecToQFont(const TFontSpec& fontSpec) {
 
 std::string FontTextToCss(const QString& text) { return FontToCss(TextToFont(text)); }
 
+std::string FontTextToCssOrEmpty(const QString& text) {
+  try {
+    return FontTextToCss(text);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
 namespace {
 
 std::string ToCrLf(const std::string& text) {

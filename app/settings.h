@@ -123,6 +123,8 @@ std::string FontToCss(const TFontSpec& font);
 // colour is not part of it.
 QFont FontSpecToQFont(const TFontSpec& font);
 std::string FontTextToCss(const QString& text);
+// FontTextToCss, or empty when the text is no font text.
+std::string FontTextToCssOrEmpty(const QString& text);
 
 // Colour identifiers ("clRed", "clWindowText" ...) and "$00RRGGBB"-style numbers.
 QString ColorToText(uint32_t color);

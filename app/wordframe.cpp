@@ -254,6 +254,7 @@ void TWordFrame::SetLanguage(const QString& comobject, const QString& comstring,
   sil_ = sil;
   comobject_ = comobject;
   comstring_ = comstring;
+  lblVerbType->clear();  // the type of the last language's verb
   VerbPanel->setEnabled(state_.language.infoLevel >= 2);
   languageIndex_ = -1;
   fvLanguage_.Reset();
@@ -492,19 +493,32 @@ void TWordFrame::Button1Click() {
 
   const int typeId = word.Get("typeid").AsInt32();
   if (typeId <= 0) {
-    Message(this, PromptKind::Information, PromptButtons::Ok,
-            QStringLiteral("Can't conjugate '%1' ").arg(name));
+    const QString language = state_.language.name;
+    const QString text =
+        name.trimmed().isEmpty()
+            ? QStringLiteral(
+                  "Type a verb in the box above the list and press Enter, or pick a "
+                  "verb from the list.")
+            : QStringLiteral(
+                  "Can't conjugate '%1': Tamlor does not know it as a verb%2.\n\n"
+                  "Check the spelling, or pick a verb from the list.")
+                  .arg(name, language.isEmpty() ? QString() : QStringLiteral(" of ") + language);
+    Message(this, PromptKind::Information, PromptButtons::Ok, text);
     return;
   }
   if (state_.settings.warnnonexistent && !word.Get("VerbExists").AsBool() &&
       !ReflexiveOfListedVerb(word, WordEdit->text(), typeId)) {
-    const QString text = QStringLiteral("%1 is an unknown word for Tamlor.\nConjugate anyway?")
-                             .arg(WordEdit->text());
+    const QString text =
+        QStringLiteral(
+            "'%1' is not in Tamlor's list of verbs. Check the spelling, or pick a verb "
+            "from the list.\n\nConjugate it anyway as a regular verb?")
+            .arg(WordEdit->text());
     if (Message(this, PromptKind::Warning, PromptButtons::YesNo, text) == PromptAnswer::No) return;
   }
 
   {
     WaitCursor wait;
+    pageWriter_.highlight = morphologyBox->HighlightText();
     pageWriter_.SetWord(WordEdit->text(), Variant(fvLanguage_.get()));
     pageWriter_.listsBuilt = false;
     lblVerbType->setText(QStringLiteral("Verb type id: %1  ").arg(word.Get("typeid").AsInt32()));

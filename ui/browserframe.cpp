@@ -46,8 +46,40 @@ namespace {
 constexpr qint64 kMaxViewerPageBytes = 16 * 1024 * 1024;
 constexpr int kMaxViewerNesting = 512;
 
-const QString kNothingSelected =
-    QStringLiteral("Nothing is selected: select forms of the page to copy them.");
+// The body of a page file as UTF-8 HTML: the pages are ASCII with
+// character references, which become the characters themselves.
+QByteArray PageBody(const QString& fileName) {
+  QFile f(fileName);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  QString html = QString::fromLatin1(f.readAll());
+  const qsizetype body = html.indexOf(QLatin1String("<body"), 0, Qt::CaseInsensitive);
+  if (body >= 0) {
+    const qsizetype open = html.indexOf(QLatin1Char('>'), body);
+    html.remove(0, open < 0 ? html.size() : open + 1);
+  }
+  const qsizetype end = html.lastIndexOf(QLatin1String("</body"), -1, Qt::CaseInsensitive);
+  if (end >= 0) html.truncate(end);
+  static const QRegularExpression kReference(QStringLiteral("&#([0-9]{1,7});"));
+  QString out;
+  qsizetype at = 0;
+  for (QRegularExpressionMatchIterator it = kReference.globalMatch(html); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    const uint code = m.captured(1).toUInt();
+    out += html.mid(at, m.capturedStart() - at);
+    // Markup characters stay references.
+    if (code < 0x20 || code == '<' || code == '>' || code == '&' || code == '"' ||
+        code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) {
+      out += m.captured();
+    } else {
+      const char32_t c = code;
+      out += QString::fromUcs4(&c, 1);
+    }
+    at = m.capturedEnd();
+  }
+  out += html.mid(at);
+  out.replace(QLatin1String("&nbsp;"), QStringLiteral(" "));
+  return out.toUtf8();
+}
 
 std::function<void(QPrinter&)>& PrinterSetup() {
   static std::function<void(QPrinter&)> setup;
@@ -532,7 +564,12 @@ void Tbrowserframe::CopySelection() {
 #endif
   if (!viewer_) return;
   if (!viewer_->textCursor().hasSelection()) {
-    Status(kNothingSelected);
+    // Nothing selected: the whole page.
+    auto* data = new QMimeData;
+    data->setHtml(QString::fromUtf8(PageBody(pageFile_)));
+    data->setText(viewer_->document()->toPlainText());
+    QApplication::clipboard()->setMimeData(data);
+    Status(QStringLiteral("The whole page was copied to the clipboard."));
     return;
   }
   viewer_->copy();
@@ -575,7 +612,10 @@ void Tbrowserframe::btnWikiCopyClick() {
   }
 #endif
   if (viewer_ && !viewer_->textCursor().hasSelection()) {
-    Status(kNothingSelected);
+    // Nothing selected: the whole page as wiki text.
+    if (pageFile_.isEmpty()) return;
+    QApplication::clipboard()->setText(HtmlToWikiText(PageBody(pageFile_)));
+    Status(QStringLiteral("The whole page was copied as wiki text."));
     return;
   }
   CopySelection();

@@ -7,10 +7,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QInputDialog>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/prompter.h"
 #include "ui/shellopen.h"
@@ -131,6 +135,79 @@ void ShowHelp(QWidget* parent, int context, const QString& folder) {
   p.kind = PromptKind::Error;
   p.caption = QCoreApplication::applicationName();
   p.text = QStringLiteral("The help could not be opened: its pages could not be written into %1.")
+               .arg(folder.isEmpty() ? QStringLiteral("the html folder") : folder);
+  Ask(parent, p);
+}
+
+QString WriteHelpSearchPage(const QString& folder, const QString& query) {
+  if (!InstallHelpFiles(folder)) return {};
+  const QStringList words = query.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  static const QRegularExpression kTitle(QStringLiteral("<title>(.*)</title>"));
+  QString found;
+  int count = 0;
+  QStringList pages = QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+  pages.removeAll(QStringLiteral("search.html"));
+  pages.removeAll(QStringLiteral("helpindex.html"));
+  for (const QString& page : pages) {
+    QFile f(QDir(folder).filePath(page));
+    if (!f.open(QIODevice::ReadOnly)) continue;
+    const QString html = QString::fromUtf8(f.readAll());
+    const QString body = html.mid(html.indexOf(QLatin1String("<body")));
+    QTextDocument decoder;
+    decoder.setHtml(body);
+    const QString text = decoder.toPlainText().simplified();
+    bool all = !words.isEmpty();
+    for (const QString& w : words) all = all && text.contains(w, Qt::CaseInsensitive);
+    if (!all) continue;
+    ++count;
+    const QString title = kTitle.match(html).captured(1);
+    const qsizetype at = text.indexOf(words.first(), 0, Qt::CaseInsensitive);
+    const qsizetype start = std::max<qsizetype>(0, text.lastIndexOf(QLatin1Char('.'), at) + 1);
+    qsizetype end = text.indexOf(QLatin1Char('.'), at);
+    if (end < 0) end = text.size();
+    found += QStringLiteral("<li><a href=\"%1\">%2</a>: %3</li>\n")
+                 .arg(page, title.toHtmlEscaped(),
+                      text.mid(start, std::min<qsizetype>(end + 1 - start, 240))
+                          .trimmed()
+                          .toHtmlEscaped());
+  }
+  const QString result =
+      QStringLiteral(
+          "<html>\n<head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+          "charset=UTF-8\"><link rel=\"stylesheet\" href=\"help.css\"><title>Search</title>"
+          "</head>\n<body>\n<h1>Search: %1</h1>\n")
+          .arg(query.simplified().toHtmlEscaped()) +
+      (count == 0 ? QStringLiteral("<p>No help page holds these words. Try fewer or other words, "
+                                   "or look in the <a href=\"helpindex.html\">Index</a>.</p>\n")
+                  : QStringLiteral("<p>%1 of the help pages hold these words:</p>\n<ul>\n%2</ul>\n")
+                        .arg(count)
+                        .arg(found)) +
+      QStringLiteral(
+          "<p class=\"nav\"><a href=\"index.html\">Contents</a> | "
+          "<a href=\"helpindex.html\">Index</a></p>\n</body>\n</html>\n");
+  const QString file = QDir(folder).filePath(QStringLiteral("search.html"));
+  QFile out(file);
+  const QByteArray bytes = result.toUtf8();
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
+    return {};
+  return file;
+}
+
+void ShowHelpSearch(QWidget* parent, const QString& folder,
+                    const std::function<QString(QWidget*)>& ask) {
+  const QString query =
+      ask ? ask(parent)
+          : QInputDialog::getText(parent, QStringLiteral("Search the help"),
+                                  QStringLiteral("Find the help pages that hold these words:"));
+  if (query.trimmed().isEmpty()) return;
+  const QString file = WriteHelpSearchPage(folder, query);
+  if (!file.isEmpty() &&
+      (ShellOpen(QUrl::fromLocalFile(file).toString()) || ShowHelpInViewer(file)))
+    return;
+  Prompt p;
+  p.kind = PromptKind::Error;
+  p.caption = QCoreApplication::applicationName();
+  p.text = QStringLiteral("The help could not be searched: its pages could not be written into %1.")
                .arg(folder.isEmpty() ? QStringLiteral("the html folder") : folder);
   Ask(parent, p);
 }

@@ -14,8 +14,9 @@ namespace tamlor {
 
 // The page of a help context ("conjugationpage.html"); empty for an unknown one.
 QString HelpTopicPage(int context);
-// The contents page's context.
+// The contents page's context, and the index's.
 inline constexpr int kHelpContents = 1;
+inline constexpr int kHelpIndex = 2;
 
 // htmlFolder + "help/" (empty while htmlFolder is empty).
 QString HelpFolder(const QString& htmlFolder);
@@ -36,6 +37,17 @@ QWidget* HelpViewerWindow();
 void CloseHelpWindows();
 // ShowHelpContext, telling the user when the help could not be opened.
 void ShowHelp(QWidget* parent, int context, const QString& folder);
+// Writes "search.html" into the help folder: the help pages whose text holds
+// every word of the query (letter case ignored), each with its title, a link
+// and the sentence where the first word stands. Returns the page's file name
+// (empty when the help pages could not be written).
+QString WriteHelpSearchPage(const QString& folder, const QString& query);
+// Help > Search: asks for the words to find and opens the page of the pages
+// that hold them. ask gives the words (empty: cancelled); by default a
+// dialog asks.
+void ShowHelpSearch(QWidget* parent, const QString& folder,
+                    const std::function<QString(QWidget*)>& ask = {});
+
 // Installs a handler in place of the shipped pages; an empty one restores them.
 void SetHelpHandler(HelpHandlerFunction handler);
 

@@ -17,10 +17,13 @@ class THTML2PMWiki {
   void OnTag(std::string& chunk, const TSimpleTag& tag);
   void AddLine(const std::string& s);
   void AddText(const std::string& s);
+  void EndLine();
 
   std::string result_;
   bool inCell_ = false;
   bool newRow_ = false;
+  int tableDepth_ = 0;         // tables open; only the outermost is a wiki table
+  bool pendingBlank_ = false;  // a cell of a table inside a cell began after text
 };
 
 }  // namespace tamlor

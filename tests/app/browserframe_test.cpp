@@ -234,6 +234,36 @@ TEST_F(BrowserFrameTest, HelpLinksOpenTheShippedPages) {
   EXPECT_EQ(HelpTopicPage(7), "");
 }
 
+// Every help context has its page; the search page lists the pages that hold
+// every word asked for.
+TEST_F(BrowserFrameTest, HelpTopicsAndSearch) {
+  const QString help = state_.folders.html + "help/";
+  ASSERT_TRUE(InstallHelpFiles(help));
+  for (int context : {1, 2, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 2001}) {
+    ASSERT_FALSE(HelpTopicPage(context).isEmpty()) << context;
+    EXPECT_TRUE(QFile::exists(help + HelpTopicPage(context))) << context;
+  }
+  QFile filter(help + "filterlanguages.html");
+  ASSERT_TRUE(filter.open(QIODevice::ReadOnly));
+  const QByteArray text = filter.readAll();
+  EXPECT_FALSE(text.contains("family box"));
+  EXPECT_TRUE(text.contains("Languages with verb conjugation"));
+
+  const QString found = WriteHelpSearchPage(help, "  inflected   FORM ");
+  ASSERT_EQ(found, help + "search.html");
+  QFile page(found);
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QString result = QString::fromUtf8(page.readAll());
+  EXPECT_TRUE(result.contains("<h1>Search: inflected FORM</h1>"));
+  EXPECT_TRUE(result.contains("<a href=\"reverselookup.html\">Finding the verb of a form</a>"));
+  EXPECT_FALSE(result.contains("tabs.html\">")) << result.toStdString();
+  QFile none(WriteHelpSearchPage(help, "<xyzzy>"));
+  ASSERT_TRUE(none.open(QIODevice::ReadOnly));
+  const QByteArray nothing = none.readAll();
+  EXPECT_TRUE(nothing.contains("No help page holds these words"));
+  EXPECT_TRUE(nothing.contains("&lt;xyzzy&gt;"));
+}
+
 TEST_F(BrowserFrameTest, ViewerKindAndToolBar) {
   for (int type : {0, 1, 2, 7}) {
     Tbrowserframe frame(Settings(type));

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QScreen>
@@ -248,8 +249,30 @@ TEST_F(MainWindowOnSelvan8, CopyButtonsSayWhatTheyDid) {
   ChooseLanguage(form, "spa");
   TypeAndEnter(form, "tener");
   Tbrowserframe* frame = form.wordFrame->pageBrowser;
+  // Nothing selected: the whole page, as text and as wiki text.
   frame->btnCopy->trigger();
-  EXPECT_TRUE(form.statusBar()->currentMessage().startsWith("Nothing is selected"));
+  EXPECT_EQ(form.statusBar()->currentMessage(), "The whole page was copied to the clipboard.");
+  EXPECT_TRUE(QApplication::clipboard()->text().contains("tuvieron"));
+  EXPECT_TRUE(QApplication::clipboard()->mimeData()->html().contains(QString::fromUtf8("tenéis")));
+  frame->btnWikiCopy->trigger();
+  EXPECT_EQ(form.statusBar()->currentMessage(), "The whole page was copied as wiki text.");
+  const QString wiki = QApplication::clipboard()->text();
+  EXPECT_TRUE(wiki.contains(QString::fromUtf8("tenéis"))) << wiki.toStdString();
+  // Headings stand alone; tables follow one another, none inside another.
+  int open = 0;
+  for (const QString& line : wiki.split(QStringLiteral("\r\n"))) {
+    if (line.startsWith(QLatin1Char('!'))) {
+      EXPECT_FALSE(line.contains("tengo")) << line.toStdString();
+    }
+    if (line.startsWith("(:table ")) {
+      EXPECT_EQ(++open, 1) << "a table inside a table";
+    }
+    if (line.startsWith("(:tableend:)")) --open;
+  }
+  EXPECT_EQ(open, 0);
+  EXPECT_TRUE(wiki.contains(QStringLiteral("yo *tengo")) ||
+              wiki.contains(QStringLiteral("yo tengo")))
+      << wiki.toStdString();
   frame->HtmlViewer()->selectAll();
   frame->btnCopy->trigger();
   EXPECT_EQ(form.statusBar()->currentMessage(), "Copied to the clipboard.");

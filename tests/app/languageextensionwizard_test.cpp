@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,18 +12,24 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <filesystem>
 #include <pugixml.hpp>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "kernel/code_pages.h"
+#include "platform/automation/automation.h"
 #include "tests/app/test_application.h"
+#include "tests/common/scoped_env.h"
+#include "tools/tamlor-forms/library_forms.h"
 #include "ui/prompter.h"
 
 namespace tamlor {
 namespace {
 
+namespace fs = std::filesystem;
 using Wizard = TLanguageExtensionWizardForm;
 using Forms = std::vector<std::pair<QString, QString>>;  // pronoun, inflected form
 
@@ -123,9 +130,22 @@ TEST_F(LanguageExtensionWizard, NextFollowsWhatEachPageNeeds) {
   EXPECT_FALSE(NextEnabled());
   FillBasics();
   EXPECT_TRUE(NextEnabled());
-  wizard_.edtEmail->clear();
+  // Only the name is required, and only it is marked.
+  for (QLineEdit* e : {wizard_.edtSIL, wizard_.edtFamily, wizard_.edtFirstname, wizard_.edtLastName,
+                       wizard_.edtEmail})
+    e->clear();
+  EXPECT_TRUE(NextEnabled());
+  wizard_.edtLanguageName->setText(QStringLiteral("  "));
   EXPECT_FALSE(NextEnabled());
-  wizard_.edtEmail->setText(QStringLiteral("a@b"));
+  wizard_.edtLanguageName->setText(QStringLiteral("Parlish"));
+  EXPECT_TRUE(NextEnabled());
+  const QList<QLabel*> labels = wizard_.page(Wizard::BasicsPage)->findChildren<QLabel*>();
+  int marked = 0;
+  for (const QLabel* l : labels) marked += l->text().endsWith(QLatin1String(": *")) ? 1 : 0;
+  EXPECT_EQ(marked, 1);
+  // The description's hint is no text of its own.
+  EXPECT_TRUE(wizard_.memDescription->toPlainText().isEmpty());
+  EXPECT_EQ(wizard_.memDescription->placeholderText(), "Describe the language here...");
   wizard_.next();
 
   EXPECT_FALSE(NextEnabled());
@@ -353,38 +373,159 @@ TEST_F(LanguageExtensionWizard, FileFollowsTheTemplate) {
     EXPECT_EQ(written[i].toStdString(), lines[i].toStdString());
 }
 
-// "&" and "<" in the root and forms give the right pattern and a well-formed
-// file; letters outside the code page are kept as character references; a
-// user text holding a later placeholder is filled by that later step.
-TEST_F(LanguageExtensionWizard, MarkupAndForeignLettersAreKept) {
+// What a user types is written exactly: markup characters are escaped, and a
+// text that reads like one of the file's placeholders stays as typed.
+TEST_F(LanguageExtensionWizard, TypedTextIsKeptExactly) {
   wizard_.next();
   FillBasics(QStringLiteral("#VERB#"));
-  wizard_.edtLanguageName->setText(QString::fromUtf8("Ελληνικά <new> & €"));
+  const QString name = QStringLiteral("<new> & \"old\" 'x' #CODE# %root% {a/b} \u20ac");
+  wizard_.edtLanguageName->setText(name);
+  wizard_.edtSIL->clear();
+  wizard_.memDescription->setPlainText(QStringLiteral("Line one\n\t#TENSES# & <b>"));
   wizard_.next();
   wizard_.edtRoot->setText(QStringLiteral("a&b"));
   wizard_.edtSuffix->setText(QStringLiteral("<"));
   wizard_.next();
-  AddTense(QStringLiteral("Now & then"), QStringLiteral("2"));
+  AddTense(QStringLiteral("Now & then #RULES# / %tab%"), QStringLiteral("2"));
   wizard_.next();
-  Type(0, {{"\"we\"", "a&bc<"}, {"you", QString::fromUtf8("a&bφ")}});
+  Type(0, {{"\"we\" <&", "a&bc<"}, {"you'", "a&b\""}});
   const pugi::xml_document doc = Finish();
+  ASSERT_TRUE(prompts_.empty()) << prompts_.front().toStdString();
   const pugi::xml_node info = doc.select_node("/languages/language/info").node();
-  EXPECT_EQ(QString::fromUtf8(info.child("name").text().get()),
-            QString::fromUtf8("Ελληνικά <new> & €"));
-  EXPECT_STREQ(info.child("family").text().get(), "a&b<");
-  EXPECT_TRUE(bytes_.contains("&#917;&#955;")) << "references, not question marks";
-  EXPECT_TRUE(bytes_.contains("& \x80</name>") == false);
-  EXPECT_TRUE(bytes_.contains("&amp; \x80</name>"));
+  EXPECT_EQ(QString::fromUtf8(info.child("name").text().get()), name);
+  EXPECT_STREQ(info.child("family").text().get(), "#VERB#");
+  EXPECT_STREQ(info.child("code").text().get(), "new") << "the name's first letters";
+  EXPECT_EQ(QString::fromUtf8(info.child("extrainfo").child("item").text().get()),
+            "Line one\n\t#TENSES# & <b>");
   const pugi::xml_node verbs = doc.select_node("/languages/language/words/verbs").node();
   EXPECT_STREQ(verbs.child("rules").child("check").child("rule").text().get(), "*{<:}");
-  EXPECT_STREQ(verbs.child("tenses").child("item").text().get(), "Now & then");
+  EXPECT_STREQ(verbs.child("tenses").child("item").text().get(), "Now & then #RULES# / %tab%");
   EXPECT_STREQ(verbs.child("items").child("item").text().get(), "a&b<");
-  const std::vector<std::vector<std::string>> expected = {
-      {"0", "10", "add", "\"we\"%tab%"},
-      {"0", "10", "roottransducer", "*{:c<}"},
-      {"0", "01", "add", "you%tab%"},
-      {"0", "01", "roottransducer", "*{:\xcf\x86}"}};
+  const std::vector<std::vector<std::string>> expected = {{"0", "10", "add", "\"we\" <&>%tab%"},
+                                                          {"0", "10", "roottransducer", "*{:c<}"},
+                                                          {"0", "01", "add", "you'%tab%"},
+                                                          {"0", "01", "roottransducer", "*{:\"}"}};
   EXPECT_EQ(CodeItems(doc), expected);
+}
+
+// Each character the file cannot hold in a field is refused with a message
+// that names it, and the wizard stays on the page; nothing is written.
+TEST_F(LanguageExtensionWizard, RefusesCharactersTheFileCannotHold) {
+  using Kind = Wizard::FieldKind;
+  struct Case {
+    Kind kind;
+    QString text, named;
+  };
+  std::vector<Case> cases;
+  for (const char* c : {"/", ";", "#", "%", "{", "}", "(", ")", "[", "]", ":", "*", "?", "|", ">"})
+    cases.push_back({Kind::Word, QStringLiteral("ab") + QLatin1String(c), QLatin1String(c)});
+  for (const char* c : {"/", ";", "#", "%", "{", "}", ">"})
+    cases.push_back({Kind::Pronoun, QLatin1String(c) + QStringLiteral("me"), QLatin1String(c)});
+  for (const Kind k : {Kind::Line, Kind::Pronoun, Kind::Word}) {
+    cases.push_back({k, QStringLiteral("a\tb"), QStringLiteral("TAB")});
+    cases.push_back({k, QStringLiteral("a\nb"), QStringLiteral("line break")});
+  }
+  for (const Kind k : {Kind::Line, Kind::MultiLine, Kind::Pronoun, Kind::Word}) {
+    cases.push_back({k, QStringLiteral("\u03c6ilo"), QStringLiteral("\"\u03c6\" (U+03C6)")});
+    cases.push_back({k, QStringLiteral("x\U0001F600"), QStringLiteral("U+1F600")});
+    cases.push_back({k, QStringLiteral("a\x01"), QStringLiteral("control character")});
+  }
+  for (const Case& c : cases) {
+    const QString m = Wizard::RefusedCharacter(c.text, c.kind, QStringLiteral("Field"));
+    EXPECT_TRUE(m.startsWith("Field holds") && m.contains(c.named))
+        << c.text.toStdString() << ": " << m.toStdString();
+  }
+  // What each kind keeps.
+  EXPECT_EQ(Wizard::RefusedCharacter("a/b;c#d%e{f}(g)[h]:*?|", Kind::Line, "F"), "");
+  EXPECT_EQ(Wizard::RefusedCharacter("a\r\n\tb #1 / {x}", Kind::MultiLine, "F"), "");
+  EXPECT_EQ(Wizard::RefusedCharacter("il (elle): <x & 'y' *?", Kind::Pronoun, "F"), "");
+  EXPECT_EQ(Wizard::RefusedCharacter(QString::fromUtf8("ça & <d'é\" \u20ac"), Kind::Word, "F"), "");
+
+  // In the wizard: the page stays, the message names the character.
+  wizard_.next();
+  FillBasics();
+  wizard_.edtFamily->setText(QStringLiteral("a\tb"));
+  wizard_.next();
+  EXPECT_EQ(wizard_.currentId(), Wizard::BasicsPage);
+  ASSERT_EQ(prompts_.size(), 1u);
+  EXPECT_TRUE(prompts_[0].startsWith("Language family holds a TAB")) << prompts_[0].toStdString();
+  wizard_.edtFamily->setText(QStringLiteral("Romance"));
+  wizard_.next();
+  wizard_.edtRoot->setText(QStringLiteral("par*l"));
+  wizard_.next();
+  EXPECT_EQ(wizard_.currentId(), Wizard::SampleVerbPage);
+  ASSERT_EQ(prompts_.size(), 2u);
+  EXPECT_TRUE(prompts_[1].contains("Verb root holds the character \"*\""))
+      << prompts_[1].toStdString();
+  wizard_.edtRoot->setText(QStringLiteral("parl"));
+  wizard_.next();
+  AddTense(QStringLiteral("Pres\tent"), QStringLiteral("2"));
+  EXPECT_EQ(wizard_.lstTenses->topLevelItemCount(), 0);
+  ASSERT_EQ(prompts_.size(), 3u);
+  EXPECT_TRUE(prompts_[2].startsWith("Tense name holds a TAB"));
+  AddTense(QStringLiteral("Present"), QStringLiteral("2"));
+  wizard_.next();
+  Type(0, {{"je", "parle"}, {"tu", "parl/es"}});
+  wizard_.next();
+  EXPECT_EQ(wizard_.currentId(), Wizard::FormsPage);
+  ASSERT_EQ(prompts_.size(), 4u);
+  EXPECT_TRUE(prompts_[3].startsWith("Inflected form 2 of Present holds the character \"/\""))
+      << prompts_[3].toStdString();
+  EXPECT_FALSE(QFile::exists(fileName_));
+}
+
+// The file the wizard writes loads in the XML library, and its rules give
+// every verb of the sample's ending the sample's forms: only the ending
+// changes, whatever letters the ending shares with the root. The texts hold
+// every character the file keeps for the user.
+TEST_F(LanguageExtensionWizard, WrittenFileLoadsAndConjugatesEveryVerbOfTheEnding) {
+  fs::path registry = fs::path(dir_.path().toStdString()) / "classes";
+  ScopedEnv env;
+  env.Set("TAMLOR_CLASS_REGISTRY", registry.string());
+  ASSERT_TRUE(Succeeded(ServerLibrary::Load(SELVAN8XML_SERVER_FILE).Register()));
+
+  wizard_.next();
+  FillBasics(QStringLiteral("#VERB# & <Fam> \"q\" 'a' %root% / {x} ;"));
+  wizard_.edtLanguageName->setText(QStringLiteral("Kantish #CODE# & <b> \u20ac"));
+  wizard_.edtSIL->setText(QStringLiteral("kan"));
+  wizard_.memDescription->setPlainText(QStringLiteral("#CODE#\n%tab% / {a:b} & <i>"));
+  wizard_.next();
+  wizard_.edtRoot->setText(QStringLiteral("kant"));
+  wizard_.edtSuffix->setText(QStringLiteral("ar"));
+  wizard_.chkHeuristic->setChecked(true);
+  wizard_.next();
+  AddTense(QStringLiteral("Present & <now> #RULES# / %tab% {x}"), QStringLiteral("6"));
+  wizard_.next();
+  Type(0, {{"mi", "kanto"},
+           {"vi", "kantas"},
+           {"li (\"he\") <&'", "kantat"},
+           {"ni", "kantam"},
+           {"vu", "kantatis"},
+           {"ili", "kantisat"}});
+  Finish();
+  ASSERT_TRUE(prompts_.empty()) << prompts_.front().toStdString();
+
+  const auto forms = [this](const char* verb) {
+    std::ostringstream out, err;
+    const int status = RunLibraryForms(
+        {"--library", "Selvan8xml.Languages", "--data", fileName_.toStdString(), "kan", verb}, out,
+        err);
+    EXPECT_EQ(status, 0) << err.str();
+    return out.str();
+  };
+  EXPECT_EQ(forms("pelar"),
+            "\tPresent & <now> #RULES# / %tab% {x}\tmi pelo / vi pelas / li (\"he\") <&' pelat / "
+            "ni pelam / vu pelatis / ili pelisat\n");
+  EXPECT_NE(forms("kantar").find("li (\"he\") <&' kantat / ni kantam / vu kantatis / ili kantisat"),
+            std::string::npos);
+  EXPECT_NE(forms("tatar").find("vu tatatis / ili tatisat"), std::string::npos);
+
+  AutoObject root = AutoObject::Create("Selvan8xml.Languages");
+  root.Put("stringdata", fileName_.toStdU16String());
+  Variant xml;
+  root.Call("GetXML", Variant::ByRef(&xml));
+  EXPECT_NE(QString::fromStdU16String(xml.AsString()).indexOf("Kantish #CODE# &amp; &lt;b&gt;"), -1)
+      << Utf16ToUtf8(xml.AsString());
 }
 
 TEST_F(LanguageExtensionWizard, CancelledSaveClosesWithoutFile) {

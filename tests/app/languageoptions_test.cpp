@@ -129,7 +129,8 @@ TEST_F(LanguageOptionsDialog, ShowsTheLibrarysOptionsAndSavesOnlyTheChangedValue
   // "General Options" and the library that publishes options.
   ASSERT_EQ(form.libraryTabs->count(), 2);
   EXPECT_EQ(form.libraryTabs->tabText(0), "General Options");
-  EXPECT_EQ(form.libraryTabs->tabText(1), "selvan8fake.Languages");
+  EXPECT_EQ(form.libraryTabs->tabText(1), "selvan8fake");
+  EXPECT_EQ(form.libraryTabs->tabToolTip(1), "selvan8fake.Languages");
   ASSERT_EQ(form.FrameCount(), 1);
   Toptionsframe* frame = form.Frames[0];
   EXPECT_EQ(frame->OptionsFile, state_.folders.data + "selvan8fake.Languages.ini");

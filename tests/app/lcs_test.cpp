@@ -1,7 +1,9 @@
 #include "app/lcs.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
 #include <stdexcept>
+#include <utility>
 
 namespace tamlor {
 namespace {
@@ -51,6 +53,25 @@ TEST(LongestCommonSubsequence, DelimiterLettersAndBraces) {
   TaaStringLCS accents(QString::fromUcs4(U"f\U00010330r"), QString::fromUcs4(U"f\U00010330s"));
   EXPECT_EQ(accents.Pattern(U'{', U'}'), QString::fromUcs4(U"*{r:s}"));
   EXPECT_EQ(accents.LCSLength(3, 3), 2);  // the astral letter counts once
+}
+
+// A form that starts with the root changes only its ending, whatever letters
+// the ending repeats; other pairs keep the patterns of the plain subsequence.
+TEST(LongestCommonSubsequence, RootPatternKeepsTheSharedStart) {
+  const std::pair<QString, QString> same[] = {
+      {"parler", "*<er:ons>"}, {"parl", "*<:ons>"}, {"sing", "*<i:a>*"}, {"pa", "*<:p>?"},
+      {"habl", "*"},           {"abc", "<abc:>"},   {"ab", "*<b:c>"}};
+  const QString forms[] = {"parlons", "parlons", "sang", "ppa", "habl", "", "ac"};
+  for (size_t k = 0; k < std::size(same); ++k)
+    EXPECT_EQ(TaaStringLCS::RootPattern(same[k].first, forms[k]), same[k].second)
+        << same[k].first.toStdString();
+  // The plain subsequence keeps the form's last "t" and inserts "ta" before
+  // it, which is wrong for every root that does not end in "t".
+  EXPECT_EQ(TaaStringLCS("kant", "kantat").Pattern(), "*<:ta>?");
+  EXPECT_EQ(TaaStringLCS::RootPattern("kant", "kantat"), "*<:at>");
+  EXPECT_EQ(TaaStringLCS::RootPattern("kant", "kantatis", U'{', U'}'), "*{:atis}");
+  EXPECT_EQ(TaaStringLCS::RootPattern("kant", "kantisat"), "*<:isat>");
+  EXPECT_EQ(TaaStringLCS::RootPattern("kant", "kont"), "*<a:o>*");
 }
 
 TEST(LongestCommonSubsequence, MatrixRefusesBadSizesAndIndexes) {

@@ -3,6 +3,8 @@
 // back at the next start. A screenshot of the window is saved when
 // TAMLOR_SCREENSHOT names a PNG file.
 #include <gtest/gtest.h>
+#include <QAbstractTextDocumentLayout>
+#include <QCheckBox>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -11,6 +13,10 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -28,6 +34,12 @@
 
 namespace tamlor {
 namespace {
+
+QTextDocument* w_document(TTamlor8MainForm& form) {
+  return form.wordFrame->pageBrowser->HtmlViewer()->document();
+}
+
+QString ReadAll(const QString& file);
 
 // The reverse-lookup box and the incremental search as a new user meets
 // them. Screenshots are saved when TAMLOR_SCREENSHOT_LOOKUP and
@@ -103,6 +115,99 @@ TEST_F(MainWindowOnSelvan8, ReverseLookupAndIncrementalSearch) {
   w->SearchThread()->wait();
   QApplication::processEvents();
   EXPECT_EQ(w->WordList->palette().color(QPalette::Base), w->palette().color(QPalette::Base));
+}
+
+// Forms as users type them: a capital, a pronoun in front or glued to the
+// end; each guess says where the form stands; Enter conjugates the first
+// guess and the typed form is marked in the page. A screenshot is saved when
+// TAMLOR_SCREENSHOT_GUESSES names a PNG file.
+TEST_F(MainWindowOnSelvan8, ReverseLookupOfFormsAsUsersTypeThem) {
+  TTamlor8MainForm form(state_);
+  form.resize(900, 640);
+  form.show();
+  ChooseLanguage(form, "spa");
+  TWordFrame* w = form.wordFrame;
+  TMorphology* box = w->morphologyBox;
+  const auto row = [box](int i) { return box->MorphoTree->topLevelItem(i); };
+  const auto info = [box](int i) {
+    return box->MorphoTree->topLevelItem(i)->data(1, Qt::UserRole + 2).toString();
+  };
+
+  box->edtInflectedForm->setText("Tengo");
+  ASSERT_EQ(box->MorphoTree->topLevelItemCount(), 2);
+  EXPECT_EQ(row(0)->text(0), "tener");
+  EXPECT_EQ(box->Lines().front(), "tener\t100");
+  EXPECT_EQ(info(0), "Indicative Present, yo");
+
+  box->edtInflectedForm->setText("me lavo");
+  ASSERT_GE(box->MorphoTree->topLevelItemCount(), 2);
+  EXPECT_EQ(row(0)->text(0), "lavar");
+  EXPECT_EQ(info(0), "Indicative Present, yo + me");
+
+  box->edtInflectedForm->setText(QString::fromUtf8("lávate"));
+  ASSERT_GE(box->MorphoTree->topLevelItemCount(), 2);
+  QStringList infos;
+  for (int i = 0; i + 1 < box->MorphoTree->topLevelItemCount(); ++i) {
+    EXPECT_EQ(row(i)->text(0), "lavar");
+    infos << info(i);
+  }
+  EXPECT_TRUE(infos.join(';').contains("(t\u00fa) + te")) << infos.join(';').toStdString();
+  QApplication::processEvents();
+  const QByteArray shot = qgetenv("TAMLOR_SCREENSHOT_GUESSES");
+  if (!shot.isEmpty()) {
+    EXPECT_TRUE(form.grab().save(QString::fromLocal8Bit(shot), "PNG"));
+  }
+
+  // Enter conjugates the first guess; the typed form is marked.
+  box->edtInflectedForm->setText("Tuvieron");
+  emit box->edtInflectedForm->returnPressed();
+  EXPECT_EQ(w->WordEdit->text(), "tener");
+  const QString marked = "<span class=\"found\" style=\"background-color:#ffff66\">";
+  EXPECT_TRUE(ReadPage().contains(marked + "tuvieron</span>")) << ReadPage().toStdString();
+  EXPECT_EQ(w->WordEdit->text(), "tener");
+  box->chkHighLight->setChecked(false);
+  emit box->edtInflectedForm->returnPressed();  // chosen again: conjugated again
+  EXPECT_FALSE(ReadPage().contains("class=\"found\""));
+  EXPECT_TRUE(prompts_.empty());
+}
+
+// A larger font for the forms than for the pronouns keeps each form on the
+// line of its pronoun: the two share a baseline. The fonts apply at once.
+TEST_F(MainWindowOnSelvan8, LargeFontsKeepPronounsAndFormsInLine) {
+  TTamlor8MainForm form(state_);
+  form.resize(900, 640);
+  form.show();
+  ChooseLanguage(form, "spa");
+  TypeAndEnter(form, "tener");
+  state_.settings.fonts[0] = "\"Arial\", 18, [], [clBlack]";
+  state_.settings.fonts[1] = "\"Arial\", 18, [Bold], [clRed]";
+  state_.settings.fonts[5] = "\"Arial\", 9, [], [clGreen]";
+  // Tools > Options with OK and nothing changed in the dialog.
+  QTimer::singleShot(0, [] {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* options = qobject_cast<TOptionsForm*>(top)) options->btnOk->click();
+  });
+  form.ToolsOptions1Execute();
+  QApplication::processEvents();
+  QTextDocument* doc = w_document(form);
+  const auto baseline = [doc](const QString& start) {
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+      if (!b.text().startsWith(start)) continue;
+      const QRectF r = doc->documentLayout()->blockBoundingRect(b);
+      const QTextLine line = b.layout()->lineAt(0);
+      return r.top() + line.y() + line.ascent();
+    }
+    ADD_FAILURE() << "no block " << start.toStdString();
+    return 0.0;
+  };
+  EXPECT_NEAR(baseline("yo"), baseline("tengo"), 1.5);
+  EXPECT_NEAR(baseline(QString::fromUtf8("tú")), baseline("tienes"), 1.5);
+  const QString css = ReadAll(state_.folders.html + "style.css");
+  EXPECT_TRUE(css.contains("font-size: 18pt;")) << "applied without a restart";
+  const QByteArray shot = qgetenv("TAMLOR_SCREENSHOT_FONTS");
+  if (!shot.isEmpty()) {
+    EXPECT_TRUE(form.grab().save(QString::fromLocal8Bit(shot), "PNG"));
+  }
 }
 
 TEST_F(MainWindowOnSelvan8, ConjugateTenerInSpanish) {
@@ -288,7 +393,6 @@ TEST_F(MainWindowOnSelvan8, FontsFromTheOptionsDialog) {
     TTamlor8MainForm form(state_);
     form.resize(900, 640);
     form.show();
-    const QString sheet = ReadAll(state_.folders.html + "style.css");
     bool ran = false;
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<TOptionsForm*>(QApplication::activeModalWidget());
@@ -316,14 +420,15 @@ TEST_F(MainWindowOnSelvan8, FontsFromTheOptionsDialog) {
         return true;
       };
       dialog->FontButtons[7]->click();
-      EXPECT_EQ(dialog->FontLabels[1]->text(), "\"Arial\", 10, [Bold], [$0000A000]");
+      EXPECT_EQ(dialog->FontText(1), "\"Arial\", 10, [Bold], [$0000A000]");
       dialog->btnOk->click();
     });
     form.actToolsOptions->trigger();
     ASSERT_TRUE(ran);
     for (const Prompt& p : prompts_) ADD_FAILURE() << p.text.toStdString();
-    EXPECT_EQ(form.wordFrame->WordEdit->font().pointSize(), 14);   // at once
-    EXPECT_EQ(ReadAll(state_.folders.html + "style.css"), sheet);  // the tables at the next start
+    EXPECT_EQ(form.wordFrame->WordEdit->font().pointSize(), 14);  // at once
+    // The tables at once: the style sheet is written again.
+    EXPECT_TRUE(ReadAll(state_.folders.html + "style.css").contains("color:#00a000;"));
   }
   state_.language = TTamlorLanguage();
   TTamlor8MainForm again(state_);

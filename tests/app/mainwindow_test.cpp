@@ -20,6 +20,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
+#include <QWizard>
 #include <deque>
 
 #include "app/languageextensionwizard.h"
@@ -33,6 +34,7 @@
 #include "tests/app/mainwindow_fixture.h"
 #include "tests/common/built_library.h"
 #include "ui/browserframe.h"
+#include "ui/helptopics.h"
 #include "ui/prompter.h"
 #include "ui/shellopen.h"
 
@@ -123,17 +125,31 @@ TEST_F(MainWindowTest, QuestionsOfTheConjugation) {
       {"oir", true, {PromptAnswer::Yes}, {accent}, "o&iacute;r", "o\xC3\xADr"},
       // No keeps the typed text but conjugates what the library made of it.
       {"oir", true, {PromptAnswer::No}, {accent}, "o&iacute;r", "oir"},
-      {"xyz", true, {PromptAnswer::Ok}, {"Can't conjugate 'xyz' "}, nullptr, "xyz"},
+      {"xyz",
+       true,
+       {PromptAnswer::Ok},
+       {QString::fromUtf8("Can't conjugate 'xyz': Tamlor does not know it as a verb of Español.\n\n"
+                          "Check the spelling, or pick a verb from the list.")},
+       nullptr,
+       "xyz"},
+      {"",
+       true,
+       {PromptAnswer::Ok},
+       {"Type a verb in the box above the list and press Enter, or pick a verb from the list."},
+       nullptr,
+       ""},
       {"cantar",
        true,
        {PromptAnswer::No},
-       {"cantar is an unknown word for Tamlor.\nConjugate anyway?"},
+       {"'cantar' is not in Tamlor's list of verbs. Check the spelling, or pick a verb from the "
+        "list.\n\nConjugate it anyway as a regular verb?"},
        nullptr,
        "cantar"},
       {"cantar",
        true,
        {PromptAnswer::Yes},
-       {"cantar is an unknown word for Tamlor.\nConjugate anyway?"},
+       {"'cantar' is not in Tamlor's list of verbs. Check the spelling, or pick a verb from the "
+        "list.\n\nConjugate it anyway as a regular verb?"},
        "cantar",
        "cantar"},
       {"cantar", false, {}, {}, "cantar", "cantar"},
@@ -443,6 +459,57 @@ TEST_F(MainWindowTest, FailedOpenKeepsTheListAndSaysWhy) {
   EXPECT_EQ(prompts_.size(), 3u);
   EXPECT_EQ(form.languagesFrame->ExtensionFile(), TAMLOR_OUT_DIR "/selvan8xml/esperanto.xml");
   EXPECT_NE(form.languagesFrame->ItemCount(), listed);
+}
+
+// The wizard's save dialog starts in the extension folder; after Finish the
+// program offers to open the new language.
+TEST_F(MainWindowTest, AfterTheWizardTheNewLanguageIsOffered) {
+  TTamlor8MainForm form(state_);
+  const QString file = dir_.path() + "/Kantish.xml";
+  QString folder;
+  bool ran = false;
+  QTimer::singleShot(0, [&] {
+    auto* wizard = qobject_cast<TLanguageExtensionWizardForm*>(QApplication::activeModalWidget());
+    if (!wizard) return;
+    ran = true;
+    folder = wizard->ExtensionFolder;
+    wizard->ChooseFileName = [&file](QWidget*) { return file; };
+    wizard->next();
+    wizard->edtLanguageName->setText("Kantish");
+    wizard->next();
+    wizard->edtRoot->setText("kant");
+    wizard->next();
+    wizard->edtNumberOfForms->setText("1");
+    wizard->btnAddTense->click();
+    wizard->next();
+    wizard->next();
+    wizard->button(QWizard::FinishButton)->click();
+  });
+  answers_ = {PromptAnswer::No};
+  form.actFileNew->trigger();
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(folder, form.OpenDialogFolder);
+  EXPECT_TRUE(QFile::exists(file));
+  ASSERT_EQ(prompts_.size(), 1u);
+  EXPECT_EQ(prompts_[0].text,
+            "The language was saved as " + QDir::toNativeSeparators(file) + ".\nOpen it now?");
+  EXPECT_EQ(prompts_[0].buttons, PromptButtons::YesNo);
+}
+
+// Help > Index opens the index page, Help > Search a page of the pages that
+// hold the words asked for.
+TEST_F(MainWindowTest, HelpIndexAndSearch) {
+  TTamlor8MainForm form(state_);
+  std::vector<int> contexts;
+  SetHelpHandler([&contexts](int context) {
+    contexts.push_back(context);
+    return true;
+  });
+  form.HelpIndex->trigger();
+  form.HelpContents->trigger();
+  SetHelpHandler({});
+  EXPECT_EQ(contexts, (std::vector<int>{kHelpIndex, kHelpContents}));
+  EXPECT_EQ(HelpTopicPage(kHelpIndex), "helpindex.html");
 }
 
 TEST_F(MainWindowTest, FileNewRunsTheLanguageExtensionWizard) {

@@ -44,16 +44,16 @@ TEST_F(OptionsFormTest, RowsShowTheSettingsAndCancelledFontDialogsChangeNothing)
   TOptionsForm form(state_, owner_.get());
   EXPECT_EQ(form.windowTitle(), "Options");
   for (int i = 0; i < TOptionsForm::kFontCount; ++i)
-    EXPECT_EQ(form.FontLabels[i]->text(), state_.settings.fonts[i]);
+    EXPECT_EQ(form.FontText(i), state_.settings.fonts[i]);
   form.RunFontDialog = [](TFontDialog& d) {
     d.SetColor(0x00FF00);
     return false;
   };
   form.FontButtons[2]->click();
-  EXPECT_EQ(form.FontLabels[2]->text(), "\"Courier\", 12, [Italic], [clNavy]");
+  EXPECT_EQ(form.FontText(2), "\"Courier\", 12, [Italic], [clNavy]");
   form.btnSetAllFonts->click();
-  EXPECT_EQ(form.FontLabels[0]->text(), state_.settings.fonts[0]);
-  EXPECT_EQ(form.FontLabels[2]->text(), "\"Courier\", 12, [Italic], [clNavy]");
+  EXPECT_EQ(form.FontText(0), state_.settings.fonts[0]);
+  EXPECT_EQ(form.FontText(2), "\"Courier\", 12, [Italic], [clNavy]");
 }
 
 TEST_F(OptionsFormTest, TheFontDialogKeepsAFontUntouchedAndEditsItsColour) {
@@ -72,7 +72,7 @@ TEST_F(OptionsFormTest, TheFontDialogKeepsAFontUntouchedAndEditsItsColour) {
   form.FontButtons[4]->click();
   EXPECT_EQ(calls, 1);
   // A font this system lacks stays as it was; the colour is the chosen one.
-  EXPECT_EQ(form.FontLabels[4]->text(), "\"No Such Font Here\", 13, [Bold|Underline], [$00123456]");
+  EXPECT_EQ(form.FontText(4), "\"No Such Font Here\", 13, [Bold|Underline], [$00123456]");
 
   // A font picked in the chooser replaces the old one.
   form.RunFontDialog = [](TFontDialog& d) {
@@ -83,10 +83,33 @@ TEST_F(OptionsFormTest, TheFontDialogKeepsAFontUntouchedAndEditsItsColour) {
     return true;
   };
   form.FontButtons[0]->click();
-  const TFontSpec chosen = TextToFont(form.FontLabels[0]->text());
+  const TFontSpec chosen = TextToFont(form.FontText(0));
   EXPECT_EQ(chosen.size, 17);
   EXPECT_TRUE(chosen.italic);
   EXPECT_EQ(chosen.color, 0u);  // clBlack kept
+}
+
+// A new size keeps the font's style and colour; the rows say in words what
+// each font is.
+TEST_F(OptionsFormTest, ANewSizeKeepsTheStyleAndRowsReadAsWords) {
+  state_.settings.fonts[1] = "\"Arial\", 10, [Bold], [clRed]";
+  state_.settings.fonts[3] = "\"Times\", 9, [Italic|Strikeout], [$00123456]";
+  TOptionsForm form(state_, owner_.get());
+  EXPECT_EQ(form.FontLabels[1]->text(), "Arial 10, bold, red");
+  EXPECT_EQ(form.FontLabels[3]->text(), "Times 9, italic, struck out, #563412");
+  EXPECT_EQ(form.FontLabels[1]->toolTip(), state_.settings.fonts[1]);
+  EXPECT_TRUE(form.FontLabels[1]->font().bold());
+  form.RunFontDialog = [](TFontDialog& d) {
+    QFont f = d.Chooser->currentFont();
+    f.setPointSize(18);
+    d.Chooser->setCurrentFont(f);
+    return true;
+  };
+  form.FontButtons[1]->click();
+  EXPECT_EQ(form.FontText(1), "\"Arial\", 18, [Bold], [clRed]");
+  EXPECT_EQ(form.FontLabels[1]->text(), "Arial 18, bold, red");
+  form.btnOk->click();
+  EXPECT_EQ(state_.settings.fonts[1], "\"Arial\", 18, [Bold], [clRed]");
 }
 
 TEST_F(OptionsFormTest, SetAllFontsThenCancelLeavesEverySetting) {
@@ -98,7 +121,10 @@ TEST_F(OptionsFormTest, SetAllFontsThenCancelLeavesEverySetting) {
       return true;
     };
     form.btnSetAllFonts->click();
-    for (QLabel* l : form.FontLabels) EXPECT_EQ(l->text(), "\"Arial\", 10, [], [clRed]");
+    for (int i = 0; i < TOptionsForm::kFontCount; ++i) {
+      EXPECT_EQ(form.FontText(i), "\"Arial\", 10, [], [clRed]");
+      EXPECT_EQ(form.FontLabels[i]->text(), "Arial 10, red");
+    }
     form.btnCancel->click();  // Cancel
   }
   for (int i = 0; i < TOptionsForm::kFontCount; ++i)

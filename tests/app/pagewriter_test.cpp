@@ -304,11 +304,14 @@ TEST_F(PageWriterTest, FixedPages) {
   std::vector<std::string> lines = ReadLines(file_);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "<html>" + kHead + "<title>Select word</title></head>");
-  EXPECT_THAT(lines[1], ::testing::HasSubstr("<div class=\"float400\" style=\"width:250px\">Select "
-                                             "the word to conjugate from the list, or write it "
-                                             "in the box above the list.</div>"));
-  EXPECT_THAT(lines[1], ::testing::HasSubstr("<h3>External links:</h3>"));
-  EXPECT_THAT(lines[1], ::testing::HasSubstr("tamlorlogo.gif"));
+  EXPECT_THAT(lines[1], ::testing::HasSubstr("<body><p>Select the word to conjugate from the "
+                                             "list, or write it in the box above the list.</p>"));
+  // How to start and what the colours mean, with no link to any web site.
+  EXPECT_THAT(lines[1], ::testing::HasSubstr("<h2>How to start</h2>"));
+  EXPECT_THAT(lines[1], ::testing::HasSubstr("<span class=\"irregular\">irregular</span>"));
+  EXPECT_THAT(lines[1], ::testing::HasSubstr("<span class=\"notused\">not used</span>"));
+  EXPECT_THAT(lines[1], ::testing::Not(::testing::HasSubstr("href")));
+  EXPECT_THAT(lines[1], ::testing::Not(::testing::HasSubstr("example")));
 
   w.WriteNoInflectionsPage(file_);
   lines = ReadLines(file_);

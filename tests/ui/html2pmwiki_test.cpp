@@ -22,13 +22,20 @@ TEST(Html2PmWiki, Conversions) {
       {"<table><tr><td>a<br>b</td><td>c<br></td></tr></table>",
        "(:table border=1 cellpadding=5 cellspacing=0:)"
        "\r\n(:cellnr:) a\\\\\r\nb\r\n(:cell:) c\r\n(:tableend:)\r\n"},
-      {"<p>one <b>bold</b> word</p>", "one'''bold'''word"},
-      {"lead<h2>Title</h2>tail", "\r\n!!Title"},
+      {"<p>one <b>bold</b> word</p>", "one'''bold'''word\r\n"},
+      // a heading ends its line
+      {"lead<h2>Title</h2>tail", "!!Title\r\n"},
+      {"<h3>Infinito presente</h3><p>avere</p><p>", "!!!Infinito presente\r\navere\r\n"},
+      // a table inside a cell becomes lines of that cell
+      {"<table><tr><td><h3>Pres</h3><table><tr><td><p>yo</p></td><td><p>tengo</p></td></tr>"
+       "<tr><td>t\xfa</td><td>tienes</td></tr></table></td><td>x</td></tr></table>",
+       "(:table border=1 cellpadding=5 cellspacing=0:)\r\n(:cellnr:)\r\n!!!Pres\r\n"
+       "yo tengo\\\\\r\nt\xfa tienes\r\n(:cell:) x\r\n(:tableend:)\r\n"},
       {"", ""},
       {"no tags at all", ""},
-      {"<!-- c --><p>x</p>", "x"},
+      {"<!-- c --><p>x</p>", "x\r\n"},
       // one pass over pairs of blanks: three blanks become two
-      {"<p>a\r\n  b</p>", "a  b"},
+      {"<p>a\r\n  b</p>", "a  b\r\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(THTML2PMWiki(c.html).Result(), c.wiki) << c.html;
 }

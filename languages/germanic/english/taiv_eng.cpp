@@ -191,7 +191,7 @@ Text Participle(TVerbRecord rec) {
 Text Imperative(TVerbRecord rec) {
   Persons p;
   p[2] = p[5] = rec.Stem;
-  p[4] = "Let\xB4s " + rec.Stem;
+  p[4] = "Let's " + rec.Stem;
   return JoinPersons(p);
 }
 
