@@ -333,6 +333,34 @@ QString MarkTenseCells(const QString& html) {
   return out;
 }
 
+QString RowsPerPerson(const QString& html) {
+  static const QRegularExpression kTense(QStringLiteral(
+      "<table border=0><tr><td><p>(.*?)</p></td><td><p>(.*?)</p></td></tr></table>"));
+  QString out;
+  qsizetype at = 0;
+  for (QRegularExpressionMatchIterator it = kTense.globalMatch(html); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    out += html.mid(at, m.capturedStart() - at);
+    at = m.capturedEnd();
+    QStringList pronouns = m.captured(1).split(QStringLiteral("<br>"));
+    QStringList forms = m.captured(2).split(QStringLiteral("<br>"));
+    if (!pronouns.isEmpty() && pronouns.last().isEmpty()) pronouns.removeLast();
+    if (!forms.isEmpty() && forms.last().isEmpty()) forms.removeLast();
+    if (pronouns.size() != forms.size() || forms.isEmpty()) {
+      out += m.captured();
+      continue;
+    }
+    out += QStringLiteral("<table border=0>");
+    for (qsizetype i = 0; i < forms.size(); ++i)
+      out += QStringLiteral(
+                 "<tr><td class=\"pronoun\"><p>%1</p></td><td class=\"form\"><p>%2</p></td></tr>")
+                 .arg(pronouns[i], forms[i]);
+    out += QStringLiteral("</table>");
+  }
+  out += html.mid(at);
+  return out;
+}
+
 QString HighlightForm(const QString& html, const QString& form) {
   const QString word = HtmlEscape(form.trimmed());
   if (word.isEmpty()) return html;
@@ -415,7 +443,7 @@ void TPageWriter::WriteGroup(const AutoObject& groups, int groupCount, int i) {
 
 void TPageWriter::AddCorePage(const QString& html, bool fromFile) {
   selection_ = 0;
-  body_ = (fromFile ? SafeLibraryHtml(html) : html)
+  body_ = RowsPerPerson(fromFile ? SafeLibraryHtml(html) : html)
               .split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
   // A trailing line break ends the last line; it does not start another.
   if (!body_.isEmpty() && body_.last().isEmpty()) body_.removeLast();

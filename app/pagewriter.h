@@ -113,6 +113,12 @@ QString StartHelpHtml(const TTamlorSettings* settings = nullptr);
 // share a baseline and the pronoun its own font).
 QString MarkTenseCells(const QString& html);
 
+// A page of the library in which each tense is a cell of pronouns and a cell
+// of forms, one person a line, with one row per person instead: a larger
+// font in one column can then not push a form off its pronoun's line. A
+// tense whose two columns do not have as many lines stays as it was.
+QString RowsPerPerson(const QString& html);
+
 // The page's HTML with every whole-word occurrence of form in its text (not
 // in its tags), letter case ignored, wrapped in a marked span. A form of
 // several words that the page shows in separate cells ("me lavo") is marked

@@ -3,9 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QSettings>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -393,6 +397,28 @@ void ReplaceNoCase(std::string& s, const std::string& what, const std::string& w
 
 }  // namespace
 
+std::string BaselineRules(const TTamlorSettings& settings) {
+  // Measuring fonts needs the program's font system.
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {};
+  const auto descent = [&settings](int n) {
+    TFontSpec spec;
+    try {
+      spec = TextToFont(settings.fonts[n]);
+    } catch (const std::exception&) {
+      spec = TFontSpec();
+    }
+    return QFontMetricsF(FontSpecToQFont(spec)).descent();
+  };
+  double forms = 0;
+  for (int n = 0; n < 5; ++n) forms = std::max(forms, descent(n));
+  const long pad = std::lround(forms - descent(5));
+  if (pad == 0) return {};
+  return "\r\n/* The pronoun and the form of a row stand on one baseline: the cell whose font\r\n"
+         "   reaches less far below it is padded by the difference. */\r\n" +
+         std::string(pad > 0 ? "td.pronoun" : "td.form") +
+         " { padding-bottom: " + std::to_string(std::labs(pad)) + "px; }\r\n";
+}
+
 void WriteStyleSheet(const TTamlorSettings& settings, const QString& htmlFolder) {
   if (htmlFolder.isEmpty()) throw std::runtime_error("No html folder for the style sheet");
   std::string sheet;
@@ -405,6 +431,7 @@ void WriteStyleSheet(const TTamlorSettings& settings, const QString& htmlFolder)
     sheet = in.readAll().toStdString();
     for (int n = 1; n <= 7; ++n)
       ReplaceNoCase(sheet, "%FONT" + std::to_string(n) + "%", FontTextToCss(settings.fonts[n - 1]));
+    sheet += BaselineRules(settings);
   }
   sheet = ToCrLf(sheet);
   QFile out(htmlFolder + QStringLiteral("style.css"));

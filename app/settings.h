@@ -134,6 +134,11 @@ bool TextToColor(const QString& text, uint32_t* color);
 // expert text). Throws std::runtime_error when the template is missing or the
 // sheet cannot be written.
 void WriteStyleSheet(const TTamlorSettings& settings, const QString& htmlFolder);
+// The style rules that put the pronoun and the form of a row on one baseline
+// with the fonts of the settings (their cells stand on their bottoms, and the
+// cell whose font has the smaller descent is padded); empty when the fonts
+// cannot be measured or need no padding.
+std::string BaselineRules(const TTamlorSettings& settings);
 
 QString GetVistaFont();
 

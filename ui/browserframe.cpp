@@ -18,6 +18,7 @@
 #include <QStringDecoder>
 #include <QStyle>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -78,7 +79,23 @@ QByteArray PageBody(const QString& fileName) {
   }
   out += html.mid(at);
   out.replace(QLatin1String("&nbsp;"), QStringLiteral(" "));
-  return out.toUtf8();
+  // The named references of letters ("&eacute;") too; markup ones stay.
+  static const QRegularExpression kNamed(QStringLiteral("&([A-Za-z][A-Za-z0-9]{1,8});"));
+  QString letters;
+  at = 0;
+  for (QRegularExpressionMatchIterator it = kNamed.globalMatch(out); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    letters += out.mid(at, m.capturedStart() - at);
+    const QString name = m.captured(1);
+    const QString decoded = name == QLatin1String("amp") || name == QLatin1String("lt") ||
+                                    name == QLatin1String("gt") || name == QLatin1String("quot")
+                                ? QString()
+                                : QTextDocumentFragment::fromHtml(m.captured()).toPlainText();
+    letters += decoded.size() == 1 && decoded != QLatin1String("&") ? decoded : m.captured();
+    at = m.capturedEnd();
+  }
+  letters += out.mid(at);
+  return letters.toUtf8();
 }
 
 std::function<void(QPrinter&)>& PrinterSetup() {

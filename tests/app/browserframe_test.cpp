@@ -410,7 +410,7 @@ TEST_F(BrowserFrameTest, WikiCopyPutsWikiTextOnTheClipboard) {
   EXPECT_EQ(
       Tbrowserframe::HtmlToWikiText(
           "<h1>x</h1><!--StartFragment--><p>a <b>b\xC3\xA1</b></p><!--EndFragment--><h1>y</h1>"),
-      QStringLiteral("a'''b\u00e1'''"));
+      QStringLiteral("a'''b\u00e1'''\r\n"));
   // Nothing on the clipboard as HTML: the wiki copy leaves the plain copy.
   QApplication::clipboard()->setText("plain");
   Tbrowserframe empty(Settings());

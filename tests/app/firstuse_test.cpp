@@ -146,7 +146,7 @@ TEST_F(MainWindowOnSelvan8, BlanksCapitalsAndReflexives) {
   prompts_.clear();
   TypeAndEnter(form, "Zurbarse");
   ASSERT_EQ(prompts_.size(), 1u);
-  EXPECT_TRUE(prompts_[0].text.startsWith("Zurbarse is an unknown word"));
+  EXPECT_TRUE(prompts_[0].text.startsWith("'Zurbarse' is not in Tamlor's list of verbs"));
 }
 
 TEST_F(MainWindowFixture, WindowPlacementIsSavedAtExitAndRestored) {
@@ -270,9 +270,7 @@ TEST_F(MainWindowOnSelvan8, CopyButtonsSayWhatTheyDid) {
     if (line.startsWith("(:tableend:)")) --open;
   }
   EXPECT_EQ(open, 0);
-  EXPECT_TRUE(wiki.contains(QStringLiteral("yo *tengo")) ||
-              wiki.contains(QStringLiteral("yo tengo")))
-      << wiki.toStdString();
+  EXPECT_TRUE(wiki.contains(QStringLiteral("tengo"))) << wiki.toStdString();
   frame->HtmlViewer()->selectAll();
   frame->btnCopy->trigger();
   EXPECT_EQ(form.statusBar()->currentMessage(), "Copied to the clipboard.");

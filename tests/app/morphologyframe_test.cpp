@@ -75,5 +75,24 @@ TEST(MorphologyGuesses, TheTypedFormIsMarkedInThePage) {
   EXPECT_EQ(HighlightForm(html, ""), html);
 }
 
+// A tense of a library page becomes one row per person, the cells named for
+// the style sheet; a tense whose columns differ in length stays.
+TEST(PageRows, EachPersonGetsARow) {
+  const QString tense =
+      "<h3>Presente</h3>\r\n<table border=0><tr><td><p>yo<br>t\u00fa<br></p></td>"
+      "<td><p><span class=irregular>tengo</span><br>tienes<br></p></td></tr></table></td>";
+  EXPECT_EQ(
+      RowsPerPerson(tense),
+      "<h3>Presente</h3>\r\n<table border=0>"
+      "<tr><td class=\"pronoun\"><p>yo</p></td><td class=\"form\"><p><span "
+      "class=irregular>tengo</span></p></td></tr>"
+      "<tr><td class=\"pronoun\"><p>t\u00fa</p></td><td class=\"form\"><p>tienes</p></td></tr>"
+      "</table></td>");
+  const QString uneven =
+      "<table border=0><tr><td><p>yo<br></p></td><td><p>a<br>b<br></p></td></tr></table>";
+  EXPECT_EQ(RowsPerPerson(uneven), uneven);
+  EXPECT_EQ(RowsPerPerson("<p>no tense</p>"), "<p>no tense</p>");
+}
+
 }  // namespace
 }  // namespace tamlor
