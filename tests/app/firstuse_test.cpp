@@ -173,16 +173,24 @@ TEST_F(MainWindowFixture, HelpOpensInTheProgramWhenTheDesktopCannot) {
     opened_.push_back(url);
     return false;
   });
-  for (QAction* a : {form.HelpContents, form.HelpIndex, form.HelpSearch}) {
+  form.AskHelpSearch = [](QWidget*) { return QStringLiteral("reverse lookup"); };
+  const std::pair<QAction*, const char*> pages[] = {{form.HelpContents, "/help/index.html"},
+                                                    {form.HelpIndex, "/help/helpindex.html"},
+                                                    {form.HelpSearch, "/help/search.html"}};
+  for (const auto& [a, page] : pages) {
     a->trigger();
     QWidget* viewer = HelpViewerWindow();
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->isVisible());
     auto* browser = viewer->findChild<QTextBrowser*>("HelpBrowser");
     ASSERT_NE(browser, nullptr);
-    EXPECT_TRUE(browser->source().toLocalFile().endsWith("/help/index.html"));
+    EXPECT_TRUE(browser->source().toLocalFile().endsWith(page)) << page;
     EXPECT_FALSE(browser->toPlainText().isEmpty());
   }
+  EXPECT_TRUE(HelpViewerWindow()
+                  ->findChild<QTextBrowser*>("HelpBrowser")
+                  ->toPlainText()
+                  .contains("Finding the verb of a form"));
   EXPECT_EQ(opened_.size(), 3u);
   EXPECT_TRUE(prompts_.empty());
   form.close();

@@ -338,9 +338,8 @@ TEST_F(MainWindowOnSelvan8, SpanishVoseoSwitchedOnChangesTheNextPageWithoutARest
   ChooseLanguage(form, "spa");
   TypeAndEnter(form, "hablar");
   QString shown = form.wordFrame->pageBrowser->HtmlViewer()->toPlainText();
-  // The present: pronouns in one column, forms in the next.
-  ASSERT_TRUE(shown.contains(QString::fromUtf8("yo\ntú\n"))) << shown.toStdString();
-  ASSERT_TRUE(shown.contains("hablo\nhablas\nhabla\n"));
+  // The present: one row per person, the pronoun beside its form.
+  ASSERT_TRUE(shown.contains(QString::fromUtf8("yo\nhablo\ntú\nhablas\n"))) << shown.toStdString();
 
   // Tools > Language Options..., as a user: the library's tab, Voseo, OK.
   bool ran = false;
@@ -372,7 +371,7 @@ TEST_F(MainWindowOnSelvan8, SpanishVoseoSwitchedOnChangesTheNextPageWithoutARest
 
   TypeAndEnter(form, "hablar");
   shown = form.wordFrame->pageBrowser->HtmlViewer()->toPlainText();
-  EXPECT_TRUE(shown.contains("yo\nvos\n")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains("yo\nhablo\nvos\n")) << shown.toStdString();
   EXPECT_TRUE(shown.contains(QString::fromUtf8("hablo\nhablás\nhabla\n")));
   SaveScreenshot(&form, "voseo-page");
 
