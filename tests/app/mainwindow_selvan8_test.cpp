@@ -372,7 +372,7 @@ TEST_F(MainWindowOnSelvan8, SpanishVoseoSwitchedOnChangesTheNextPageWithoutARest
   TypeAndEnter(form, "hablar");
   shown = form.wordFrame->pageBrowser->HtmlViewer()->toPlainText();
   EXPECT_TRUE(shown.contains("yo\nhablo\nvos\n")) << shown.toStdString();
-  EXPECT_TRUE(shown.contains(QString::fromUtf8("hablo\nhablás\nhabla\n")));
+  EXPECT_TRUE(shown.contains(QString::fromUtf8("vos\nhablás\n")));
   SaveScreenshot(&form, "voseo-page");
 
   // The per-user configuration differs from the shipped one in that key only.
