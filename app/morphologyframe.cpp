@@ -127,6 +127,8 @@ TMorphology::TMorphology(QWidget* parent) : QWidget(parent) {
   MorphoTree->setColumnCount(2);
   MorphoTree->setHeaderHidden(true);
   MorphoTree->setRootIsDecorated(false);
+  MorphoTree->setIndentation(8);
+  MorphoTree->setItemsExpandable(false);
   MorphoTree->setSelectionBehavior(QAbstractItemView::SelectRows);
   MorphoTree->setMouseTracking(true);
   MorphoTree->setColumnWidth(0, 89);
@@ -352,15 +354,26 @@ void TMorphology::Rebuild() {
     item->setText(0, r.name);
     item->setData(1, Qt::UserRole, r.percentage);
     item->setData(1, kRecordRole, last);
-    item->setData(1, kInfoRole, r2.info);
+    item->setData(1, kInfoRole, QString());
     if (!r2.info.isEmpty()) {
       item->setToolTip(0, r.name + QStringLiteral(": ") + r2.info);
       item->setToolTip(1, r2.info);
+      // Where the form stands, on a line of its own under the verb (the box
+      // is narrow); choosing it chooses the verb.
+      auto* where = new QTreeWidgetItem(item);
+      where->setText(0, r2.info);
+      where->setToolTip(0, r2.info);
+      where->setFirstColumnSpanned(true);
+      where->setForeground(0, MorphoTree->palette().brush(QPalette::Disabled, QPalette::Text));
     }
   }
+  ExpandRows();
 }
 
+void TMorphology::ExpandRows() { MorphoTree->expandAll(); }
+
 void TMorphology::MorphoTreeChange(QTreeWidgetItem* item) {
+  if (item && item->parent()) item = item->parent();
   if (!item || !OnGuessSelected) return;
   const int row = MorphoTree->indexOfTopLevelItem(item);
   if (row < 0 || row >= static_cast<int>(records_.size())) return;

@@ -83,6 +83,7 @@ class TMorphology : public QWidget {
 
  private:
   void Rebuild();
+  void ExpandRows();
   void MorphoTreeChange(QTreeWidgetItem* item);
   std::vector<TGuess> LibraryGuesses(const QString& form, QString* nextWord) const;
   // "Indicative Present, yo" for a guess's tense code and person, read from

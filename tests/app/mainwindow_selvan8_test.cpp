@@ -129,8 +129,10 @@ TEST_F(MainWindowOnSelvan8, ReverseLookupOfFormsAsUsersTypeThem) {
   TWordFrame* w = form.wordFrame;
   TMorphology* box = w->morphologyBox;
   const auto row = [box](int i) { return box->MorphoTree->topLevelItem(i); };
+  // Where the form stands: the line under the verb.
   const auto info = [box](int i) {
-    return box->MorphoTree->topLevelItem(i)->data(1, Qt::UserRole + 2).toString();
+    const QTreeWidgetItem* item = box->MorphoTree->topLevelItem(i);
+    return item->childCount() > 0 ? item->child(0)->text(0) : QString();
   };
 
   box->edtInflectedForm->setText("Tengo");
