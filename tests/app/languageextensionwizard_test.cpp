@@ -401,7 +401,7 @@ TEST_F(LanguageExtensionWizard, TypedTextIsKeptExactly) {
   EXPECT_STREQ(verbs.child("rules").child("check").child("rule").text().get(), "*{<:}");
   EXPECT_STREQ(verbs.child("tenses").child("item").text().get(), "Now & then #RULES# / %tab%");
   EXPECT_STREQ(verbs.child("items").child("item").text().get(), "a&b<");
-  const std::vector<std::vector<std::string>> expected = {{"0", "10", "add", "\"we\" <&>%tab%"},
+  const std::vector<std::vector<std::string>> expected = {{"0", "10", "add", "\"we\" <&%tab%"},
                                                           {"0", "10", "roottransducer", "*{:c<}"},
                                                           {"0", "01", "add", "you'%tab%"},
                                                           {"0", "01", "roottransducer", "*{:\"}"}};
