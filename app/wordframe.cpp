@@ -469,6 +469,15 @@ void TWordFrame::Button1Click() {
   // Blanks around the typed word are never part of it.
   if (const QString trimmed = WordEdit->text().trimmed(); trimmed != WordEdit->text())
     WordEdit->setText(trimmed);
+  // A word with a letter the language has no place for is refused with the
+  // library's reason (the letter, and how the language is typed).
+  try {
+    word.Put("Name", Wide(WordEdit->text()));
+  } catch (const AutomationError& e) {
+    Message(this, PromptKind::Information, PromptButtons::Ok,
+            QString::fromStdU16String(e.info().description));
+    return;
+  }
   // A capitalised word ("Tener") that is no verb stands for its lower-case
   // form when that one is listed.
   if (const QString lower = WordEdit->text().toLower(); lower != WordEdit->text() &&

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "kernel/typing.h"
+
 namespace tamlor {
 
 namespace {
@@ -48,9 +50,13 @@ void TBaseConjugator::SelectLanguage(int index) {
   verb_->SetTypeId(-1);
 }
 
+Text TBaseConjugator::TypedWord(const WideText& word) { return TypedToInternal(currentId_, word); }
+
 void TBaseConjugator::SetWord(const WideText& word) {
+  Text internal = TypedWord(word);
   word_ = word;
-  verb_->SetWord(currentId_, partOfSpeech_, UnicodeToAnsi(word));
+  internalWord_ = std::move(internal);
+  verb_->SetWord(currentId_, partOfSpeech_, internalWord_);
 }
 
 Text TBaseConjugator::GetHtmlFolder() const {

@@ -59,11 +59,14 @@ class TBaseConjugator {
   // The part of speech the next SetWord passes on.
   void SetPartOfSpeech(int id) { partOfSpeech_ = id; }
   int GetPartOfSpeech() const { return partOfSpeech_; }
-  // Stores the word, then sets it (as Windows-1252; a character the code page
-  // cannot hold becomes "?") on the verb object with the current language and
-  // part of speech.
+  // Turns the typed word into the language's notation (TypedWord), then
+  // stores it and sets it on the verb object with the current language and
+  // part of speech. A word the notation cannot hold is refused (TypingError)
+  // and the last word stays.
   void SetWord(const WideText& word);
   const WideText& GetWord() const { return word_; }
+  // The last word in the language's notation.
+  const Text& GetInternalWord() const { return internalWord_; }
 
   // The folder for pictures and files written for the pages: the one a client
   // set, else the folder "html/" beside the data folder.
@@ -74,11 +77,15 @@ class TBaseConjugator {
   const TBaseverb& Verb() const { return *verb_; }
 
  protected:
+  // The typed word in the notation of the current language (typing.h).
+  virtual Text TypedWord(const WideText& word);
+
   std::vector<Text> languages_;  // offered language ids in decimal, in client order
   std::string dataFolder_;
   int currentIndex_ = -1;
   int currentId_ = 0;
   WideText word_;
+  Text internalWord_;
   int partOfSpeech_ = 0;
   Text htmlFolder_;
   std::unique_ptr<TBaseverb> verb_;

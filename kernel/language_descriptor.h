@@ -22,6 +22,7 @@
 namespace tamlor {
 
 struct PronounColumn;
+struct TypingTable;
 
 // How the compound machinery treats a language; a descriptor combines them.
 enum Trait : uint32_t {
@@ -180,6 +181,9 @@ struct LanguageDescriptor {
   // Windows-1252.
   Transcriber transcribe = nullptr;
   Transcriber transcribeScript = nullptr;
+  // The inverse of both: the language's input table (typing.h, typing.cpp of
+  // its folder); null: words are typed in Windows-1252.
+  const TypingTable* typing = nullptr;
 
   bool Has(Trait t) const { return (traits & t) != 0; }
 };

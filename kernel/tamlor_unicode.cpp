@@ -5,6 +5,7 @@
 #include <unicode/uchar.h>
 #include <unicode/uloc.h>
 #include <unicode/unistr.h>
+#include <unicode/utf16.h>
 
 #include <array>
 #include <map>
@@ -135,6 +136,21 @@ WideText HtmlEscapeWide(std::u16string_view text) {
     }
   }
   return out;
+}
+
+bool IsRightToLeftText(std::u16string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    UChar32 c = text[i];
+    if (U16_IS_LEAD(text[i]) && i + 1 < text.size() && U16_IS_TRAIL(text[i + 1]))
+      c = U16_GET_SUPPLEMENTARY(text[i], text[++i]);
+    switch (u_charDirection(c)) {
+      case U_LEFT_TO_RIGHT: return false;
+      case U_RIGHT_TO_LEFT:
+      case U_RIGHT_TO_LEFT_ARABIC: return true;
+      default: break;
+    }
+  }
+  return false;
 }
 
 WideText FormsToHtmlSpans(int languageId, std::string_view form) {

@@ -56,6 +56,10 @@ WideText FormsToHtmlSpans(int languageId, std::string_view form);
 // markers of each alternative are kept in front of its converted text.
 std::string DisplayForms(int languageId, const Text& forms);
 
+// True when the first letter of the text with a direction of its own is
+// written right to left (Hebrew, Arabic, Urdu ...).
+bool IsRightToLeftText(std::u16string_view text);
+
 // True for character 0, white space, punctuation and symbols.
 bool IsWordSeparator(char16_t c);
 

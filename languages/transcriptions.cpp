@@ -17,6 +17,7 @@ constexpr unsigned char kCapAGrave = 0xC0, kCapEGrave = 0xC8, kCapIGrave = 0xCC,
 constexpr unsigned char kAUml = 0xE4, kEUml = 0xEB, kIUml = 0xEF, kOUml = 0xF6, kUUml = 0xFC,
                         kYUml = 0xFF, kCapOUml = 0xD6;
 constexpr unsigned char kACirc = 0xE2, kECirc = 0xEA, kICirc = 0xEE, kOCirc = 0xF4, kUCirc = 0xFB;
+constexpr unsigned char kOSlash = 0xF8;
 constexpr unsigned char kARing = 0xE5, kAe = 0xE6, kCapAe = 0xC6, kEth = 0xF0, kThorn = 0xFE;
 constexpr unsigned char kEAcute = 0xE9, kOAcute = 0xF3, kCapOAcute = 0xD3, kNTilde = 0xF1;
 constexpr unsigned char kAcute = 0xB4, kHalf = 0xBD;
@@ -223,21 +224,24 @@ WideText Runes(std::string_view text) {
           {'E', 0x16C7},    {'R', 0x16C9},   {'s', 0x16CA}, {'j', 0x16CB},    {'t', 0x16CF},
           {'b', 0x16D2},    {'p', 0x16D5},   {'e', 0x16D6}, {kECirc, 0x16D6}, {kEUml, 0x16D6},
           {'m', 0x16D7},    {'l', 0x16DA},   {'N', 0x16DD}, {'d', 0x16DE},    {'o', 0x16DF},
-          {kOCirc, 0x16DF}, {kOUml, 0x16DF}, {'~', kDrop}});
+          {kOCirc, 0x16DF}, {kOUml, 0x16DF}, {'y', 0x16A2}, {kYUml, 0x16A2},  {kOSlash, 0x16A2},
+          {kARing, 0x16AC}, {'~', kDrop}});
 }
 
 WideText HebrewLetters(std::string_view text) {
-  // "%" marks the start of the word and "#" its end, so the last items write
+  // "%" marks the start of each word and "#" its end, so the last items write
   // the final letters.
   const std::string rule = std::string("v{\xB4\xB4>\xB4}/v{%i>Ai}/v{sei>\xB4") +
                            "ei}/v{ei>E}/v{ie>I}/v{oi>O}/v{sch>S}/v{ch>C}/v{C#>K}/v{m#>M}/"
                            "v{n#>N}/v{f#>P}/v{p#>P}/v{z#>Z}/";
-  Text s = ApplyGlobalSubstitutions("%" + Text(text) + "#", rule);
+  Text marked = "%";
+  for (char c : text) marked += c == ' ' ? Text("# %") : Text(1, c);
+  Text s = ApplyGlobalSubstitutions(marked + "#", rule);
   return MapBytes(
       s, {{'#', kDrop},     {'%', kDrop},          {'A', 0x05D0}, {'a', 0x05D0}, {'o', 0x05D0},
           {'b', 0x05D1},    {'g', 0x05D2},         {'d', 0x05D3}, {'h', 0x05D4}, {'u', 0x05D5},
           {kAcute, 0x05D6}, {'t', 0x05D8},         {'I', 0x05D9}, {'i', 0x05D9}, {'K', 0x05DA},
-          {'C', 0x05DB},    {'k', 0x05DB},         {'l', 0x05DC}, {'M', 0x05DD}, {'m', 0x05DE},
+          {'C', 0x05DB},    {'k', 0x05E7},         {'l', 0x05DC}, {'M', 0x05DD}, {'m', 0x05DE},
           {'N', 0x05DF},    {'n', 0x05E0},         {'s', 0x05E1}, {'e', 0x05E2}, {'P', 0x05E3},
           {'p', 0x05E4},    {'f', 0x05E4, 0x05BF}, {'Z', 0x05E5}, {'z', 0x05E6}, {'r', 0x05E8},
           {'S', 0x05E9},    {'w', 0x05F0},         {'O', 0x05F1}, {'E', 0x05F2}});
@@ -392,10 +396,43 @@ WideText Turkish(std::string_view text) {
   return MapBytes(text, {{'G', 0x011F}, {'I', 0x0131}, {'S', 0x015F}});
 }
 
+// Hindi and Urdu in the transcription of the grammars: long vowels with a
+// macron, the aspirates with h, the retroflex letters with a dot below, the
+// nasal vowels with a tilde.
 WideText Hindi(std::string_view text) {
-  return MapBytes(
-      ApplyGlobalSubstitutions(text, "v{aa>A}/v{ee>E}/v{ii>I}/v{uu>U}/"),
-      {{'A', 0x0101}, {'E', 0x0113}, {'I', 0x012B}, {'U', 0x016B}, {'N', 0x0303}, {'w', 0x0323}});
+  const Text s = ApplyGlobalSubstitutions(text, "v{aa>A}/v{ee>E}/v{ii>I}/v{uu>U}/");
+  constexpr char32_t kDotBelow = 0x0323;
+  WideText out;
+  out.reserve(s.size() + 8);
+  for (size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const bool retroflex = i + 1 < s.size() && s[i + 1] == 'w';
+    switch (c) {
+      case 'K':
+      case 'G':
+      case 'C':
+      case 'J':
+      case 'P':
+      case 'B':
+        Put(out, static_cast<char32_t>(c - 'A' + 'a'));
+        Put(out, 'h');
+        break;
+      case 'T':
+      case 'D':
+      case 'R':
+        Put(out, static_cast<char32_t>(c - 'A' + 'a'));
+        if (retroflex) Put(out, kDotBelow), ++i;
+        Put(out, 'h');
+        break;
+      case 'S': Put(out, 's'), Put(out, kDotBelow); break;
+      case 'w': Put(out, kDotBelow); break;
+      default:
+        if (!PutMapped(out, c,
+                       {{'A', 0x0101}, {'E', 0x0113}, {'I', 0x012B}, {'U', 0x016B}, {'N', 0x0303}}))
+          PutByte(out, c);
+    }
+  }
+  return out;
 }
 
 WideText Tamil(std::string_view text) {
@@ -409,7 +446,7 @@ WideText Tamil(std::string_view text) {
                                                          {'U', 0x016B},
                                                          {'G', 0x1E45},
                                                          {kNTilde, 0x00F1},
-                                                         {'2', 'N'},
+                                                         {'2', 0x1E49},
                                                          {'c', 0x00E7},
                                                          {'d', 'd', 0x0323},
                                                          {'z', 'z', 0x0323},

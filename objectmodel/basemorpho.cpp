@@ -4,6 +4,7 @@
 
 #include "kernel/code_pages.h"
 #include "kernel/text.h"
+#include "kernel/typing.h"
 
 namespace tamlor {
 namespace {
@@ -26,7 +27,7 @@ std::string_view LineAt(std::string_view text, int index, int& count) {
 
 }  // namespace
 
-void TBaseMorpho::SetInflection(const WideText& form) { Word = UnicodeToAnsi(form); }
+void TBaseMorpho::SetInflection(const WideText& form) { Word = TypedToInternal(LanguageId, form); }
 
 WideText TBaseMorpho::GetInflection() { return ToWide(Word); }
 

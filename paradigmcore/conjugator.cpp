@@ -297,6 +297,20 @@ int TConjugator::IndexOfCode(const Text& code) {
 
 Text TConjugator::GetLanguageName() { return Current() ? Current()->Name : ""; }
 Text TConjugator::GetSilCode() { return Current() ? Current()->Code : ""; }
+int TConjugator::GetNlsLangId() {
+  struct Nls {
+    const char* code;
+    int id;
+  };
+  static constexpr Nls kIds[] = {{"SRP", 0x1A}, {"POL", 0x15}, {"SLK", 0x1B}, {"HRV", 0x1A},
+                                 {"CES", 0x05}, {"GRC", 0x08}, {"ELL", 0x08}, {"ARB", 0x01},
+                                 {"PES", 0x29}, {"HEB", 0x0D}, {"SAN", 0x4F}, {"NEP", 0x61},
+                                 {"HUN", 0x0E}};
+  const Text code = GetSilCode();
+  for (const Nls& n : kIds)
+    if (code == n.code) return n.id;
+  return Current() && Text(Current()->Name) == "Russian" ? 0x19 : 0;
+}
 Text TConjugator::GetFamily() { return Current() ? Current()->Family : ""; }
 WideText TConjugator::GetSummary() { return Current() ? Wide(Current()->Description) : WideText(); }
 bool TConjugator::IsRightToLeft() { return Current() && Current()->RightToLeft; }

@@ -112,8 +112,12 @@ class TConjugator : public TEngineFront {
   Text GetSilCode() override;
   Text GetFamily() override;
   WideText GetSummary() override;
-  int GetNlsLangId() override { return 0; }
-  bool IsSorted() override { return true; }
+  // The Windows primary language id of the language, for the collation of
+  // its list; 0 for a language without one.
+  int GetNlsLangId() override;
+  // The lists are in code-point order: the program sorts them by the
+  // language's collation.
+  bool IsSorted() override { return false; }
   bool IsRightToLeft() override;
   // The Russian row, without a code, is not listed.
   bool IsListedInXml() override;
@@ -123,7 +127,8 @@ class TConjugator : public TEngineFront {
 
   int PartOfSpeechCount() override { return 1; }
   Text GetPartOfSpeechName(int) override { return "verbs"; }
-  bool IsHeuristic(int) override { return false; }
+  // A verb may be typed (a word that is not listed is not conjugated).
+  bool IsHeuristic(int) override { return true; }
   // Words are the verb list; positions are 1-based, texts UTF-8.
   int WordCount(int partOfSpeech) override;
   Text GetWordAt(int partOfSpeech, int position) override;

@@ -219,13 +219,11 @@ WideText TConjugator::WordToUnicode(const Text& word) {
 WideText TConjugator::GetWordName() {
   if (Verb().VerbExists()) return word_;
   TAccentFinder accents(GetDataFolder() + "accent.db");
-  Text accented = accents.Lookup(currentId_, UnicodeToAnsi(word_));
-  return accented.empty() ? word_ : AnsiToUnicodeCP(kAnsiCodePage, accented);
+  Text accented = accents.Lookup(currentId_, internalWord_);
+  return accented.empty() ? word_ : TranscriptionToUnicode(currentId_, accented);
 }
 
-WideText TConjugator::GetWordNameW() {
-  return TranscriptionToUnicode(currentId_, UnicodeToAnsi(word_));
-}
+WideText TConjugator::GetWordNameW() { return TranscriptionToUnicode(currentId_, internalWord_); }
 
 WideText TConjugator::GetConfiguration() { return tamlor::GetConfiguration(configuration_); }
 

@@ -6,6 +6,7 @@
 
 #include "kernel/code_pages.h"
 #include "kernel/language_tables.h"
+#include "kernel/typing.h"
 #include "languages/registry.h"
 
 namespace tamlor {
@@ -136,7 +137,13 @@ HRESULT Ttranslations::get_Name(int32_t Index, std::u16string* v) {
 HRESULT Ttranslations::get_GetIndex(std::u16string sourceterm, int32_t* v) {
   return Guarded(v, [&] {
     if (sourceId_ <= 0 || count_ <= 0) return int32_t{-1};
-    return static_cast<int32_t>(reader_.IndexOfWord(UnicodeToAnsi(sourceterm)));
+    Text term;
+    try {
+      term = TypedToInternal(sourceId_, sourceterm);
+    } catch (const TypingError&) {
+      return int32_t{-1};  // no headword holds a letter the notation lacks
+    }
+    return static_cast<int32_t>(reader_.IndexOfWord(term));
   });
 }
 

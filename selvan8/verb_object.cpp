@@ -170,7 +170,17 @@ WideText TMyVerb::DisplayCell(const Text& item) const {
   return TranscriptionToUnicode(languageId_, item);
 }
 
-int TMyVerb::TenseRowCount(int tenseCode) { return CountSlashItems(Forms(tenseCode, false)); }
+int TMyVerb::TenseRowCount(int tenseCode) {
+  // A tense whose every person is empty (in either script) has no rows: the
+  // page shows no empty table for it.
+  const Text forms = Forms(tenseCode, false);
+  const int rows = CountSlashItems(forms);
+  for (int r = 1; r <= rows; ++r) {
+    const Text item = GetSlashItem(forms, r);
+    if (!item.empty() && item != "\\\\") return rows;
+  }
+  return 0;
+}
 
 int TMyVerb::TenseColumnCount(int /*tenseCode*/) { return 2; }
 
@@ -199,9 +209,14 @@ WideText TMyVerb::TenseHtml(int tenseCode) {
   if (rows == 0) return {};
   WideText html = u"<table cellspacing=0 cellpadding=0>";
   for (int r = 1; r <= rows; ++r) {
-    html += u"<tr>";
+    // A row in a script written right to left reads from the right: pronoun,
+    // then form.
+    const bool rtl = IsRightToLeftText(GetFormCell(tenseCode, r));
+    const std::u16string_view cell = rtl ? u"<td dir=\"rtl\"><p dir=\"rtl\">" : u"<td><p>";
+    html += rtl ? u"<tr dir=\"rtl\">" : u"<tr>";
     for (int column = 0; column <= 1; ++column) {
-      html += u"<td><p>" + TenseCellHtml(tenseCode, r, column) + u"&nbsp;</p></td>";
+      html += cell;
+      html += TenseCellHtml(tenseCode, r, column) + u"&nbsp;</p></td>";
     }
     html += u"</tr>\r\n";
   }

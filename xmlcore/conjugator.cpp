@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "kernel/tamlor_strings.h"
+#include "kernel/typing.h"
 #include "xmlcore/tamlor_xmlhelpers.h"
 #include "xmlcore/verb.h"
 
@@ -239,6 +240,27 @@ WideText TConjugator::GetCopyright() {
   const Text name =
       f.FirstName.empty() && f.LastName.empty() ? Text() : f.FirstName + " " + f.LastName;
   return Widen("\t" + name + "\t" + f.Email + "\t" + f.Web);
+}
+
+}  // namespace tamlor::xmllib
+
+namespace tamlor::xmllib {
+
+Text TConjugator::TypedWord(const WideText& word) {
+  const std::vector<std::pair<Text, WideText>> entries =
+      xml_ ? xml_->Ime.PlainEntries() : std::vector<std::pair<Text, WideText>>();
+  std::vector<std::string> shown;
+  shown.reserve(entries.size());
+  for (const auto& entry : entries) shown.push_back(Utf16ToUtf8(entry.second));
+  std::vector<TypedSpelling> rows;
+  std::string how = "its letters";
+  for (size_t i = 0; i < entries.size(); ++i) {
+    rows.push_back({shown[i], entries[i].first});
+    how += (i == 0 ? ", or with " : ", ") + Win1252ToUtf8(entries[i].first) + " for " + shown[i];
+  }
+  const TypingTable table{rows, how};
+  const std::string name = xml_ ? Win1252ToUtf8(GetLanguageName()) : std::string("This language");
+  return ConvertTypedOnce(table, word, name.empty() ? "This language" : name);
 }
 
 }  // namespace tamlor::xmllib

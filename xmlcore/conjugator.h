@@ -70,7 +70,7 @@ class TConjugator : public TBaseConjugator, public TEngineFront {
   void SetPartOfSpeech(int id) override { TBaseConjugator::SetPartOfSpeech(id); }
   void SetWord(const WideText& word) override { TBaseConjugator::SetWord(word); }
   WideText GetWordName() override { return GetWord(); }
-  WideText GetWordNameW() override { return WordToUnicode(UnicodeToAnsi(GetWord())); }
+  WideText GetWordNameW() override { return WordToUnicode(GetInternalWord()); }
   TBaseverb& WordVerb() override { return Verb(); }
 
   // Loads the word class of that published position and its word list
@@ -80,6 +80,11 @@ class TConjugator : public TBaseConjugator, public TEngineFront {
   // (the data folder when that does not exist); empty when it has no flag.
   bool HasFlagImages() override { return true; }
   Text WriteFlagImage() override;
+
+ protected:
+  // The typed word in the file's spelling: the letters of its "ime" table
+  // typed as the page shows them, the rest as Windows-1252.
+  Text TypedWord(const WideText& word) override;
 
  private:
   std::unique_ptr<TXMLVerb> xml_;

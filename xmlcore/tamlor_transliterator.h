@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "kernel/code_pages.h"
@@ -45,6 +46,15 @@ class TTransliterator {
   const Text& Processor() const { return processor_; }
   const Text& Table() const { return table_; }
   int EntryCount() const { return static_cast<int>(entries_.size()); }
+  // The plain entries (no context group), key and value: what a typed word
+  // in the display letters stands for.
+  std::vector<std::pair<Text, WideText>> PlainEntries() const {
+    std::vector<std::pair<Text, WideText>> plain;
+    for (const Entry& e : entries_)
+      if (e.context.empty() && !e.key.empty() && !e.value.empty())
+        plain.emplace_back(e.key, e.value);
+    return plain;
+  }
   // One line per table entry that was left out, saying why.
   const std::vector<Text>& Errors() const { return errors_; }
 

@@ -54,8 +54,9 @@ TEST(TranscriptionToUnicode, LatinOrthographies) {
       {29, "a^", u"a^"},
       {31, "daGI S", u"dağı ş"},
       {47, "kaam haiN", u"kām hai\u0303"},
-      {47, "Tiikw", u"Tīk\u0323"},
-      {50, "naan2 pooc", u"nāN pōç"},
+      {47, "Tiikw", u"thīk\u0323"},
+      {47, "Twaa Kaa pRwaa S", u"t\u0323hā khā pr\u0323hā s\u0323"},
+      {50, "naan2 pooc", u"nāṉ pōç"},
       {50, "Ladz ngnj", u"l\u0323ad\u0323z\u0323 ṅñ"},
       {65, "pa~s e~o~x~", u"păs ĕŏx~"},
       {65, "c\xB4s\xB4Z\xB4z\xB4 a\xB4", u"ćśȥź a´"},
@@ -171,7 +172,9 @@ TEST(TranscriptionToUnicodeAlt, OwnScripts) {
       {87, "ingwaR~", u"ᛁᛝᚹᚫᛉ"},
       {60, "pisa\xB4t'", u"писа\u0301ть"},
       {1, "a\xF1o", u"año"},
-      {49, "ab", u"ab"},
+      {49, "ab", u"اب"},
+      // Every word of a Yiddish form ends in its final letter; k is qof.
+      {96, "ich machn kumen", u"איך מאכן קומען"},
   };
   for (const Conversion& c : cases)
     EXPECT_EQ(TranscriptionToUnicodeAlt(c.language, c.input), c.expected)

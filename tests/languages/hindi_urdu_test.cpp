@@ -1,13 +1,15 @@
 // Hindi and Urdu beyond the golden tables other/hindi/golden.txt and other/urdu/golden.txt: the
-// stem junctions, the analysis of an infinitive, the Urdu script encoder, and the two languages
+// stem junctions, the analysis of an infinitive, the Urdu script, and the two languages
 // giving the same romanised forms.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "kernel/engine.h"
+#include "kernel/tamlor_unicode.h"
 #include "languages/other/hindi/taiv_hin.h"
 #include "languages/other/urdu/taiv_urd.h"
+#include "languages/other/urdu/urdu_script.h"
 #include "tests/common/language_forms_test.h"
 
 namespace tamlor {
@@ -15,18 +17,6 @@ namespace {
 
 class HindiTest : public LanguageFormsTest<47, &Taiv_hin::AnalyseVerb> {};
 class UrduTest : public LanguageFormsTest<49, &Taiv_urd::AnalyseVerb> {};
-
-// The bytes of a text, for messages and comparisons of font codes.
-std::string Hex(const Text& text) {
-  std::string out;
-  static const char* kDigits = "0123456789ABCDEF";
-  for (unsigned char b : text) {
-    if (!out.empty()) out += ' ';
-    out += kDigits[b >> 4];
-    out += kDigits[b & 15];
-  }
-  return out;
-}
 
 TEST(HindiJunctions, PerfectiveAndFuture) {
   struct Case {
@@ -96,47 +86,43 @@ TEST_F(HindiTest, AnalysisOfListedAndUnlistedInfinitives) {
   EXPECT_EQ(Analyse(std::string(40, 'k').append("naa").c_str()).Stem, std::string(30, 'k'));
 }
 
-TEST(UrduScript, EncodesWordsRightToLeft) {
+// The script twins are the romanised forms marked for the own-script
+// converter, which writes them in Urdu letters (Unicode, in reading order).
+TEST(UrduScript, WritesWordsInUrduLetters) {
   struct Case {
     const char* form;
-    const char* bytes;
+    const char16_t* urdu;
   };
   const Case cases[] = {
-      {"", ""},
-      // Two words: the last first, each written right to left.
-      {"kartaa huuN", "E7 F3 CC C7 20 42 4D 6A F2 B7"},
-      // A vowel at the start takes its first-position codes; in a later word not.
-      {"aap", "84 45"},
-      {"ho aap", "84 41 20 CC C7"},
-      // R without w writes nothing but its vowel.
-      {"Ra", "F1"},
-      {"Rwa", "F3 C7 94"},
-      // One byte keeps its initial shape.
-      {"b", "49"},
-      // After a letter that does not join the next, the next one takes its initial shape.
-      {"baabaa", "42 49 42 49"},
-      // Markers stay in place and are skipped by the initial shape; _ and ½ are no letters.
-      {"+*gayaa", "42 CE F2 8C 2A 2B"},
-      {"b_\xBD", "40 3F 49"},
-      {"*huuN", "E7 F3 CC C7 2A"},
+      {"", u""},
+      // Short vowels inside a word are not written; a nasal vowel at the end
+      // takes noon ghunna.
+      {"kartaa huuN", u"کرتا ہوں"},
+      // A vowel at the start takes alif (madda for the long a).
+      {"aap", u"آپ"},
+      {"ho aap", u"ہو آپ"},
+      // The aspirates and retroflex letters.
+      {"paRwnaa", u"پڑھنا"},
+      {"Taa", u"تھا"},
+      {"twuutwnaa", u"ٹوٹنا"},
+      // A vowel after a vowel sits on hamza.
+      {"gae", u"گئے"},
+      {"hue", u"ہوئے"},
+      // Markers and alternatives stay as they are.
+      {"*ho;*hoo", u"*ہو;*ہو"},
+      {"+*gayaa", u"+*گیا"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(Hex(Taiv_urd::ToScript(c.form).substr(2)), c.bytes) << c.form;
-  EXPECT_EQ(Taiv_urd::ToScript(""), "\\\\");
+  for (const Case& c : cases) EXPECT_EQ(Taiv_urd::UrduScript(c.form), c.urdu) << c.form;
+  EXPECT_EQ(Taiv_urd::ToScript("boltaa"), "\\\\boltaa");
   EXPECT_EQ(Taiv_hin::ToScript("boltaa"), "\\\\boltaa");
-}
-
-TEST(UrduScript, AlternativesAndMarkersAreNoLetters) {
-  // ";" after a letter that does not join stays ";" (not ":"), "*" and "+" stay too.
-  EXPECT_EQ(Hex(Taiv_urd::ToScript("*ho;*hoo")), "5C 5C C9 2A 3B CC C7 2A");
-  EXPECT_EQ(Hex(Taiv_urd::ToScript("ho+")), "5C 5C 2B CC C7");
 }
 
 TEST_F(UrduTest, ScriptTwinsOfHonaa) {
   uint8_t found = 0;
   const Text forms = GetTenseForms(49, 154, "honaa", false, found);
-  EXPECT_EQ(Hex(GetSlashItem(forms, 5)), "5C 5C C9 2A 3B CC C7 2A");
-  EXPECT_EQ(GetSlashItem(forms, 1), Taiv_urd::ToScript("*huuN"));
+  EXPECT_EQ(GetSlashItem(forms, 5), "\\\\*ho;*hoo");
+  EXPECT_EQ(Utf16ToUtf8(TranscriptionToUnicodeAlt(49, GetSlashItem(forms, 5).substr(2))),
+            "*ہو;*ہو");
   // Empty forms keep the mark alone.
   EXPECT_EQ(GetTenseForms(49, 141, "bolnaa", false, found), "\\\\/\\\\/\\\\/\\\\/\\\\/\\\\/");
 }

@@ -85,7 +85,7 @@ TEST_F(Selvan8stoTest, LanguageMembers) {
   EXPECT_EQ(polish.Get("silcode").AsString(), u"POL");
   EXPECT_EQ(polish.Get("Summary").AsString(), u"Polish verbs. Conjugation of listed verbs only.");
   EXPECT_FALSE(polish.Get("isRTL").AsBool());
-  EXPECT_TRUE(polish.Get("issorted").AsBool());
+  EXPECT_FALSE(polish.Get("issorted").AsBool());      // the program sorts by the language
   EXPECT_EQ(polish.Get("date").AsDouble(), 38353.0);  // 1 January 2005
   EXPECT_EQ(polish.Obj("References").Get("Count").AsInt32(), 0);
   EXPECT_EQ(polish.Obj("Wherespoken").Get("Count").AsInt32(), 0);

@@ -74,5 +74,21 @@ TEST_F(LibraryForms, ReportsWhatIsNotThere) {
       << out_.str();
 }
 
+// Esperanto typed with its letters is the x-system word of the file; a letter
+// the file has no place for is refused.
+TEST_F(LibraryForms, TakesTheLettersOfTheLanguage) {
+  const std::string file = std::string(TAMLOR_XML_EXAMPLES) + "/esperanto.xml";
+  ASSERT_EQ(Run({"--library", "Selvan8xml.Languages", "--data", file, "epo", "mangxi"}), 0);
+  const std::string notation = out_.str();
+  ASSERT_EQ(Run({"--library", "Selvan8xml.Languages", "--data", file, "epo", "manĝi"}), 0)
+      << err_.str();
+  EXPECT_EQ(out_.str(), notation);
+  EXPECT_EQ(Run({"--library", "Selvan8xml.Languages", "--data", file, "epo", "manжi"}), 2);
+  EXPECT_NE(err_.str().find("\"ж\" is not a letter of Esperanto: Esperanto is typed in its "
+                            "letters, or with cx for ĉ"),
+            std::string::npos)
+      << err_.str();
+}
+
 }  // namespace
 }  // namespace tamlor

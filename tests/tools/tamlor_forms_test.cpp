@@ -251,5 +251,45 @@ TEST(FormsToolDisplay, ShowsTheLanguagesOwnLettersWithMarkersKept) {
   EXPECT_EQ(raw.str(), "0\t*lucreaz\xC3\xA5/\n");
 }
 
+// A verb typed in the language's own letters or script gives exactly what its
+// notation gives; a letter the notation has no place for is refused with
+// status 2 and the way the language is typed.
+TEST(FormsToolTyping, TheAlphabetGivesWhatTheNotationGives) {
+  const std::string db = TAMLOR_OUT_DIR "/selvan8/verb.db";
+  auto run = [&db](const std::string& language, const std::string& verb, std::string& out,
+                   std::string& err) {
+    std::istringstream in;
+    std::ostringstream o, e;
+    const int status = RunFormsTool({"--display", "--db", db, language, verb}, "", "", in, o, e);
+    out = o.str();
+    err = e.str();
+    return status;
+  };
+  struct Case {
+    const char* language;
+    const char* typed;
+    const char* notation;
+  };
+  const Case cases[] = {{"rom", "spăla", "spåla"},    {"tur", "çalışmak", "çalISmak"},
+                        {"rus", "читать", "chitat'"}, {"hin", "करना", "karnaa"},
+                        {"yid", "מאַכן", "machn"},     {"rom", "se spăla", "se spåla"}};
+  for (const Case& c : cases) {
+    std::string typed, notation, err;
+    EXPECT_EQ(run(c.language, c.typed, typed, err), 0) << c.typed << ": " << err;
+    EXPECT_EQ(run(c.language, c.notation, notation, err), 0) << c.notation << ": " << err;
+    EXPECT_GT(notation.size(), 100u) << c.notation;
+    EXPECT_EQ(typed, notation) << c.typed;
+  }
+  std::string out, err;
+  EXPECT_EQ(run("rus", "читаĝ", out, err), 2);
+  EXPECT_EQ(out, "");
+  EXPECT_NE(err.find("\"ĝ\" is not a letter of Russian: Russian is typed in Latin transcription "
+                     "or Cyrillic: \"chitat'\" or \"читать\""),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(run("rom", "spăłą", out, err), 2);
+  EXPECT_NE(err.find("\"ł\""), std::string::npos) << err;
+}
+
 }  // namespace
 }  // namespace tamlor

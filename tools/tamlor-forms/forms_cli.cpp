@@ -18,6 +18,7 @@
 #include "kernel/module_toolkit.h"
 #include "kernel/tamlor_unicode.h"
 #include "kernel/text.h"
+#include "kernel/typing.h"
 #include "languages/registry.h"
 #include "open_database.h"
 #include "selvan8/morpho.h"
@@ -132,15 +133,14 @@ bool ParseArgs(const std::vector<std::string>& positional, Request& req, std::os
   return true;
 }
 
-// The verb as 8-bit text; false with a message when it cannot be written in
-// Windows-1252.
-bool ToEightBit(const std::string& utf8, Text& text, std::ostream& err) {
+// The typed word in the language's notation; false with a message when the
+// notation has no place for one of its letters.
+bool ToEightBit(int language, const std::string& utf8, Text& text, std::ostream& err) {
   try {
-    text = Utf8ToWin1252(utf8);
+    text = TypedToInternalUtf8(language, utf8);
     return true;
-  } catch (const EncodingError& e) {
-    err << "tamlor-forms: the verb \"" << EscapeControls(utf8)
-        << "\" cannot be written in Windows-1252: " << e.what() << "\n";
+  } catch (const TypingError& e) {
+    err << "tamlor-forms: \"" << EscapeControls(utf8) << "\" is refused: " << e.what() << "\n";
     return false;
   }
 }
@@ -287,26 +287,27 @@ int RunFormsTool(const std::vector<std::string>& args, const std::string& exeDir
     morpho.SetLanguage(req.language);
     if (req.verb != "-") {
       Text form;
-      if (!ToEightBit(req.verb, form, err)) return 2;
+      if (!ToEightBit(req.language, req.verb, form, err)) return 2;
       PrintGuesses(morpho, req.verb, form, false, out);
       return 0;
     }
     while (nextLine()) {
       Text form;
-      if (ToEightBit(line, form, err)) PrintGuesses(morpho, line, form, true, out);
+      if (ToEightBit(req.language, line, form, err)) PrintGuesses(morpho, line, form, true, out);
     }
     return status;
   }
 
   if (req.verb != "-") {
     Text verb;
-    if (!ToEightBit(req.verb, verb, err) || !AcceptedWord(req.verb, verb, err)) return 2;
+    if (!ToEightBit(req.language, req.verb, verb, err) || !AcceptedWord(req.verb, verb, err))
+      return 2;
     return PrintVerb(req, req.verb, verb, false, out, err) ? 0 : 1;
   }
   while (nextLine()) {
     if (line.empty()) continue;
     Text verb;
-    if (!ToEightBit(line, verb, err)) continue;
+    if (!ToEightBit(req.language, line, verb, err)) continue;
     if (AcceptedWord(line, verb, err))
       PrintVerb(req, line, verb, true, out, err);
     else

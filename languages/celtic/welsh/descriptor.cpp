@@ -8,6 +8,7 @@
 #include "languages/celtic/welsh/taiv_wel.h"
 #include "languages/common/code_page.h"
 #include "languages/transcriptions.h"
+#include "languages/typing_tables.h"
 
 namespace tamlor::C_wel {
 // The rule table (c_wel.cpp): the rule string of each model number.
@@ -148,6 +149,7 @@ void RegisterWelsh() {
       .ruleTable = &C_wel::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Appended,
       .transcribe = &transcription::Welsh,
+      .typing = &typing::kWelsh,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -9,6 +9,7 @@
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/gothic/taiv_got.h"
 #include "languages/transcriptions.h"
+#include "languages/typing_tables.h"
 
 namespace tamlor::languages {
 namespace {
@@ -122,6 +123,7 @@ void RegisterGothic() {
       .reflexiveSpelling = ReflexiveSpelling::Marked,
       .transcribe = &transcription::Gothic,
       .transcribeScript = &transcription::GothicScript,
+      .typing = &typing::kGothic,
   };
   RegisterLanguage(kDescriptor);
 }

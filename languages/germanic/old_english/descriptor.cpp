@@ -7,6 +7,7 @@
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/old_english/taiv_oen.h"
 #include "languages/transcriptions.h"
+#include "languages/typing_tables.h"
 
 namespace tamlor::languages {
 namespace {
@@ -101,6 +102,7 @@ void RegisterOldEnglish() {
       .ruleTable = &C_oen::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
       .transcribe = &transcription::ClassicalLatin,
+      .typing = &typing::kOldEnglish,
   };
   RegisterLanguage(kDescriptor);
 }

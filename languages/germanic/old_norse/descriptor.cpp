@@ -6,6 +6,7 @@
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/old_norse/taiv_ono.h"
 #include "languages/transcriptions.h"
+#include "languages/typing_tables.h"
 
 namespace tamlor::languages {
 namespace {
@@ -83,6 +84,7 @@ void RegisterOldNorse() {
       .ruleTable = &C_ono::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
       .transcribe = &transcription::OldNorse,
+      .typing = &typing::kOldNorse,
   };
   RegisterLanguage(kDescriptor);
 }

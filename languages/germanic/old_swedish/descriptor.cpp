@@ -8,6 +8,7 @@
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/old_swedish/taiv_osw.h"
 #include "languages/transcriptions.h"
+#include "languages/typing_tables.h"
 
 namespace tamlor::languages {
 namespace {
@@ -123,6 +124,7 @@ void RegisterOldSwedish() {
       .ruleTable = &C_osw::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
       .transcribe = &transcription::ClassicalLatin,
+      .typing = &typing::kOldSwedish,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -7,7 +7,10 @@ namespace tamlor::Conj_osc {
 
 namespace {
 
-Text Append(std::string_view stem, std::string_view ending) { return Text(stem) + Text(ending); }
+// "?" in the ending list is a dual the inscriptions do not attest: no form.
+Text Append(std::string_view stem, std::string_view ending) {
+  return ending == "?" ? Text() : Text(stem) + Text(ending);
+}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/proto_norse/taiv_osc.h"
 #include "languages/transcriptions.h"
+#include "languages/typing_tables.h"
 
 namespace tamlor::languages {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 // strong verbs and of the short verbs in -jan, 2 the optative, 3 the
 // imperative, 4 the strong past, 5 the past subjunctive, 6 the weak past,
 // 7 the long verbs in -jan, 8 the verbs in -ôn, 9 the verbs in -ân; "?" an
-// unattested dual. Slots 137-152 the person labels and the pronouns.
+// unattested dual (it has no form). Slots 137-152 the person labels and the pronouns.
 // clang-format off
 constexpr const char* kEndings[] = {
     "u,iR,ið,?,"_cp,  // 1
@@ -125,6 +126,7 @@ void RegisterProtoNorse() {
       .reflexiveSpelling = ReflexiveSpelling::Marked,
       .transcribe = &transcription::ProtoNorse,
       .transcribeScript = &transcription::Runes,
+      .typing = &typing::kProtoNorse,
   };
   RegisterLanguage(kDescriptor);
 }

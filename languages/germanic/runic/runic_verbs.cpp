@@ -175,7 +175,11 @@ Text Imperative(const Language& lang, TVerbRecord rec) {
   if (s.Read("6b", modelRule)) p[2] = s.Apply(p[2]);
   const int group = GetRuleTagNumber("6p", modelRule);
   if (group > 1)
-    for (int n = 1; n <= lang.persons; ++n) p[n] += GroupEnding(lang, group, n);
+    for (int n = 1; n <= lang.persons; ++n) {
+      // "?": a person the inscriptions do not attest has no form.
+      const Text ending = GroupEnding(lang, group, n);
+      p[n] = ending == "?" ? Text() : p[n] + ending;
+    }
   if (lang.imperativePluralFromPresent) {
     TVerbRecord indicative = rec0;
     indicative.Mood = 0;

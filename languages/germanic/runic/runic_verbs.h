@@ -52,8 +52,8 @@ struct Language {
   const char* participleOn;
   const char* participleOther;
   // The imperative has no third person: person 3 is emptied, and so is the
-  // third plural when `imperativeNoThirdPlural` (Proto-Norse keeps the "?"
-  // of its ending group there). With `imperativePluralFromPresent` the
+  // third plural when `imperativeNoThirdPlural` (Proto-Norse leaves the
+  // unattested form of its ending group there). With `imperativePluralFromPresent` the
   // first and second plural are those of the present indicative.
   bool imperativeNoThirdPlural;
   bool imperativePluralFromPresent;

@@ -8,6 +8,7 @@
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/runic_swedish/taiv_rsw.h"
 #include "languages/transcriptions.h"
+#include "languages/typing_tables.h"
 
 namespace tamlor::languages {
 namespace {
@@ -84,6 +85,7 @@ void RegisterRunicSwedish() {
       .reflexiveSpelling = ReflexiveSpelling::Marked,
       .transcribe = &transcription::RunicSwedish,
       .transcribeScript = &transcription::Runes,
+      .typing = &typing::kRunicSwedish,
   };
   RegisterLanguage(kDescriptor);
 }

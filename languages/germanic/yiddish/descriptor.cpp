@@ -8,6 +8,7 @@
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/yiddish/taiv_yid.h"
 #include "languages/transcriptions.h"
+#include "languages/typing_tables.h"
 
 namespace tamlor::languages {
 namespace {
@@ -102,6 +103,7 @@ void RegisterYiddish() {
       .reflexiveSpelling = ReflexiveSpelling::Appended,
       .transcribe = &transcription::Yiddish,
       .transcribeScript = &transcription::HebrewLetters,
+      .typing = &typing::kYiddish,
   };
   RegisterLanguage(kDescriptor);
 }

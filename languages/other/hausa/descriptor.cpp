@@ -6,6 +6,7 @@
 #include "kernel/tense_codes.h"
 #include "languages/other/hausa/taiv_hau.h"
 #include "languages/transcriptions.h"
+#include "languages/typing_tables.h"
 
 namespace tamlor::C_hau {
 // The rule table (c_hau.cpp): the rule string of each model number.
@@ -68,6 +69,7 @@ void Register() {
       .ruleTable = &C_hau::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
       .transcribe = &transcription::Hausa,
+      .typing = &typing::kHausa,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -6,6 +6,7 @@
 #include "languages/other/hindi/hindi.h"
 #include "languages/other/hindi/taiv_hin.h"
 #include "languages/transcriptions.h"
+#include "languages/typing_tables.h"
 
 namespace tamlor::C_hin {
 // The rule table (c_hin.cpp): the rule string of each model number.
@@ -88,6 +89,7 @@ void Register() {
       .reflexiveSpelling = ReflexiveSpelling::Marked,
       .transcribe = &transcription::Hindi,
       .transcribeScript = &transcription::Devanagari,
+      .typing = &typing::kHindi,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -6,6 +6,7 @@
 #include "languages/common/code_page.h"
 #include "languages/other/hittite/taiv_hit.h"
 #include "languages/transcriptions.h"
+#include "languages/typing_tables.h"
 
 namespace tamlor::Taiv_hit {
 namespace {
@@ -60,6 +61,7 @@ const LanguageDescriptor& Descriptor() {
       .ruleTable = &C_hit::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Appended,
       .transcribe = &transcription::Hittite,
+      .typing = &typing::kHittite,
   };
   return kDescriptor;
 }

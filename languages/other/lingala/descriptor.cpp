@@ -5,6 +5,7 @@
 #include "languages/common/code_page.h"
 #include "languages/other/lingala/taiv_lin.h"
 #include "languages/transcriptions.h"
+#include "languages/typing_tables.h"
 
 namespace tamlor::Taiv_lin {
 namespace {
@@ -49,6 +50,7 @@ const LanguageDescriptor& Descriptor() {
       .ruleTable = &C_lin::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
       .transcribe = &transcription::Lingala,
+      .typing = &typing::kLingala,
   };
   return kDescriptor;
 }

@@ -6,6 +6,7 @@
 #include "languages/common/code_page.h"
 #include "languages/other/proto_indo_european/taiv_pie.h"
 #include "languages/transcriptions.h"
+#include "languages/typing_tables.h"
 
 namespace tamlor::Taiv_pie {
 namespace {
@@ -79,6 +80,7 @@ const LanguageDescriptor& Descriptor() {
       .ruleTable = &C_pie::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
       .transcribe = &transcription::ProtoIndoEuropean,
+      .typing = &typing::kProtoIndoEuropean,
   };
   return kDescriptor;
 }

@@ -5,6 +5,7 @@
 #include "kernel/prefix.h"
 #include "languages/other/romany/taiv_rmy.h"
 #include "languages/transcriptions.h"
+#include "languages/typing_tables.h"
 
 namespace tamlor::Taiv_rmy {
 namespace {
@@ -71,6 +72,7 @@ const LanguageDescriptor& Descriptor() {
       .ruleTable = &C_rmy::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Appended,
       .transcribe = &transcription::Romany,
+      .typing = &typing::kRomany,
   };
   return kDescriptor;
 }

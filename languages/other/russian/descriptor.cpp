@@ -5,6 +5,7 @@
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
 #include "languages/other/russian/taiv_rus.h"
+#include "languages/typing_tables.h"
 
 namespace tamlor::languages {
 void RegisterRussian() {
@@ -21,6 +22,7 @@ void RegisterRussian() {
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kOwnTenseForms,
       .transcribeScript = &LatinToCyrillic,
+      .typing = &typing::kRussian,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -7,6 +7,7 @@
 #include "languages/common/code_page.h"
 #include "languages/other/seto/taiv_set.h"
 #include "languages/transcriptions.h"
+#include "languages/typing_tables.h"
 
 namespace tamlor::languages {
 namespace {
@@ -82,6 +83,7 @@ void RegisterSeto() {
       .ruleTable = &C_set::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
       .transcribe = &transcription::Setu,
+      .typing = &typing::kSeto,
   };
   RegisterLanguage(kDescriptor);
 }

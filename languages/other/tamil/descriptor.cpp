@@ -7,6 +7,7 @@
 #include "languages/other/hindi/hindi.h"
 #include "languages/other/tamil/taiv_tam.h"
 #include "languages/transcriptions.h"
+#include "languages/typing_tables.h"
 
 namespace tamlor::C_tam {
 // The rule table (c_tam.cpp): the rule string of each model number.
@@ -61,6 +62,7 @@ void RegisterTamil() {
       .reflexiveSpelling = ReflexiveSpelling::Marked,
       .transcribe = &transcription::Tamil,
       .transcribeScript = &transcription::TamilScript,
+      .typing = &typing::kTamil,
   };
   RegisterLanguage(kDescriptor);
 }

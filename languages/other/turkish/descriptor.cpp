@@ -8,6 +8,7 @@
 #include "kernel/tense_codes.h"
 #include "languages/other/turkish/taiv_tur.h"
 #include "languages/transcriptions.h"
+#include "languages/typing_tables.h"
 
 namespace tamlor::C_tur {
 // The rule table (c_tur.cpp): the rule string of each model number.
@@ -302,6 +303,7 @@ void RegisterTurkish() {
       .ruleTable = &C_tur::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
       .transcribe = &transcription::Turkish,
+      .typing = &typing::kTurkish,
   };
   RegisterLanguage(kDescriptor);
 }

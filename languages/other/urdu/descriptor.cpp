@@ -4,7 +4,9 @@
 #include "kernel/language_rows.h"
 #include "languages/other/hindi/hindi.h"
 #include "languages/other/urdu/taiv_urd.h"
+#include "languages/other/urdu/urdu_script.h"
 #include "languages/transcriptions.h"
+#include "languages/typing_tables.h"
 
 namespace tamlor::C_urd {
 // The rule table (c_urd.cpp): the rule string of each model number.
@@ -59,6 +61,8 @@ void Register() {
       .ruleTable = &C_urd::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
       .transcribe = &transcription::Hindi,
+      .transcribeScript = &UrduScript,
+      .typing = &typing::kUrdu,
   };
   RegisterLanguage(kDescriptor);
 }

@@ -1,6 +1,6 @@
 // The Urdu verb (language id 49): the Hindi routines on Urdu's rule table
-// and verb list, with the forms of codes 141 to 166 in Urdu script (the byte
-// codes of an 8-bit Urdu display font, right to left).
+// and verb list, with the forms of codes 141 to 166 in Urdu script (marked for
+// the script converter, urdu_script.h).
 #pragma once
 
 #include "kernel/language_descriptor.h"
@@ -13,9 +13,8 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec);
 Text Infinitive(TVerbRecord rec);
 // Tense index n (code - 40, or code - 140 with Compound 1): six items.
 Text NumberedTense(TVerbRecord rec, int n);
-// A romanised form in the font's byte codes: the mark of the second script,
-// then the words in reverse order, each written right to left. Blanks,
-// ";" between alternatives and the marks "*" and "+" pass unchanged.
+// A romanised form marked for Urdu script: the mark of the second script,
+// then the form (the page writes it with UrduScript).
 Text ToScript(const Text& form);
 Text ModelRule(int model);
 int LookUp(int languageId, const Text& infinitive, Text& rule, bool& found);

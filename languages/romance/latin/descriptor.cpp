@@ -10,6 +10,7 @@
 #include "languages/romance/latin/options.h"
 #include "languages/romance/latin/taiv_lat.h"
 #include "languages/transcriptions.h"
+#include "languages/typing_tables.h"
 
 namespace tamlor::C_lat {
 // The rule table (c_lat.cpp): the rule string of each model number.
@@ -171,6 +172,7 @@ const LanguageDescriptor& Descriptor() {
       .ruleTable = &C_lat::GetRule,
       .options = &kLatinOptionSection,
       .transcribe = &transcription::ClassicalLatin,
+      .typing = &typing::kLatin,
   };
   return kDescriptor;
 }

@@ -9,6 +9,7 @@
 #include "languages/romance/romanian/conj_rom.h"
 #include "languages/romance/romanian/taiv_rom.h"
 #include "languages/transcriptions.h"
+#include "languages/typing_tables.h"
 
 namespace tamlor::C_rom {
 // The rule table (c_rom.cpp): the rule string of each model number.
@@ -146,6 +147,7 @@ const LanguageDescriptor& Descriptor() {
       .ruleTable = &C_rom::GetRule,
       .reflexiveSpelling = ReflexiveSpelling::PrefixedSpaced,
       .transcribe = &transcription::Romanian,
+      .typing = &typing::kRomanian,
   };
   return kDescriptor;
 }

@@ -1,0 +1,100 @@
+// Verbs typed in the program as their languages are written: Romanian,
+// Turkish and Russian letters give the listed verb's page without a question;
+// Urdu and Yiddish pages show their own scripts right to left; a letter a
+// language has no place for is refused with the way it is typed; the
+// paradigm-class library's Polish has a verb box and a list in Polish order.
+// A grab of each page is saved in $TAMLOR_SCREENSHOT_DIR when that is set.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTreeView>
+
+#include "platform/automation/registry.h"
+#include "tests/app/mainwindow_fixture.h"
+#include "ui/browserframe.h"
+
+namespace tamlor {
+namespace {
+
+void Shoot(QWidget* w, const QString& name) {
+  const QString dir = qEnvironmentVariable("TAMLOR_SCREENSHOT_DIR");
+  if (dir.isEmpty()) return;
+  QApplication::processEvents();
+  EXPECT_TRUE(w->grab().save(dir + "/" + name + ".png", "PNG"));
+}
+
+TEST_F(MainWindowOnSelvan8, VerbsTypedInTheirOwnLettersAndScripts) {
+  TTamlor8MainForm form(state_);
+  form.resize(1000, 700);
+  form.show();
+  const struct {
+    const char* sil;
+    const char* verb;
+    const char* shown;  // a form the page shows
+    const char* notShown;
+  } cases[] = {
+      {"ron", "spăla", "spală", "?"},        {"tur", "çalışmak", "çalışıyorum", "??"},
+      {"rus", "читать", "чита\u0301ю", "?"}, {"urd", "بولنا", "بولتا", "?"},
+      {"yih", "מאַכן", "מאכן", "?"},          {"hin", "करना", "karnā", " T"},
+  };
+  for (const auto& c : cases) {
+    prompts_.clear();
+    ChooseLanguage(form, c.sil);
+    TypeAndEnter(form, QString::fromUtf8(c.verb));
+    for (const Prompt& p : prompts_) ADD_FAILURE() << c.sil << ": " << p.text.toStdString();
+    const QString text = form.wordFrame->pageBrowser->HtmlViewer()->toPlainText();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.shown)))
+        << c.sil << ": " << text.left(600).toStdString();
+    EXPECT_FALSE(text.contains(QString::fromUtf8(c.notShown)))
+        << c.sil << ": " << text.toStdString();
+    Shoot(&form, QString::fromLatin1(c.sil));
+  }
+  prompts_.clear();
+  ChooseLanguage(form, "rus");
+  TypeAndEnter(form, QString::fromUtf8("читаĝ"));
+  ASSERT_EQ(prompts_.size(), 1u);
+  EXPECT_TRUE(prompts_[0].text.contains(QString::fromUtf8(
+      "Russian is typed in Latin transcription or Cyrillic: \"chitat'\" or \"читать\"")))
+      << prompts_[0].text.toStdString();
+}
+
+class TypingOnSelvan8sto : public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    if (!LibraryBuilt("selvan8sto.so")) GTEST_SKIP() << "the paradigm-class library is not built";
+    env_.Set("TAMLOR_CLASS_REGISTRY", TAMLOR_OUT_DIR "/class-registry");
+    ASSERT_TRUE(ClassRegistry::Load().FindProgId("Selvan8sto.Languages"));
+  }
+};
+
+TEST_F(TypingOnSelvan8sto, PolishHasAVerbBoxAndItsOwnOrder) {
+  TTamlor8MainForm form(state_);
+  form.resize(1000, 700);
+  form.show();
+  ChooseLanguage(form, "pol");
+  TWordFrame* w = form.wordFrame;
+  EXPECT_TRUE(w->verbEntryPanel->isVisible());
+  int bac = -1, bawic = -1;
+  const QAbstractItemModel* model = w->WordList->model();
+  for (int row = 0; row < model->rowCount(); ++row) {
+    const QString name = model->data(model->index(row, 0), Qt::DisplayRole).toString();
+    if (name == QString::fromUtf8("bać się")) bac = row;
+    if (name == QString::fromUtf8("bawić się")) bawic = row;
+  }
+  ASSERT_GE(bac, 0);
+  ASSERT_GE(bawic, 0);
+  EXPECT_LT(bac, bawic);
+  w->WordList->scrollTo(model->index(bac, 0));
+  TypeAndEnter(form, QString::fromUtf8("bać się"));
+  for (const Prompt& p : prompts_) ADD_FAILURE() << p.text.toStdString();
+  Shoot(&form, QStringLiteral("pol"));
+  // A Hebrew page: its headings over their own columns.
+  ChooseLanguage(form, "heb");
+  TypeAndEnter(form, QString::fromUtf8("כתב"));
+  Shoot(&form, QStringLiteral("heb"));
+}
+
+}  // namespace
+}  // namespace tamlor
