@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "kernel/routine_types.h"
+#include "kernel/text.h"
 
 namespace tamlor {
 
@@ -25,6 +27,10 @@ enum class Slot : uint8_t {
   InflectedInfinitive,
 };
 inline constexpr int kSlotCount = 12;
+// A slot as a bit of a set of slots.
+constexpr uint16_t SlotBit(Slot slot) {
+  return static_cast<uint16_t>(1u << static_cast<int>(slot));
+}
 
 // Marks of a cell; several may be combined.
 enum CellMark : uint16_t {
@@ -41,24 +47,48 @@ enum CellMark : uint16_t {
   kMarkMood1 = 1 << 10,  // Mood 1 in the record before the call
 };
 
-// Language-specific ways of building a cell.
-enum class CellPath : uint8_t {
-  None,
-  F,      // Finnish present and past: compound from the auxiliary, participle 2
-  F36,    // Finnish imperative: as F, persons 3 and 6 only
-  G,      // Portuguese compound preterite: the auxiliary's present
-  K,      // Swedish present: compound subjunctive archaic under an option
-  L,      // Portuguese pluperfect: compound from the auxiliary
-  N,      // Vulgar Latin pluperfect: no person masks
-  P,      // compound from the auxiliary conjugated by the cell's routine
-  Q,      // Swedish past: compound subjunctive always archaic
-  T,      // Latin imperative: own filter sequence
-  X,      // German infinitive: compound with the auxiliary moved behind
-  E,      // Etruscan infinitive: first item of the routine
-  I,      // Finnish infinitive: the routine's second argument is 1
-  J,      // Finnish participle: the participle index is passed on
-  A,      // Afrikaans present: compound from the auxiliary
-  Item3,  // Seto participle: third item of the routine, without "/"
+// The compound forms (Compound 1) a cell builds from the auxiliary: the verb's
+// participle, the auxiliary loaded into the record and conjugated by the
+// cell's routine, the two joined by BuildCompoundTense.
+struct AuxiliaryCompound {
+  bool active = false;
+  uint8_t participle = 0;  // the participle BuildParticiple makes for it
+  const char* extra = "";  // the join's extra text ("x": the auxiliary behind)
+  // In a language whose verbs choose their auxiliary (kCompoundAuxiliaryChoice)
+  // the verb's choice passes on, and a verb that takes both gets the forms of both.
+  bool verbChoosesAuxiliary = false;
+  // The preterite's person mask of the compound forms, by Mood; -1: the
+  // preterite's own.
+  int8_t preteriteMask[2] = {-1, -1};
+};
+
+// What a cell's own steps are handed: the record, the cell's routines (for
+// the record's Mood and for Mood 0), the slot's rules and the number the slot
+// passes (the participle index of the participle slot, 0 elsewhere).
+struct CellCall {
+  const TVerbRecord& rec;
+  TenseRoutine routine;
+  TenseRoutine routineMood0;
+  std::string_view modelRule;
+  std::string_view verbRule;
+  bool ownIChoosesAuxiliaries;
+  int arg;
+};
+
+// A language's own steps for one cell, written in its folder; each is
+// optional. The engine runs them in this order: compound (Compound 1), else
+// whole; else the cell's marks, then call in place of the routine's call;
+// finish on what the cell built. filters replaces the slot's person filters;
+// join joins the auxiliary's forms with the participle in the conditional,
+// which builds its compound forms itself.
+struct CellHooks {
+  Text (*compound)(const CellCall& call) = nullptr;
+  Text (*whole)(const CellCall& call) = nullptr;
+  Text (*call)(const CellCall& call) = nullptr;
+  Text (*finish)(const CellCall& call, Text forms) = nullptr;
+  Text (*filters)(const CellCall& call, Text forms) = nullptr;
+  Text (*join)(const CellCall& call, Text auxiliaryForms, std::string_view participle,
+               int verbAuxiliary) = nullptr;
 };
 
 // A routine of a module as a dispatch cell names it: the name, and the
@@ -72,7 +102,8 @@ struct DispatchCell {
   RoutineRef routine;      // no name: the cell yields the empty text
   RoutineRef moodRoutine;  // routine for Mood 1 when the cell names two
   uint16_t marks = 0;
-  CellPath path = CellPath::None;
+  AuxiliaryCompound compound{};
+  const CellHooks* hooks = nullptr;
 
   bool Has(CellMark m) const { return (marks & m) != 0; }
 };

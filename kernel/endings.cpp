@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kernel/language_module.h"
+#include "kernel/language_registry.h"
 #include "kernel/language_registry.h"
 
 namespace tamlor {

@@ -41,11 +41,11 @@ bool Has(int languageId, Trait trait) {
 // Language ids are kept in 8 bits; an id that does not fit names no language.
 uint8_t KeepId(int id) { return (id >= 0 && id <= 255) ? static_cast<uint8_t>(id) : 0; }
 
-// The option that marks the compound subjunctive of the language's K cells
-// archaic, or nullptr.
-const uint8_t* ArchaicCompoundSubjunctive(int languageId) {
+// Whether the language builds a slot's compound forms by conjugating the
+// slot's routine for the auxiliary (ConjugateCompound).
+bool CompoundByRoutine(int languageId, Slot slot) {
   const LanguageDescriptor* d = DescriptorOf(languageId);
-  return d ? d->archaicCompoundSubjunctive : nullptr;
+  return d && (d->compoundByRoutine & SlotBit(slot)) != 0;
 }
 
 Text Call(TenseRoutine routine, const TVerbRecord& rec, int arg = 0) {
@@ -101,68 +101,33 @@ TenseRoutine RoutineFor(int languageId, Slot slot, const TVerbRecord& rec) {
   return CellRoutine(languageId, slot, rec.Mood != 0);
 }
 
-// The compound paths that conjugate the auxiliary with the cell's routine in
-// place of the verb, then join it with the participle.
-bool IsCompoundPath(CellPath p) {
-  switch (p) {
-    case CellPath::F:
-    case CellPath::F36:
-    case CellPath::G:
-    case CellPath::L:
-    case CellPath::P:
-    case CellPath::A:
-    case CellPath::X: return true;
-    default: return false;
-  }
+// The compound forms of a cell that builds them from the auxiliary.
+Text RunAuxiliaryCompound(const AuxiliaryCompound& compound, TVerbRecord rec,
+                          TenseRoutine routine) {
+  const int lang = rec.LanguageId;
+  const int choice =
+      compound.verbChoosesAuxiliary && Has(lang, kCompoundAuxiliaryChoice) ? rec.Auxiliary : 0;
+  if (choice == 3) return ConjugateCompound(rec, routine, "");  // the forms of both auxiliaries
+  Text participle = BuildParticiple(rec, compound.participle);
+  LoadAuxiliary(rec);
+  return BuildCompoundTense(Call(routine, rec), compound.extra, participle, lang, choice, rec.Mood);
 }
 
-Text RunCompoundPath(Slot slot, const DispatchCell& cell, TVerbRecord rec, const SlotRules& rules) {
+CellCall CallOf(Slot slot, const TVerbRecord& rec, const SlotRules& rules, int arg) {
   const int lang = rec.LanguageId;
-  const TenseRoutine routine = RoutineFor(lang, slot, rec);
-  switch (cell.path) {
-    case CellPath::F: {
-      Text participle = BuildParticiple(rec, 2);
-      LoadAuxiliary(rec);
-      return BuildCompoundTense(Call(routine, rec), "", participle, lang, 0, rec.Mood);
-    }
-    case CellPath::F36: {
-      Text participle = BuildParticiple(rec, 2);
-      LoadAuxiliary(rec);
-      Text forms = MarkUnusedPersons(rules.model, rules.verb, Call(routine, rec),
-                                     rules.ownIChoosesAuxiliaries);
-      return BuildCompoundTense(forms, "36", participle, lang, rec.Auxiliary, rec.Mood);
-    }
-    case CellPath::G: {
-      rec.Compound = 0;
-      Text participle = BuildParticiple(rec, 0);
-      LoadAuxiliary(rec);
-      return BuildCompoundTense(Call(CellRoutine(lang, Slot::Present, false), rec), "", participle,
-                                lang, 0, rec.Mood);
-    }
-    case CellPath::P: {
-      const int choice = Has(lang, kCompoundAuxiliaryChoice) ? rec.Auxiliary : 0;
-      if (choice == 3) return ConjugateCompound(rec, routine, "");  // the forms of both auxiliaries
-      Text participle = BuildParticiple(rec, 0);
-      LoadAuxiliary(rec);
-      return BuildCompoundTense(Call(routine, rec), "", participle, lang, choice, rec.Mood);
-    }
-    case CellPath::L: {
-      Text participle = BuildParticiple(rec, 0);
-      LoadAuxiliary(rec);
-      return BuildCompoundTense(Call(routine, rec), "", participle, lang, 0, rec.Mood);
-    }
-    case CellPath::A: {
-      Text participle = BuildParticiple(rec, 0);
-      LoadAuxiliary(rec);
-      return BuildCompoundTense(Call(routine, rec), "", participle, lang, 0, rec.Mood);
-    }
-    case CellPath::X: {
-      Text participle = BuildParticiple(rec, 0);
-      LoadAuxiliary(rec);
-      return BuildCompoundTense(Call(routine, rec), "x", participle, lang, 0, rec.Mood);
-    }
-    default: return {};
-  }
+  return {rec,
+          RoutineFor(lang, slot, rec),
+          CellRoutine(lang, slot, false),
+          rules.model,
+          rules.verb,
+          rules.ownIChoosesAuxiliaries,
+          arg};
+}
+
+// The language's own steps of a slot's cell, or nullptr.
+const CellHooks* HooksOf(int languageId, Slot slot) {
+  const DispatchCell* cell = FindDispatchCell(languageId, slot);
+  return cell ? cell->hooks : nullptr;
 }
 
 // Runs the cell of the record's language for a slot. compoundInCell tells
@@ -189,43 +154,23 @@ Text RunCell(Slot slot, const TVerbRecord& rec, const SlotRules& rules, bool com
 
 Text RunCellWith(Slot slot, const DispatchCell* cell, const TVerbRecord& rec,
                  const SlotRules& rules, bool compoundInCell, int arg) {
-  const int lang = rec.LanguageId;
-  if (rec.Compound != 0 && IsCompoundPath(cell->path))
-    return RunCompoundPath(slot, *cell, rec, rules);
-
-  switch (cell->path) {
-    case CellPath::T:  // any flags
-      return Call(CellRoutine(lang, slot, false), rec);
-    case CellPath::F36:  // the simple imperative passes the unused-person marks here
-      return MarkUnusedPersons(rules.model, rules.verb, Call(CellRoutine(lang, slot, false), rec),
-                               rules.ownIChoosesAuxiliaries);
-    default: break;
+  const CellHooks* hooks = cell->hooks;
+  const CellCall call = CallOf(slot, rec, rules, arg);
+  if (rec.Compound != 0) {
+    if (hooks && hooks->compound) return hooks->compound(call);
+    if (cell->compound.active) return RunAuxiliaryCompound(cell->compound, rec, call.routine);
   }
+  if (hooks && hooks->whole) return hooks->whole(call);
   if (EmptyByMarks(*cell, rec)) return {};
 
-  const TenseRoutine routine = RoutineFor(lang, slot, rec);
   Text forms;
-  if (compoundInCell && rec.Compound != 0 && (cell->Has(kMarkC) || cell->Has(kMarkCx))) {
-    forms = ConjugateCompound(rec, routine, cell->Has(kMarkCx) ? "x" : "");
-  } else {
-    switch (cell->path) {
-      case CellPath::E: {
-        if (!routine) return {};
-        Text all = routine(rec, 0);
-        forms = all.empty() ? Text() : GetSlashItem(all, 1) + "/";
-        break;
-      }
-      case CellPath::I: forms = Call(routine, rec, 1); break;
-      case CellPath::Item3: forms = GetSlashItem(Call(routine, rec), 3); break;
-      default: forms = Call(routine, rec, arg); break;
-    }
-  }
-  if (rec.Compound != 0 && rec.Mood != 0) {
-    const uint8_t* subjunctiveArchaic =
-        cell->path == CellPath::K ? ArchaicCompoundSubjunctive(lang) : nullptr;
-    if ((subjunctiveArchaic && *subjunctiveArchaic != 0) || cell->path == CellPath::Q)
-      forms = MarkFormsArchaic(forms);
-  }
+  if (compoundInCell && rec.Compound != 0 && (cell->Has(kMarkC) || cell->Has(kMarkCx)))
+    forms = ConjugateCompound(rec, call.routine, cell->Has(kMarkCx) ? "x" : "");
+  else if (hooks && hooks->call)
+    forms = hooks->call(call);
+  else
+    forms = Call(call.routine, rec);
+  if (hooks && hooks->finish) forms = hooks->finish(call, std::move(forms));
   return forms;
 }
 
@@ -234,11 +179,6 @@ Text RunCellWith(Slot slot, const DispatchCell* cell, const TVerbRecord& rec,
 // of both.
 bool TakesBothAuxiliaries(const TVerbRecord& rec) {
   return rec.Compound != 0 && rec.Auxiliary == 3 && Has(rec.LanguageId, kCompoundAuxiliaryChoice);
-}
-
-CellPath PathOf(int languageId, Slot slot) {
-  const DispatchCell* cell = FindDispatchCell(languageId, slot);
-  return cell ? cell->path : CellPath::None;
 }
 
 }  // namespace
@@ -251,7 +191,7 @@ int AnalyseVerbForLanguage(const Text& word, TVerbRecord& rec) {
   if (word.empty()) return 0;
   const int lang = rec.LanguageId;
   if (ModuleUnitName(lang).empty()) return 0;
-  const LanguageModule* module = FindLanguageModule(lang);
+  const LanguageDescriptor* module = FindLanguageModule(lang);
   if (!module || !module->analyse) return 0;
   module->analyse(lang, Has(lang, kLongWords) ? Short255(word) : word, rec);
   if (rec.Model == 0) return 0;
@@ -457,7 +397,8 @@ int GetExtraInfoNumber(int languageId, const Text& word) {
 Text GetTenseForms(int languageId, int tenseCode, const Text& verb, bool pronouns, uint8_t& found) {
   CheckUnlessRemembered(verb);
   if (Has(languageId, kOwnTenseForms)) {
-    TenseFormsRoutine own = FindTenseFormsRoutine(languageId);
+    const LanguageDescriptor* module = FindLanguageModule(languageId);
+    TenseFormsRoutine own = module ? module->tenseForms : nullptr;
     if (!own) {
       found = 0;
       return {};
@@ -551,11 +492,9 @@ Text BuildPreterite(const TVerbRecord& rec) {
   const SlotRules rules = RulesOf(rec, true);
   Text forms = RunCell(Slot::Preterite, rec, rules, true);
   int mask = 5;
-  if (rec.Compound != 0) {
-    const CellPath path = PathOf(rec.LanguageId, Slot::Preterite);
-    if (path == CellPath::P) mask = 15;
-    if (path == CellPath::G) mask = rec.Mood != 0 ? 12 : 11;
-  }
+  if (rec.Compound != 0)
+    if (const DispatchCell* cell = FindDispatchCell(rec.LanguageId, Slot::Preterite))
+      if (const int own = cell->compound.preteriteMask[rec.Mood != 0 ? 1 : 0]; own >= 0) mask = own;
   return PersonFilters(std::move(forms), rules, mask, true);
 }
 
@@ -579,7 +518,7 @@ Text BuildFuture(TVerbRecord rec) {
   if (rec.Compound != 0) {
     if (Has(lang, kAuxiliaryBehind)) {
       forms = BuildCompoundTense(forms, "x", participle, lang, verbAuxiliary, rec.Mood);
-    } else if (Has(lang, kCompoundByRoutine)) {  // their record still holds the verb
+    } else if (CompoundByRoutine(lang, Slot::Future)) {  // their record still holds the verb
       forms = ConjugateCompound(rec, CellRoutine(lang, Slot::Future, false), "");
     } else if (!Has(lang, kFutureKeepsRoutineForms)) {
       forms = BuildCompoundTense(forms, "", participle, lang, verbAuxiliary, rec.Mood);
@@ -612,9 +551,10 @@ Text BuildConditional(TVerbRecord rec) {
   if (rec.Compound != 0) {
     if (Has(lang, kAuxiliaryBehind)) {
       forms = BuildCompoundTense(forms, "x", participle, lang, verbAuxiliary, rec.Mood);
-    } else if (Has(lang, kConditionalCompoundEveryMood)) {
-      forms = BuildCompoundTense(forms, "", participle, lang, verbAuxiliary, rec.Mood);
-    } else if (Has(lang, kCompoundByRoutine)) {
+    } else if (const CellHooks* hooks = HooksOf(lang, Slot::Conditional); hooks && hooks->join) {
+      forms = hooks->join(CallOf(Slot::Conditional, rec, rules, 0), std::move(forms), participle,
+                          verbAuxiliary);
+    } else if (CompoundByRoutine(lang, Slot::Conditional)) {
       forms = ConjugateCompound(rec, CellRoutine(lang, Slot::Conditional, false), "");
     } else if (!Has(lang, kConditionalWithoutAuxiliary) && rec.Mood == 0) {
       forms = BuildCompoundTense(forms, "", participle, lang, verbAuxiliary, rec.Mood);
@@ -627,10 +567,6 @@ Text BuildPluperfect(TVerbRecord rec) {
   const SlotRules rules = RulesOf(rec, true);
   const int lang = rec.LanguageId;
   if (Has(lang, kPluperfectVariant0)) rec.TenseVariant = 0;
-  if (Has(lang, kPluperfectSubjunctiveVariant1)) {
-    rec.TenseVariant = 1;
-    rec.Mood = 1;
-  }
   Text forms = RunCell(Slot::Pluperfect, rec, rules, true);
   const bool masked = Has(lang, kPluperfectMasked);
   return PersonFilters(std::move(forms), rules, masked ? 10 : -1, masked);
@@ -639,15 +575,9 @@ Text BuildPluperfect(TVerbRecord rec) {
 Text BuildImperative(const TVerbRecord& rec) {
   const SlotRules rules = RulesOf(rec, true);
   Text forms = RunCell(Slot::Imperative, rec, rules, true);
-  const CellPath path = PathOf(rec.LanguageId, Slot::Imperative);
-  if (path == CellPath::T) {
-    MarkUnusedPersonsInPlace(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
-    forms = ApplyDefectiveMask(rules.verb, rec.Compound != 0 ? 19 : 9, forms);
-    return FilterArchaicForms(forms);
-  }
-  // The Finnish path marks the unused persons of the routine's own forms.
-  if (path != CellPath::F36)
-    MarkUnusedPersonsInPlace(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
+  if (const CellHooks* hooks = HooksOf(rec.LanguageId, Slot::Imperative); hooks && hooks->filters)
+    return hooks->filters(CallOf(Slot::Imperative, rec, rules, 0), std::move(forms));
+  MarkUnusedPersonsInPlace(rules.model, rules.verb, forms, rules.ownIChoosesAuxiliaries);
   return PersonFilters(std::move(forms), rules, 9, false);
 }
 
@@ -661,18 +591,18 @@ Text BuildGerund(TVerbRecord rec) {
   const Text verbRule = rec.Rule;  // the record may be loaded with the auxiliary
   const SlotRules rules = RulesOf(rec, false, verbRule);
   const int lang = rec.LanguageId;
-  if (TakesBothAuxiliaries(rec) && !Has(lang, kGerundCompoundByRoutine))
+  const bool byRoutine = CompoundByRoutine(lang, Slot::Gerund);
+  if (TakesBothAuxiliaries(rec) && !byRoutine)
     return PersonFilters(ConjugateCompound(rec, CellRoutine(lang, Slot::Gerund, false), ""), rules,
                          32, false);
   Text participle;
-  if (!Has(lang, kGerundCompoundByRoutine) && !Has(lang, kGerundWithoutAuxiliary) &&
-      rec.Compound != 0) {
+  if (!byRoutine && !Has(lang, kGerundWithoutAuxiliary) && rec.Compound != 0) {
     participle = BuildParticiple(rec, 2);
     LoadAuxiliary(rec);
   }
   Text forms = RunCell(Slot::Gerund, rec, rules, false);
   if (rec.Compound != 0) {
-    if (Has(lang, kGerundCompoundByRoutine)) {
+    if (byRoutine) {
       forms = ConjugateCompound(rec, CellRoutine(lang, Slot::Gerund, false), "");
     } else if (!Has(lang, kGerundKeepsRoutineForms)) {
       forms = BuildCompoundTense(forms, "", participle, lang, rec.Auxiliary, rec.Mood);
@@ -683,15 +613,9 @@ Text BuildGerund(TVerbRecord rec) {
 
 Text BuildParticiple(const TVerbRecord& rec, int participleIndex) {
   const SlotRules rules = RulesOf(rec, false);
-  const CellPath path = PathOf(rec.LanguageId, Slot::Participle);
-  Text forms =
-      RunCell(Slot::Participle, rec, rules, true, path == CellPath::J ? participleIndex : 0);
-  if (path == CellPath::Item3) {
-    // A bare item without "/": filtered as a one-item list, then bare again.
-    if (forms.empty()) return forms;
-    forms = PersonFilters(forms + "/", rules, 23, false);
-    return EndsWith(forms, "/") ? LeftStr(forms, Length(forms) - 1) : forms;
-  }
+  Text forms = RunCell(Slot::Participle, rec, rules, true, participleIndex);
+  if (const CellHooks* hooks = HooksOf(rec.LanguageId, Slot::Participle); hooks && hooks->filters)
+    return hooks->filters(CallOf(Slot::Participle, rec, rules, participleIndex), std::move(forms));
   return PersonFilters(std::move(forms), rules, 23, false);
 }
 
@@ -700,14 +624,14 @@ Text BuildSecondParticiple(TVerbRecord rec) {
   const SlotRules rules = RulesOf(rec, false, verbRule);
   const int lang = CurrentLanguage;
   Text participle;
-  if (rec.Compound != 0 && !Has(lang, kCompoundByRoutine) &&
-      !Has(lang, kSecondParticipleWithoutAuxiliary)) {
+  const bool byRoutine = CompoundByRoutine(lang, Slot::SecondParticiple);
+  if (rec.Compound != 0 && !byRoutine && !Has(lang, kSecondParticipleWithoutAuxiliary)) {
     participle = BuildParticiple(rec, 1);
     LoadAuxiliary(rec);
   }
   Text forms = RunCell(Slot::SecondParticiple, rec, rules, false);
   if (rec.Compound != 0) {
-    if (Has(lang, kCompoundByRoutine)) {
+    if (byRoutine) {
       forms =
           ConjugateCompound(rec, CellRoutine(rec.LanguageId, Slot::SecondParticiple, false), "");
     } else if (!Has(lang, kSecondParticipleKeepsRoutineForms)) {

@@ -29,7 +29,7 @@
 #include <functional>
 #include <span>
 
-#include "kernel/language_module.h"
+#include "kernel/language_registry.h"
 #include "kernel/text.h"
 #include "kernel/verb_record.h"
 
@@ -106,7 +106,8 @@ Text BuildPluperfect(TVerbRecord rec);
 Text BuildImperative(const TVerbRecord& rec);
 Text BuildInfinitive(const TVerbRecord& rec);
 Text BuildGerund(TVerbRecord rec);
-// participleIndex 0..3: only Finnish tells its three participles (1, 2, 3) apart.
+// participleIndex 0..3: handed to the participle cell's own steps, for a language
+// that tells several participles (1, 2, 3) apart.
 Text BuildParticiple(const TVerbRecord& rec, int participleIndex);
 Text BuildSecondParticiple(TVerbRecord rec);
 Text BuildInflectedInfinitive(const TVerbRecord& rec);

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "kernel/dispatch_cell.h"
@@ -30,20 +31,14 @@ enum Trait : uint32_t {
   kFutureWithoutAuxiliary = 1u << 2,       // compound future: no auxiliary loaded first
   kFutureKeepsRoutineForms = 1u << 3,      // compound future: the routine's forms as they are
   kConditionalWithoutAuxiliary = 1u << 4,  // compound conditional: no auxiliary loaded first
-  kAuxiliaryBehind = 1u << 5,  // compound future and conditional: auxiliary moved behind
-  kConditionalCompoundEveryMood = 1u << 6,  // compound conditional built in both moods
-  kCompoundByRoutine = 1u << 7,             // compound future, conditional and second participle
-                                            // conjugate the slot's routine for the auxiliary
-  kGerundCompoundByRoutine = 1u << 8,       // as kCompoundByRoutine, for the gerund
-  kGerundWithoutAuxiliary = 1u << 9,        // compound gerund: no auxiliary loaded first
-  kGerundKeepsRoutineForms = 1u << 10,      // compound gerund: the routine's forms as they are
+  kAuxiliaryBehind = 1u << 5,           // compound future and conditional: auxiliary moved behind
+  kGerundWithoutAuxiliary = 1u << 9,    // compound gerund: no auxiliary loaded first
+  kGerundKeepsRoutineForms = 1u << 10,  // compound gerund: the routine's forms as they are
   kSecondParticipleWithoutAuxiliary =
       1u << 11,  // compound second participle: no auxiliary loaded first
   kSecondParticipleKeepsRoutineForms = 1u << 12,  // compound second participle: the routine's forms
-  kPluperfectMasked = 1u << 13,    // pluperfect: defective mask and unused-person marks
-  kPluperfectVariant0 = 1u << 14,  // pluperfect: TenseVariant 0 before the call
-  kPluperfectSubjunctiveVariant1 = 1u
-                                   << 15,   // pluperfect: TenseVariant 1 and Mood 1 before the call
+  kPluperfectMasked = 1u << 13,             // pluperfect: defective mask and unused-person marks
+  kPluperfectVariant0 = 1u << 14,           // pluperfect: TenseVariant 0 before the call
   kInflectedInfinitiveMasked = 1u << 16,    // inflected infinitive: unused persons and mask 19
   kInflectedInfinitiveFiltered = 1u << 17,  // inflected infinitive: archaic forms filtered
   kCompoundAuxiliaryChoice = 1u << 18,  // compound path P: the verb's auxiliary choice passes on
@@ -64,14 +59,24 @@ enum class AuxiliaryMode : uint8_t {
 
 // How the compound builder (BuildCompoundTense) joins auxiliary and participle.
 enum class CompoundJoin : uint8_t {
-  None,                // no compound forms
-  Plain,               // "aux participle" per person
-  AgreeAfterSecond,    // with the second auxiliary the participle agrees: (e), (e)s, (e)(s)
-  PluralReplacesLast,  // plural persons replace the participle's last letter by "i"
-  PluralAppendsS,      // plural persons append "s"
-  PluralParticiple,    // the plural participle from person 4 on; "36" extra: persons 3 and 6
-  AuxiliaryBehind,     // extra "x": the trailing auxiliary moved behind the participle
+  None,             // no compound forms
+  Plain,            // "aux participle" per person
+  AuxiliaryBehind,  // extra "x": the trailing auxiliary moved behind the participle
+  Own,              // the language's own join (ownJoin)
 };
+
+// What a language's own join puts together: the auxiliary's person forms
+// (without their "/"), the participle with its "/" and bare, the extra text
+// (a second forms string, "36" ...), the record's Auxiliary and Mood.
+struct CompoundParts {
+  std::span<const std::string_view> auxiliary;
+  std::string_view participle;
+  std::string_view bare;
+  std::string_view extra;
+  int auxiliaryChoice;
+  int mood;
+};
+using CompoundJoinRoutine = Text (*)(const CompoundParts& parts);
 
 // How verb.db spells a reflexive infinitive, the second spelling the verb
 // lookup tries after the bare infinitive (the particle is the reflexive
@@ -136,6 +141,9 @@ struct LanguageDescriptor {
   AuxiliaryMode auxiliaryMode = AuxiliaryMode::Whole;
   const char* (*auxiliaryVerb)() = nullptr;  // AuxiliaryMode::Own
   uint32_t traits = 0;
+  // The slots (SlotBit) whose compound forms are the slot's routine
+  // conjugated for the auxiliary (ConjugateCompound).
+  uint16_t compoundByRoutine = 0;
   // Tense codes 0-32 the language answers in its own way.
   std::vector<CodeEntry> codes{};
   // Tense codes 33-244.
@@ -155,6 +163,7 @@ struct LanguageDescriptor {
   // The compound builder's join; with AuxiliaryBehind the two trailing
   // auxiliaries, the second one's ending first ({"sein", "haben"}).
   CompoundJoin compoundJoin = CompoundJoin::None;
+  CompoundJoinRoutine ownJoin = nullptr;  // CompoundJoin::Own
   const char* trailingAuxiliaries[2] = {"", ""};
   // A participle with alternatives joins with its first one only, except these.
   std::vector<const char*> participlesKeepingAlternatives{};
@@ -173,9 +182,6 @@ struct LanguageDescriptor {
   const uint8_t* archaicCompoundFutureSubjunctive = nullptr;
   // An option that marks person 5 of every compound form archaic.
   const uint8_t* archaicCompoundPerson5 = nullptr;
-  // An option that marks the compound subjunctive of a K cell archaic (a Q
-  // cell's always is).
-  const uint8_t* archaicCompoundSubjunctive = nullptr;
   // The display converters of the language's transcription: its Latin
   // orthography and its own script (languages/transcriptions.h); null:
   // Windows-1252.

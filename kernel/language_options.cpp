@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "kernel/language_descriptor.h"
-#include "kernel/language_module.h"
+#include "kernel/language_registry.h"
 #include "kernel/language_registry.h"
 #include "kernel/text.h"
 

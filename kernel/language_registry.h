@@ -6,18 +6,18 @@
 // empty tense.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "kernel/dispatch_cell.h"
 #include "kernel/language_descriptor.h"
-#include "kernel/language_module.h"
 
 namespace tamlor {
 
-// Registers a descriptor for each of its ids and, when it has a module, the
-// module built from its routines. Throws std::logic_error when the descriptor
+// Registers a descriptor for each of its ids; its cells' routine pointers are
+// the routines the engine calls. Throws std::logic_error when the descriptor
 // has a module but a cell names a routine without a pointer.
 void RegisterLanguage(const LanguageDescriptor& descriptor);
 // Takes a descriptor out again (tests with fake languages).
@@ -28,16 +28,16 @@ const LanguageDescriptor* FindLanguageDescriptor(int languageId);
 // Every registered descriptor once, in registration order.
 std::vector<const LanguageDescriptor*> RegisteredDescriptors();
 
-// Problems of a descriptor against a module: a cell naming a routine the
-// module does not provide, a module routine no cell or hook of the
-// descriptor names. Empty when they agree.
-std::vector<std::string> DescriptorProblems(const LanguageDescriptor& descriptor,
-                                            const LanguageModule& module);
-// The module a descriptor's own routines make.
-LanguageModule ModuleOf(const LanguageDescriptor& descriptor);
-
-// The tense routine bound to a cell of a language's registered module (the
-// Mood 1 routine when the cell has one and mood is set), or nullptr.
+// A number that changes whenever a descriptor is registered or removed: the
+// engine's caches keyed by it forget what the old languages said.
+uint64_t RegistryGeneration();
+// Whether a descriptor has a module: an analysis routine or its own answer to
+// whole tense requests. A language without one yields the empty forms string.
+bool HasModule(const LanguageDescriptor& descriptor);
+// The descriptor of a language id when it has a module, or nullptr.
+const LanguageDescriptor* FindLanguageModule(int languageId);
+// The tense routine of a cell of a language with a module (the Mood 1
+// routine when the cell has one and mood is set), or nullptr.
 TenseRoutine CellRoutine(int languageId, Slot slot, bool mood);
 
 }  // namespace tamlor

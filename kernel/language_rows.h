@@ -32,18 +32,37 @@ Text AdaptTenseRoutine(const TVerbRecord& rec, int arg) {
 // Short constructors of dispatch cells for the descriptor files. A cell
 // written with a name only (R("Present", c)) belongs to a language whose
 // module does not exist yet.
-constexpr DispatchCell R(RoutineRef routine, uint16_t marks = 0, CellPath path = CellPath::None) {
-  return {routine, {}, marks, path};
+constexpr DispatchCell R(RoutineRef routine, uint16_t marks = 0) {
+  return {routine, {}, marks, {}, nullptr};
 }
-constexpr DispatchCell R(const char* name, uint16_t marks = 0, CellPath path = CellPath::None) {
-  return {{name, nullptr}, {}, marks, path};
+constexpr DispatchCell R(const char* name, uint16_t marks = 0) {
+  return {{name, nullptr}, {}, marks, {}, nullptr};
+}
+// A cell whose compound forms come from the auxiliary, or with the
+// language's own steps, or both.
+constexpr DispatchCell R(RoutineRef routine, uint16_t marks, AuxiliaryCompound compound,
+                         const CellHooks* hooks = nullptr) {
+  return {routine, {}, marks, compound, hooks};
+}
+constexpr DispatchCell R(RoutineRef routine, uint16_t marks, const CellHooks* hooks) {
+  return {routine, {}, marks, {}, hooks};
 }
 // Two routines: the first for Mood 0, the second for Mood 1.
 constexpr DispatchCell R2(RoutineRef mood0, RoutineRef mood1, uint16_t marks = 0) {
-  return {mood0, mood1, marks, CellPath::None};
+  return {mood0, mood1, marks, {}, nullptr};
 }
 constexpr DispatchCell R2(const char* mood0, const char* mood1, uint16_t marks = 0) {
-  return {{mood0, nullptr}, {mood1, nullptr}, marks, CellPath::None};
+  return {{mood0, nullptr}, {mood1, nullptr}, marks, {}, nullptr};
+}
+// Compound forms from the auxiliary conjugated by the cell's routine, joined
+// with the participle of the given index and the extra text.
+constexpr AuxiliaryCompound FromAuxiliary(uint8_t participle = 0, const char* extra = "") {
+  return {true, participle, extra, false, {-1, -1}};
+}
+// As FromAuxiliary, the verb's auxiliary choice passing on; as a preterite,
+// with the compound preterite's person mask.
+constexpr AuxiliaryCompound FromChosenAuxiliary(int8_t preteriteMask = -1) {
+  return {true, 0, "", true, {preteriteMask, preteriteMask}};
 }
 inline constexpr DispatchCell _{};
 

@@ -71,20 +71,6 @@ Text TidyBlanks(std::string_view text) {
   return result;
 }
 
-// The Finnish plural participle: in every alternative the second-to-last
-// character becomes "e" and the last "e" is doubled ("ollut" -> "olleet").
-Text FinnishPluralParticiple(std::string_view participle) {
-  Text result;
-  const int count = CountAlternatives(participle);
-  for (int k = 1; k <= count; ++k) {
-    Text alternative = GetAlternative(participle, k);
-    SetCharAt(alternative, Length(alternative) - 1, 'e');
-    result.append(ReplaceLast(alternative, "e", "ee")).push_back(';');
-  }
-  result.pop_back();
-  return result;
-}
-
 // The auxiliary a language puts behind the participle, read from the end of
 // the first auxiliary form: the second one when the form ends in it.
 Text TrailingAuxiliary(const LanguageDescriptor& d, std::string_view firstAuxForm) {
@@ -256,65 +242,10 @@ Text BuildCompoundTense(std::string_view auxForms, std::string_view extraIn,
       break;
     }
 
-    case CompoundJoin::AgreeAfterSecond: {  // agreement with the subject after the second auxiliary
-      const bool endsInS = RemoveAccent(LastChar(bare)) == 's';
-      for (int i = 1; i <= n; ++i) {
-        result.append(auxAt(i)).append(" ").append(bare);
-        if (auxiliary == 2) {
-          if (i <= 3)
-            result.append("(e)");
-          else if (i == 4 || i == 6)
-            result.append(endsInS ? "(es)" : "(e)s");
-          else if (i == 5)
-            result.append(endsInS ? "(es)" : "(e)(s)");
-        }
-        if (!extra.empty()) {
-          result.append(";").append(GetSlashItem(extra, i));
-          if (i >= 4 && i <= 6) result.append("s");
-        }
-        result.append("/");
-      }
+    case CompoundJoin::Own:
+      if (d->ownJoin)
+        result = d->ownJoin(CompoundParts{auxPersons, participle, bare, extra, auxiliary, mood});
       break;
-    }
-
-    case CompoundJoin::PluralReplacesLast:  // plural agreement replaces the last letter by "i"
-    case CompoundJoin::PluralAppendsS: {    // plural agreement appends "s"
-      auto plural = [&](Text form) {
-        if (d->compoundJoin == CompoundJoin::PluralReplacesLast)
-          SetCharAt(form, Length(form), 'i');
-        else
-          form.append("s");
-        return form;
-      };
-      for (int i = 1; i <= n; ++i) {
-        // Each alternative of the auxiliary gets the participle (es anat;ses anat).
-        const Text form = auxiliary == 2 && i > 3 ? plural(bare) : bare;
-        result.append(MapAlternatives(
-            auxAt(i), [&form](std::string_view a) { return Text(a) + " " + form; }));
-        if (!extra.empty()) {
-          result.append(";");
-          result.append(i > 3 ? plural(GetSlashItem(extra, i)) : GetSlashItem(extra, i));
-        }
-        result.append("/");
-      }
-      break;
-    }
-
-    case CompoundJoin::PluralParticiple: {  // plural participle from person 4 on
-      Text form = bare;
-      for (int i = 1; i <= n; ++i) {
-        if (i == 4) form = FinnishPluralParticiple(bare);
-        if (mood == 1 && i > 2) {
-          result.append("/");
-        } else if (extra == "36" && mood == 0) {
-          if (i == 3 || i == 6) result.append(auxAt(i)).append(" ").append(form);
-          result.append("/");
-        } else {
-          result.append(auxAt(i)).append(" ").append(form).append("/");
-        }
-      }
-      break;
-    }
 
     case CompoundJoin::AuxiliaryBehind: {
       extra = extra == "x" ? TrailingAuxiliary(*d, GetSlashItem(aux, 1)) : Text();

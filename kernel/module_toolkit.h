@@ -74,11 +74,11 @@ Text MarkFormsArchaic(std::string_view forms);
 
 // The compound tense: the auxiliary's forms joined person by person with the
 // participle (one person form with its "/"), with the agreement of each
-// language. auxiliary is the record's Auxiliary (2 = the language's second
-// auxiliary), mood the record's Mood; extra is empty, a second forms string
-// (French, Italian, Occitan), "x" (German, Dutch, Afrikaans: put the
-// auxiliary's infinitive behind the participle) or "36" (Finnish: persons 3
-// and 6 only). Empty for a language without a compound builder.
+// language (the descriptor's compoundJoin). auxiliary is the record's
+// Auxiliary (2 = the language's second auxiliary), mood the record's Mood;
+// extra is empty, "x" (put the auxiliary's infinitive behind the
+// participle), or a text the language's own join reads (a second forms
+// string, the persons to fill). Empty for a language without a join.
 Text BuildCompoundTense(std::string_view auxForms, std::string_view extra,
                         std::string_view participle, int languageId, int auxiliary, int mood);
 

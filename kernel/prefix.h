@@ -42,13 +42,6 @@ struct PrefixEntry {
 Text DetectPrefix(int level, const Text& word, std::span<const PrefixEntry> list, bool stacks,
                   std::string_view stopBefore = {});
 
-// The detectors by language, defined in the language folders and reached by
-// the engine through GetPrefixRule; declared here for their tests.
-Text GetGermanPrefixRule(int level, const Text& word);
-Text GetDutchPrefixRule(const Text& word);
-Text GetMiddleHighGermanPrefixRule(const Text& word);
-Text GetAfrikaansPrefixRule(int level, const Text& word);
-Text GetYiddishPrefixRule(int level, const Text& word);
 
 // The small word helpers the guesser works with, in their own namespace.
 namespace prefix {

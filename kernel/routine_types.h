@@ -25,10 +25,6 @@ using TenseRoutine = Text (*)(const TVerbRecord& rec, int arg);
 using TenseFormsRoutine = Text (*)(const Text& verb, int tenseCode, bool pronouns, uint8_t& found);
 // A text service of a module, such as a script converter for pronouns.
 using TextRoutine = Text (*)(const Text& text);
-// A numbered label or word of a module: a pronoun or a row label by number.
-using LabelRoutine = Text (*)(int number);
-// A tense routine addressed by group, variant and tense code.
-using GroupedTenseRoutine = Text (*)(TVerbRecord rec, int group, int variant, int code);
 // A language's model rule table: the rule text of a model number.
 using RuleTable = Text (*)(int Model);
 // A display converter of a transcription: 8-bit text to UTF-16.

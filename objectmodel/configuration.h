@@ -31,8 +31,8 @@ ConfigurationLocation DefaultConfigurationLocation(const std::string& dataFolder
 // folder's file (which need not exist).
 std::string ConfigurationFileName(const ConfigurationLocation& where);
 
-// Reads every option flag from the file (defaults for what is missing) and
-// applies the Finnish infinitive conversions. Always succeeds.
+// Reads every option flag from the file (defaults for what is missing).
+// Always succeeds.
 bool LoadConfiguration(const ConfigurationLocation& where);
 
 // The whole text of the file, each line followed by CR LF; empty when there

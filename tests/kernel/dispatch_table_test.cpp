@@ -289,7 +289,9 @@ TEST(DispatchTableRows, UnitsAndCells) {
   ASSERT_NE(cell, nullptr);
   EXPECT_STREQ(cell->routine.name, "PreteriteStemTenses");
   EXPECT_NE(cell->routine.routine, nullptr);  // the Portuguese module points at its routine
-  EXPECT_EQ(cell->path, CellPath::G);
+  ASSERT_NE(cell->hooks, nullptr);            // Portuguese builds its compound preterite itself
+  EXPECT_NE(cell->hooks->compound, nullptr);
+  EXPECT_EQ(cell->compound.preteriteMask[1], 12);
   EXPECT_TRUE(cell->Has(kMarkV1) && cell->Has(kMarkM));
   EXPECT_EQ(FindDispatchCell(1, Slot::Pluperfect)->routine.name, nullptr);
   EXPECT_NE(FindDispatchCell(1, Slot::Present)->routine.routine,

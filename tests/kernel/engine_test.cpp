@@ -106,15 +106,12 @@ TEST_F(Taivuta, FinnishParticiplesAndTemporaryOptionsOfTheCodeMap) {
   // even when the routine throws.
   SpanishOptions().imperfectSubjunctive = 1;
   static uint8_t seen = 99;
-  LanguageModule m = *FindLanguageModule(1);
-  m.routines.emplace_back("Past", nullptr);
-  for (auto& [name, r] : m.routines)
-    if (name == "PreteriteStemTenses")
-      r = [](const TVerbRecord&, int) -> Text {
-        seen = SpanishOptions().imperfectSubjunctive;
-        throw std::runtime_error("routine failed");
-      };
-  RegisterLanguageModule(1, m);
+  FakeModule m = RegisteredModule(1);
+  m.Set("PreteriteStemTenses", [](const TVerbRecord&, int) -> Text {
+    seen = SpanishOptions().imperfectSubjunctive;
+    throw std::runtime_error("routine failed");
+  });
+  ScopedModule swap(1, m);
   EXPECT_EQ(GetTenseFormsSafe(1, 26, "verb", false), "");
   EXPECT_EQ(seen, 3);
   EXPECT_EQ(SpanishOptions().imperfectSubjunctive, 1);
@@ -176,13 +173,11 @@ TEST_F(Taivuta, ForEachTenseFormsGivesWhatGetTenseFormsGivesCodeByCode) {
 
   // A routine that sets an option for good: the codes after it are built
   // with the option as it is then.
-  LanguageModule m = *FindLanguageModule(3);
-  for (auto& [name, r] : m.routines)
-    if (name == "PreteriteStemTenses")
-      r = [](const TVerbRecord&, int) -> Text {
-        AllLanguagesOptions().showArchaic = 0;
-        return "p/";
-      };
+  FakeModule m = RegisteredModule(3);
+  m.Set("PreteriteStemTenses", [](const TVerbRecord&, int) -> Text {
+    AllLanguagesOptions().showArchaic = 0;
+    return "p/";
+  });
   {
     ScopedModule swap(3, m);
     const std::vector<int> some = {0, 3, 1, 10};
@@ -196,9 +191,8 @@ TEST_F(Taivuta, ForEachTenseFormsGivesWhatGetTenseFormsGivesCodeByCode) {
   }
 
   // A routine that fails: the codes before it are handed over, the failure passes.
-  for (auto& [name, r] : m.routines)
-    if (name == "PreteriteStemTenses")
-      r = [](const TVerbRecord&, int) -> Text { throw std::runtime_error("routine failed"); };
+  m.Set("PreteriteStemTenses",
+        [](const TVerbRecord&, int) -> Text { throw std::runtime_error("routine failed"); });
   ScopedModule swap(3, m);
   std::vector<int> handed;
   uint8_t found = 0;
@@ -246,9 +240,8 @@ TEST_F(Taivuta, RequestScopeRemembersUntilWhatTheFormsDependOnChanges) {
     AllLanguagesOptions().showArchaic = 0;
     EXPECT_EQ(GetTenseForms(3, 0, "verb", false, found), "a/c/d/e/f/g/");
     // So does a module registered: the new one answers.
-    LanguageModule other = *FindLanguageModule(3);
-    for (auto& [name, r] : other.routines)
-      if (name == "Present") r = [](const TVerbRecord&, int) -> Text { return "other/"; };
+    FakeModule other = RegisteredModule(3);
+    other.Set("Present", [](const TVerbRecord&, int) -> Text { return "other/"; });
     {
       ScopedModule swap(3, other);
       EXPECT_EQ(GetTenseForms(3, 0, "verb", false, found), "other/");
@@ -325,7 +318,7 @@ TEST_F(Taivuta, AnalysisCutsLongVerbsAndIgnoresLanguagesWithoutModule) {
   EXPECT_EQ(AnalyseVerb(13, "verb"), 0);
   EXPECT_EQ(CurrentLanguage, 13);
   EXPECT_TRUE(State().log.empty());
-  UnregisterLanguageModule(108);  // put back when the fake goes
+  ScopedModule none108(108, FakeModule{});
   EXPECT_EQ(GetTenseForms(108, 0, "verb", false, found), "");
   EXPECT_EQ(found, 0);
   EXPECT_EQ(AnalyseVerb(120, "verb"), 0);
@@ -396,7 +389,7 @@ TEST_F(Taivuta, OwnTenseFormsModulesTakeOverWholeCalls) {
     EXPECT_EQ(State().log,
               (std::vector<std::string>{"GetTenseForms verb 5 p"}));  // no analysis here
   }
-  UnregisterLanguageModule(60);
+  ScopedModule none60(60, FakeModule{});
   uint8_t found = 1;
   EXPECT_EQ(GetTenseForms(60, 5, "verb", false, found), "");
   EXPECT_EQ(found, 0);

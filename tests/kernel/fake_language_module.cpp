@@ -109,8 +109,7 @@ const std::vector<std::string>& RoutineNames() {
 FakeModules::FakeModules(std::vector<int> ids) {
   if (RoutineNames().size() != kRoutineCount) std::abort();  // the two lists must agree
   for (int id : ids) {
-    LanguageModule m;
-    m.unit = "Taiv_fake";
+    FakeModule m;
     m.analyse = &FakeAnalyse;
     m.routines = MakeRoutines(std::make_index_sequence<kRoutineCount>());
     if (id == 19 || id == 60) m.tenseForms = &OwnTenseForms;

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "kernel/language_module.h"
+#include "kernel/language_registry.h"
 #include "tests/common/scoped_module.h"
 
 namespace tamlor::testing_fake {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 #include "kernel/endings.h"
 #include "kernel/engine.h"
 #include "kernel/prefix.h"
+#include "languages/germanic/prefix_rules.h"
 #include "tests/common/scoped_language.h"
 #include "tests/kernel/fake_language/fakish.h"
 
@@ -95,20 +97,6 @@ TEST(LanguageDescriptor, AModuleWithARowCellWithoutItsRoutineIsRefused) {
   EXPECT_EQ(FindDispatchCell(118, Slot::Past)->routine.name, std::string("Past"));
 }
 
-TEST(LanguageDescriptor, ProblemsNameMissingAndUnusedRoutines) {
-  LanguageDescriptor d{.ids = {118}, .unit = "Taiv_bad", .analyse = &Analyse, .hasRow = true};
-  d.cells[0] = R(RoutineRef{"Present", &Routine});
-  LanguageModule m = ModuleOf(d);
-  EXPECT_TRUE(DescriptorProblems(d, m).empty());
-
-  m.routines.emplace_back("Gerund", &Routine);  // registered, but no cell or hook names it
-  d.cells[1] = R("Past");                       // named, but the module lacks it
-  const auto problems = DescriptorProblems(d, m);
-  ASSERT_EQ(problems.size(), 2u);
-  EXPECT_EQ(problems[0], "Taiv_bad: cell 1 names Past, which the module does not have");
-  EXPECT_EQ(problems[1], "Taiv_bad: routine Gerund is never used");
-}
-
 // The verb lookup's prefix rule comes from the language's descriptor.
 TEST(LanguageDescriptor, PrefixRulesByLanguage) {
   EXPECT_EQ(GetPrefixRule(22, "abgeben"), GetGermanPrefixRule(0, "abgeben"));
@@ -118,8 +106,8 @@ TEST(LanguageDescriptor, PrefixRulesByLanguage) {
   EXPECT_EQ(GetPrefixRule(0, "abgeben"), "");
 }
 
-// Every registered language: its module (where it has one) provides exactly
-// the routines its row and hooks name, and its ids map back to it.
+// Every registered language: a name in its row stands for one routine (the
+// cells that share a name call the same routine), and its ids map back to it.
 TEST(LanguageDescriptor, EveryRegisteredDescriptorAgreesWithItsModule) {
   std::set<int> ids;
   int withModule = 0, folders = 0;
@@ -130,14 +118,17 @@ TEST(LanguageDescriptor, EveryRegisteredDescriptorAgreesWithItsModule) {
     for (int id : d->ids) {
       EXPECT_TRUE(ids.insert(id).second) << "id " << id << " registered twice";
       EXPECT_EQ(FindLanguageDescriptor(id), d);
-      if (const LanguageModule* m = FindLanguageModule(id)) {
-        ++withModule;
-        EXPECT_EQ(m->analyse, d->analyse);
-        for (const std::string& p : DescriptorProblems(*d, *m)) ADD_FAILURE() << p;
-      }
+      if (FindLanguageModule(id) == d) ++withModule;
     }
     if (d->hasRow) {
       EXPECT_NE(std::string(d->unit), "") << "a row without a unit";
+      std::map<std::string, TenseRoutine> byName;
+      for (const DispatchCell& cell : d->cells)
+        for (const RoutineRef* r : {&cell.routine, &cell.moodRoutine})
+          if (r->name) {
+            const auto [it, added] = byName.emplace(r->name, r->routine);
+            EXPECT_TRUE(added || it->second == r->routine) << r->name << " names two routines";
+          }
     }
     // A module's row points at its routines; a row without a module names them only.
     if (d->hasRow && d->analyse == nullptr) {

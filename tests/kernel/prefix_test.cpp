@@ -1,4 +1,5 @@
 #include "kernel/prefix.h"
+#include "languages/germanic/prefix_rules.h"
 
 #include <gtest/gtest.h>
 

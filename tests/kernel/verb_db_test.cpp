@@ -14,6 +14,7 @@
 #include "kernel/prefix.h"
 #include "kernel/rule_tables.h"
 #include "kernel/verb_db.h"
+#include "languages/germanic/prefix_rules.h"
 #include "tests/common/scoped_language.h"
 #include "tests/kernel/verb_db_test_util.h"
 

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "kernel/language_module.h"
+#include "kernel/language_registry.h"
 #include "tests/common/scoped_module.h"
 #include "tools/cli/terminal_text.h"
 
@@ -32,9 +32,8 @@ Text Infinitive(const TVerbRecord& rec, int) { return rec.Compound ? Text() : re
 
 class FormsTool : public ::testing::Test {
  protected:
-  static LanguageModule FakeSpanish() {
-    LanguageModule m;
-    m.unit = "Taiv_fake";
+  static FakeModule FakeSpanish() {
+    FakeModule m;
     m.analyse = &Analyse;
     m.routines = {{"Present", &Present}, {"Infinitive", &Infinitive}};
     return m;
@@ -236,7 +235,7 @@ Text RomanianPresent(const TVerbRecord& rec, int) {
 }
 
 TEST(FormsToolDisplay, ShowsTheLanguagesOwnLettersWithMarkersKept) {
-  LanguageModule m;
+  FakeModule m;
   m.analyse = &Analyse;
   m.routines = {{"Present", &RomanianPresent}};
   ScopedModule romanian(5, m);

@@ -113,7 +113,7 @@ Text Routine(const TVerbRecord&, int) {
 }
 
 template <int... I>
-void AddRoutines(LanguageModule& module, std::integer_sequence<int, I...>) {
+void AddRoutines(FakeModule& module, std::integer_sequence<int, I...>) {
   (module.routines.emplace_back(kRoutineNames[I], &Routine<I>), ...);
 }
 
@@ -135,8 +135,7 @@ void Analyse(int languageId, const Text& word, TVerbRecord& rec) {
 
 FakeModules::FakeModules(std::vector<int> ids) {
   for (int id : ids) {
-    LanguageModule module;
-    module.unit = "fake";
+    FakeModule module;
     module.analyse = &Analyse;
     AddRoutines(module, std::make_integer_sequence<int, kRoutineCount>{});
     modules_.push_back(std::make_unique<ScopedModule>(id, std::move(module)));

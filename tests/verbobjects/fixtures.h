@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "kernel/language_module.h"
+#include "kernel/language_registry.h"
 #include "kernel/text.h"
 #include "tests/common/scoped_module.h"
 

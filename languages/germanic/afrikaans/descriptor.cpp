@@ -2,14 +2,15 @@
 #include <utility>
 
 #include "kernel/language_descriptor.h"
-#include "kernel/language_module.h"
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
 #include "kernel/prefix.h"
 #include "kernel/pronoun_column.h"
+#include "kernel/tense_codes.h"
 #include "languages/common/code_page.h"
 #include "languages/germanic/afrikaans/taiv_afr.h"
 #include "languages/germanic/germanic_rules.h"
+#include "languages/germanic/prefix_rules.h"
 
 namespace tamlor::languages {
 namespace {
@@ -56,6 +57,9 @@ constexpr const char* kEndings[] = {
 // clang-format on
 
 // Code 30: the principal parts.
+// The principal parts answer the compound infinitive's code.
+constexpr int kPrincipalParts = tense::kCompoundInfinitive;
+
 Text PrincipalPartsCode(TVerbRecord rec, int, const CodeEntry&) {
   return AdaptTenseRoutine<&Taiv_afr::PrincipalParts>(rec, 0);
 }
@@ -63,7 +67,7 @@ Text PrincipalPartsCode(TVerbRecord rec, int, const CodeEntry&) {
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
-  if (c == 30) {
+  if (c == kPrincipalParts) {
     for (int i = 1; i <= 6; ++i) P[i] = Taiv_afr::PrincipalPartLabel(i);
   }
 }
@@ -90,7 +94,6 @@ namespace tamlor::languages {
 
 void RegisterAfrikaans() {
   using namespace marks;
-  using P = CellPath;
   using Taiv_afr::AnalyseVerb, Taiv_afr::Present, Taiv_afr::Past, Taiv_afr::FutureAndConditional,
       Taiv_afr::Imperative, Taiv_afr::Infinitive, Taiv_afr::Participle, Taiv_afr::SecondParticiple,
       Taiv_afr::PrincipalParts;
@@ -108,7 +111,7 @@ void RegisterAfrikaans() {
           "-Conditional(7|17)/Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), 0, P::A), R(TAMLOR_ROUTINE(Past), c), _,
+      .cells = {R(TAMLOR_ROUTINE(Present), 0, FromAuxiliary()), R(TAMLOR_ROUTINE(Past), c), _,
                 R(TAMLOR_ROUTINE(FutureAndConditional), m),
                 R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm),
                 R(TAMLOR_ROUTINE(Infinitive), cx), _, R(TAMLOR_ROUTINE(Participle)),
@@ -117,7 +120,7 @@ void RegisterAfrikaans() {
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary |
                 kGerundWithoutAuxiliary | kGerundKeepsRoutineForms,
-      .codes = {CodeOwn(30, &PrincipalPartsCode)},
+      .codes = {CodeOwn(kPrincipalParts, &PrincipalPartsCode)},
       .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 48,

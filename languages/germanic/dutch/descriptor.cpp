@@ -6,6 +6,7 @@
 #include "kernel/pronoun_column.h"
 #include "languages/germanic/dutch/taiv_ned.h"
 #include "languages/germanic/germanic_rules.h"
+#include "languages/germanic/prefix_rules.h"
 
 namespace tamlor::languages {
 namespace {

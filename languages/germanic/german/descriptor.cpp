@@ -9,6 +9,7 @@
 #include "languages/common/code_page.h"
 #include "languages/germanic/german/taiv_ger.h"
 #include "languages/germanic/germanic_rules.h"
+#include "languages/germanic/prefix_rules.h"
 
 namespace tamlor::languages {
 namespace {
@@ -275,7 +276,6 @@ namespace tamlor::languages {
 void RegisterGerman() {
   using namespace marks;
   using namespace Taiv_ger;
-  using P = CellPath;
   static const LanguageDescriptor kDescriptor{
       .ids = {22},
       .folder = "germanic/german",
@@ -295,7 +295,7 @@ void RegisterGerman() {
       .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), c), _,
                 R(TAMLOR_ROUTINE(FutureAndConditional), m),
                 R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm),
-                R(TAMLOR_ROUTINE(Infinitive), 0, P::X), R(TAMLOR_ROUTINE(Gerund)),
+                R(TAMLOR_ROUTINE(Infinitive), 0, FromAuxiliary(0, "x")), R(TAMLOR_ROUTINE(Gerund)),
                 R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliary = "haben/sein/",
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,

@@ -6,6 +6,7 @@
 #include "languages/common/code_page.h"
 #include "languages/germanic/germanic_rules.h"
 #include "languages/germanic/middle_high_german/taiv_mge.h"
+#include "languages/germanic/prefix_rules.h"
 
 namespace tamlor::languages {
 namespace {

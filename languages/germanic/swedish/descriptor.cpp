@@ -18,6 +18,20 @@ Text GetRule(int Model);
 namespace tamlor::Taiv_sve {
 namespace {
 
+// The compound subjunctive: the present's is archaic under the option, the
+// past's always.
+Text PresentFinish(const CellCall& call, Text forms) {
+  if (call.rec.Compound != 0 && call.rec.Mood != 0 && SwedishOptions().subjunctive != 0)
+    return MarkFormsArchaic(forms);
+  return forms;
+}
+Text PastFinish(const CellCall& call, Text forms) {
+  if (call.rec.Compound != 0 && call.rec.Mood != 0) return MarkFormsArchaic(forms);
+  return forms;
+}
+constexpr CellHooks kPresent{.finish = &PresentFinish};
+constexpr CellHooks kPast{.finish = &PastFinish};
+
 using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
@@ -45,7 +59,6 @@ int GuessModel21(const Text& w) { return Conj_sve::GuessModel(w); }
 
 void Register() {
   using namespace marks;
-  using P = CellPath;
   static const LanguageDescriptor kDescriptor19{
       .ids = {19},
       .folder = "germanic/swedish",
@@ -75,7 +88,7 @@ void Register() {
           "Past(3|13)/-Conditional(7|17)/Imperative(8)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), c, P::K), R(TAMLOR_ROUTINE(Past), c, P::Q), _,
+      .cells = {R(TAMLOR_ROUTINE(Present), c, &kPresent), R(TAMLOR_ROUTINE(Past), c, &kPast), _,
                 R(TAMLOR_ROUTINE(FutureAndConditional), m),
                 R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm),
                 R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)),
@@ -90,7 +103,6 @@ void Register() {
       .compoundJoin = CompoundJoin::Plain,
       .reflexiveSpelling = ReflexiveSpelling::Appended,
       .options = &kSwedishOptionSection,
-      .archaicCompoundSubjunctive = &SwedishOptions().subjunctive,
   };
   RegisterLanguage(kDescriptor19);
   RegisterLanguage(kDescriptor21);

@@ -6,6 +6,7 @@
 #include "kernel/pronoun_column.h"
 #include "kernel/tense_codes.h"
 #include "languages/germanic/germanic_rules.h"
+#include "languages/germanic/prefix_rules.h"
 #include "languages/germanic/yiddish/taiv_yid.h"
 #include "languages/transcriptions.h"
 #include "languages/typing_tables.h"

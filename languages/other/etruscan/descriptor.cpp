@@ -3,10 +3,19 @@
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
 #include "kernel/pronoun_column.h"
+#include "kernel/tense_codes.h"
 #include "languages/other/etruscan/taiv_etr.h"
 
 namespace tamlor::Taiv_etr {
 namespace {
+
+// The infinitive is the first item of the root-and-imperative routine.
+Text FirstItem(const CellCall& call) {
+  if (!call.routine) return {};
+  const Text all = call.routine(call.rec, 0);
+  return all.empty() ? Text() : GetSlashItem(all, 1) + "/";
+}
+constexpr CellHooks kInfinitive{.call = &FirstItem};
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -37,17 +46,23 @@ constexpr const char* kEndings[] = {
 };
 // clang-format on
 
+// The codes of its page: the active and passive (the present's two moods),
+// the participles (the past's slot).
+constexpr int kActive = tense::kPresent;
+constexpr int kPassive = tense::kPresentSubjunctive;
+constexpr int kParticiples = tense::kPast;
+
 // The language's changes to the pronoun column.
 void AdjustPronouns(PronounColumn& P) {
   const int c = P.code;
   auto fill = [&P](bool set, int to = 6) { P.Fill(set, to); };
-  if (c == 0) {
+  if (c == kActive) {
     fill(false);
-  } else if (c == 1) {
+  } else if (c == kPassive) {
     P[1] = "Preterite";
-  } else if (c == 2) {
+  } else if (c == kParticiples) {
     fill(true);
-  } else if (c == 8) {
+  } else if (c == tense::kImperative) {
     P[1] = "Imperative I";
     P[2] = "Imperative II";
   } else {
@@ -59,7 +74,6 @@ void AdjustPronouns(PronounColumn& P) {
 
 const LanguageDescriptor& Descriptor() {
   using namespace marks;
-  using P = CellPath;
   static const LanguageDescriptor kDescriptor{
       .ids = {91},
       .folder = "other/etruscan",
@@ -75,7 +89,7 @@ const LanguageDescriptor& Descriptor() {
       .hasRow = true,
       .cells = {R2(TAMLOR_ROUTINE(Active), TAMLOR_ROUTINE(Passive)), R(TAMLOR_ROUTINE(Participles)),
                 _, _, _, _, R(TAMLOR_ROUTINE(RootAndImperative), m),
-                R(TAMLOR_ROUTINE(RootAndImperative), 0, P::E), _, _, _, _},
+                R(TAMLOR_ROUTINE(RootAndImperative), 0, &kInfinitive), _, _, _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary |
                 kGerundWithoutAuxiliary | kGerundKeepsRoutineForms |

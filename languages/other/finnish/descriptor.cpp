@@ -20,6 +20,86 @@ Text GetRule(int Model);
 namespace tamlor::languages {
 namespace {
 
+Text CallWith(const CellCall& call, TenseRoutine routine, int arg) {
+  return routine ? routine(call.rec, arg) : Text();
+}
+
+// The plural participle: in every alternative the second-to-last character
+// becomes "e" and the last "e" is doubled ("ollut" -> "olleet").
+Text PluralParticiple(std::string_view participle) {
+  Text result;
+  const int count = CountAlternatives(participle);
+  for (int k = 1; k <= count; ++k) {
+    Text alternative = GetAlternative(participle, k);
+    SetCharAt(alternative, Length(alternative) - 1, 'e');
+    result.append(ReplaceLast(alternative, "e", "ee")).push_back(';');
+  }
+  result.pop_back();
+  return result;
+}
+
+// The compound tenses: the auxiliary with the singular participle, the
+// plural one from person 4 on; the potential and the conditional of Mood 1
+// have persons 1 and 2 only, the imperative ("36") persons 3 and 6.
+Text JoinCompound(const CompoundParts& parts) {
+  Text result;
+  Text form(parts.bare);
+  const int n = static_cast<int>(parts.auxiliary.size());
+  for (int i = 1; i <= n; ++i) {
+    const std::string_view aux = parts.auxiliary[static_cast<size_t>(i - 1)];
+    if (i == 4) form = PluralParticiple(parts.bare);
+    if (parts.mood == 1 && i > 2) {
+      result.append("/");
+    } else if (parts.extra == "36" && parts.mood == 0) {
+      if (i == 3 || i == 6) result.append(aux).append(" ").append(form);
+      result.append("/");
+    } else {
+      result.append(aux).append(" ").append(form).append("/");
+    }
+  }
+  return result;
+}
+
+// The imperative: its simple forms mark the persons the verb lacks, whatever
+// the record's flags; its compound forms are the auxiliary's imperative
+// (persons marked as the verb's) with participle 2 in persons 3 and 6.
+Text ImperativeCompound(const CellCall& call) {
+  TVerbRecord rec = call.rec;
+  Text participle = BuildParticiple(rec, 2);
+  LoadAuxiliary(rec);
+  const Text forms =
+      MarkUnusedPersons(call.modelRule, call.verbRule, call.routine ? call.routine(rec, 0) : Text(),
+                        call.ownIChoosesAuxiliaries);
+  return BuildCompoundTense(forms, "36", participle, rec.LanguageId, rec.Auxiliary, rec.Mood);
+}
+Text ImperativeSimple(const CellCall& call) {
+  return MarkUnusedPersons(call.modelRule, call.verbRule, CallWith(call, call.routineMood0, 0),
+                           call.ownIChoosesAuxiliaries);
+}
+// The imperative's persons are marked already: the mask and the archaic filter only.
+Text ImperativeFilters(const CellCall& call, Text forms) {
+  ApplyDefectiveMaskInPlace(call.verbRule, 9, forms);
+  FilterArchaicFormsInPlace(forms);
+  return forms;
+}
+constexpr CellHooks kImperative{
+    .compound = &ImperativeCompound, .whole = &ImperativeSimple, .filters = &ImperativeFilters};
+
+// The infinitive routine is asked for its first infinitive; the participle
+// routine for the participle the slot asks for.
+Text FirstInfinitive(const CellCall& call) { return CallWith(call, call.routine, 1); }
+constexpr CellHooks kInfinitive{.call = &FirstInfinitive};
+Text ParticipleByIndex(const CellCall& call) { return CallWith(call, call.routine, call.arg); }
+constexpr CellHooks kParticiple{.call = &ParticipleByIndex};
+
+// The compound conditional is built in both moods.
+Text JoinConditional(const CellCall& call, Text auxiliaryForms, std::string_view participle,
+                     int verbAuxiliary) {
+  return BuildCompoundTense(auxiliaryForms, "", participle, call.rec.LanguageId, verbAuxiliary,
+                            call.rec.Mood);
+}
+constexpr CellHooks kConditional{.join = &JoinConditional};
+
 // The language's own code of the compound imperative, the one nominal-range
 // code that keeps its pronouns.
 constexpr int kCompoundImperative = 24;
@@ -121,7 +201,6 @@ void AdjustPronouns(PronounColumn& P) {
 void RegisterFinnish() {
   using namespace marks;
   using namespace Taiv_suo;
-  using P = CellPath;
   static const LanguageDescriptor kDescriptor{
       .ids = {10},
       .folder = "other/finnish",
@@ -140,12 +219,15 @@ void RegisterFinnish() {
           "Imperative(9|25)/",
       .analyse = &AnalyseVerb,
       .hasRow = true,
-      .cells = {R(TAMLOR_ROUTINE(Present), 0, P::F), R(TAMLOR_ROUTINE(Past), 0, P::F), _,
-                R(TAMLOR_ROUTINE(Potential)), R(TAMLOR_ROUTINE(Conditional)), _,
-                R(TAMLOR_ROUTINE(Imperative), 0, P::F36), R(TAMLOR_ROUTINE(Infinitive), s, P::I), _,
-                R(TAMLOR_ROUTINE(Participle), 0, P::J), _, R(TAMLOR_ROUTINE(Infinitives), s)},
+      .cells = {R(TAMLOR_ROUTINE(Present), 0, FromAuxiliary(2)),
+                R(TAMLOR_ROUTINE(Past), 0, FromAuxiliary(2)), _, R(TAMLOR_ROUTINE(Potential)),
+                R(TAMLOR_ROUTINE(Conditional), 0, &kConditional), _,
+                R(TAMLOR_ROUTINE(Imperative), 0, &kImperative),
+                R(TAMLOR_ROUTINE(Infinitive), s, &kInfinitive), _,
+                R(TAMLOR_ROUTINE(Participle), 0, &kParticiple), _,
+                R(TAMLOR_ROUTINE(Infinitives), s)},
       .auxiliary = "olla",
-      .traits = kConditionalCompoundEveryMood | kInflectedInfinitiveFiltered,
+      .traits = kInflectedInfinitiveFiltered,
       .codes = {CodeSlot(4, Slot::Conditional, 0, 1), CodeSlot(9, Slot::Imperative, 0, 1),
                 CodeSlot(14, Slot::Conditional, 1, 1),
                 CodeSlot(19, Slot::InflectedInfinitive, 0, 1), CodeOwn(22, &Participles),
@@ -156,7 +238,8 @@ void RegisterFinnish() {
       .endings = kEndings,
       .pronounBase = 12,
       .ruleTable = &C_suo::GetRule,
-      .compoundJoin = CompoundJoin::PluralParticiple,
+      .compoundJoin = CompoundJoin::Own,
+      .ownJoin = &JoinCompound,
       .reflexiveSpelling = ReflexiveSpelling::Marked,
       .options = &kFinnishOptionSection,
   };

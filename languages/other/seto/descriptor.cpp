@@ -2,6 +2,7 @@
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/prefix.h"
 #include "kernel/pronoun_column.h"
 #include "languages/common/code_page.h"
@@ -11,6 +12,20 @@
 
 namespace tamlor::languages {
 namespace {
+
+// The participle is the third item of the nominal forms, a bare form without
+// "/": filtered as a one-item list, then bare again.
+Text ThirdItem(const CellCall& call) {
+  return GetSlashItem(call.routine ? call.routine(call.rec, 0) : Text(), 3);
+}
+Text BareItemFilters(const CellCall& call, Text forms) {
+  if (forms.empty()) return forms;
+  forms += "/";
+  ApplyDefectiveMaskInPlace(call.verbRule, 23, forms);
+  FilterArchaicFormsInPlace(forms);
+  return EndsWith(forms, "/") ? LeftStr(forms, Length(forms) - 1) : forms;
+}
+constexpr CellHooks kParticiple{.call = &ThirdItem, .filters = &BareItemFilters};
 
 using namespace prefix;  // the guesser's word helpers
 using namespace Taiv_set;
@@ -56,7 +71,6 @@ int GuessModel(const Text& w) {
 
 void RegisterSeto() {
   using namespace marks;
-  using P = CellPath;
   static const LanguageDescriptor kDescriptor{
       .ids = {11},
       .folder = "other/seto",
@@ -71,8 +85,9 @@ void RegisterSeto() {
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s), _, _, _, _, _,
-                R(TAMLOR_ROUTINE(Infinitive), s), _, R(TAMLOR_ROUTINE(NominalForms), 0, P::Item3),
-                _, R(TAMLOR_ROUTINE(NominalForms), s)},
+                R(TAMLOR_ROUTINE(Infinitive), s), _,
+                R(TAMLOR_ROUTINE(NominalForms), 0, &kParticiple), _,
+                R(TAMLOR_ROUTINE(NominalForms), s)},
       .auxiliary = "olõma"_cp,
       .traits = kInflectedInfinitiveFiltered,
       .codes = {CodeItem(27, 2), CodeItem(kNudParticiple, 3), CodeItem(kTudParticiple, 4)},

@@ -56,7 +56,6 @@ constexpr const char* kEndings[] = {
 
 const LanguageDescriptor& Descriptor() {
   using namespace marks;
-  using P = CellPath;
   static const LanguageDescriptor kDescriptor{
       .ids = {16},
       .folder = "romance/asturian",
@@ -74,7 +73,8 @@ const LanguageDescriptor& Descriptor() {
       .analyse = &AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), c), R(TAMLOR_ROUTINE(Past), c),
-                R(TAMLOR_ROUTINE(Preterite), m, P::P), R(TAMLOR_ROUTINE(FutureAndConditional), m),
+                R(TAMLOR_ROUTINE(Preterite), m, FromChosenAuxiliary(15)),
+                R(TAMLOR_ROUTINE(FutureAndConditional), m),
                 R(TAMLOR_ROUTINE(FutureAndConditional), m), R(TAMLOR_ROUTINE(Pluperfect), V0 | sm),
                 R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c),
                 R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},

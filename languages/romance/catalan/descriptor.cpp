@@ -76,7 +76,6 @@ int GuessModel(const Text& w) {
 
 const LanguageDescriptor& Descriptor() {
   using namespace marks;
-  using P = CellPath;
   static const LanguageDescriptor kDescriptor{
       .ids = {7},
       .folder = "romance/catalan",
@@ -97,7 +96,7 @@ const LanguageDescriptor& Descriptor() {
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), c),
                 R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c),
-                R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m, P::P),
+                R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m, FromChosenAuxiliary(15)),
                 R(TAMLOR_ROUTINE(FutureAndConditional), m),
                 R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm),
                 R(TAMLOR_ROUTINE(Infinitive), c), _, R(TAMLOR_ROUTINE(Participle)),

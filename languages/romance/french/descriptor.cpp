@@ -2,6 +2,7 @@
 #include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_rows.h"
+#include "kernel/letters.h"
 #include "kernel/module_toolkit.h"
 #include "kernel/prefix.h"
 #include "kernel/pronoun_column.h"
@@ -16,6 +17,32 @@ Text GetRule(int Model);
 
 namespace tamlor::Taiv_fra {
 namespace {
+
+// The compound tenses: after the second auxiliary (être) the participle
+// agrees with the subject; a second forms string joins as an alternative,
+// plural from person 4 on.
+Text JoinCompound(const CompoundParts& parts) {
+  Text result;
+  const bool endsInS = RemoveAccent(LastChar(parts.bare)) == 's';
+  const int n = static_cast<int>(parts.auxiliary.size());
+  for (int i = 1; i <= n; ++i) {
+    result.append(parts.auxiliary[static_cast<size_t>(i - 1)]).append(" ").append(parts.bare);
+    if (parts.auxiliaryChoice == 2) {
+      if (i <= 3)
+        result.append("(e)");
+      else if (i == 4 || i == 6)
+        result.append(endsInS ? "(es)" : "(e)s");
+      else if (i == 5)
+        result.append(endsInS ? "(es)" : "(e)(s)");
+    }
+    if (!parts.extra.empty()) {
+      result.append(";").append(GetSlashItem(parts.extra, i));
+      if (i >= 4 && i <= 6) result.append("s");
+    }
+    result.append("/");
+  }
+  return result;
+}
 
 using namespace prefix;  // the guesser's word helpers
 
@@ -98,7 +125,9 @@ const LanguageDescriptor& Descriptor() {
                 R(TAMLOR_ROUTINE(Participle)), R(TAMLOR_ROUTINE(SecondParticiple), c), _},
       .auxiliary = "avoir/être/"_cp,
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
-      .traits = kFutureWithoutAuxiliary | kConditionalWithoutAuxiliary | kCompoundByRoutine,
+      .traits = kFutureWithoutAuxiliary | kConditionalWithoutAuxiliary,
+      .compoundByRoutine =
+          SlotBit(Slot::Future) | SlotBit(Slot::Conditional) | SlotBit(Slot::SecondParticiple),
       // French has no future subjunctive: its compound form stays empty.
       .codes = {{16, CodeAction::Empty}},
       .adjustPronouns = &AdjustPronouns,
@@ -106,7 +135,8 @@ const LanguageDescriptor& Descriptor() {
       .pronounBase = 72,
       .guessModel = &GuessModel,
       .ruleTable = &C_fra::GetRule,
-      .compoundJoin = CompoundJoin::AgreeAfterSecond,
+      .compoundJoin = CompoundJoin::Own,
+      .ownJoin = &JoinCompound,
       .reflexiveSpelling = ReflexiveSpelling::Prefixed,
   };
   return kDescriptor;

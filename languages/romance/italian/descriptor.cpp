@@ -4,6 +4,7 @@
 #include "kernel/language_rows.h"
 #include "kernel/prefix.h"
 #include "languages/common/code_page.h"
+#include "languages/common/compound_joins.h"
 #include "languages/romance/italian/taiv_ita.h"
 
 namespace tamlor::C_ita {
@@ -13,6 +14,15 @@ Text GetRule(int Model);
 
 namespace tamlor::Taiv_ita {
 namespace {
+
+// The compound tenses: after the second auxiliary (essere) the plural
+// participle replaces its last letter by "i".
+Text JoinCompound(const CompoundParts& parts) {
+  return JoinWithPluralAgreement(parts, [](Text form) {
+    SetCharAt(form, Length(form), 'i');
+    return form;
+  });
+}
 
 using namespace prefix;  // the guesser's word helpers
 
@@ -104,13 +114,15 @@ const LanguageDescriptor& Descriptor() {
                 R(TAMLOR_ROUTINE(SecondParticiple), c), _},
       .auxiliary = "avere/essere/",
       .auxiliaryMode = AuxiliaryMode::Item,
-      .traits = kFutureWithoutAuxiliary | kConditionalWithoutAuxiliary | kCompoundByRoutine |
-                kGerundCompoundByRoutine,
+      .traits = kFutureWithoutAuxiliary | kConditionalWithoutAuxiliary,
+      .compoundByRoutine = SlotBit(Slot::Future) | SlotBit(Slot::Conditional) |
+                           SlotBit(Slot::SecondParticiple) | SlotBit(Slot::Gerund),
       .endings = kEndings,
       .pronounBase = 126,
       .guessModel = &GuessModel,
       .ruleTable = &C_ita::GetRule,
-      .compoundJoin = CompoundJoin::PluralReplacesLast,
+      .compoundJoin = CompoundJoin::Own,
+      .ownJoin = &JoinCompound,
       .reflexiveSpelling = ReflexiveSpelling::ReplacesLast,
   };
   return kDescriptor;

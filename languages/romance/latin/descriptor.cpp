@@ -20,6 +20,19 @@ Text GetRule(int Model);
 namespace tamlor::Taiv_lat {
 namespace {
 
+// The imperative: its routine's forms whatever the record's flags, filtered
+// in its own order (unused persons, the mask of the simple or compound
+// imperative, archaic forms).
+Text ImperativeWhole(const CellCall& call) {
+  return call.routineMood0 ? call.routineMood0(call.rec, 0) : Text();
+}
+Text ImperativeFilters(const CellCall& call, Text forms) {
+  MarkUnusedPersonsInPlace(call.modelRule, call.verbRule, forms, call.ownIChoosesAuxiliaries);
+  forms = ApplyDefectiveMask(call.verbRule, call.rec.Compound != 0 ? 19 : 9, forms);
+  return FilterArchaicForms(forms);
+}
+constexpr CellHooks kImperative{.whole = &ImperativeWhole, .filters = &ImperativeFilters};
+
 using namespace prefix;  // the guesser's word helpers
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
@@ -134,7 +147,6 @@ int GuessModel(const Text& w) {
 }  // namespace
 
 const LanguageDescriptor& Descriptor() {
-  using P = CellPath;
   static const LanguageDescriptor kDescriptor{
       .ids = {9},
       .folder = "romance/latin",
@@ -154,7 +166,7 @@ const LanguageDescriptor& Descriptor() {
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present)), R(TAMLOR_ROUTINE(Past)), R(TAMLOR_ROUTINE(Preterite)),
                 R(TAMLOR_ROUTINE(Future)), _, R(TAMLOR_ROUTINE(Pluperfect)),
-                R(TAMLOR_ROUTINE(Imperative), 0, P::T), R(TAMLOR_ROUTINE(Infinitive)),
+                R(TAMLOR_ROUTINE(Imperative), 0, &kImperative), R(TAMLOR_ROUTINE(Infinitive)),
                 R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)),
                 R(TAMLOR_ROUTINE(SecondParticiple)), _},
       .auxiliaryMode = AuxiliaryMode::None,

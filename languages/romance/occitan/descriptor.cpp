@@ -4,6 +4,7 @@
 #include "kernel/language_rows.h"
 #include "kernel/prefix.h"
 #include "languages/common/code_page.h"
+#include "languages/common/compound_joins.h"
 #include "languages/romance/occitan/options.h"
 #include "languages/romance/occitan/taiv_occ.h"
 
@@ -14,6 +15,12 @@ Text GetRule(int Model);
 
 namespace tamlor::Taiv_occ {
 namespace {
+
+// The compound tenses: after the second auxiliary (èsser) the plural
+// participle takes "s".
+Text JoinCompound(const CompoundParts& parts) {
+  return JoinWithPluralAgreement(parts, [](Text form) { return form + "s"; });
+}
 
 using namespace prefix;  // the guesser's word helpers
 
@@ -75,7 +82,6 @@ int GuessModel(const Text& w) {
 
 const LanguageDescriptor& Descriptor() {
   using namespace marks;
-  using P = CellPath;
   static const LanguageDescriptor kDescriptor{
       .ids = {8},
       .folder = "romance/occitan",
@@ -96,7 +102,7 @@ const LanguageDescriptor& Descriptor() {
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), c),
                 R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c),
-                R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m, P::P),
+                R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m, FromChosenAuxiliary(15)),
                 R(TAMLOR_ROUTINE(FutureAndConditional), m),
                 R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), sm),
                 R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)),
@@ -108,7 +114,8 @@ const LanguageDescriptor& Descriptor() {
       .pronounBase = 84,
       .guessModel = &GuessModel,
       .ruleTable = &C_occ::GetRule,
-      .compoundJoin = CompoundJoin::PluralAppendsS,
+      .compoundJoin = CompoundJoin::Own,
+      .ownJoin = &JoinCompound,
       .reflexiveSpelling = ReflexiveSpelling::Prefixed,
       .elidedReflexive = true,
       .options = &kOccitanOptionSection,

@@ -87,8 +87,7 @@ const LanguageDescriptor& Descriptor() {
                 R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s),
                 R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _, _},
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary |
-                kGerundWithoutAuxiliary | kGerundKeepsRoutineForms | kPluperfectMasked |
-                kPluperfectSubjunctiveVariant1,
+                kGerundWithoutAuxiliary | kGerundKeepsRoutineForms | kPluperfectMasked,
       .codes = {CodeOwn(15, &NotInLayout), CodeOwn(17, &NotInLayout), CodeOwn(31, &NotInLayout)},
       .endings = kEndings,
       .pronounBase = 84,

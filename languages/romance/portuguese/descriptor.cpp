@@ -1,6 +1,7 @@
 // Portuguese (language id 2): the language's descriptor.
 #include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
+#include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
 #include "kernel/module_toolkit.h"
 #include "kernel/prefix.h"
@@ -16,6 +17,18 @@ Text GetRule(int Model);
 
 namespace tamlor::Taiv_por {
 namespace {
+
+// The compound preterite: the auxiliary's present with the participle.
+Text CompoundPreterite(const CellCall& call) {
+  TVerbRecord rec = call.rec;
+  rec.Compound = 0;
+  Text participle = BuildParticiple(rec, 0);
+  LoadAuxiliary(rec);
+  const TenseRoutine present = CellRoutine(rec.LanguageId, Slot::Present, false);
+  return BuildCompoundTense(present ? present(rec, 0) : Text(), "", participle, rec.LanguageId, 0,
+                            rec.Mood);
+}
+constexpr CellHooks kPreterite{.compound = &CompoundPreterite};
 
 using namespace prefix;  // the guesser's word helpers
 
@@ -104,7 +117,6 @@ int GuessModel(const Text& w) {
 
 const LanguageDescriptor& Descriptor() {
   using namespace marks;
-  using P = CellPath;
   static const LanguageDescriptor kDescriptor{
       .ids = {2},
       .folder = "romance/portuguese",
@@ -125,13 +137,14 @@ const LanguageDescriptor& Descriptor() {
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), s),
                 R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c),
-                R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m, P::G),
+                R(TAMLOR_ROUTINE(PreteriteStemTenses), V1 | m,
+                  AuxiliaryCompound{.preteriteMask = {11, 12}}, &kPreterite),
                 R2(TAMLOR_ROUTINE(FutureAndConditional), TAMLOR_ROUTINE(PreteriteStemTenses)),
                 R(TAMLOR_ROUTINE(FutureAndConditional), m),
-                R(TAMLOR_ROUTINE(PreteriteStemTenses), V0 | m, P::L),
+                R(TAMLOR_ROUTINE(PreteriteStemTenses), V0 | m, FromAuxiliary()),
                 R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), c),
                 R(TAMLOR_ROUTINE(Gerund)), R(TAMLOR_ROUTINE(Participle)), _,
-                R(TAMLOR_ROUTINE(InflectedInfinitive), m, P::P)},
+                R(TAMLOR_ROUTINE(InflectedInfinitive), m, FromChosenAuxiliary())},
       .auxiliaryMode = AuxiliaryMode::Own,
       .auxiliaryVerb = &AuxiliaryVerb,
       .traits = kPluperfectMasked | kPluperfectVariant0 | kInflectedInfinitiveMasked |

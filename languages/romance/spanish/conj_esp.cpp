@@ -2,7 +2,7 @@
 
 #include "kernel/endings.h"
 #include "kernel/language_descriptor.h"
-#include "kernel/language_module.h"
+#include "kernel/language_registry.h"
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
 #include "kernel/module_toolkit.h"

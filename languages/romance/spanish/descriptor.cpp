@@ -121,7 +121,6 @@ int GuessModel(const Text& w) {
 
 const LanguageDescriptor& Descriptor() {
   using namespace marks;
-  using P = CellPath;
   static const LanguageDescriptor kDescriptor{
       .ids = {1},
       .folder = "romance/spanish",
@@ -142,7 +141,7 @@ const LanguageDescriptor& Descriptor() {
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), c),
                 R2(TAMLOR_ROUTINE(Past), TAMLOR_ROUTINE(PreteriteStemTenses), V0 | c),
-                R(TAMLOR_ROUTINE(PreteriteStemTenses), m, P::P),
+                R(TAMLOR_ROUTINE(PreteriteStemTenses), m, FromChosenAuxiliary(15)),
                 R2(TAMLOR_ROUTINE(FutureAndConditional), TAMLOR_ROUTINE(PreteriteStemTenses)),
                 R(TAMLOR_ROUTINE(FutureAndConditional), m), _, R(TAMLOR_ROUTINE(Imperative), s),
                 R(TAMLOR_ROUTINE(Infinitive), c), R(TAMLOR_ROUTINE(Gerund)),

@@ -9,7 +9,7 @@
 
 #include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
-#include "kernel/language_module.h"
+#include "kernel/language_registry.h"
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
 #include "kernel/module_toolkit.h"

@@ -76,7 +76,6 @@ Text NotInLayout(TVerbRecord, int, const CodeEntry&) { return Text(); }
 
 const LanguageDescriptor& Descriptor() {
   using namespace marks;
-  using P = CellPath;
   static const LanguageDescriptor kDescriptor{
       .ids = {44},
       .folder = "romance/vulgar_latin",
@@ -94,7 +93,7 @@ const LanguageDescriptor& Descriptor() {
       .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s),
                 R(TAMLOR_ROUTINE(Preterite), s),
                 R2(TAMLOR_ROUTINE(FuturePerfect), TAMLOR_ROUTINE(Pluperfect), s), _,
-                R(TAMLOR_ROUTINE(Pluperfect), 0, P::N), R(TAMLOR_ROUTINE(Imperative), sm),
+                R(TAMLOR_ROUTINE(Pluperfect)), R(TAMLOR_ROUTINE(Imperative), sm),
                 R(TAMLOR_ROUTINE(Infinitive), s), R(TAMLOR_ROUTINE(Gerund)),
                 R(TAMLOR_ROUTINE(Participle)), _, _},
       .traits = kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kConditionalWithoutAuxiliary |
