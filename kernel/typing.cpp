@@ -13,7 +13,6 @@
 
 #include "kernel/code_pages.h"
 #include "kernel/language_descriptor.h"
-#include "kernel/language_module.h"
 #include "kernel/language_registry.h"
 #include "kernel/language_tables.h"
 #include "kernel/tamlor_unicode.h"

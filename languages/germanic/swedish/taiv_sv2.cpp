@@ -1,7 +1,7 @@
 // The second Swedish entry (language 19): the principal parts of a listed
 // verb, built by the routines of language 21 with modern forms only.
-#include "kernel/language_module.h"
 #include "kernel/language_options.h"
+#include "kernel/language_registry.h"
 #include "kernel/module_toolkit.h"
 #include "kernel/tamlor_strings.h"
 #include "kernel/tense_codes.h"
