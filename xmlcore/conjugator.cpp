@@ -247,6 +247,8 @@ WideText TConjugator::GetCopyright() {
 namespace tamlor::xmllib {
 
 Text TConjugator::TypedWord(const WideText& word) {
+  // The display tables come with the word class: load it before reading them.
+  if (xml_) SelectPartOfSpeech(GetPartOfSpeech());
   const std::vector<std::pair<Text, WideText>> entries =
       xml_ ? xml_->Ime.PlainEntries() : std::vector<std::pair<Text, WideText>>();
   std::vector<std::string> shown;

@@ -749,7 +749,7 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
        50,
        u"padi",
        "padi",
-       {u"|pad\u0323ikkiR\u0113N|pad\u0323ikkiR\u0101y|", u"|pad\u0323ipp\u014Dm|"}},
+       {u"|pad\u0323ikkiR\u0113\u1E49|pad\u0323ikkiR\u0101y|", u"|pad\u0323ipp\u014Dm|"}},
       {u"mem", 46, u"yatharri", "yatharri", {u"|yatharriartu|yatharrinyja|yatharria|"}, false},
       // Reconstructed and ancient languages: laryngeals with subscript digits, the morpheme
       // boundary shown as a hyphen; Hittite's numbered forms; Etruscan's suffixes without persons.
