@@ -836,12 +836,12 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
        u"kasvatama",
        "kasvatama",
        {u"|kasva+da|kasva+dat|kasvatass|kasva+dami|", u"|kasva+di|kasva+dit|kasvat\u00B4|"}},
-      // Proto-Norse: eight persons with the dual, long vowels with macrons.
+      // Proto-Norse: eight persons, the unattested dual empty, long vowels with macrons.
       {u"xosc",
        83,
        u"wr\u00EEtan",
        "wr\xEEtan",
-       {u"|wr\u012Btu|wr\u012BtiR|wr\u012Bti\u00F0|wr\u012Bt?|wr\u012Bt?|wr\u012Btum|",
+       {u"|wr\u012Btu|wr\u012BtiR|wr\u012Bti\u00F0|||wr\u012Btum|",
         u"|wr*ait|"}},
       // Runic Swedish: six persons, the R-ending's optional letter as two forms.
       {u"xswer",
