@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "kernel/language_registry.h"
-#include "kernel/language_registry.h"
 
 namespace tamlor {
 

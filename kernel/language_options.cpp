@@ -6,7 +6,6 @@
 
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
-#include "kernel/language_registry.h"
 #include "kernel/text.h"
 
 namespace tamlor {

@@ -42,7 +42,6 @@ struct PrefixEntry {
 Text DetectPrefix(int level, const Text& word, std::span<const PrefixEntry> list, bool stacks,
                   std::string_view stopBefore = {});
 
-
 // The small word helpers the guesser works with, in their own namespace.
 namespace prefix {
 

@@ -841,8 +841,7 @@ TEST_F(OtherLanguageTest, EachLanguageConjugatesLikeTheKernel) {
        83,
        u"wr\u00EEtan",
        "wr\xEEtan",
-       {u"|wr\u012Btu|wr\u012BtiR|wr\u012Bti\u00F0|||wr\u012Btum|",
-        u"|wr*ait|"}},
+       {u"|wr\u012Btu|wr\u012BtiR|wr\u012Bti\u00F0|||wr\u012Btum|", u"|wr*ait|"}},
       // Runic Swedish: six persons, the R-ending's optional letter as two forms.
       {u"xswer",
        87,

@@ -67,8 +67,9 @@ TEST(BaseConjugator, SetWordHandsTheWordOnInWindows1252) {
   engine.SetPartOfSpeech(2);
   engine.SetWord(u"ba\u00F1ar");
   ASSERT_EQ(engine.Recorder().calls.size(), 1u);
-  EXPECT_EQ(engine.Recorder().calls[0], "3 2 ba\xF1"
-                                        "ar");
+  EXPECT_EQ(engine.Recorder().calls[0],
+            "3 2 ba\xF1"
+            "ar");
   EXPECT_EQ(engine.GetWord(), u"ba\u00F1ar");
   // A letter the language has no place for is refused, never handed on as "?".
   EXPECT_THROW(engine.SetWord(u"ba\u00F1ar\u0416"), std::exception);

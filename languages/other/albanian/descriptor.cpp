@@ -1,7 +1,6 @@
 // Albanian (language id 103): the language's descriptor.
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
-#include "kernel/language_registry.h"
 #include "kernel/language_rows.h"
 #include "kernel/pronoun_column.h"
 #include "languages/common/code_page.h"

@@ -3,7 +3,6 @@
 #include "kernel/endings.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
-#include "kernel/language_registry.h"
 #include "kernel/letters.h"
 #include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"

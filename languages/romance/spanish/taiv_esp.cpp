@@ -10,7 +10,6 @@
 #include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_registry.h"
-#include "kernel/language_registry.h"
 #include "kernel/letters.h"
 #include "kernel/module_toolkit.h"
 #include "kernel/request_memo.h"
