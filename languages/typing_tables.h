@@ -3,6 +3,8 @@
 // named by its descriptor (LanguageDescriptor::typing, kernel/typing.h).
 #pragma once
 
+#include <cstddef>
+
 #include "kernel/typing.h"
 
 namespace tamlor::typing {
@@ -28,6 +30,20 @@ extern const TypingTable kLingala;
 extern const TypingTable kHittite;
 extern const TypingTable kProtoIndoEuropean;
 extern const TypingTable kRomany;
+
+// A letter of a script with the notation's spelling of it, and the spelling
+// of a letter in a table of them (nullptr when the table lacks it): the
+// syllable readers of the scripts written with vowel signs.
+struct ScriptLetter {
+  char16_t letter;
+  const char* spelling;
+};
+template <size_t N>
+const char* Find(const ScriptLetter (&table)[N], char16_t c) {
+  for (const ScriptLetter& l : table)
+    if (l.letter == c) return l.spelling;
+  return nullptr;
+}
 
 // The long vowels with a macron as the classical notations write them (ä for
 // ā ...), shared by Latin, Old English, Old Swedish and Runic Swedish.

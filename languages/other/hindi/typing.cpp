@@ -17,10 +17,6 @@ constexpr TypedSpelling kRows[] = {
     {"ū", "uu"},  {"ē", "ee"},  {"ō", "o"},   {"\u0303", "N"},
 };
 
-struct ScriptLetter {
-  char16_t letter;
-  const char* spelling;
-};
 constexpr ScriptLetter kVowels[] = {
     {u'\u0905', "a"},  {u'\u0906', "aa"}, {u'\u0907', "i"},  {u'\u0908', "ii"}, {u'\u0909', "u"},
     {u'\u090A', "uu"}, {u'\u090F', "e"},  {u'\u0910', "ai"}, {u'\u0913', "o"},  {u'\u0914', "au"}};
@@ -42,13 +38,6 @@ constexpr ScriptLetter kNuktaConsonants[] = {{u'\u0915', "q"}, {u'\u0916', "x"},
 constexpr char16_t kNukta = u'\u093C', kVirama = u'\u094D';
 // The inherent vowel until the word is whole: kept or dropped by DropSchwas.
 constexpr char kSchwa = '\x01';
-
-template <size_t N>
-const char* Find(const ScriptLetter (&table)[N], char16_t c) {
-  for (const ScriptLetter& l : table)
-    if (l.letter == c) return l.spelling;
-  return nullptr;
-}
 
 size_t Syllable(std::u16string_view rest, Text& out) {
   const char16_t c = rest[0];

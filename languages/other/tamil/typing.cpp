@@ -14,10 +14,6 @@ constexpr TypedSpelling kRows[] = {
     {"ç", "c"},  {"ḍ", "d"},  {"ẓ", "z"},  {"ḷ", "L"},  {"ṇ", "N"},  {"ṉ", "2"},
 };
 
-struct ScriptLetter {
-  char16_t letter;
-  const char* spelling;
-};
 constexpr ScriptLetter kVowels[] = {{u'\u0B85', "a"},  {u'\u0B86', "aa"}, {u'\u0B87', "i"},
                                     {u'\u0B88', "ii"}, {u'\u0B89', "u"},  {u'\u0B8A', "uu"},
                                     {u'\u0B8E', "e"},  {u'\u0B8F', "ee"}, {u'\u0B90', "ai"},
@@ -31,13 +27,6 @@ constexpr ScriptLetter kConsonants[] = {
     {u'\u0BAE', "m"}, {u'\u0BAF', "y"},  {u'\u0BB0', "r"}, {u'\u0BB1', "R"},  {u'\u0BB2', "l"},
     {u'\u0BB3', "L"}, {u'\u0BB4', "z"},  {u'\u0BB5', "v"}};
 constexpr char16_t kVirama = u'\u0BCD';
-
-template <size_t N>
-const char* Find(const ScriptLetter (&table)[N], char16_t c) {
-  for (const ScriptLetter& l : table)
-    if (l.letter == c) return l.spelling;
-  return nullptr;
-}
 
 // One letter of Tamil script: a vowel, or a consonant with its vowel sign,
 // its virama or the inherent a. The two-part signs come decomposed.
