@@ -141,8 +141,10 @@ WideText HtmlEscapeWide(std::u16string_view text) {
 bool IsRightToLeftText(std::u16string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
     UChar32 c = text[i];
-    if (U16_IS_LEAD(text[i]) && i + 1 < text.size() && U16_IS_TRAIL(text[i + 1]))
-      c = U16_GET_SUPPLEMENTARY(text[i], text[++i]);
+    if (U16_IS_LEAD(text[i]) && i + 1 < text.size() && U16_IS_TRAIL(text[i + 1])) {
+      c = U16_GET_SUPPLEMENTARY(text[i], text[i + 1]);
+      ++i;
+    }
     switch (u_charDirection(c)) {
       case U_LEFT_TO_RIGHT: return false;
       case U_RIGHT_TO_LEFT:
