@@ -457,7 +457,7 @@ constexpr std::string_view kNoCompoundBases[] = {"andare", "stare", "dare", "men
 int CompoundOfListedVerb(int languageId, TVerbRecord& rec) {
   const int regular = Conj_ita::VerbClass(rec.Stem) + 2;
   for (std::string_view prefix : kCompoundPrefixes) {
-    if (!StartsWith(rec.Stem, prefix) || Length(rec.Stem) < prefix.size() + 5) continue;
+    if (!StartsWith(rec.Stem, prefix) || rec.Stem.size() < prefix.size() + 5) continue;
     const Text base = rec.Stem.substr(prefix.size());
     bool excluded = false;
     for (std::string_view no : kNoCompoundBases) excluded = excluded || base == no;
