@@ -245,12 +245,12 @@ void TOptionsForm::SetFontText(int row, const QString& text) {
   label->setText(DescribeFont(text));
   label->setToolTip(text);
   // The sample in its own font, at the dialog's size so that every row fits.
-  const TFontSpec spec = FontTextOrDefault(text);
-  QFont font = FontSpecToQFont(spec);
+  const TFontSpec chosen = FontTextOrDefault(text);
+  QFont font = FontSpecToQFont(chosen);
   font.setPointSizeF(QWidget::font().pointSizeF());
   label->setFont(font);
   QPalette pal = label->palette();
-  pal.setColor(QPalette::WindowText, ShownColor(spec.color, palette()));
+  pal.setColor(QPalette::WindowText, ShownColor(chosen.color, palette()));
   label->setPalette(pal);
 }
 

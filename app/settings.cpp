@@ -401,13 +401,13 @@ std::string BaselineRules(const TTamlorSettings& settings) {
   // Measuring fonts needs the program's font system.
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {};
   const auto descent = [&settings](int n) {
-    TFontSpec spec;
+    TFontSpec chosen;
     try {
-      spec = TextToFont(settings.fonts[n]);
+      chosen = TextToFont(settings.fonts[n]);
     } catch (const std::exception&) {
-      spec = TFontSpec();
+      chosen = TFontSpec();
     }
-    return QFontMetricsF(FontSpecToQFont(spec)).descent();
+    return QFontMetricsF(FontSpecToQFont(chosen)).descent();
   };
   double forms = 0;
   for (int n = 0; n < 5; ++n) forms = std::max(forms, descent(n));
