@@ -212,8 +212,10 @@ WideText TParadigmVerb::TenseHtml(int formNumber) {
   const int rows = CountWideChar(u'/', list);
   if (rows == 0) return {};
   std::u16string html = rightToLeft_ ? u"<table dir=rtl>" : u"<table>";
+  // The heading is the table's first row, so that it stands over its column
+  // whichever way the table runs (a caption is laid out apart from the cells).
   if (auto it = captions_.find(formNumber); it != captions_.end() && !it->second.empty()) {
-    html += u"<caption><span class=\"normal\"><b>" + it->second + u"</b></span></caption>";
+    html += u"<tr><th><span class=\"normal\"><b>" + it->second + u"</b></span></th></tr>";
   }
   for (int i = 0; i < rows; ++i) {
     const std::u16string item = WideFieldOf(i, u'/', list);

@@ -9,6 +9,9 @@
 #include <QComboBox>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
+#include <algorithm>
+#include <limits>
 
 #include "platform/automation/registry.h"
 #include "tests/app/mainwindow_fixture.h"
@@ -124,6 +127,54 @@ TEST_F(MainWindowOnSelvan8sto, HebrewBinyanimHeadingsAndArabicHamza) {
       QApplication::processEvents();
       EXPECT_TRUE(form.grab().save(QString::fromLocal8Bit(shot), "PNG"));
     }
+  }
+}
+
+// Each tense of a right-to-left page is a table of one column whose heading
+// is its first row: the heading stands over its own forms, not beside them.
+TEST_F(MainWindowOnSelvan8sto, HebrewHeadingsStandOverTheirColumns) {
+  TTamlor8MainForm form(state_);
+  form.resize(1000, 640);
+  form.show();
+  ASSERT_TRUE(form.languagesFrame->SelectLanguageBySil("heb"));
+  emit form.languagesFrame->cmbLanguages->activated(
+      form.languagesFrame->cmbLanguages->currentIndex());
+  TypeAndEnter(form, QString::fromUtf8("בדק"));
+  for (const Prompt& p : prompts_) ADD_FAILURE() << p.text.toStdString();
+  QApplication::processEvents();
+  THtmlViewer* viewer = form.wordFrame->pageBrowser->HtmlViewer();
+  // The horizontal extent of the first occurrence of a text, and its table.
+  struct Found {
+    int left = 0, right = 0;
+    QTextTable* table = nullptr;
+  };
+  const auto find = [viewer](const QString& text) {
+    const QTextCursor c = viewer->document()->find(
+        text, 0, QTextDocument::FindCaseSensitively | QTextDocument::FindWholeWords);
+    EXPECT_FALSE(c.isNull()) << text.toStdString();
+    QTextCursor start(c), end(c);
+    start.setPosition(c.selectionStart());
+    end.setPosition(c.selectionEnd());
+    const int a = viewer->cursorRect(start).x(), b = viewer->cursorRect(end).x();
+    return Found{std::min(a, b), std::max(a, b), c.currentTable()};
+  };
+  // The first forms of pa'al: present, past and future of the first person.
+  const struct {
+    const char* heading;
+    const char* form;
+  } columns[] = {{"Present", "בודק"}, {"Past", "בדקתי"}, {"Future", "אבדוק"}};
+  int previous = std::numeric_limits<int>::max();
+  for (const auto& c : columns) {
+    const Found heading = find(QString::fromLatin1(c.heading));
+    const Found first = find(QString::fromUtf8(c.form));
+    EXPECT_NE(heading.table, nullptr) << c.heading;
+    EXPECT_EQ(heading.table, first.table) << c.heading;
+    EXPECT_TRUE(heading.left < first.right && first.left < heading.right)
+        << c.heading << " spans " << heading.left << ".." << heading.right << ", its form "
+        << first.left << ".." << first.right;
+    // Right to left: each later tense stands left of the one before.
+    EXPECT_LT(heading.right, previous) << c.heading;
+    previous = heading.left;
   }
 }
 

@@ -147,7 +147,7 @@ TEST_F(ConjugatorTest, HebrewRootGivesItsBinyanim) {
   EXPECT_NE(verb.GetTensesRaw().find(U("0\tBinyanim: נפעל\t4\t7|6|5|4|\r\n")), std::u16string::npos)
       << verb.GetTensesRaw().size();
   EXPECT_EQ(verb.TenseHtml(7),
-            U("<table dir=rtl><caption><span class=\"normal\"><b>Present</b></span></caption>"
+            U("<table dir=rtl><tr><th><span class=\"normal\"><b>Present</b></span></th></tr>"
               "<tr><td><span class=\"normal\">כתבpres</span></td></tr></table>"));
   EXPECT_NE(verb.TenseHtml(4).find(u"<tr><td><font size=-1>N/A</font></td></tr>"),
             std::u16string::npos);
@@ -162,11 +162,11 @@ TEST_F(ConjugatorTest, TenseTablesOfRightToLeftLanguages) {
   engine_.SetWord(U("كتب"));
   TBaseverb& verb = engine_.WordVerb();
   EXPECT_EQ(verb.TenseHtml(2),
-            U("<table dir=rtl><caption><span class=\"normal\"><b>Root</b></span></caption>"
+            U("<table dir=rtl><tr><th><span class=\"normal\"><b>Root</b></span></th></tr>"
               "<tr><td><span class=\"normal\">كتب</span></td></tr>"
               "<tr><td><font size=-1>N/A</font></td></tr></table>"));
   EXPECT_EQ(verb.TenseHtml(3),
-            u"<table dir=rtl><caption><span class=\"normal\"><b>Masdar</b></span></caption>"
+            u"<table dir=rtl><tr><th><span class=\"normal\"><b>Masdar</b></span></th></tr>"
             u"<tr><td>&nbsp;</td></tr></table>");
   EXPECT_EQ(verb.TenseHtml(9), u"");  // no such form list
   EXPECT_EQ(verb.TenseColumnCount(2), 1);
