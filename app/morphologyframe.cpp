@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
+#include <stdexcept>
+#include <utility>
 
 #include "app/apperror.h"
 
@@ -22,6 +24,13 @@ constexpr int kInfoRole = Qt::UserRole + 2;
 constexpr int kBarWidth = 50;  // 100 %
 
 QString Str(const Variant& v) { return QString::fromStdU16String(v.AsString()); }
+
+// The library refused the typed form (a letter the language has no place
+// for), with the library's reason.
+struct FormRefused : std::runtime_error {
+  explicit FormRefused(QString why) : std::runtime_error("form refused"), reason(std::move(why)) {}
+  QString reason;
+};
 
 bool HasCertain(const std::vector<TGuess>& guesses) {
   return std::any_of(guesses.begin(), guesses.end(),
@@ -122,6 +131,16 @@ TMorphology::TMorphology(QWidget* parent) : QWidget(parent) {
   top->addWidget(chkHighLight);
   top->addWidget(lblInfinitives);
   panel->addWidget(inputPanel);
+  // Why a typed form has no rows: a letter the language cannot use, and how
+  // the language is typed.
+  lblRefused = new QLabel(contentPanel);
+  lblRefused->setObjectName(QStringLiteral("lblRefused"));
+  lblRefused->setWordWrap(true);
+  lblRefused->setTextFormat(Qt::PlainText);
+  lblRefused->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lblRefused->setStyleSheet(QStringLiteral("color: #a00000;"));
+  lblRefused->hide();
+  panel->addWidget(lblRefused);
   MorphoTree = new QTreeWidget(contentPanel);
   MorphoTree->setObjectName(QStringLiteral("MorphoTree"));
   MorphoTree->setColumnCount(2);
@@ -151,6 +170,8 @@ void TMorphology::SetLanguage(const AutoObject& language) {
   language_ = language;
   lines_.clear();
   infos_.clear();
+  lblRefused->clear();
+  lblRefused->hide();
   Rebuild();
   bool implemented = false;
   try {
@@ -166,7 +187,13 @@ std::vector<TGuess> TMorphology::LibraryGuesses(const QString& form, QString* ne
   std::vector<TGuess> out;
   const AutoObject m = language_.Obj("Morphology");
   m.Put("PartOfSpeech", int32_t{0});
-  m.Put("Inflection", form.toStdU16String());
+  try {
+    m.Put("Inflection", form.toStdU16String());
+  } catch (const AutomationError& e) {
+    const std::u16string& reason = e.info().description;
+    throw FormRefused(reason.empty() ? QString::fromUtf8(e.what())
+                                     : QString::fromStdU16String(reason));
+  }
   const AutoObject guesses = m.Obj("Guesses");
   const int count = guesses.Get("Count").AsInt32();
   for (int i = 0; i < count; ++i) {
@@ -280,10 +307,31 @@ QString TMorphology::DescribeInfo(const QString& name, const QString& info) {
 void TMorphology::edtInflectedFormChange() {
   lines_.clear();
   infos_.clear();
+  lblRefused->clear();
+  lblRefused->hide();
   const QString text = edtInflectedForm->text().trimmed();
   if (!text.isEmpty() && language_.get()) {
-    const std::vector<TGuess> guesses =
-        GuessesFor(text, [this](const QString& form) { return LibraryGuesses(form, nullptr); });
+    std::vector<TGuess> guesses;
+    try {
+      // The form as typed decides; a variant tried after it (another case,
+      // a part of it) that the library refuses just finds nothing.
+      bool first = true;
+      guesses = GuessesFor(text, [this, &first](const QString& form) {
+        const bool decides = std::exchange(first, false);
+        try {
+          return LibraryGuesses(form, nullptr);
+        } catch (const FormRefused&) {
+          if (decides) throw;
+          return std::vector<TGuess>();
+        }
+      });
+    } catch (const FormRefused& e) {
+      // No rows, not even the next word: the reason instead.
+      lblRefused->setText(e.reason);
+      lblRefused->show();
+      Rebuild();
+      return;
+    }
     QString next;
     LibraryGuesses(text.toLower(), &next);
     std::map<QString, QString> described;

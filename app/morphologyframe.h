@@ -79,6 +79,8 @@ class TMorphology : public QWidget {
   QLineEdit* edtInflectedForm = nullptr;
   QCheckBox* chkHighLight = nullptr;
   QLabel* lblInfinitives = nullptr;
+  // The library's reason when it refuses the typed form, in place of rows.
+  QLabel* lblRefused = nullptr;
   QTreeWidget* MorphoTree = nullptr;
 
  private:

@@ -8,8 +8,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTreeView>
+#include <QTreeWidget>
 
+#include "app/morphologyframe.h"
 #include "platform/automation/registry.h"
 #include "tests/app/mainwindow_fixture.h"
 #include "ui/browserframe.h"
@@ -57,6 +61,26 @@ TEST_F(MainWindowOnSelvan8, VerbsTypedInTheirOwnLettersAndScripts) {
   EXPECT_TRUE(prompts_[0].text.contains(QString::fromUtf8(
       "Russian is typed in Latin transcription or Cyrillic: \"chitat'\" or \"читать\"")))
       << prompts_[0].text.toStdString();
+
+  // The reverse-lookup box says the same in place of its rows, without a
+  // dialog at each key; a form it can read takes the rows back.
+  prompts_.clear();
+  ChooseLanguage(form, "tur");
+  TMorphology* box = form.wordFrame->morphologyBox;
+  ASSERT_TRUE(box->contentPanel->isVisibleTo(box));
+  box->edtInflectedForm->setText(QString::fromUtf8("çalışıyorж"));
+  EXPECT_TRUE(prompts_.empty());
+  EXPECT_EQ(box->MorphoTree->topLevelItemCount(), 0);
+  EXPECT_TRUE(box->lblRefused->isVisibleTo(box));
+  EXPECT_EQ(box->lblRefused->text(),
+            QString::fromUtf8("\"ж\" is not a letter of Turkish: Turkish is typed in the Turkish "
+                              "alphabet, or with I for ı, G for ğ, S for ş: \"çalışmak\" or "
+                              "\"çalISmak\""));
+  Shoot(&form, QStringLiteral("tur-lookup-refused"));
+  box->edtInflectedForm->setText(QString::fromUtf8("çalışıyorum"));
+  EXPECT_TRUE(prompts_.empty());
+  EXPECT_FALSE(box->lblRefused->isVisibleTo(box));
+  ASSERT_EQ(box->MorphoTree->topLevelItemCount(), 2);
 }
 
 class TypingOnSelvan8sto : public MainWindowFixture {
