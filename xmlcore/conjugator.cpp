@@ -265,4 +265,10 @@ Text TConjugator::TypedWord(const WideText& word) {
   return ConvertTypedOnce(table, word, name.empty() ? "This language" : name);
 }
 
+void TXmlMorpho::SetInflection(const WideText& form) { Word = owner_.TypedWord(form); }
+
+WideText TXmlMorpho::GetInflection() {
+  return owner_.xml_ ? owner_.xml_->FormatAlternative(Word, false).second : ToWide(Word);
+}
+
 }  // namespace tamlor::xmllib

@@ -16,6 +16,21 @@
 
 namespace tamlor::xmllib {
 
+class TConjugator;
+
+// The morphology of a file language: it guesses nothing, but keeps the form
+// put last in the file's spelling, read as the verb names are and shown back
+// in the language's letters.
+class TXmlMorpho : public TBaseMorpho {
+ public:
+  explicit TXmlMorpho(TConjugator& owner) : owner_(owner) {}
+  void SetInflection(const WideText& form) override;
+  WideText GetInflection() override;
+
+ private:
+  TConjugator& owner_;
+};
+
 class TConjugator : public TBaseConjugator, public TEngineFront {
  public:
   // dataFolder ends with "/".
@@ -72,6 +87,7 @@ class TConjugator : public TBaseConjugator, public TEngineFront {
   WideText GetWordName() override { return GetWord(); }
   WideText GetWordNameW() override { return WordToUnicode(GetInternalWord()); }
   TBaseverb& WordVerb() override { return Verb(); }
+  TBaseMorpho& Morpho() override { return morpho_; }
 
   // Loads the word class of that published position and its word list
   // (nothing when it is loaded already).
@@ -87,7 +103,9 @@ class TConjugator : public TBaseConjugator, public TEngineFront {
   Text TypedWord(const WideText& word) override;
 
  private:
+  friend class TXmlMorpho;
   std::unique_ptr<TXMLVerb> xml_;
+  TXmlMorpho morpho_{*this};
   int loadedClass_ = -1;
   std::vector<Text> wordList_;  // line 0 empty, then the words of the loaded class
 };

@@ -139,6 +139,29 @@ TEST_F(Selvan8xmlTest, ConjugatesThroughTheActiveWord) {
   EXPECT_FALSE(word.Get("pageexist").AsBool());
 }
 
+// A form put into the morphology object is read as the verb names are: the
+// language's letters typed as the page shows them, or its notation; a letter
+// the language has no place for is refused with the way it is typed.
+TEST_F(Selvan8xmlTest, TheMorphologyTakesTheLettersOfTheLanguage) {
+  AutoObject languages = Open(Example("esperanto.xml"));
+  AutoObject morphology = languages.Obj("Item", 0).Obj("Morphology");
+  for (const std::u16string typed : {u"man\u011Das", u"mangxas"}) {
+    morphology.Put("Inflection", typed);
+    EXPECT_EQ(morphology.Get("Inflection").AsString(), u"man\u011Das") << Utf16ToUtf8(typed);
+  }
+  try {
+    morphology.Put("Inflection", u"man\u0436as");
+    ADD_FAILURE() << "a Cyrillic letter is taken";
+  } catch (const AutomationError& e) {
+    EXPECT_NE(Utf16ToUtf8(e.info().description)
+                  .find("\"\u0436\" is not a letter of Esperanto: Esperanto is typed in its "
+                        "letters, or with cx for \u0109"),
+              std::string::npos)
+        << Utf16ToUtf8(e.info().description);
+  }
+  EXPECT_EQ(morphology.Get("Inflection").AsString(), u"man\u011Das");  // the last form stays
+}
+
 TEST_F(Selvan8xmlTest, BuildsTheVerbPageFromTheTemplate) {
   AutoObject languages = Open(Fixture("parlar.xml"));
   AutoObject word = languages.Obj("Item", 0).Obj("ActiveWord");
