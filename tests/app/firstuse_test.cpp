@@ -111,7 +111,9 @@ TEST_F(MainWindowOnSelvan8, FocusGoesWhereTypingIsMeant) {
       }
       QElapsedTimer wait;
       wait.start();
-      while (form.focusWidget() == combo && wait.elapsed() < 3000) QApplication::processEvents();
+      // The loop ends as soon as the focus moves; the long bound only serves slow
+      // (instrumented, loaded) runs.
+      while (form.focusWidget() == combo && wait.elapsed() < 30000) QApplication::processEvents();
       EXPECT_EQ(form.focusWidget(), form.wordFrame->WordEdit);
       EXPECT_EQ(state_.language.sil, "spa");
     }
