@@ -43,7 +43,7 @@ struct Unit {
 const Unit kUnits[] = {
     {"C_eng", 20, &C_eng::GetRule, 122, "104-106 108-112 114-118 120-122", "2 3 6", "1-102", "1a:8 1b:5 1k:1 2e:20 2g:25 2k:1 2v:60 3e:26 3g:30 3v:53 4v:3 1f:1 2f:2 2h:1 3f:2 3h:1 4f:14 4h:1 F:1", ""},
     {"C_sve", 21, &C_sve::GetRule, 69, "61-62 64-65 67-69", "3 6", "1-58", "1a:56 1b:2 1c:2 2a:31 2b:2 2c:36 2f:27 2g:6 3a:55 3b:2 3c:19 3d:1 5a:7 5f:3 7a:58 7b:1 7x:30 7y:1", ""},
-    {"C_ger", 22, &C_ger::GetRule, 115, "", "2 3 6", "1-100 105-110 115", "1p:106 1q:106 3p:107 3q:107 5p:11 0d:5 1b:32 1c:1 1e:1 1f:1 1g:6 1h:1 1s:2 1t:2 3a:104 3b:12 3c:62 3d:6 3f:17 4a:107 4b:5 4c:60 5b:14 5c:73 6a:4 E:4 2:2 U:1 I:2 F:4 y09:5 y22:5 y32:5", "4=108 29=37"},
+    {"C_ger", 22, &C_ger::GetRule, 115, "", "2 3 6", "1-101 103 105-110 115", "1p:108 1q:108 3p:109 3q:109 5p:11 0d:5 1b:32 1c:1 1e:1 1f:1 1g:6 1h:1 1s:2 1t:2 3a:106 3b:12 3c:64 3d:6 3f:17 4a:109 4b:5 4c:61 5b:14 5c:75 6a:4 E:4 2:2 U:1 I:2 F:4 y09:5 y22:5 y32:5", "4=108 29=37"},
     {"C_ned", 24, &C_ned::GetRule, 129, "", "6", "1-89 100-102 110-129", "0d:4 1b:23 1c:23 1g:1 1p:104 1s:8 1u:48 3a:86 3b:11 3c:25 3f:19 3p:112 3u:24 4a:112 4b:8 4c:48 4u:16 5b:1 6a:1 E:1", "29=50 46=55 82=85 117=125"},
     // Old English holds more rows with 1f, 1g, 1j, 1o, 1v and 5g than its first
     // layout (3, 42, 18, 5, 3, 9): with those counts the short-stem imperatives
@@ -140,7 +140,9 @@ const Quoted kQuoted[] = {
     {"C_ger", 2, "E/0d{in>}/1s{se>*bin/*bist/*ist/*sind/*seid/*sind/}/1t{>*i/*iest/*i/*ien/*iet/*ien/}/3a{se>*war}/3p19/3c{a>\xE4}/3q8/5p5/4a{se>wesen*}/6a{>*iend}"},
     {"C_ger", 6, "1p1/1q8/1b{a>*\xE4}/4a{>*en}/3a{ac>*u}/3p18/3c{u>\xFC}/3q8/3f{>te/test/te/ten/tet/ten/}/F22001"},
     {"C_ger", 24, "1p1/1q8/4c{i>o*}/4a{>en}/3a{i>*a}/3p19/3c{a>\xF6}/3q8/2/5c{e>+}"},
-    {"C_ger", 56, "2/1p2/1q8/1b{e>*i}/4c{e>o*}/4a{>en}/3a{e>*o}/3p6/3c{o>\xF6}/3q8/5b{e>*i}"},
+    // schmelzen takes the past endings after s and z (du schmolzest), not 3p6
+    // as first quoted.
+    {"C_ger", 56, "2/1p2/1q8/1b{e>*i}/4c{e>o*}/4a{>en}/3a{e>*o}/3p12/3c{o>\xF6}/3q8/5b{e>*i}"},
     {"C_ger", 76, "U/1p1/1q8/1b{\xF6>*i}/5p3/4c{\xF6>o*}/4a{>en}/3a{\xF6>*o}/3p18/3c{o>\xF6}/3q8"},
     {"C_ger", 91, "1p15/1q8/1g{\xF6>*a}/5b{\xF6>_a}/4c{\xF6>o*}/4a{>t}/3a{\xF6>*o}/3b{>te}/3p5/3c{onn>\xF6nnt}/3q8/y09/y22/y32"},
     {"C_ned", 1, "1p1/1b{v>+f}/1c{v>+f}/3a{ij>*ee}/3b{v>f}/3c{ee>e}/3p5/4c{ij>e*}/4a{>en}"},

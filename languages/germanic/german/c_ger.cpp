@@ -1,5 +1,5 @@
 // Rule table of German (language id 22): the rule string of each model number;
-// rules 1 to 100, 105 to 110 and 115, each with the verb it is named after.
+// rules 1 to 101, 103, 105 to 110 and 115, each with the verb it is named after.
 // Texts are Windows-1252; forms are in the reformed spelling (du musst, er isst).
 #include "languages/common/code_page.h"
 #include "languages/germanic/germanic_rules.h"
@@ -64,7 +64,7 @@ constexpr RuleRow kRows[] = {
     {53, "1p1/1q8/1b{a>*ä}/3a{a>*u}/3p6/3c{u>ü}/3q8/4a{>en}/5c{e>+}"_cp},  // fahren
     {54, "1p1/1q8/3a{ä>*i}/3p6/3q8/4c{ä>a*}/4a{>en}/5c{e>+}/F22004"_cp},  // hängen
     {55, "1p2/1q8/1b{a>*ä}/3a{a>*u}/3p12/3c{u>ü}/3q8/4a{>en}/5c{e>+}"_cp},  // wachsen
-    {56, "2/1p2/1q8/1b{e>*i}/4c{e>o*}/4a{>en}/3a{e>*o}/3p6/3c{o>ö}/3q8/5b{e>*i}"_cp},  // schmelzen
+    {56, "2/1p2/1q8/1b{e>*i}/4c{e>o*}/4a{>en}/3a{e>*o}/3p12/3c{o>ö}/3q8/5b{e>*i}"_cp},  // schmelzen
     {57, "1p14/1q8/1b{a>*ä}/3a{a>*u}/3p7/3c{u>ü}/3q8/4a{>en}/5c{e>+}"_cp},  // laden
     {58, "1p1/1q8/1b{a>*ä}/3a{a>*ie}/3p6/3q8/4a{>en}/5c{e>+}"_cp},  // schlafen
     {59, "1p2/1q8/1b{a>*ä}/3a{a>*ie}/3p12/3q8/4a{>en}/5c{e>+}"_cp},  // blasen
@@ -109,6 +109,8 @@ constexpr RuleRow kRows[] = {
     {98, "1p1/1q8/3a{>t}/3p8/3q8/3f{ag>*ug\xBD/*ugst\xBD/*ug\xBD/*ugen\xBD/*ugt\xBD/*ugen\xBD/}/4a{>t}/5c{e>+}"},  // fragen
     {99, "1p2/1q8/3a{eiß>*ieß}/3p12/3q8/4a{>en}/5c{e>+}"_cp},  // heißen
     {100, "0d{n>}/1p4/1q8/1s{>/st/t/n/t/n/}/1t{>/st//n/t/n/}/3a{>t}/3p8/3q8/4a{>t}/6a{>nd}"},  // knien
+    {101, "1p1/1q8/3a{ä>*o}/3p6/3c{o>ö}/3q8/4c{ä>o*}/4a{>en}/5c{e>+}"_cp},  // erwägen
+    {103, "1p1/1q8/3a{aff>*uf}/3p6/3c{u>ü}/3q8/4a{>en}/5c{e>+}"_cp},  // erschaffen
     {105, "1p3/1q8/3p21/3q21/4a{>et}"},  // arbeiten
     {106, "0d{n>}/1c{e>+}/1p4/1q16/3a{>t}/3p8/3q8/4a{>t}/6a{>+nd}"},  // sammeln
     {107, "0d{n>}/1h{er>r+}/1p4/1q16/3a{>t}/3p8/3q8/4a{>t}/6a{>+nd}"},  // wandern
