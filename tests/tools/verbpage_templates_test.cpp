@@ -80,6 +80,29 @@ TEST(VerbPageTemplate, LabelsTranslateHeadingsAndCaptionsAndTextIsEscaped) {
   EXPECT_NE(page.find("<!--conjugue=10--></td>\r\n</tr>\r\n<tr>\r\n<td"), std::string::npos);
 }
 
+// A group beside a heading of its own level is a section of its own: its
+// label is a heading, its codes keep their own captions.
+TEST(VerbPageTemplate, AGroupBesideAHeadingShowsItsLabel) {
+  const PageLabels labels =
+      MergePageLabels(Words(), ReadPageLabels("0\tPresent\n5\tPresent\n15\tPerfect\n"));
+  const std::string page = BuildVerbPageTemplate(
+      kMaster, "Active/+Indicative/+Present(0)/-Potential(5|15)/Imperative(8)/-Passive/+Tense(1)/",
+      99, Answers({0, 5, 15, 8, 1}), labels);
+  EXPECT_NE(page.find("<h3>Indicative</h3>\r\n<table class=\"conjugation\" border=\"0\" "
+                      "cellspacing=\"4\">\r\n<tr>\r\n<td valign=\"top\"><h4>Present</h4>"),
+            std::string::npos);
+  EXPECT_NE(page.find("</table>\r\n<h3>Potential</h3>\r\n<table class=\"conjugation\" border=\"0\" "
+                      "cellspacing=\"4\">\r\n<tr>\r\n<td valign=\"top\"><h3>Present</h3>"),
+            std::string::npos);
+  EXPECT_NE(page.find("<h3>Imperative</h3>\r\n<table class=\"conjugation\" border=\"0\" "
+                      "cellspacing=\"4\">\r\n<tr>\r\n<td valign=\"top\"><!--conjugue=8-->"),
+            std::string::npos);
+  // Under a new heading a group captions its cells again.
+  EXPECT_NE(page.find("<h2>Passive</h2>\r\n<table class=\"conjugation\" border=\"0\" "
+                      "cellspacing=\"4\">\r\n<tr>\r\n<td valign=\"top\"><h3>Tense</h3>"),
+            std::string::npos);
+}
+
 TEST(VerbPageTemplate, BadMasterOrLabelsAreRefused) {
   EXPECT_THROW(BuildVerbPageTemplate("{{nowhere}}", "Present(0)/", 99, Answers({0}), Words()),
                std::runtime_error);

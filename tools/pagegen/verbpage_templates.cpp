@@ -87,19 +87,24 @@ class AreaWriter {
     CloseTable();
     const std::string shown = Shown(label);
     if (!shown.empty()) Tag(HeadingTag(level), shown);
+    headingLevel_ = level;
   }
 
+  // A group at the top or beside a heading of its own level (Potential after
+  // Indicative's tenses) is a section of its own and shows its label as a
+  // heading; a group under a heading captions its cells instead.
   void Group(int level, const std::string& label, const std::vector<int>& codes) {
     if (codes.empty()) return;
-    if (level <= 0) {
-      Heading(0, label);
+    const bool headed = level <= 0 || level <= headingLevel_;
+    if (headed) {
+      Heading(std::max(level, 0), label);
     }
     OpenTable();
     const std::string shown = Shown(label);
     for (size_t i = 0; i < codes.size(); ++i) {
       if (i % 2 == 0) out_ += i == 0 ? "<tr>\n" : "</tr>\n<tr>\n";
       out_ += "<td valign=\"top\">";
-      const std::string caption = Caption(level, shown, codes, i);
+      const std::string caption = Caption(headed ? 0 : level, shown, codes, i);
       if (!caption.empty()) {
         Tag(HeadingTag(std::max(level, 1)), caption);
       }
@@ -156,6 +161,7 @@ class AreaWriter {
   const PageLabels& labels_;
   std::string out_;
   bool open_ = false;
+  int headingLevel_ = -1;
 };
 
 std::string ConjugationArea(std::string_view layout, int languageId,
