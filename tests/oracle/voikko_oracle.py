@@ -17,6 +17,9 @@ reader, forms runner and normalisation, so both checks read our forms alike.
 - A disagreeing cell is classed: an archaic "½" alternative Voikko lacks, a
   form Voikko reads as another verb (its own lemma, such as seisoa for
   seison), or a form it does not know.
+- A person our page marks as not in use ("_": the first and second persons of
+  a third-person verb such as sataa) that Voikko does not know either is
+  counted apart as unused and left out of the share.
 
 Nothing is installed: without the packages the check says so and exits 0 (or
 --skip-status).
@@ -35,6 +38,7 @@ from apertium_oracle import MARKERS, normalise, our_forms, read_verbs  # noqa: E
 FINITE = list(range(10))
 NOMINAL = [20, 22, 26, 27, 28, 29]
 ARCHAIC = "\u00bd"
+UNUSED = "_"
 # Our code -> Voikko's mood and tense of its persons; passive codes read as person 4.
 READINGS = {
     0: ("indicative", "present_simple"), 1: ("indicative", "present_simple"),
@@ -114,7 +118,9 @@ def check_cell(analyse, verb, code, person, item):
         participle = nominal or (negative and code == 3)
         mine = [a for a in readings if of_verb(a, verb, participle)]
         if not mine:
-            if ARCHAIC in raw:
+            if UNUSED in raw:
+                kind = "unused"
+            elif ARCHAIC in raw:
                 kind = "archaic"
             elif readings:
                 kind = "other-verb"
@@ -161,12 +167,12 @@ def main():
                 if outcome is None:
                     continue
                 counts[code in READINGS][outcome] += 1
-                if outcome not in ("agree", "reading"):
+                if outcome not in ("agree", "reading", "unused"):
                     per_code[code] += 1
                 if outcome != "agree":
                     lines.append(f"{verb}\t{code}\t{person}\t{outcome}\t{detail}\tours={item}")
     finite, nominal = counts[True], counts[False]
-    total = sum(finite.values())
+    total = sum(finite.values()) - finite["unused"]
     agree = finite["agree"] + finite["reading"]
     share = 100.0 * agree / total if total else 0.0
     print(f"{name}: {len(known)} of {len(verbs)} verbs known to Voikko; finite cells (codes 0-9): "

@@ -61,6 +61,8 @@ constexpr RuleRow kRows[] = {
     {49, "iljetä"_cp},
     {50, "lohkoa/1c{h>hk}"},
     {51, "auella"},
+    {52, "lj->lk -vaihtelu (hyljätä, peljätä)"_cp},
+    {53, "kahdentuva konsonantti (lobata -> lobbaan, blogata -> bloggaan)"},
 };
 // clang-format on
 

@@ -48,6 +48,8 @@ constexpr int kRvota = 45;
 constexpr int kHylkia = 46;
 constexpr int kSeista = 47;
 constexpr int kIljeta = 49;
+constexpr int kLjToLk = 52;
+constexpr int kDoubled = 53;
 
 bool OneOf(char c, std::string_view letters) {
   return c != '\0' && letters.find(c) != std::string_view::npos;
@@ -244,6 +246,19 @@ Text StrongGrade(std::string_view word, int model, int verbType) {
     case 48:
     case 51: return InsertMarkedK(word, 2);
     case 31: return InsertMarkedK(word, 1);
+    case kLjToLk:
+      // hyljätä: hyl-jään -> hyl-kään.
+      return word.find("l-j") == std::string_view::npos ? Text(word)
+                                                        : "*" + ReplaceLast(word, "l-j", "l-k");
+    case kDoubled: {
+      // Loans whose strong grade doubles the consonant: lo-baan -> lob-baan.
+      const size_t hyphen = word.rfind('-');
+      if (hyphen == std::string_view::npos || hyphen + 1 >= word.size() || Vowel(word[hyphen + 1]))
+        return Text(word);
+      Text s(word);
+      s.insert(hyphen, 1, word[hyphen + 1]);
+      return "*" + s;
+    }
     default: break;
   }
   const int k = FirstEntry(kStrongGrades, word);
