@@ -1,5 +1,5 @@
 // Rule table of Afrikaans (language id 67): the rule string of each model
-// number, 1 to 16; models 3 to 9 have no rule. Texts are Windows-1252.
+// number, 1 to 17; models 3 to 9 have no rule. Texts are Windows-1252.
 #include "languages/common/code_page.h"
 #include "languages/germanic/germanic_rules.h"
 
@@ -17,10 +17,11 @@ constexpr RuleRow kRows[] = {
     {14, "3a{t>*s}/4f{>_}"},
     {15, "3a{al>*ou}/4f{>_}"},  // sal
     {16, "3a{il>*ou}/4f{>_}"},  // wil
+    {17, "5a{>de}"},            // gaan, staan, slaan, sien, doen: gaande
 };
 // clang-format on
 
-constexpr auto kTable = common::LayOutRules<16>(kRows);
+constexpr auto kTable = common::LayOutRules<17>(kRows);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "kernel/module_toolkit.h"
 #include "kernel/rule_tables.h"
@@ -31,6 +32,63 @@ using common::Persons;
 using common::Substitution;
 
 constexpr int kLanguage = 67;
+
+bool IsVowelLetter(char c) {
+  return c != '\0' && std::string_view("aeiouy\xEA\xEB\xF4\xFB\xEE\xEF\xE8\xE9").find(c) !=
+                          std::string_view::npos;
+}
+
+// Whether a stem's last vowel "e" is unstressed (wonder, luister, twyfel):
+// its root, the stem without a prefix that takes no stress, has more than one
+// vowel group.
+bool UnstressedE(std::string_view stem) {
+  for (std::string_view prefix : {"ver", "ont", "her", "be", "ge", "er"})
+    if (stem.size() > prefix.size() + 2 && stem.substr(0, prefix.size()) == prefix) {
+      stem.remove_prefix(prefix.size());
+      break;
+    }
+  int groups = 0;
+  for (size_t i = 0; i < stem.size(); ++i)
+    if (IsVowelLetter(stem[i]) && (i == 0 || !IsVowelLetter(stem[i - 1]))) ++groups;
+  return groups > 1;
+}
+
+// The stem as it is written before the ending "-end": a final "e" goes
+// (lewe: lewend), a long vowel written double stands single in the open
+// syllable (slaap: slapend), a stressed short vowel doubles the consonant
+// after it (sit: sittend, bid: biddend) and "f" after a long vowel, a
+// diphthong, "l" or "r" becomes "w" (skryf: skrywend, sterf: sterwend).
+Text BeforeEnd(std::string_view stem) {
+  Text w(stem);
+  const size_t n = w.size();
+  if (n < 2) return w;
+  const char last = w[n - 1];
+  if (last == 'e') return IsVowelLetter(w[n - 2]) ? w : w.substr(0, n - 1);
+  if (IsVowelLetter(last)) return w;
+  const auto fToW = [&w] {
+    if (!w.empty() && w.back() == 'f') w.back() = 'w';
+  };
+  if (!IsVowelLetter(w[n - 2])) {
+    if (last == 'f' && (w[n - 2] == 'l' || w[n - 2] == 'r')) fToW();
+    return w;
+  }
+  size_t first = n - 2;
+  while (first > 0 && IsVowelLetter(w[first - 1])) --first;
+  const std::string_view group = std::string_view(w).substr(first, n - 1 - first);
+  if (group.size() == 2 && group[0] == group[1] &&
+      std::string_view("aeou").find(group[0]) != std::string_view::npos) {
+    w.erase(first, 1);
+    fToW();
+    return w;
+  }
+  if (group.size() == 1 && std::string_view("aeiou").find(group[0]) != std::string_view::npos) {
+    if (std::string_view("wjhx").find(last) != std::string_view::npos) return w;
+    if (group[0] == 'e' && UnstressedE(std::string_view(w).substr(0, n))) return w;
+    return w + last;
+  }
+  fToW();
+  return w;
+}
 
 Text ModelRule(const TVerbRecord& rec) { return GetModelRule(kLanguage, rec.Model); }
 
@@ -126,8 +184,13 @@ Text Participle(TVerbRecord rec) {
 Text SecondParticiple(TVerbRecord rec) {
   Substitution s;
   Text work = rec.Stem;
-  if (s.Read("5a", rec.Rule)) work = s.Apply(work);
-  if (s.Read("5a", ModelRule(rec))) work = s.Apply(work);
+  const bool own = s.Read("5a", rec.Rule);
+  if (own) work = s.Apply(work);
+  if (s.Read("5a", ModelRule(rec))) {
+    // The ending "-end" or "-de" follows the spelling of an open syllable.
+    if (!own && s.from.empty() && s.to == "end") work = BeforeEnd(work);
+    work = s.Apply(work);
+  }
   return work + "/";
 }
 
