@@ -82,9 +82,9 @@ TEST_F(FaroeseTest, RoutineSteps) {
   EXPECT_EQ(U(Taiv_far::Participle(rec)), "kastið;kastaður/");
   EXPECT_EQ(U(Taiv_far::Present(rec)), "kasti/kastar/kastar/kasta/kasta;kastæ/kasta/");
   EXPECT_EQ(U(Taiv_far::Past(rec)), "kastaði/kastaði;kasti/kastaði/kastaðu/kastaðu/kastaðu/");
-  // The imperative from the present; a present form without "a" is kept.
+  // The imperative from the present; vera's model gives its own plural.
   EXPECT_EQ(Forms("byrja", 8), "/byrja//byrjum/byrjið//");
-  EXPECT_EQ(Forms("vera", 8), "/ver//*eru/*eru//");
+  EXPECT_EQ(Forms("vera", 8), "/ver//verum/verið//");
   // The second-series codes reach the same routines with Mood 1 (stems
   // only); codes without a Faroese routine give nothing.
   EXPECT_EQ(Forms("taka", 1), "tak/t*ek/t*ek/tak/tak/tak/");

@@ -59,9 +59,9 @@ const Unit kUnits[] = {
     // row yet, 114, 131 and 147 none at all.
     {"C_ice", 28, &C_ice::GetRule, 162, "", "6", "1-93 97-113 115-130 132-146 148-161", "0x:148 1b:20 1c:1 1d:10 1e:52 1f:20 1h:3 1m:2 1p:153 1q:154 1s:2 1t:1 3a:101 3b:57 3c:79 3d:11 3f:97 3g:6 3j:19 3k:1 3l:1 3m:2 3n:2 3p:155 3q:155 4a:87 4p:154 5a:7 6a:6 6b:22", "1=160 10=28 10=55 20=78 27=56 29=60 83=84"},
     {"C_afr", 67, &C_afr::GetRule, 17, "", "6", "1-2 10-17", "1a:2 3a:7 3b:2 4a:2 4f:5 4g:1 5a:5 E:1", ""},
-    {"C_far", 75, &C_far::GetRule, 154, "", "6", "10-18 20-38 40-41 50-55 60-67 80-82 90-97 100-103 105-108 110-126 130-131 135-136 140 150-154", "1p:81 3p:89 0x:90 1a:18 1d:43 1g:2 1j:44 1s:9 3a:42 3c:40 3D:3 3d:40 3E:3 3e:10 3m:5 4a:67 4p:90 6a:1", ""},
+    {"C_far", 75, &C_far::GetRule, 154, "", "6", "10-18 20-38 40-41 50-55 60-67 80-82 90-97 100-103 105-108 110-126 130-131 135-136 140 150-154", "1p:81 3p:89 0x:90 1a:18 1d:43 1g:2 1j:44 1s:9 3a:42 3c:40 3D:3 3d:40 3E:3 3e:10 3m:5 4a:67 4p:90 6a:2", ""},
     {"C_nyn", 77, &C_nyn::GetRule, 100, "", "6", "1-12 20-22 30-35 40-42 50-58 60-78 80-81 85-87 90-96 100", "0a:56 1a:19 1f:6 3a:44 3f:3 4a:52 4b:2 4c:37 1p:65 3p:65", ""},
-    {"C_yid", 96, &C_yid::GetRule, 36, "", "6", "1-3 10-36", "0a:27 1a:1 1b:1 1p:27 1s:3 4a:30 4c:22", ""},
+    {"C_yid", 96, &C_yid::GetRule, 40, "", "6", "1-3 10-40", "0a:31 1a:1 1b:1 1p:31 1s:4 4a:34 4c:24 5b:1 5c:1", ""},
     // Welsh: the tag counts are those of our rows, each checked against its verbs' forms:
     // more stems cut by "0a" and third singulars set by "1c"-"1e", bod's present "1s",
     // whole imperatives "6s", the contracted pasts "2n"/"4n" (clywsom, gadawsom) and the
@@ -74,7 +74,7 @@ const Unit kUnits[] = {
     {"C_ire", 30, &C_ire::GetRule, 42, "", "6 7", "1-6 11-20 30 40-42", "1a:8 1b:2 1m:1 1n:2 1p:20 2a:10 2b:3 2c:1 2l:16 2n:6 2o:6 2p:20 3a:10 3b:1 3l:19 3n:3 3p:20 4a:13 4b:1 4n:3 4p:20 5a:13 5b:1 5c:1 5l:18 5n:3 5p:20 6a:20 7a:3 7p:10 8a:4 8p:3", "41=42"},
     {"C_osc", 83, &C_osc::GetRule, 60, "", "8", "1-4 10 20 30 40 50-51 60", "1b:1 1c:1 1p:10 1q:11 1s:1 3b:11 3c:11 3p:11 3q:11 4a:4 4c:11 6b:4 6p:11", ""},
     {"C_rsw", 87, &C_rsw::GetRule, 81, "", "6", "1-6 10 20-21 30-31 40 50-52 60-62 70-75 80-81", "0x:6 0z:25 1c:2 1p:25 1s:1 3b:21 3c:21 3p:26 4a:26 4c:14 6b:1", ""},
-    {"C_got", 15, &C_got::GetRule, 130, "", "2 3 6 8", "1-8 10-17 20-25 30-37 40-43 49-65 70-76 80-83 85-93 95-96 100-104 110 120-121 130", "1p:82 1q:82 2r:11 3p:82 3q:82 5p:56 1c:9 1F:1 1G:1 1g:6 1t:1 1v:2 2a:5 2c:34 2g:28 2v:74 3F:1 3G:1 3h:17 4a:23 4c:47 5g:22", ""},
+    {"C_got", 15, &C_got::GetRule, 130, "", "2 3 6 8", "1-8 10-17 20-25 30-37 40-43 49-65 70-76 80-83 85-93 95-96 100-104 110 120-121 130", "1p:82 1q:82 2r:11 3p:82 3q:82 5p:56 1c:9 1F:1 1G:1 1g:6 1t:1 1v:2 2a:5 2c:34 2g:30 2v:74 3F:1 3G:1 3h:17 4a:23 4c:47 5g:22", "70=76"},
     {"C_mge", 27, &C_mge::GetRule, 152, "", "6", "2-13 20-25 30-34 40-43 50-57 60-67 70-75 80-83 90-94 100-104 110-117 120-131 135-137 140-146 150-152", "0b:1 0z:12 1d:6 1g:4 1h:5 1i:3 1k:11 1l:27 1p:93 1q:93 1s:5 1t:4 2a:1 2c:46 2e:37 2v:85 2w:11 3f:9 3h:1 3o:1 3p:96 3q:96 4a:82 4b:23 4c:36 5g:75 5i:1 5p:50", "104=142"},
 };
 // clang-format on
@@ -190,7 +190,7 @@ const Quoted kQuoted[] = {
     {"C_nyn", 85, "1p6/3p8/4a{>dd}/4b{dd>tt}"},
     {"C_afr", 1, "5a{>end}"},
     {"C_afr", 11, "1a{wees>*is}/3a{ees>*as}/3b{ees>*are}/4a{\xEA>*ad}/5a{wees>*synde}/E"},
-    {"C_yid", 35, "0a{n>}/1s{sei>*bin/*bist/*is/*\xB4\xB4" "enen/*\xB4\xB4" "ent/*\xB4\xB4" "enen/}/4c{sei>we*}/4a{>n}"},
+    {"C_yid", 35, "0a{n>}/1s{sei>*bin/*bist/*is/*\xB4\xB4" "enen/*\xB4\xB4" "ent/*\xB4\xB4" "enen/}/4c{sei>we*}/4a{>n}/5b{sei>*sei}/5c{sei>*seit}"},
     {"C_yid", 36, "0a{n>}/1s{b>b/*st/*t/bn/*t/bn/}/4c{ob>*a}/4a{>t}"},
     // The weak verbs' past subjunctive keeps its dental: group 10 (-ðiâ ...).
     {"C_osc", 1, "1p1/1q2/3b{j>i}/3c{j>i}/3p6/3q10/6b{j>+\xEE}/6p3/4c{j>+\xEE}/4a{>\xF0" "aR}"},
@@ -206,7 +206,7 @@ const Quoted kQuoted[] = {
     {"C_got", 1, "1c{i>*ai}/1p11/1g{/tt/////>/+st/////}/1q12/2v{t>*ss}/3p9/3q10/3h{ssd>ss}"},
     {"C_got", 10, "1p5/1q6/2v{ei>*i}/2c{*i>*ai}/3p11/3q12/5p2/4c{ei>*i}"},
     {"C_got", 12, "1p5/1q6/2v{ei>*i}/2c{*i>*ai}/2g{t/tt/t/>+\xFE/+st/+\xFE/}/3p11/3q12/5p2/4c{ei>*i}/5g{t>+\xFE}"},
-    {"C_got", 70, "1p5/1q6/2r1/3p11/3q12/5p2"},
+    {"C_got", 70, "1p5/1q6/2r1/2g{/tt//>/+st//}/3p11/3q12/5p2"},
     {"C_got", 95, "1p5/1q6/2v{i>*\xEA}/2c{\xEA>a}/3p11/3q12/5p2/1F{wis>*im/*is/*ist/*siju/*sijuts/*sijum/*siju\xFE/*sind/}/1G{wis>*sijau/*sijais/*sijai/*sijaiwa/*sijaits/*sijaima/*sijai\xFE/*sijaina/}"},
     {"C_got", 96, "1v{j>*}/1p12/1q12/1t{>jau_/eis_/i_/eiwa_/eits_/eima_/ei\xFE_/eina_/}/2v{j>*}/3p9/3q10/4a{j>*ts}"},
     {"C_got", 130, "1p5/1q6/2v{>\xF4}/3p9/3q10/4c{>\xF4}/4a{>_\xFE" "s}"},

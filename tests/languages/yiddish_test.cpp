@@ -36,7 +36,7 @@ TEST_F(YiddishTest, SeparablePrefixGoesBehindAndBeforeGe) {
       {"oismachn", 2,
        "hob oisgemacht/host oisgemacht/hot oisgemacht/hobn oisgemacht/hot oisgemacht/hobn "
        "oisgemacht/"},
-      {"oismachn", 8, "/mach ois/////"},
+      {"oismachn", 8, "/mach ois///macht ois//"},
   };
   ExpectForms(cases);
 }

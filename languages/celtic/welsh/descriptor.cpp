@@ -131,14 +131,15 @@ void RegisterWelsh() {
       .unitCode = "wel",
       .family = "Indo-European, Celtic, Insular, Brythonic",
       .layout =
-          "Nominal forms(20|22)/Indicative/+Present(0)/Imperfect(2)/Past(4)/Pluperfect(9)/"
+          "Nominal "
+          "forms(20|22)/Indicative/+Present(0)/Future(5)/Imperfect(2)/Past(4)/Pluperfect(9)/"
           "-Subjunctive/+Present(1)/Imperfect(3)/-Imperative(8)/",
       .analyse = &Taiv_wel::AnalyseVerb,
       .hasRow = true,
       .cells = {R(TAMLOR_ROUTINE(Present), s), R(TAMLOR_ROUTINE(Past), s),
-                R(TAMLOR_ROUTINE(Preterite), s), _, _, R(TAMLOR_ROUTINE(Pluperfect)),
-                R(TAMLOR_ROUTINE(Imperative), sm), R(TAMLOR_ROUTINE(Infinitive), s), _,
-                R(TAMLOR_ROUTINE(Participle)), _, _},
+                R(TAMLOR_ROUTINE(Preterite), s), R(TAMLOR_ROUTINE(Future), sm), _,
+                R(TAMLOR_ROUTINE(Pluperfect)), R(TAMLOR_ROUTINE(Imperative), sm),
+                R(TAMLOR_ROUTINE(Infinitive), s), _, R(TAMLOR_ROUTINE(Participle)), _, _},
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kLongWords | kFutureWithoutAuxiliary | kFutureKeepsRoutineForms | kPluperfectMasked,
       .adjustPronouns = &AdjustPronouns,

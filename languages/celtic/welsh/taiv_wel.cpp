@@ -185,6 +185,17 @@ Text Present(TVerbRecord rec) {
   return Join(p);
 }
 
+// The future of a verb whose present is not also its future (bod: byddaf,
+// byddi, bydd ...): the verb's list "5n". Every other verb's present serves
+// as its future, and this tense stays empty.
+Text Future(TVerbRecord rec) {
+  Substitution s;
+  if (!s.Read("5n", rec.Rule)) return {};
+  Persons p{};
+  VerbList("5n", rec.Rule, p, true);
+  return Join(p);
+}
+
 Text Preterite(TVerbRecord rec) {
   const Text modelRule = Conj_wel::GetRule(rec.Model);
   Persons p = AllPersons(rec.Stem);

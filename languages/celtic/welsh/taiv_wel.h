@@ -36,6 +36,7 @@ Text Present(TVerbRecord rec);
 // Indicative (Mood 0) or subjunctive (Mood 1) imperfect.
 Text Past(TVerbRecord rec);
 Text Preterite(TVerbRecord rec);
+Text Future(TVerbRecord rec);
 Text Pluperfect(TVerbRecord rec);
 Text Imperative(TVerbRecord rec);
 Text Infinitive(TVerbRecord rec);

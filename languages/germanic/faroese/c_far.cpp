@@ -65,7 +65,7 @@ constexpr RuleRow kRows[] = {
     {67, "0x{a>}/1p4/3d{i>*e}/3c{i>*ø}/3p14/4a{ig>*ag}/4p{>t}"_cp},  // siga
     {80, "0x{ja>}/1a{>j}/1d{j>+}/1j{j>+}/1p4/3a{e>*a}/3p10/4a{e>*a}/4p{>t}"},  // telja
     {81, "0x{ja>}/1a{>j}/1d{j>+}/1j{j>+}/1p4/3p10/4p{>t}"},  // skilja
-    {82, "0x{a>}/1s{>*eri/*ert/*er/*eru/*eru/*eru/}/3a{er>*ar}/3c{*ar>*ór}/3p8/3m{rst>/rt/////}/4p{>ið}"_cp},  // vera
+    {82, "0x{a>}/1s{>*eri/*ert/*er/*eru/*eru/*eru/}/3a{er>*ar}/3c{*ar>*ór}/3p8/3m{rst>/rt/////}/4p{>ið}/6a{>///um/ið//}"_cp},  // vera
     {90, "0x{a>}/1s{v>*eit/*eitst/*eit/ita/ita/ita/}/3a{t>*s}/3p13/4p{>að}"_cp},  // vita
     {91, "0x{a>}/1s{k>*ann/*anst/*ann/unnu/unnu/unnu/}/3a{n>+}/3p10/4p{>að}"_cp},  // kunna
     {92, "0x{a>}/1s{m*>an(n)/an(s)t/an(n)/unna;*munnu/unna;*munnu/unna;*munnu/}/3a{n>+}/3p10/4p{>að}"_cp},  // munna

@@ -35,7 +35,7 @@ constexpr RuleRow kRows[] = {
     {25, "1p5/1q6/2v{ius>*us}/2c{*us>*aus}/3p11/3q12/5p2/4c{ius>*us}"},  // kiusan
     {30, "1p5/1q6/2v{i>*u}/2c{*u>*a}/2g{/dt//>/+st//}/3p11/3q12/5p2/4c{i>*u}"},  // bindan
     {31, "1p5/1q6/2v{i>*u}/2c{*u>*a}/3p11/3q12/5p2/4c{i>*u}"},  // drigkan
-    {32, "1p5/1q6/2v{aí>*aú}/2c{*aú>*a}/3p11/3q12/5p2/4c{aí>*aú}"_cp},  // waírpan
+    {32, "1p5/1q6/2v{aí>*aú}/2c{*aú>*a}/2g{/dt//>/+st//}/3p11/3q12/5p2/4c{aí>*aú}"_cp},  // waírpan
     {33, "1p5/1q6/2v{i>*u}/2c{*u>*a}/2g{/þt//>/+st//}/3p11/3q12/5p2/4c{i>*u}"_cp},  // finþan
     {34, "1p5/1q6/2v{i>*u}/2c{*u>*a}/2g{/tt//>/+st//}/3p11/3q12/5p2/4c{i>*u}"},  // swiltan
     {35, "1p5/1q6/2v{iggw>*uggw}/2c{*u>*a}/3p11/3q12/5p2/4c{iggw>*uggw}"},  // siggwan
@@ -62,7 +62,7 @@ constexpr RuleRow kRows[] = {
     {63, "1p5/1q6/2v{aþ>*ôþ}/2a{j>}/2g{/þt//>/+st//}/3p11/3q12/5p2/4c{j>}/5g{j>ei}"_cp},  // skaþjan
     {64, "1p5/1q6/2v{a>*ô}/2g{/ndt//>/+st//}/3p11/3q12/3h{*ônd>*ôþ}/5p2"_cp},  // standan
     {65, "1p5/1q6/2v{ah>*ôh}/3p11/3q12/5p2"_cp},  // slahan
-    {70, "1p5/1q6/2r1/3p11/3q12/5p2"},  // haitan
+    {70, "1p5/1q6/2r1/2g{/tt//>/+st//}/3p11/3q12/5p2"},  // haitan
     {71, "1p5/1q6/2r1/2g{d/dt/d/>+þ/+st/+þ/}/3p11/3q12/5p2/5g{d>+þ}"_cp},  // skaidan
     {72, "1p5/1q6/2r1/3p11/3q12/3h{*aísl>*aízl}/5p2"_cp},  // slêpan
     {73, "1p5/1q6/2r1/2v{ê>*ô}/2g{/tt//>/+st//}/3p11/3q12/5p2"_cp},  // lêtan

@@ -36,12 +36,16 @@ constexpr RuleRow kRows[] = {
     {32, "1p6/4c{i>*o}/4a{>t}"},
     {33, "1s{l>*l/*st/*t/*ln/*t/*ln/}/4a{>t}"},
     {34, "1p6/4a{>t}"},
-    {35, "0a{n>}/1s{sei>*bin/*bist/*is/*\xB4\xB4" "enen/*\xB4\xB4" "ent/*\xB4\xB4" "enen/}/4c{sei>we*}/4a{>n}"},
+    {35, "0a{n>}/1s{sei>*bin/*bist/*is/*\xB4\xB4" "enen/*\xB4\xB4" "ent/*\xB4\xB4" "enen/}/4c{sei>we*}/4a{>n}/5b{sei>*sei}/5c{sei>*seit}"},
     {36, "0a{n>}/1s{b>b/*st/*t/bn/*t/bn/}/4c{ob>*a}/4a{>t}"},
+    {37, "1p3/0a{n>}/1s{eb>*ib/*ist/*it/*ibn/*it/*ibn/}/4a{>*n}"},  // gebn: gib, gegebn
+    {38, "1p4/0a{en>}/4a{>*en}"},                                   // kumen: gekumen
+    {39, "1p4/0a{en>}/4c{e>*u}/4a{>en}"},                           // nemen: genumen
+    {40, "1p4/0a{en>}/4c{i>*u}/4a{>en}"},                           // trinken: getrunken
 };
 // clang-format on
 
-constexpr auto kTable = common::LayOutRules<36>(kRows);
+constexpr auto kTable = common::LayOutRules<40>(kRows);
 
 }  // namespace
 

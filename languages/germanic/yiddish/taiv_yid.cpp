@@ -228,14 +228,22 @@ Text Imperative(TVerbRecord rec) {
   if (rec.Model == 0) return {};
   const uint8_t compound = rec.Compound;
   rec.Compound = 0;
-  const Text g = GetSlashItem(Present(rec), 1);
+  const Text present = Present(rec);
+  const Text g = GetSlashItem(present, 1);
   rec.Compound = compound;
   Persons p;
   Substitution s;
-  if (rec.VerbClass == 3 || rec.VerbClass == 4)  // the periphrases: the auxiliary's own imperative
+  const Text model = C_yid::GetRule(rec.Model);
+  if (rec.VerbClass == 3 ||
+      rec.VerbClass == 4) {  // the periphrases: the auxiliary's own imperative
     p[2] = Text(rec.VerbClass == 3 ? "sei " : "wer ") + rec.Stem;
-  else
-    p[2] = s.Read("5b", C_yid::GetRule(rec.Model)) ? s.Apply(rec.Stem) : g;
+    p[5] = Text(rec.VerbClass == 3 ? "seit " : "wert ") + rec.Stem;
+  } else {
+    p[2] = s.Read("5b", model) ? s.Apply(rec.Stem) : g;
+    // The plural is the present's second person plural (macht, hot), or the
+    // model's own form (seit).
+    p[5] = s.Read("5c", model) ? s.Apply(rec.Stem) : GetSlashItem(present, 5);
+  }
   // Only person 2 has a form, but in Hebrew letters every person carries the
   // mark, as in every other tense.
   for (int i = 1; i <= 6; ++i) p[i] = Mark(rec) + p[i];
