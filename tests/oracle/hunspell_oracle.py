@@ -18,7 +18,8 @@ unclassed (and listed in the report, the most frequent first):
   ending the dictionary lacks for most verbs) when the verb's tense (the
   cell's own, or the one named: the past for a subjunctive made from it) has
   a word the dictionary accepts;
-- archaic: every alternative it stands in is marked archaic on the page;
+- archaic or not in use: every alternative it stands in is marked so on the page
+  ("½", "_");
 - the model's ending ("dictionary gap, ending of the model"): the same cell of
   at least --analogy other verbs of the same model (the verb list's model
   number), the same ending put on their infinitive in the same way, is
@@ -52,6 +53,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from apertium_oracle import MARKERS, our_forms  # noqa: E402
 
 ARCHAIC = "\u00bd"
+UNUSED = "_"  # a form the page marks as not in use
 # Labels some languages write behind a form: "(U)", "(E)", "(B)".
 LABEL = re.compile(r"\([^)]*\)")
 # A bracketed optional part inside a word: gelin(iz), gelmeli(dir)ler.
@@ -73,7 +75,7 @@ def words_of(item):
     each as (word, archaic, place): place tells the alternative and the word's index."""
     number = 0
     for alternative in item.split(";"):
-        archaic = ARCHAIC in alternative
+        archaic = ARCHAIC in alternative or UNUSED in alternative
         for spelling in spellings(alternative.translate(MARKERS)):
             index = 0
             for word in LABEL.sub(" ", spelling).split():
@@ -249,7 +251,7 @@ def main():
     for word in sorted(unknown):
         kind = classes.get(word) or classes.get(word.lower())
         if not kind and word not in modern:
-            kind = "archaic (marked as such on the page)"
+            kind = "archaic or not in use (marked as such on the page)"
         if not kind and word in by_cell:
             kind = by_cell[word]
         if not kind and word in by_analogy:

@@ -53,7 +53,7 @@ constexpr RuleRow kRows[] = {
     {42, "1a{>}/2a{et>*isste}/3a{>at}/7x{>_}/7a{>///}"},  // veta
     {43, "1a{>er}/2c{änj>*an}/2a{>de}/3c{änj>*an}/3a{>t}/7x{änj>*an}/7a{>d/t/da/}"_cp},  // vänja
     {44, "1a{>er}/2c{ölj>*ol}/2a{>de}/3c{ölj>*ol}/3a{>t}/7y{ölj>*ol}/7a{>d/t/da/}"_cp},  // dölja
-    {45, "1a{j>er}/2c{j>}/2a{>de}/3c{dj>}/3a{>tt}/7x{j>}/7a{d>dd/tt/dda/}"},  // stödja
+    {45, "1a{j>er}/2c{j>}/2a{>de}/3c{dj>}/3a{>tt}/5a{j>}/7x{j>}/7a{d>dd/tt/dda/}"},  // stödja
     {46, "1a{>er}/2c{äg>*a}/2a{>de}/3c{äg>*ag}/3a{>t}/7x{äg>*ag}/7a{>d/t/da/}"_cp},  // säga
     {47, "1c{unn>*an}/1a{>}/2c{u>*u}/2a{n>de}/3a{>at}/7x{>_}/7a{>///}"},  // kunna
     {48, "1c{o>a}/1a{skal>*skall;*ska}/2c{o>u}/2a{l>lle}/3a{>at}/7x{>_}/7a{>///}"},  // skola

@@ -294,18 +294,19 @@ Text Past(TVerbRecord rec) {
     const bool vowel = g.Read("2g", modelRule);
     if (old != 0 && oldPlural) {
       if (rec.Mood != 0) {
+        // The vowel changes before the ending is put on: svor, svur-, svure.
         for (int n = 1; n <= 6; ++n) {
-          p[n] = s.Apply(p[n]);
           if (vowel) p[n] = g.Apply(p[n]);
+          p[n] = s.Apply(p[n]);
           p[n] = ReplaceLast(p[n], "o", "e");
         }
         if (old == 2) p[5] += "n";
       } else {
         Persons o = p;
-        for (int n = 4; n <= 6; ++n) o[n] = s.Apply(o[n]);
-        if (old == 2) o[5] = ReplaceLast(o[5], "o", "en");
         if (vowel)
           for (int n = 4; n <= 6; ++n) o[n] = g.Apply(o[n]);
+        for (int n = 4; n <= 6; ++n) o[n] = s.Apply(o[n]);
+        if (old == 2) o[5] = ReplaceLast(o[5], "o", "en");
         for (int n = 4; n <= 6; ++n) p[n] = WithOld(p[n], o[n]);
       }
     }
