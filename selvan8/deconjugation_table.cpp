@@ -45,17 +45,7 @@ int ReadNumber(std::string_view text) {
   return ec == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
-// One rule taken apart as WeighCandidates reads it.
-struct ParsedRule {
-  std::string_view ending;
-  std::string_view info;
-  std::string_view replacement;
-  double score = 0;
-  int tense = 0;
-  int person = 0;
-  bool located = false;
-  bool empty = true;
-};
+using ParsedRule = TEvalResource::RuleParts;
 
 ParsedRule ParseRule(std::string_view rule) {
   ParsedRule r;
@@ -99,12 +89,42 @@ long Percent(double score, double total) {
 
 }  // namespace
 
-// A language's rules taken apart, with the run of rules of each ending.
+// A language's rules taken apart, with the run of rules of each ending in a
+// tree of endings read from their last character: the node of an ending
+// ("aba") hangs under the node of the ending one character shorter ("ba"),
+// so walking a word from its end meets the runs of all its endings.
 struct TEvalResource::Index {
+  struct Node {
+    uint32_t first = 0;  // the run of rules with this ending, if any
+    uint32_t count = 0;
+    std::vector<std::pair<unsigned char, uint32_t>> next;  // one character longer
+  };
   std::vector<ParsedRule> rules;
-  std::unordered_map<std::string_view, std::pair<uint32_t, uint32_t>> runs;  // first, count
-  size_t longest = 0;
-  bool plain = true;  // no replacement holds "/", "{" or "["
+  std::vector<Node> nodes = std::vector<Node>(1);  // node 0: the empty ending
+  bool plain = true;                               // no replacement holds "/", "{" or "["
+
+  // The node of the ending one character longer, 0 when no rule's ending
+  // continues so.
+  uint32_t Next(uint32_t node, unsigned char c) const {
+    for (const auto& [byte, child] : nodes[node].next)
+      if (byte == c) return child;
+    return 0;
+  }
+  void AddRun(std::string_view ending, uint32_t first, uint32_t count) {
+    uint32_t node = 0;
+    for (size_t i = ending.size(); i-- > 0;) {
+      const auto c = static_cast<unsigned char>(ending[i]);
+      uint32_t child = Next(node, c);
+      if (child == 0) {
+        child = static_cast<uint32_t>(nodes.size());
+        nodes[node].next.emplace_back(c, child);
+        nodes.emplace_back();
+      }
+      node = child;
+    }
+    nodes[node].first = first;
+    nodes[node].count = count;
+  }
 };
 
 TEvalResource::~TEvalResource() = default;
@@ -134,9 +154,10 @@ const TEvalResource::Index& TEvalResource::IndexOf(int id) const {
   }
   // The run of an ending starts where the bisection finds it; in a sorted
   // block that is its first rule.
+  std::unordered_map<std::string_view, bool> seen;
   for (int n = first; n < end; ++n) {
     const std::string_view ending = index->rules[static_cast<size_t>(n - first)].ending;
-    if (index->runs.count(ending)) continue;
+    if (!seen.emplace(ending, true).second) continue;
     const int at = sorted ? n : FindEnding(first, end, ending);
     uint32_t length = 0;
     if (at >= first)
@@ -144,38 +165,41 @@ const TEvalResource::Index& TEvalResource::IndexOf(int id) const {
              index->rules[static_cast<size_t>(at + static_cast<int>(length) - first)].ending ==
                  ending)
         ++length;
-    index->runs.emplace(ending,
-                        std::make_pair(static_cast<uint32_t>(std::max(at - first, 0)), length));
-    index->longest = std::max(index->longest, ending.size());
+    index->AddRun(ending, static_cast<uint32_t>(std::max(at - first, 0)), length);
   }
   slot = std::move(index);
   return *slot;
 }
 
-bool TEvalResource::CandidatesOf(int id, std::string_view word, std::vector<Candidate>& out) const {
-  out.clear();
+bool TEvalResource::RunsOf(int id, std::string_view word, std::vector<EndingRun>& runs) const {
+  runs.clear();
   if (word.empty()) return true;
   if (HoldsEntrySyntax(word) || word.size() > kLongestIndexedWord) return false;
   const Index& index = IndexOf(id);
   if (!index.plain) return false;
-  const size_t longest = std::min(word.size(), index.longest);
-  const std::pair<uint32_t, uint32_t>* runs[kLongestIndexedWord + 1];
-  size_t count = 0;
-  for (size_t len = 0; len <= longest; ++len) {
-    const auto run = index.runs.find(word.substr(word.size() - len));
-    runs[len] = run == index.runs.end() ? nullptr : &run->second;
-    if (runs[len]) count += run->second.second;
+  const std::span<const ParsedRule> rules(index.rules);
+  for (size_t len = 0, node = 0;; ++len) {
+    const Index::Node& n = index.nodes[node];
+    if (n.count) runs.push_back({len, rules.subspan(n.first, n.count)});
+    if (len == word.size()) break;
+    node = index.Next(static_cast<uint32_t>(node),
+                      static_cast<unsigned char>(word[word.size() - len - 1]));
+    if (node == 0) break;
   }
-  out.reserve(count);
+  return true;
+}
+
+bool TEvalResource::CandidatesOf(int id, std::string_view word, std::vector<Candidate>& out) const {
+  out.clear();
+  std::vector<EndingRun> runs;
+  if (!RunsOf(id, word, runs)) return false;
   double total = 0;
-  for (size_t len = 0; len <= longest; ++len) {
-    if (!runs[len]) continue;
-    for (uint32_t i = 0; i < runs[len]->second; ++i) {
-      const ParsedRule& r = index.rules[runs[len]->first + i];
+  for (const EndingRun& run : runs) {
+    for (const ParsedRule& r : run.rules) {
       if (r.empty) continue;
       Candidate& c = out.emplace_back();
-      c.lemma.reserve(word.size() - len + r.replacement.size());
-      c.lemma.assign(word.substr(0, word.size() - len));
+      c.lemma.reserve(word.size() - run.endingLength + r.replacement.size());
+      c.lemma.assign(word.substr(0, word.size() - run.endingLength));
       c.lemma.append(r.replacement);
       c.info = r.info;
       c.tense = r.tense;
@@ -185,9 +209,11 @@ bool TEvalResource::CandidatesOf(int id, std::string_view word, std::vector<Cand
       total += r.score;
     }
   }
-  for (Candidate& c : out) c.percent = Percent(c.score, total);
+  for (Candidate& c : out) c.percent = PercentOf(c.score, total);
   return true;
 }
+
+long TEvalResource::PercentOf(double score, double total) { return Percent(score, total); }
 
 TEvalResource::TEvalResource(std::span<const std::string_view> strings) : strings_(strings) {
   if (strings_.empty()) return;

@@ -74,6 +74,31 @@ class TEvalResource {
   // the first call for it.
   bool CandidatesOf(int id, std::string_view word, std::vector<Candidate>& out) const;
 
+  // One rule taken apart as WeighCandidates reads it; the views point into
+  // the table's strings.
+  struct RuleParts {
+    std::string_view ending;
+    std::string_view info;  // "{tense.person}", empty when the rule has none
+    std::string_view replacement;
+    double score = 0;  // weight times (ending + replacement length); 1 for a bad weight
+    int tense = 0;
+    int person = 0;
+    bool located = false;  // info names a tense and a person
+    bool empty = true;     // an empty rule text, which gives no candidate
+  };
+  // The rules of one ending, in rule order.
+  struct EndingRun {
+    size_t endingLength = 0;
+    std::span<const RuleParts> rules;
+  };
+  // The runs of the rules whose ending ends word, shortest ending first: the
+  // rules RulesForWord lists, in the same order. False (runs empty) where
+  // CandidatesOf would be false; empty and true for an empty word.
+  bool RunsOf(int id, std::string_view word, std::vector<EndingRun>& runs) const;
+  // A candidate's percentage of the total score of its word's candidates,
+  // halves to the even neighbour.
+  static long PercentOf(double score, double total);
+
   TEvalResource(const TEvalResource&) = delete;
   TEvalResource& operator=(const TEvalResource&) = delete;
   ~TEvalResource();

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <mutex>
 #include <optional>
-#include <unordered_set>
+#include <span>
 
 #include "kernel/code_pages.h"
 #include "kernel/engine.h"
@@ -39,10 +40,17 @@ std::string_view ListItem(std::string_view list, int n) {
 }
 
 // The guess lines in the locale's case-insensitive order, equal lines once.
+// The lines' comparison keys are made once a second line comes.
 class SortedLines {
  public:
   explicit SortedLines(std::vector<Text>& lines) : lines_(lines) {}
   void Add(const Text& line) {
+    if (lines_.empty()) {
+      lines_.push_back(line);
+      return;
+    }
+    for (size_t i = keys_.size(); i < lines_.size(); ++i)
+      keys_.push_back(AnsiToUnicodeCP(kAnsiCodePage, lines_[i]));
     const WideText key = AnsiToUnicodeCP(kAnsiCodePage, line);
     auto at = std::lower_bound(
         keys_.begin(), keys_.end(), key,
@@ -55,13 +63,13 @@ class SortedLines {
     for (size_t i = lines_.size(); i-- > 0;)
       if (drop(lines_[i])) {
         lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
-        keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (i < keys_.size()) keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(i));
       }
   }
 
  private:
   std::vector<Text>& lines_;
-  std::vector<WideText> keys_;
+  std::vector<WideText> keys_;  // of the first lines
 };
 
 bool NotCertain(const Text& line) {
@@ -99,13 +107,54 @@ void Collect(const TEvalResource& rules, int id, std::string_view form, std::str
   }
 }
 
+// FNV-1a over bytes, so that the hash of a stem can be carried on over each
+// replacement put after it.
+constexpr uint64_t kHashBasis = 0xcbf29ce484222325ULL;
+inline uint64_t HashOn(uint64_t h, std::string_view bytes) {
+  for (const char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+  return h;
+}
+
 // The names of a language's verbs in the database, to turn most candidates
 // away without a search; rebuilt when another database is opened.
 class KnownNames {
  public:
-  struct Names {
-    std::unordered_set<Text> set;
+  class Names {
+   public:
+    // Whether head + tail is one of the names; hash is HashOn(head + tail).
+    bool Has(uint64_t hash, std::string_view head, std::string_view tail) const {
+      for (size_t slot = hash & mask_; slots_[slot] != 0; slot = (slot + 1) & mask_) {
+        if (hashes_[slot] != hash) continue;
+        const Text& name = names_[slots_[slot] - 1];
+        if (name.size() == head.size() + tail.size() && name.compare(0, head.size(), head) == 0 &&
+            name.compare(head.size(), tail.size(), tail) == 0)
+          return true;
+      }
+      return false;
+    }
     bool sorted = true;  // in byte order, so the database's search finds every one
+
+   private:
+    friend class KnownNames;
+    void Build(std::vector<Text> names) {
+      names_ = std::move(names);
+      size_t size = 16;
+      while (size < 2 * names_.size()) size *= 2;
+      mask_ = size - 1;
+      slots_.assign(size, 0);
+      hashes_.assign(size, 0);
+      for (size_t i = 0; i < names_.size(); ++i) {
+        const uint64_t h = HashOn(kHashBasis, names_[i]);
+        size_t slot = h & mask_;
+        while (slots_[slot] != 0) slot = (slot + 1) & mask_;
+        slots_[slot] = static_cast<uint32_t>(i + 1);
+        hashes_[slot] = h;
+      }
+    }
+    std::vector<Text> names_;
+    std::vector<uint32_t> slots_;  // name index + 1; 0 for a free slot
+    std::vector<uint64_t> hashes_;
+    size_t mask_ = 0;
   };
   // The names of language id's verbs, valid until the database changes;
   // null for an id out of range.
@@ -120,14 +169,16 @@ class KnownNames {
     if (!names) {
       names = std::make_unique<Names>();
       const int count = VerbCount(id);
-      names->set.reserve(static_cast<size_t>(std::max(count, 0)));
+      std::vector<Text> list;
+      list.reserve(static_cast<size_t>(std::max(count, 0)));
       Text last;
       for (int n = 1; n <= count; ++n) {
         Text name = GetVerbName(id, n);
         if (n > 1 && name < last) names->sorted = false;
         last = name;
-        if (!name.empty()) names->set.insert(std::move(name));
+        if (!name.empty()) list.push_back(std::move(name));
       }
+      names->Build(std::move(list));
     }
     return names.get();
   }
@@ -144,14 +195,25 @@ KnownNames& Known() {
 }
 
 // One candidate of the structured path: the line it may add and whether the
-// candidate's conjugation holds the form (-1 not asked yet).
+// candidate's conjugation holds the form (-1 not asked yet). Its lemma is
+// the word's first stem characters and the rule's replacement.
 struct Pending {
-  const TEvalResource::Candidate* candidate;
-  std::string_view form;  // the form the candidate must produce
-  const Text* name;       // prefix + lemma
-  bool known;             // name is a verb of the database
-  bool certain;           // the line would read 100%
+  const TEvalResource::RuleParts* rule;
+  std::string_view word;    // the form the candidate is made from and must produce
+  size_t stem;              // characters of word the lemma keeps
+  std::string_view prefix;  // put before the lemma in the line
+  long percent;
+  bool known;    // prefix + lemma is a verb of the database
+  bool certain;  // the line would read 100%
   int produces = -1;
+
+  Text Lemma() const {
+    Text lemma;
+    lemma.reserve(stem + rule->replacement.size());
+    lemma.assign(word.substr(0, stem));
+    lemma.append(rule->replacement);
+    return lemma;
+  }
 };
 
 // The forms strings of the (lemma, tense) pairs one form's candidates ask
@@ -159,10 +221,12 @@ struct Pending {
 class TenseForms {
  public:
   explicit TenseForms(int id) : id_(id) {}
-  void Want(const Text& lemma, int tense) {
-    for (const Entry& e : entries_)
-      if (e.tense == tense && *e.lemma == lemma) return;
-    entries_.push_back({&lemma, tense, {}, false});
+  // The entry of (lemma, tense), added when new.
+  size_t Want(Text lemma, int tense) {
+    for (size_t i = 0; i < entries_.size(); ++i)
+      if (entries_[i].tense == tense && entries_[i].lemma == lemma) return i;
+    entries_.push_back({std::move(lemma), tense, {}, false});
+    return entries_.size() - 1;
   }
   // Conjugates what was wanted and not yet built.
   void Build() {
@@ -170,30 +234,25 @@ class TenseForms {
     for (size_t i = 0; i < entries_.size(); ++i)
       if (!entries_[i].built) order.push_back(i);
     std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return *entries_[a].lemma < *entries_[b].lemma; });
+                     [&](size_t a, size_t b) { return entries_[a].lemma < entries_[b].lemma; });
     for (size_t k = 0; k < order.size();) {
       size_t end = k + 1;
-      while (end < order.size() && *entries_[order[end]].lemma == *entries_[order[k]].lemma) ++end;
+      while (end < order.size() && entries_[order[end]].lemma == entries_[order[k]].lemma) ++end;
       // Several tenses of one verb: the engine keeps its analysis meanwhile.
       std::optional<RequestScope> scope;
       if (end - k > 1) scope.emplace();
       for (; k < end; ++k) {
         Entry& e = entries_[order[k]];
-        e.forms = GetTenseFormsSafe(id_, e.tense, *e.lemma, false) + "/";
+        e.forms = GetTenseFormsSafe(id_, e.tense, e.lemma, false) + "/";
         e.built = true;
       }
     }
   }
-  const Text& Forms(const Text& lemma, int tense) const {
-    for (const Entry& e : entries_)
-      if (e.tense == tense && *e.lemma == lemma) return e.forms;
-    static const Text kNone;
-    return kNone;
-  }
+  const Text& Forms(size_t entry) const { return entries_[entry].forms; }
 
  private:
   struct Entry {
-    const Text* lemma;
+    Text lemma;
     int tense;
     Text forms;
     bool built;
@@ -229,71 +288,110 @@ bool Holds(std::string_view forms, int person, std::string_view form) {
   return false;
 }
 
-// GuessLemmas over candidates taken apart (TEvalResource::CandidatesOf), with
+// Whether prefix + word is a verb of the language's database.
+bool IsKnown(int id, const KnownNames::Names* names, uint64_t hash, std::string_view head,
+             std::string_view tail) {
+  const auto search = [&] { return VerbExists(id, Text(head) + Text(tail)); };
+  if (!names) return search();
+  return names->Has(hash, head, tail) && (names->sorted || search());
+}
+
+// Adds the candidates of word's rule runs to pending: every candidate that
+// can make a line, the lemma put after prefix in the line and in the
+// database lookup. With a prefix only the lines of 100% are kept.
+void AddCandidates(int id, const KnownNames::Names* names, std::string_view word,
+                   std::string_view prefix, std::span<const TEvalResource::EndingRun> runs,
+                   std::vector<Pending>& pending) {
+  double total = 0;
+  for (const TEvalResource::EndingRun& run : runs)
+    for (const TEvalResource::RuleParts& r : run.rules)
+      if (!r.empty) total += r.score;
+  // The hash of prefix + the word's first n characters, for every n.
+  uint64_t stemHashes[kMaxVerbWordLength + 2];
+  const bool hashed = word.size() <= kMaxVerbWordLength;
+  if (hashed) {
+    stemHashes[0] = HashOn(kHashBasis, prefix);
+    for (size_t i = 0; i < word.size(); ++i)
+      stemHashes[i + 1] = HashOn(stemHashes[i], word.substr(i, 1));
+  }
+  Text head;  // prefix + the word's stem, when no hash is kept
+  for (const TEvalResource::EndingRun& run : runs) {
+    const size_t stem = word.size() - run.endingLength;
+    const std::string_view kept = word.substr(0, stem);
+    for (const TEvalResource::RuleParts& r : run.rules) {
+      if (r.empty || !r.located || (stem == 0 && r.replacement.empty())) continue;  // never a line
+      bool known;
+      if (hashed) {
+        if (prefix.empty()) {
+          known = IsKnown(id, names, HashOn(stemHashes[stem], r.replacement), kept, r.replacement);
+        } else {
+          head.assign(prefix).append(kept);
+          known = IsKnown(id, names, HashOn(stemHashes[stem], r.replacement), head, r.replacement);
+        }
+      } else {
+        known = VerbExists(id, Text(prefix) + Text(kept) + Text(r.replacement));
+      }
+      const long percent = TEvalResource::PercentOf(r.score, total);
+      const bool certain = known || percent == 100;
+      if (certain || prefix.empty())
+        pending.push_back({&r, word, stem, prefix, percent, known, certain});
+    }
+  }
+}
+
+// GuessLemmas over the rule runs of the form (and of the German retry), with
 // the same lines in the same order. A line below 100% stays only when no
 // candidate is a database verb that produces the form, so the other
 // candidates are only conjugated when none is (a line below 100% never
 // compares equal to one of 100%, so leaving it out early keeps every other
 // line).
 void GuessStructured(int id, std::string_view form, std::string_view retryForm,
-                     std::string_view retryPrefix,
-                     const std::vector<TEvalResource::Candidate>& first,
-                     const std::vector<TEvalResource::Candidate>& retry, bool withInfo,
-                     bool onlyKnown, SortedLines& lines) {
+                     std::string_view retryPrefix, std::span<const TEvalResource::EndingRun> first,
+                     std::span<const TEvalResource::EndingRun> retry, bool withInfo, bool onlyKnown,
+                     SortedLines& lines) {
   const KnownNames::Names* names = Known().NamesOf(id);
-  const Text* lastName = nullptr;  // neighbouring candidates often share their lemma
-  bool lastKnown = false;
-  auto exists = [&](const Text& name) {
-    if (lastName && *lastName == name) return lastKnown;
-    lastName = &name;
-    if (!names)
-      lastKnown = VerbExists(id, name);
-    else
-      lastKnown = names->set.count(name) != 0 && (names->sorted || VerbExists(id, name));
-    return lastKnown;
-  };
   std::vector<Pending> pending;
-  pending.reserve(first.size() + retry.size());
-  for (const TEvalResource::Candidate& c : first) {
-    if (c.lemma.empty() || !c.located) continue;  // never a line
-    const bool known = exists(c.lemma);
-    pending.push_back({&c, form, &c.lemma, known, known || c.percent == 100});
-  }
-  std::vector<Text> retryNames;
-  retryNames.reserve(retry.size());  // the pending entries point into it
-  for (const TEvalResource::Candidate& c : retry) {
-    if (c.lemma.empty() || !c.located) continue;
-    const Text& name = retryNames.emplace_back(Text(retryPrefix) + c.lemma);
-    const bool known = exists(name);
-    const bool certain = known || c.percent == 100;
-    // A retry with a prefix keeps only the lines of 100%.
-    if (certain || retryPrefix.empty()) pending.push_back({&c, retryForm, &name, known, certain});
-  }
+  size_t rules = 0;
+  for (const auto* runs : {&first, &retry})
+    for (const TEvalResource::EndingRun& run : *runs) rules += run.rules.size();
+  pending.reserve(rules);
+  if (!form.empty()) AddCandidates(id, names, form, {}, first, pending);
+  if (!retryForm.empty()) AddCandidates(id, names, retryForm, retryPrefix, retry, pending);
 
   TenseForms tenses(id);
+  std::vector<size_t> entries(pending.size());
   auto decide = [&](bool all) {
-    for (const Pending& p : pending)
-      if (p.produces < 0 && (all || p.certain)) tenses.Want(p.candidate->lemma, p.candidate->tense);
+    bool any = false;
+    for (size_t i = 0; i < pending.size(); ++i)
+      if (pending[i].produces < 0 && (all || pending[i].certain)) {
+        entries[i] = tenses.Want(pending[i].Lemma(), pending[i].rule->tense);
+        any = true;
+      }
+    if (!any) return;
     tenses.Build();
-    for (Pending& p : pending)
+    for (size_t i = 0; i < pending.size(); ++i) {
+      Pending& p = pending[i];
       if (p.produces < 0 && (all || p.certain))
-        p.produces =
-            Holds(tenses.Forms(p.candidate->lemma, p.candidate->tense), p.candidate->person, p.form)
-                ? 1
-                : 0;
+        p.produces = Holds(tenses.Forms(entries[i]), p.rule->person, p.word) ? 1 : 0;
+    }
   };
   decide(false);
   bool found = false;
   for (const Pending& p : pending) found = found || (p.known && p.produces == 1);
   const bool certainOnly = onlyKnown || found;
   if (!certainOnly) decide(true);
+  Text line;
   for (const Pending& p : pending) {
     if (p.produces != 1 || (certainOnly && !p.certain)) continue;
-    const TEvalResource::Candidate& c = *p.candidate;
-    Text line = *p.name;
-    if (withInfo) line.append(c.info);
+    line.assign(p.prefix);
+    line.append(p.word.substr(0, p.stem));
+    line.append(p.rule->replacement);
+    if (withInfo) line.append(p.rule->info);
     line += '[';
-    line += p.known ? Text("100") : std::to_string(c.percent);
+    if (p.known)
+      line += "100";
+    else
+      line += std::to_string(p.percent);
     line += "%]";
     lines.Add(line);
   }
@@ -340,9 +438,9 @@ bool GuessLemmas(const TEvalResource& rules, int id, std::string_view form, std:
   const size_t ge = id == kGermanId ? form.find("ge") : std::string_view::npos;
   const Text retryForm = ge != std::string_view::npos ? Text(form.substr(ge + 2)) + "en" : Text();
   const std::string_view retryPrefix = ge != std::string_view::npos ? form.substr(0, ge) : "";
-  std::vector<TEvalResource::Candidate> first, retry;
-  if (rules.CandidatesOf(id, form, first) &&
-      (ge == std::string_view::npos || rules.CandidatesOf(id, retryForm, retry))) {
+  std::vector<TEvalResource::EndingRun> first, retry;
+  if (rules.RunsOf(id, form, first) &&
+      (ge == std::string_view::npos || rules.RunsOf(id, retryForm, retry))) {
     GuessStructured(id, form, retryForm, retryPrefix, first, retry, withInfo, onlyKnown, lines);
   } else {
     bool found = false;
@@ -351,7 +449,13 @@ bool GuessLemmas(const TEvalResource& rules, int id, std::string_view form, std:
       Collect(rules, id, retryForm, retryPrefix, withInfo, found, lines);
     if (onlyKnown || found) lines.RemoveIf(NotCertain);
   }
-  if (!form.empty() && VerbExists(id, Text(form))) lines.Add(Text(form) + "[100%]");
+  if (!form.empty()) {
+    const KnownNames::Names* names = Known().NamesOf(id);
+    const bool known = form.size() <= kMaxVerbWordLength
+                           ? IsKnown(id, names, HashOn(kHashBasis, form), form, {})
+                           : VerbExists(id, Text(form));
+    if (known) lines.Add(Text(form) + "[100%]");
+  }
   list.push_back(FindNearestVerb(id, Text(form)) + "[-->100%]");
   return true;
 }

@@ -28,12 +28,12 @@ Text TMorpho::GetGuessList() {
   std::vector<Text> lines;
   GuessLemmas(rules_, LanguageId, Word, lines, true, false);
   Text list;
-  for (const Text& line : lines) list += line + "\r\n";
+  for (const Text& line : lines) list.append(line).append("\r\n");
   cached_ = true;
   cachedId_ = LanguageId;
   cachedForm_ = Word;
-  cachedList_ = list;
-  return list;
+  cachedList_ = std::move(list);
+  return cachedList_;
 }
 
 }  // namespace tamlor

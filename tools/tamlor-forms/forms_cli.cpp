@@ -202,22 +202,62 @@ bool PrintVerb(const Request& req, const std::string& verbUtf8, const Text& verb
   return true;
 }
 
-// Prints the guesses of one form as the morphology objects serve them.
-void PrintGuesses(TMorpho& morpho, const std::string& formUtf8, const Text& form, bool withForm,
-                  std::ostream& out) {
+// Appends the guesses of one form to lines as the morphology objects serve
+// them: every line of the guess list with its name, information and
+// percentage, the last (the nearest verb) as "next word".
+void AppendGuesses(TMorpho& morpho, const std::string& formUtf8, const Text& form, bool withForm,
+                   std::string& lines) {
   morpho.Word = form;
-  const int count = morpho.GuessCount();
+  const Text list = morpho.GetGuessList();
+  std::vector<std::string_view> guesses;  // the CR LF-terminated lines of the list
+  for (size_t pos = 0; pos < list.size();) {
+    size_t end = list.find("\r\n", pos);
+    if (end == Text::npos) end = list.size();
+    guesses.push_back(std::string_view(list).substr(pos, end - pos));
+    pos = end + 2;
+  }
+  const int count = guesses.empty() ? 0 : static_cast<int>(guesses.size()) - 1;
+  const std::string shownForm = withForm ? EscapeControls(formUtf8) : std::string();
   for (int i = 0; i <= count; ++i) {
-    const Text line = morpho.GetGuessLine(i);
-    if (withForm) out << EscapeControls(formUtf8) << '\t';
-    out << Win1252ToUtf8(TBaseMorpho::GetGuessName(line)) << '\t';
-    if (i < count)
-      out << TBaseMorpho::GetGuessInfo(line) << '\t' << TBaseMorpho::GetGuessPercentage(line)
-          << "%\n";
-    else
-      out << "next word\n";
+    const std::string_view line =
+        static_cast<size_t>(i) < guesses.size() ? guesses[static_cast<size_t>(i)] : "";
+    if (withForm) lines.append(shownForm).append(1, '\t');
+    AppendWin1252AsUtf8(lines, TBaseMorpho::GetGuessName(line));
+    lines.append(1, '\t');
+    if (i < count) {
+      lines.append(TBaseMorpho::GetGuessInfo(line)).append(1, '\t');
+      char number[16];
+      const auto written =
+          std::to_chars(number, number + sizeof number, TBaseMorpho::GetGuessPercentage(line));
+      lines.append(number, written.ptr).append("%\n");
+    } else {
+      lines.append("next word\n");
+    }
   }
 }
+
+// Prints the guesses of each form read: the output goes out in pieces of
+// about 64 KiB, and what was made before a failure still goes out.
+class GuessPrinter {
+ public:
+  explicit GuessPrinter(std::ostream& out) : out_(out) {}
+  ~GuessPrinter() { Flush(); }
+  GuessPrinter(const GuessPrinter&) = delete;
+  GuessPrinter& operator=(const GuessPrinter&) = delete;
+  void Print(TMorpho& morpho, const std::string& formUtf8, const Text& form, bool withForm) {
+    AppendGuesses(morpho, formUtf8, form, withForm, lines_);
+    if (lines_.size() >= kPiece) Flush();
+  }
+  void Flush() {
+    out_.write(lines_.data(), static_cast<std::streamsize>(lines_.size()));
+    lines_.clear();
+  }
+
+ private:
+  static constexpr size_t kPiece = 64 * 1024;
+  std::ostream& out_;
+  std::string lines_;
+};
 
 }  // namespace
 
@@ -288,12 +328,13 @@ int RunFormsTool(const std::vector<std::string>& args, const std::string& exeDir
     if (req.verb != "-") {
       Text form;
       if (!ToEightBit(req.language, req.verb, form, err)) return 2;
-      PrintGuesses(morpho, req.verb, form, false, out);
+      GuessPrinter(out).Print(morpho, req.verb, form, false);
       return 0;
     }
+    GuessPrinter printer(out);
     while (nextLine()) {
       Text form;
-      if (ToEightBit(req.language, line, form, err)) PrintGuesses(morpho, line, form, true, out);
+      if (ToEightBit(req.language, line, form, err)) printer.Print(morpho, line, form, true);
     }
     return status;
   }
