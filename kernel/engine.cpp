@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace tamlor {
@@ -468,6 +469,55 @@ Text GetTenseFormsSafe(int languageId, int tenseCode, const Text& verb, bool pro
   try {
     uint8_t found = 0;
     return GetTenseForms(languageId, tenseCode, verb, pronouns, found);
+  } catch (...) {
+    return {};
+  }
+}
+
+struct AnalysedVerbs::State {
+  struct Kept {
+    TVerbRecord rec;
+    uint8_t languageAfter = 0;  // the current language the analysis left
+  };
+  std::unordered_map<Text, Kept> verbs[kMaxLanguageId + 1];
+  size_t count = 0;
+  OptionValues options;
+  uint64_t dbGeneration = 0;
+  uint64_t registryGeneration = 0;
+};
+
+AnalysedVerbs::AnalysedVerbs() : state_(std::make_unique<State>()) {}
+AnalysedVerbs::~AnalysedVerbs() = default;
+
+Text AnalysedVerbs::TenseForms(int languageId, int tenseCode, const Text& verb) {
+  if (g_requestScopes > 0 || languageId < 0 || languageId > kMaxLanguageId ||
+      Has(languageId, kOwnTenseForms))
+    return GetTenseFormsSafe(languageId, tenseCode, verb, false);
+  try {
+    CheckVerbWord(verb);
+    State& s = *state_;
+    if (!s.options.AreCurrent() || s.dbGeneration != VerbDbGeneration() ||
+        s.registryGeneration != RegistryGeneration() || s.count >= kKeptVerbs) {
+      for (auto& verbs : s.verbs) verbs.clear();
+      s.count = 0;
+      s.options = OptionValues::Current();
+      s.dbGeneration = VerbDbGeneration();
+      s.registryGeneration = RegistryGeneration();
+    }
+    auto& verbs = s.verbs[static_cast<size_t>(languageId)];
+    auto kept = verbs.find(verb);
+    if (kept == verbs.end()) {
+      State::Kept analysed;
+      analysed.rec = FreshRecord(languageId, verb);
+      AnalyseVerbForLanguage(analysed.rec.Stem, analysed.rec);
+      analysed.languageAfter = CurrentLanguage;
+      kept = verbs.emplace(verb, std::move(analysed)).first;
+      ++s.count;
+    } else {
+      CurrentLanguage = kept->second.languageAfter;
+    }
+    if (kept->second.rec.Model == 0) return {};
+    return BuildTenseForms(kept->second.rec, tenseCode);
   } catch (...) {
     return {};
   }

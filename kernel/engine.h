@@ -27,6 +27,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 
 #include "kernel/language_registry.h"
@@ -80,6 +81,27 @@ int GetExtraInfoNumber(int languageId, const Text& word);
 Text GetTenseForms(int languageId, int tenseCode, const Text& verb, bool pronouns, uint8_t& found);
 // GetTenseForms with any exception turned into the empty text.
 Text GetTenseFormsSafe(int languageId, int tenseCode, const Text& verb, bool pronouns);
+
+// The analyses of the verbs a caller conjugates one tense at a time, many
+// verbs in turn (reverse lookup tries a few candidates per form): TenseForms
+// gives what GetTenseFormsSafe (id, code, verb, false) gives, each verb
+// analysed once while the option flags, the verb database and the registered
+// languages stay as they were (a change of any of them starts afresh). Keeps
+// at most kKeptVerbs verbs; inside a RequestScope, and for a language that
+// builds its forms its own way, it asks GetTenseFormsSafe.
+class AnalysedVerbs {
+ public:
+  static constexpr size_t kKeptVerbs = 16384;
+  AnalysedVerbs();
+  ~AnalysedVerbs();
+  AnalysedVerbs(const AnalysedVerbs&) = delete;
+  AnalysedVerbs& operator=(const AnalysedVerbs&) = delete;
+  Text TenseForms(int languageId, int tenseCode, const Text& verb);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 // The forms strings of several tense codes of one verb, the verb analysed
 // once: each(code, forms, column) for every code in order, with what

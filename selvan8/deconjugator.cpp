@@ -216,8 +216,15 @@ struct Pending {
   }
 };
 
+// The candidates' analyses, kept from form to form: the same verbs come
+// back as candidates of many forms.
+AnalysedVerbs& Analysed() {
+  static AnalysedVerbs analysed;
+  return analysed;
+}
+
 // The forms strings of the (lemma, tense) pairs one form's candidates ask
-// for: each conjugated once, the tenses of one lemma after one analysis.
+// for: each conjugated once, each lemma analysed once.
 class TenseForms {
  public:
   explicit TenseForms(int id) : id_(id) {}
@@ -230,23 +237,11 @@ class TenseForms {
   }
   // Conjugates what was wanted and not yet built.
   void Build() {
-    std::vector<size_t> order;
-    for (size_t i = 0; i < entries_.size(); ++i)
-      if (!entries_[i].built) order.push_back(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return entries_[a].lemma < entries_[b].lemma; });
-    for (size_t k = 0; k < order.size();) {
-      size_t end = k + 1;
-      while (end < order.size() && entries_[order[end]].lemma == entries_[order[k]].lemma) ++end;
-      // Several tenses of one verb: the engine keeps its analysis meanwhile.
-      std::optional<RequestScope> scope;
-      if (end - k > 1) scope.emplace();
-      for (; k < end; ++k) {
-        Entry& e = entries_[order[k]];
-        e.forms = GetTenseFormsSafe(id_, e.tense, e.lemma, false) + "/";
+    for (Entry& e : entries_)
+      if (!e.built) {
+        e.forms = Analysed().TenseForms(id_, e.tense, e.lemma) + "/";
         e.built = true;
       }
-    }
   }
   const Text& Forms(size_t entry) const { return entries_[entry].forms; }
 
