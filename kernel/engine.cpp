@@ -18,6 +18,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace tamlor {
 namespace {
@@ -240,6 +241,17 @@ struct RequestCache {
   int extra = 0;
   uint8_t languageAfter = 0;
   std::array<Forms, kFirstUnusedTenseCode> codes;
+  // The auxiliaries the request's compound tenses analysed: the word, the
+  // record handed in and the one the analysis made of it.
+  struct Auxiliary {
+    uint64_t serial = 0;
+    Text word;
+    TVerbRecord in;
+    TVerbRecord out;
+    OptionValues options;
+    uint8_t languageAfter = 0;
+  };
+  std::vector<Auxiliary> auxiliaries;
 };
 
 // Built before any code runs, so that reaching it costs no guard.
@@ -728,6 +740,52 @@ Text AuxiliaryEntry(int languageId) {
   return d ? Text(d->auxiliary) : Text();
 }
 
+namespace {
+
+// Whether two records hand an analysis the same inputs: every field but the
+// mood, variant and compound flags the tense being built puts.
+bool SameBesidesTense(const TVerbRecord& a, const TVerbRecord& b) {
+  return a.Stem == b.Stem && a.Model == b.Model && a.VerbClass == b.VerbClass &&
+         a.SubClass == b.SubClass && a.Reflexive == b.Reflexive && a.LanguageId == b.LanguageId &&
+         a.Auxiliary == b.Auxiliary && a.Rule == b.Rule && a.ExtraInfoNumber == b.ExtraInfoNumber &&
+         a.FoundInDatabase == b.FoundInDatabase;
+}
+
+// AnalyseVerbForLanguage of an auxiliary. Inside a request each auxiliary is
+// analysed once for the verb: every later compound tense takes the record
+// that analysis made, with its own mood, variant and compound flags, while
+// the option flags are as they were. An analysis that changed those flags
+// is not kept.
+void AnalyseAuxiliary(const Text& word, TVerbRecord& rec) {
+  const uint64_t serial = RequestMemoKey();
+  if (serial == 0) {
+    AnalyseVerbForLanguage(word, rec);
+    return;
+  }
+  std::vector<RequestCache::Auxiliary>& kept = Cache().auxiliaries;
+  for (const RequestCache::Auxiliary& a : kept) {
+    if (a.serial != serial || a.word != word || !SameBesidesTense(a.in, rec) ||
+        !a.options.AreCurrent())
+      continue;
+    const uint8_t mood = rec.Mood, variant = rec.TenseVariant, compound = rec.Compound;
+    rec = a.out;
+    rec.Mood = mood;
+    rec.TenseVariant = variant;
+    rec.Compound = compound;
+    CurrentLanguage = a.languageAfter;
+    return;
+  }
+  const TVerbRecord in = rec;
+  AnalyseVerbForLanguage(word, rec);
+  if (rec.Mood != in.Mood || rec.TenseVariant != in.TenseVariant || rec.Compound != in.Compound)
+    return;
+  if (RequestMemoKey() != serial) return;  // the analysis started another request's verb
+  std::erase_if(kept, [&](const RequestCache::Auxiliary& a) { return a.serial != serial; });
+  kept.push_back({serial, word, in, rec, OptionValues::Current(), CurrentLanguage});
+}
+
+}  // namespace
+
 void LoadAuxiliary(TVerbRecord& rec) {
   const LanguageDescriptor* d = DescriptorOf(rec.LanguageId);
   if (!d) return;
@@ -736,20 +794,20 @@ void LoadAuxiliary(TVerbRecord& rec) {
   const int item = (rec.Auxiliary >= 1 && rec.Auxiliary <= 2) ? rec.Auxiliary : 1;
   switch (d->auxiliaryMode) {
     case AuxiliaryMode::Own:
-      AnalyseVerbForLanguage(d->auxiliaryVerb ? d->auxiliaryVerb() : "", rec);
+      AnalyseAuxiliary(d->auxiliaryVerb ? d->auxiliaryVerb() : "", rec);
       break;
     case AuxiliaryMode::ItemKeepSubClass: {
       const uint8_t subClass = rec.SubClass;
-      AnalyseVerbForLanguage(GetSlashItem(entry, item), rec);
+      AnalyseAuxiliary(GetSlashItem(entry, item), rec);
       rec.SubClass = subClass;
       break;
     }
-    case AuxiliaryMode::Item: AnalyseVerbForLanguage(GetSlashItem(entry, item), rec); break;
+    case AuxiliaryMode::Item: AnalyseAuxiliary(GetSlashItem(entry, item), rec); break;
     case AuxiliaryMode::WholeWithoutReflexive:
       rec.Reflexive = 0;
-      AnalyseVerbForLanguage(entry, rec);
+      AnalyseAuxiliary(entry, rec);
       break;
-    case AuxiliaryMode::Whole: AnalyseVerbForLanguage(entry, rec); break;
+    case AuxiliaryMode::Whole: AnalyseAuxiliary(entry, rec); break;
     case AuxiliaryMode::None: break;
   }
   rec.Reflexive = reflexive;

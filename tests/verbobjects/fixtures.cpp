@@ -119,6 +119,7 @@ void AddRoutines(FakeModule& module, std::integer_sequence<int, I...>) {
 
 void Analyse(int languageId, const Text& word, TVerbRecord& rec) {
   ++Fake().analyses;
+  ++Fake().analysedWords[word];
   rec.SetStem(word);
   rec.LanguageId = static_cast<uint8_t>(languageId);
   if (StartsWith(word, "x")) {
@@ -129,6 +130,7 @@ void Analyse(int languageId, const Text& word, TVerbRecord& rec) {
   const FakeWord w = it == Fake().words.end() ? FakeWord{} : it->second;
   rec.Model = w.model;
   rec.SetRule(w.rule);
+  if (w.auxiliary != 0) rec.Auxiliary = w.auxiliary;
 }
 
 }  // namespace

@@ -60,12 +60,14 @@ void WriteTranslations(const TempDir& dir, const std::vector<TransRecord>& recor
 struct FakeWord {
   uint8_t model = 7;
   std::string rule;
+  uint8_t auxiliary = 0;  // the auxiliary choice given, when not 0
 };
 struct FakeState {
   std::map<std::string, std::string> forms;  // by routine name
   std::map<std::string, FakeWord> words;
-  int calls = 0;     // routine calls since the last reset
-  int analyses = 0;  // words analysed since the last reset
+  int calls = 0;                             // routine calls since the last reset
+  int analyses = 0;                          // words analysed since the last reset
+  std::map<std::string, int> analysedWords;  // how often each word was analysed
 };
 FakeState& Fake();
 

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "fixtures.h"
+#include "kernel/code_pages.h"
 #include "kernel/engine.h"
 #include "kernel/language_options.h"
 #include "kernel/tamlor_strings.h"
@@ -199,6 +201,24 @@ TEST_F(MyVerb, SettingAWordAnalysesItOnceAndBuildsEachTenseOnce) {
   verb_.SetWord(kGalician, 0, "falar");
   EXPECT_EQ(Fake().analyses, analyses + 1);
   EXPECT_EQ(verb_.TenseCell(0, 1, 1), u"fixen");
+}
+
+TEST_F(MyVerb, SettingAWordAnalysesEachAuxiliaryOnce) {
+  // An Italian verb that takes both auxiliaries: every compound tense of
+  // the page joins forms of avere and essere with the participle.
+  constexpr int kItalian = 4;
+  FakeModules italian{{kItalian}};
+  testing_vo::WriteVerbDb(dir_.File("verb.db"), {{kItalian, {{"parlare", 7}}}});
+  ASSERT_EQ(OpenVerbDatabase(dir_.File("verb.db")), 0);
+  Fake().words["parlare"] = {7, "", 3};
+  Fake().forms["Participle"] = "parlato/";
+  Fake().forms["Present"] = "ho/hai/ha/abbiamo/avete/hanno/";
+  Fake().analysedWords.clear();
+  verb_.SetWord(kItalian, 0, "parlare");
+  EXPECT_EQ(Fake().analysedWords,
+            (std::map<std::string, int>{{"avere", 1}, {"essere", 1}, {"parlare", 1}}));
+  EXPECT_NE(verb_.TenseCell(10, 1, 1).find(u"ho parlato"), std::u16string::npos)
+      << Utf16ToUtf8(verb_.TenseCell(10, 1, 1));
 }
 
 TEST_F(MyVerb, AChangedOptionOrDatabaseBuildsTheParadigmAgain) {
