@@ -32,6 +32,10 @@ class TBaseMorpho {
   // A field of a guess line as a client reads it; by default widened from
   // 8-bit text. An analyser whose lines are not 8-bit converts its own.
   virtual WideText ToWide(const Text& field);
+  // A verb of a guess line (its name, the nearest verb) as a client shows it;
+  // by default as ToWide. An analyser whose verbs are written in a notation
+  // gives them in the language's letters.
+  virtual WideText NameToWide(const Text& name) { return ToWide(name); }
 
   // Number of lines of the guess list without the nearest-verb line.
   int GuessCount();

@@ -23,7 +23,7 @@ HRESULT TMorphology::get_Guesses(ComPtr<IGuesses>* v) {
 HRESULT TMorphology::get_NextWord(std::u16string* v) {
   return Guarded(v, [&] {
     TBaseMorpho& morpho = engine_->Morpho();
-    return morpho.ToWide(morpho.GetNextWord());
+    return morpho.NameToWide(morpho.GetNextWord());
   });
 }
 HRESULT TMorphology::get_IsImplemented(bool* v) {
@@ -44,7 +44,7 @@ Tguess::Tguess(const EnginePtr& engine, int index)
     : engine_(engine), line_(engine->Morpho().GetGuessLine(index)) {}
 
 HRESULT Tguess::get_Name(std::u16string* v) {
-  return Guarded(v, [&] { return engine_->Morpho().ToWide(TBaseMorpho::GetGuessName(line_)); });
+  return Guarded(v, [&] { return engine_->Morpho().NameToWide(TBaseMorpho::GetGuessName(line_)); });
 }
 HRESULT Tguess::get_percentage(int32_t* v) {
   return Guarded(v, [&] { return static_cast<int32_t>(TBaseMorpho::GetGuessPercentage(line_)); });

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "kernel/language_registry.h"
+#include "kernel/tamlor_unicode.h"
 #include "languages/registry.h"
 #include "selvan8/deconjugator.h"
 
@@ -22,6 +23,8 @@ void TMorpho::SetLanguage(int id) {
   LanguageId = id;
   Implemented = HasDeconjugationRules(id) ? 1 : 0;
 }
+
+WideText TMorpho::NameToWide(const Text& name) { return TranscriptionToUnicode(LanguageId, name); }
 
 Text TMorpho::GetGuessList() {
   if (cached_ && cachedId_ == LanguageId && cachedForm_ == Word) return cachedList_;

@@ -21,6 +21,8 @@ class TMorpho : public TBaseMorpho {
   // Implemented for the languages that have deconjugation rules.
   void SetLanguage(int id) override;
   Text GetGuessList() override;
+  // The verbs in the language's letters, as its verb list shows them.
+  WideText NameToWide(const Text& name) override;
 
   // Drops the kept list (the verb database changed).
   void ForgetGuesses() { cached_ = false; }

@@ -81,6 +81,26 @@ TEST_F(MainWindowOnSelvan8, VerbsTypedInTheirOwnLettersAndScripts) {
   EXPECT_TRUE(prompts_.empty());
   EXPECT_FALSE(box->lblRefused->isVisibleTo(box));
   ASSERT_EQ(box->MorphoTree->topLevelItemCount(), 2);
+
+  // The verbs it finds are written as the verb list writes them, and choosing
+  // one conjugates it.
+  const struct {
+    const char* sil;
+    const char* typed;
+    const char* verb;
+  } found[] = {{"tur", "çalışıyorum", "çalışmak"}, {"ron", "spălăm", "spăla"}};
+  for (const auto& f : found) {
+    ChooseLanguage(form, f.sil);
+    box->edtInflectedForm->setText(QString::fromUtf8(f.typed));
+    ASSERT_GE(box->MorphoTree->topLevelItemCount(), 2) << f.sil;
+    EXPECT_EQ(box->MorphoTree->topLevelItem(0)->text(0), QString::fromUtf8(f.verb)) << f.sil;
+    emit box->edtInflectedForm->returnPressed();
+    EXPECT_EQ(form.wordFrame->WordEdit->text(), QString::fromUtf8(f.verb)) << f.sil;
+    EXPECT_TRUE(form.wordFrame->pageBrowser->HtmlViewer()->toPlainText().contains(
+        QString::fromUtf8(f.typed)))
+        << f.sil;
+  }
+  for (const Prompt& p : prompts_) ADD_FAILURE() << p.text.toStdString();
 }
 
 class TypingOnSelvan8sto : public MainWindowFixture {
