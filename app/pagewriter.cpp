@@ -335,22 +335,22 @@ QString MarkTenseCells(const QString& html) {
 
 QString RowsPerPerson(const QString& html) {
   static const QRegularExpression kTense(QStringLiteral(
-      "<table border=0><tr><td><p>(.*?)</p></td><td><p>(.*?)</p></td></tr></table>"));
+      "<table border=0( dir=rtl)?><tr><td><p>(.*?)</p></td><td><p>(.*?)</p></td></tr></table>"));
   QString out;
   qsizetype at = 0;
   for (QRegularExpressionMatchIterator it = kTense.globalMatch(html); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
     out += html.mid(at, m.capturedStart() - at);
     at = m.capturedEnd();
-    QStringList pronouns = m.captured(1).split(QStringLiteral("<br>"));
-    QStringList forms = m.captured(2).split(QStringLiteral("<br>"));
+    QStringList pronouns = m.captured(2).split(QStringLiteral("<br>"));
+    QStringList forms = m.captured(3).split(QStringLiteral("<br>"));
     if (!pronouns.isEmpty() && pronouns.last().isEmpty()) pronouns.removeLast();
     if (!forms.isEmpty() && forms.last().isEmpty()) forms.removeLast();
     if (pronouns.size() != forms.size() || forms.isEmpty()) {
       out += m.captured();
       continue;
     }
-    out += QStringLiteral("<table border=0>");
+    out += QStringLiteral("<table border=0%1>").arg(m.captured(1));
     for (qsizetype i = 0; i < forms.size(); ++i)
       out += QStringLiteral(
                  "<tr><td class=\"pronoun\"><p>%1</p></td><td class=\"form\"><p>%2</p></td></tr>")

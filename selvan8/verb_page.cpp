@@ -51,6 +51,58 @@ std::u16string ItemsHtml(int languageId, const Text& forms, const PageSources& s
   return out;
 }
 
+// True when no person of a forms string has a form (every item empty, or
+// the empty pair of a two-script language).
+bool WithoutForms(const Text& forms) {
+  size_t start = 0;
+  for (size_t slash = forms.find('/'); slash != Text::npos;
+       start = slash + 1, slash = forms.find('/', start)) {
+    const std::string_view item = std::string_view(forms).substr(start, slash - start);
+    if (!item.empty() && item != "\\\\") return false;
+  }
+  return true;
+}
+
+// Whether the text of an HTML fragment (tags and entities aside) starts in a
+// script written right to left.
+bool ReadsRightToLeft(std::u16string_view html) {
+  std::u16string text;
+  for (size_t i = 0; i < html.size(); ++i) {
+    const char16_t c = html[i];
+    if (c == u'<' || c == u'&') {
+      const size_t end = html.find(c == u'<' ? u'>' : u';', i);
+      if (end == std::u16string_view::npos) break;
+      i = end;
+      continue;
+    }
+    text += c;
+  }
+  return IsRightToLeftText(text);
+}
+
+// A cell whose tense has no forms stays empty: the heading the template put
+// in it before the marker goes too. result ends where the marker stood.
+void DropCellHeading(std::u16string& result) {
+  const size_t cell = result.rfind(u"<td");
+  if (cell == std::u16string::npos) return;
+  const size_t open = result.find(u'>', cell);
+  if (open == std::u16string::npos) return;
+  const std::u16string_view inside = std::u16string_view(result).substr(open + 1);
+  const size_t first = inside.find_first_not_of(u" \t\r\n");
+  const size_t last = inside.find_last_not_of(u" \t\r\n");
+  if (first == std::u16string_view::npos) return;
+  const std::u16string_view heading = inside.substr(first, last - first + 1);
+  // One heading element <hN>...</hN> and nothing else.
+  if (heading.size() < 9 || heading[0] != u'<' || (heading[1] != u'h' && heading[1] != u'H') ||
+      heading[2] < u'1' || heading[2] > u'6' || heading[3] != u'>')
+    return;
+  const std::u16string_view close = heading.substr(heading.size() - 5);
+  if (close[0] != u'<' || close[1] != u'/' || close[3] != heading[2] || close[4] != u'>' ||
+      heading.find(u'<', 4) != heading.size() - 5)
+    return;
+  result.erase(open + 1);
+}
+
 std::u16string JoinLines16(const std::vector<std::u16string>& lines) {
   std::u16string out;
   for (const std::u16string& l : lines) out += l + kCrLf;
@@ -62,16 +114,20 @@ std::u16string JoinLines16(const std::vector<std::u16string>& lines) {
 std::u16string TenseTableHtml(int languageId, int tenseCode, const Text& verb,
                               const PageSources& sources) {
   if (!sources.forms) return {};
+  const Text forms = sources.forms(languageId, tenseCode, verb, false);
+  if (WithoutForms(forms)) return {};
   const Text pronouns = sources.forms(languageId, tenseCode, verb, true);
   const bool withPronouns = Pos('/', pronouns) > 0 && pronouns != "/";
-  std::u16string out;
-  if (withPronouns) {
-    out += u"<table border=0><tr><td><p>";
-    out += ItemsHtml(languageId, pronouns, sources);
-    out += u"</p></td><td><p>";
-  }
-  out += ItemsHtml(languageId, sources.forms(languageId, tenseCode, verb, false), sources);
-  if (withPronouns) out += u"</p></td></tr></table>";
+  const std::u16string formsHtml = ItemsHtml(languageId, forms, sources);
+  if (!withPronouns) return formsHtml;
+  // Forms in a script written right to left read from the right: pronoun,
+  // then form.
+  std::u16string out = ReadsRightToLeft(formsHtml) ? u"<table border=0 dir=rtl><tr><td><p>"
+                                                   : u"<table border=0><tr><td><p>";
+  out += ItemsHtml(languageId, pronouns, sources);
+  out += u"</p></td><td><p>";
+  out += formsHtml;
+  out += u"</p></td></tr></table>";
   return out;
 }
 
@@ -104,7 +160,11 @@ std::u16string FillPageTemplate(int languageId, const Text& verb, std::vector<st
       int code = 0;
       if (!MarkerTenseCode(name, code)) continue;
       try {
-        result += TenseTableHtml(languageId, code, verb, sources);
+        const std::u16string table = TenseTableHtml(languageId, code, verb, sources);
+        if (table.empty())
+          DropCellHeading(result);
+        else
+          result += table;
       } catch (const std::exception&) {
         // A tense that fails to build leaves its marker without a table.
       }

@@ -28,16 +28,19 @@ struct PageSources {
 };
 
 // The tense's table. With a pronoun column (at least one "/" and not just
-// "/"): "<table border=0><tr><td><p>", each pronoun + "<br>",
+// "/"): "<table border=0><tr><td><p>" ("<table border=0 dir=rtl>..." when the
+// forms are in a script written right to left), each pronoun + "<br>",
 // "</p></td><td><p>", each form + "<br>", "</p></td></tr></table>";
-// without one, only the forms, each followed by "<br>".
+// without one, only the forms, each followed by "<br>". Empty when no person
+// has a form.
 std::u16string TenseTableHtml(int languageId, int tenseCode, const Text& verb,
                               const PageSources& sources);
 
 // The filled text of the conjugation area's lines: each line is appended after
 // CR LF, except that the text before a marker joins the previous line and the
 // marker's table follows it directly. A marker without its "-->" is dropped
-// with the rest of its line.
+// with the rest of its line. A tense without forms leaves its cell empty: a
+// heading element that alone stands in the cell before the marker goes too.
 std::u16string FillPageTemplate(int languageId, const Text& verb, std::vector<std::u16string> lines,
                                 const PageSources& sources);
 

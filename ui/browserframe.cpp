@@ -442,15 +442,19 @@ class TableMirror {
     QString out = Flow(rtl, outside);
     while (pos_ < s_.size()) {
       if (TagAt(pos_) == QLatin1String("/table")) return out + TakeTag();
+      // A row may run its own way (<tr dir=rtl> in a left-to-right table).
+      const bool row = TagAt(pos_) == QLatin1String("tr")
+                           ? Direction(s_.mid(pos_, TagEnd(pos_) - pos_), rtl)
+                           : rtl;
       out += TakeTag();  // <tr>
-      QString lead = Flow(rtl, inCell);
+      QString lead = Flow(row, inCell);
       QStringList cells;
       for (QString name = TagAt(pos_); name == QLatin1String("td") || name == QLatin1String("th");
            name = TagAt(pos_)) {
         const QString tag = TakeTag();
-        cells.push_back(tag + Flow(rtl, inCell));
+        cells.push_back(tag + Flow(row, inCell));
       }
-      if (rtl) std::reverse(cells.begin(), cells.end());
+      if (row) std::reverse(cells.begin(), cells.end());
       out += lead + cells.join(QString());
       if (TagAt(pos_) == QLatin1String("/tr")) out += TakeTag();
       out += Flow(rtl, outside);

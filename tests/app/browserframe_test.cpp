@@ -355,6 +355,11 @@ TEST(MirrorRightToLeftTables, ReversesTheCellsOfRightToLeftRowsOnly) {
       // Comments and text with "<" pass as they are; a page without tables is unchanged.
       {"<p dir=rtl>a < b<!-- <table dir=rtl><tr><td>1<td>2 --></p>",
        "<p dir=rtl>a < b<!-- <table dir=rtl><tr><td>1<td>2 --></p>"},
+      // A row's own dir holds inside a table of the other direction.
+      {"<table><tr dir=\"rtl\"><td>a<td>b</tr><tr><td>c<td>d</tr></table>"
+       "<table dir=rtl><tr dir=ltr><td>e<td>f</tr></table>",
+       "<table><tr dir=\"rtl\"><td>b<td>a</tr><tr><td>c<td>d</tr></table>"
+       "<table dir=rtl><tr dir=ltr><td>e<td>f</tr></table>"},
       // A page cut short inside a row still gives its cells back.
       {"<table dir=rtl><tr><td>1<td>2", "<table dir=rtl><tr><td>2<td>1"},
   };

@@ -92,6 +92,11 @@ TEST(PageRows, EachPersonGetsARow) {
       "<table border=0><tr><td><p>yo<br></p></td><td><p>a<br>b<br></p></td></tr></table>";
   EXPECT_EQ(RowsPerPerson(uneven), uneven);
   EXPECT_EQ(RowsPerPerson("<p>no tense</p>"), "<p>no tense</p>");
+  // A tense in a script written right to left keeps its direction.
+  EXPECT_EQ(RowsPerPerson("<table border=0 dir=rtl><tr><td><p>میں<br></p></td>"
+                          "<td><p>ہوں<br></p></td></tr></table>"),
+            "<table border=0 dir=rtl><tr><td class=\"pronoun\"><p>میں</p></td>"
+            "<td class=\"form\"><p>ہوں</p></td></tr></table>");
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -54,6 +56,31 @@ TEST_F(MainWindowOnSelvan8, VerbsTypedInTheirOwnLettersAndScripts) {
         << c.sil << ": " << text.toStdString();
     Shoot(&form, QString::fromLatin1(c.sil));
   }
+
+  // Hindi and Urdu pages: the present of "to be", which other verbs do not
+  // have, leaves no empty heading; Urdu tenses read from the right, the
+  // pronoun right of its form.
+  THtmlViewer* viewer = form.wordFrame->pageBrowser->HtmlViewer();
+  const auto x = [viewer](const char* text) {
+    const QTextCursor found = viewer->document()->find(QString::fromUtf8(text));
+    EXPECT_FALSE(found.isNull()) << text;
+    return viewer->cursorRect(found).x();
+  };
+  const struct {
+    const char* sil;
+    const char* verb;
+    const char* toBe;
+  } twoScripts[] = {{"hin", "bolnā", "होना"}, {"urd", "bolnā", "ہونا"}};
+  for (const auto& c : twoScripts) {
+    ChooseLanguage(form, c.sil);
+    TypeAndEnter(form, QString::fromUtf8(c.verb));
+    EXPECT_FALSE(viewer->toPlainText().contains(QString::fromUtf8(c.toBe))) << c.sil;
+  }
+  QApplication::processEvents();
+  EXPECT_GT(x("میں"), x("بولتا ہوں"));
+  EXPECT_LT(x("mai\u0303"), x("bolt\u0101 h\u016B\u0303"));
+  for (const Prompt& p : prompts_) ADD_FAILURE() << p.text.toStdString();
+
   prompts_.clear();
   ChooseLanguage(form, "rus");
   TypeAndEnter(form, QString::fromUtf8("читаĝ"));

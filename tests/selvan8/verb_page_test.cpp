@@ -18,7 +18,9 @@ namespace tamlor {
 namespace {
 
 // Tense 0 has pronouns and forms, tense 8 forms only, tense 9 pronouns only,
-// tense 7 throws; everything else is not built. Items come back as "[item]".
+// tense 6 pronouns and empty persons, tense 4 pronouns and forms in Hebrew
+// letters, tense 7 throws; everything else is not built. Items come back as
+// "[item]".
 PageSources FakeSources() {
   PageSources s;
   s.forms = [](int, int code, const Text& verb, bool pronouns) -> Text {
@@ -26,9 +28,13 @@ PageSources FakeSources() {
     if (code == 0) return pronouns ? "yo/t\xFA/" : verb + "o/" + verb + "as/";
     if (code == 8) return pronouns ? "/" : "-/" + verb + "a/";
     if (code == 9) return pronouns ? "yo/" : "";
+    if (code == 6) return pronouns ? "yo/t\xFA/" : "//";
+    if (code == 4) return pronouns ? "ani/" : "kotev/";
     return {};
   };
   s.html = [](int, const Text& item) {
+    if (item == "ani") return std::u16string(u"<b>\u05D0\u05E0\u05D9</b>");
+    if (item == "kotev") return std::u16string(u"&lrm;\u05DB\u05D5\u05EA\u05D1");
     std::u16string out = u"[";
     for (unsigned char c : item) out += static_cast<char16_t>(c);
     return out + u"]";
@@ -46,10 +52,12 @@ TEST(PageTemplate, TenseTables) {
   EXPECT_EQ(TenseTableHtml(1, 0, "habl", s), kPresent);
   // The pronoun column "/" does not count: only the forms.
   EXPECT_EQ(TenseTableHtml(1, 8, "habl", s), u"[-]<br>[habla]<br>");
-  // A tense the language does not build: an empty form column, or nothing.
-  EXPECT_EQ(TenseTableHtml(1, 9, "habl", s),
-            u"<table border=0><tr><td><p>[yo]<br></p></td><td><p></p></td></tr></table>");
-  EXPECT_EQ(TenseTableHtml(1, 5, "habl", s), u"");
+  // A tense without a form in any person (pronouns or not) gives nothing.
+  for (int code : {9, 6, 5}) EXPECT_EQ(TenseTableHtml(1, code, "habl", s), u"") << code;
+  // Forms written right to left: the table reads from the right.
+  EXPECT_EQ(TenseTableHtml(1, 4, "habl", s),
+            u"<table border=0 dir=rtl><tr><td><p><b>\u05D0\u05E0\u05D9</b><br></p></td><td><p>"
+            u"&lrm;\u05DB\u05D5\u05EA\u05D1<br></p></td></tr></table>");
 }
 
 TEST(PageTemplate, MarkersAreReplacedOrRemoved) {
@@ -71,6 +79,14 @@ TEST(PageTemplate, MarkersAreReplacedOrRemoved) {
       {{u"p<!--conjugue=7-->q<!--conjugue=8-->"}, u"pq[-]<br>[habla]<br>\r\n"},
       // A marker without its end: dropped with the rest of the line, no loop.
       {{u"r<!--conjugue=0", u"s"}, u"r\r\n\r\ns"},
+      // A tense without forms empties its cell, the heading alone in it too;
+      // a cell with more than a heading keeps it.
+      {{u"<td valign=\"top\"><h3>Ser</h3>", u"<!--conjugue=6--></td>"},
+       u"\r\n<td valign=\"top\">\r\n</td>"},
+      {{u"<td><h3>Ser</h3><p>x</p>", u"<!--conjugue=6--></td>"},
+       u"\r\n<td><h3>Ser</h3><p>x</p>\r\n</td>"},
+      {{u"<td><h3>Ser</h3>", u"<!--conjugue=8--></td>"},
+       u"\r\n<td><h3>Ser</h3>[-]<br>[habla]<br>\r\n</td>"},
       {{}, u""},
   };
   for (const Case& c : cases) EXPECT_EQ(FillPageTemplate(1, "habl", c.lines, s), c.page);
