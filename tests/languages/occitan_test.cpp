@@ -187,6 +187,30 @@ TEST_F(OccitanTest, ModelSteps) {
   EXPECT_EQ(Forms("lavar", 22), "lavat/");
 }
 
+// The reflexive pronouns elide before a vowel and take the particle en of a
+// verb such as s'enanar; the imperative carries them behind its forms.
+TEST_F(OccitanTest, ReflexivePronounColumn) {
+  struct {
+    const char* verb;
+    int code;
+    const char* pronouns;
+  } cases[] = {
+      {"se lavar", 0, "me/te/se/nos/vos/se/"},
+      {"s'apelar", 0, "m'/t'/s'/nos/vos/s'/"},
+      {"s'apelar", 14, "me/te/se/nos/vos/se/"},
+      {"s'enanar", 0, "me'n/te'n/se'n/nos n'/vos n'/se'n/"},
+      {"s'enanar", 4, "me n'/te n'/se n'/nos n'/vos n'/se n'/"},
+      {"enanar", 14, "me'n/te'n/se'n/nos ne/vos ne/se'n/"},
+      {"s'enanar", 8, "//////"},
+      {"anar", 0, "ieu/tu/el/nosautres/vosautres/eles/"},
+  };
+  for (const auto& c : cases) {
+    uint8_t found = 0;
+    EXPECT_EQ(U(GetTenseForms(8, c.code, W(c.verb), true, found)), c.pronouns)
+        << c.verb << " " << c.code;
+  }
+}
+
 TEST_F(OccitanTest, EveryExemplarFollowsItsModel) {
   ExpectExemplarsListed(Models_occ::kExemplars, "se");
 }

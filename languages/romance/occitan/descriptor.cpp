@@ -2,7 +2,10 @@
 #include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_rows.h"
+#include "kernel/module_toolkit.h"
 #include "kernel/prefix.h"
+#include "kernel/pronoun_column.h"
+#include "kernel/tense_codes.h"
 #include "languages/common/code_page.h"
 #include "languages/common/compound_joins.h"
 #include "languages/romance/occitan/options.h"
@@ -23,6 +26,30 @@ Text JoinCompound(const CompoundParts& parts) {
 }
 
 using namespace prefix;  // the guesser's word helpers
+
+// The reflexive pronouns in front of the forms: me, te, se elide before a
+// vowel (m'apèli, s'es lavat); the particle en follows them, n' before a
+// vowel, 'n after me, te, se and ne after nos, vos before a consonant
+// (me'n vau, se n'anèt, nos ne sèm anats). The imperative carries its
+// pronouns behind the form (lava-te), so its column is empty.
+void AdjustPronouns(PronounColumn& P) {
+  if (P.rec.Reflexive == 0 || P.code >= tense::kFirstNominal) return;
+  if (P.code == tense::kImperative) {
+    P.Clear();
+    return;
+  }
+  const bool en = HasEnParticle(P.rec);
+  for (int i = 1; i <= 6; ++i) {
+    Text& pronoun = P[i];
+    if (pronoun.empty()) continue;
+    const bool vowel = StartsWithPronounVowel(StripFormMarkers(GetSlashItem(P.forms, i)));
+    const bool plural = i == 4 || i == 5;  // nos, vos
+    if (en)
+      pronoun += vowel ? " n'" : plural ? " ne" : "'n";
+    else if (vowel && !plural)
+      pronoun = LeftStr(pronoun, Length(pronoun) - 1) + "'";
+  }
+}
 
 // The ending list: chunk c holds slots 4c+1 to 4c+4, each field followed by a
 // comma; the pronoun rows are fields of it.
@@ -110,6 +137,7 @@ const LanguageDescriptor& Descriptor() {
       .auxiliary = "aver/èsser/"_cp,
       .auxiliaryMode = AuxiliaryMode::ItemKeepSubClass,
       .traits = kCompoundAuxiliaryChoice | kOwnRuleIBothAuxiliaries,
+      .adjustPronouns = &AdjustPronouns,
       .endings = kEndings,
       .pronounBase = 84,
       .guessModel = &GuessModel,

@@ -32,10 +32,10 @@
 //   7a, 7b   the imperative from the subjunctive, person 2 from the stem
 //   8a{x>y}  x replaced in every finished form by the form's ending and y
 // Of the verb's own rule: E, A, I (both) the auxiliary; 0x{x>y} the word
-// before its class is read; 0a, 0b the infinitive; 1s, 1t, 2s, 3t, 3s
-// further forms of the present, preterite, imperfect subjunctive and
-// imperfect; 2a the preterite stem; 4a, 4b the participle; 5a further future
-// and conditional forms.
+// before its class is read; 0n the verb is pronominal with the particle en,
+// written in front of its infinitive (enanar: me'n vau, vai-te'n); 0a, 0b the infinitive; 1s, 1t,
+// 2s, 3t, 3s further forms of the present, preterite, imperfect subjunctive and imperfect; 2a the
+// preterite stem; 4a, 4b the participle; 5a further future and conditional forms.
 namespace tamlor::Taiv_occ {
 
 namespace {
@@ -213,7 +213,18 @@ Text FutureStem(const Text& stem, const Text& rule, int verbClass) {
   return stem + Text(verbClass >= 0 && verbClass <= 7 ? kSuffix[verbClass] : "");
 }
 
+// Every alternative of a form followed by a text; an empty form stays empty.
+Text EachAlternative(const Text& form, std::string_view tail) {
+  if (form.empty()) return form;
+  Text joined;
+  for (int k = 1; k <= CountAlternatives(form); ++k)
+    AddAlternative(joined, GetAlternative(form, k) + Text(tail));
+  return joined;
+}
+
 }  // namespace
+
+bool HasEnParticle(const TVerbRecord& rec) { return HasItem("0n", rec.Rule); }
 
 // ---------------------------------------------------------------------------
 
@@ -229,6 +240,12 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     rec.Reflexive = 1;
   }
   if (common::AnalyseListedVerb(rec, &Conj_occ::LookUpVerb, languageId, rec.Stem) == 0) return;
+  // A verb with the particle en is always pronominal; the particle goes to
+  // the pronouns and the rest conjugates as its own verb.
+  if (HasEnParticle(rec) && StartsWith(rec.Stem, "en")) {
+    rec.Stem = rec.Stem.substr(2);
+    rec.Reflexive = 1;
+  }
 
   Substitution s;
   if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
@@ -351,13 +368,21 @@ Text Imperative(TVerbRecord rec) {
   }
   Substitution s;
   if (s.Read("7b", rule)) p[2] = s.Apply(rec.Stem);
+  if (rec.Reflexive != 0) {
+    // The pronouns follow the imperative: lava-te, anem-nos-ne.
+    const bool en = HasEnParticle(rec);
+    p[2] = EachAlternative(p[2], en ? "-te'n" : "-te");
+    p[4] = EachAlternative(p[4], en ? "-nos-ne" : "-nos");
+    p[5] = EachAlternative(p[5], en ? "-vos-ne" : "-vos");
+  }
   return JoinPersons(p);
 }
 
 Text Infinitive(TVerbRecord rec) {
   static constexpr std::string_view kSuffix[] = {"", "ar", "ir", "ïr"_cp, "er", "re", "e", "ir"};
   const int verbClass = rec.Model == Models_occ::kVenir ? 2 : rec.VerbClass;
-  Text form = rec.Stem + Text(verbClass >= 0 && verbClass <= 7 ? kSuffix[verbClass] : "");
+  Text form = Text(HasEnParticle(rec) ? "en" : "") + rec.Stem +
+              Text(verbClass >= 0 && verbClass <= 7 ? kSuffix[verbClass] : "");
   Substitution s;
   if (s.Read("0a", rec.Rule)) form = s.Apply(form);
   if (s.Read("0b", rec.Rule)) form += ";" + s.to;

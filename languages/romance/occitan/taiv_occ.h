@@ -15,6 +15,10 @@ namespace tamlor::Taiv_occ {
 // Conj_occ::OccitanAccentVowel.
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec);
 
+// True for a verb pronominal with the particle en (own rule "0n":
+// s'enanar, me'n vau); its record's stem no longer holds the particle.
+bool HasEnParticle(const TVerbRecord& rec);
+
 // Present indicative (Mood 0) or subjunctive (Mood 1).
 Text Present(TVerbRecord rec);
 // Imperfect indicative.
