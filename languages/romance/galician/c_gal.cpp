@@ -1,5 +1,5 @@
 // Rule table of Galician (language id 6): the rule string of each model
-// number (1-105). Models not listed here have no rule items: their verbs
+// number (1-106). Models not listed here have no rule items: their verbs
 // follow the regular endings of their class. The items are read by the
 // analysis and the tense routines (taiv_gal.cpp, whose header comment lists
 // each tag); 1e to 1j are kept in the rows but change no form. Texts are
@@ -99,6 +99,8 @@ constexpr RuleRow kRows[] = {
     {103, "1c{i>í}"_cp},
     {104, "1c{u>ú}"_cp},
     {105, "1c{u>ú}"_cp},
+    // prover: ler's endings on the stem of ver, the participle provisto.
+    {106, "1a{>e}/2s{>*in/iche/eu/emos/estes/eron/}/4a{v>visto}"},
 };
 // clang-format on
 

@@ -42,6 +42,7 @@ inline constexpr int kCaer = 95;
 inline constexpr int kLer = 96;
 inline constexpr int kCompor = 97;
 inline constexpr int kParir = 98;
+inline constexpr int kProver = 106;
 
 // The exemplar verb of each named model.
 struct Exemplar {
@@ -57,9 +58,9 @@ inline constexpr Exemplar kExemplars[] = {
     {kQuerer, "querer"}, {kRir, "rir"},       {kSaber, "saber"},
     {kSer, "ser"},       {kSubir, "subir"},   {kTer, "ter"},
     {kTraer, "traer"},   {kValer, "valer"},   {kBeber, "beber"},
-    {kVer, "ver"},       {kVir, "vir"},       {kPedir, "pedir"},
-    {kEnviar, "enviar"}, {kCaer, "caer"},     {kLer, "ler"},
-    {kCompor, "compor"}, {kParir, "parir"},
+    {kVer, "ver"},       {kProver, "prover"}, {kVir, "vir"},
+    {kPedir, "pedir"},   {kEnviar, "enviar"}, {kCaer, "caer"},
+    {kLer, "ler"},       {kCompor, "compor"}, {kParir, "parir"},
 };
 
 }  // namespace tamlor::Models_gal

@@ -95,7 +95,8 @@ std::string_view SimpleStem(int model) {
     case kFacer: return "fac";
     case kTer: return "t";
     case kVer:
-    case kVir: return "v";
+    case kVir:
+    case kProver: return "v";
     case kRir: return "r";
     case kLer: return "l";
     default: return {};
