@@ -54,9 +54,9 @@ TEST(ConjFra, ClassesAndRules) {
   struct {
     int model;
     int group;
-  } groups[] = {{0, 0},   {1, 3},   {2, 3},   {3, 1},   {31, 1},  {32, 2},
-                {34, 1},  {40, 3},  {57, 4},  {69, 4},  {91, 2},  {109, 3},
-                {117, 1}, {119, 2}, {126, 3}, {127, 1}, {129, 1}, {130, 0}};
+  } groups[] = {{0, 0},   {1, 3},   {2, 3},   {3, 1},   {31, 1},  {32, 2},  {34, 1},
+                {40, 3},  {57, 4},  {69, 4},  {91, 2},  {109, 3}, {117, 1}, {119, 2},
+                {126, 3}, {127, 1}, {129, 1}, {130, 3}, {131, 0}};
   for (const auto& g : groups) EXPECT_EQ(Conj_fra::VerbGroup(g.model), g.group) << g.model;
   EXPECT_EQ(Conj_fra::Circumflex('a'), '\xE2');
   EXPECT_EQ(Conj_fra::Circumflex('u'), '\xFB');
@@ -64,7 +64,7 @@ TEST(ConjFra, ClassesAndRules) {
   EXPECT_EQ(GetModelRule(kFrench, Models_fra::kAller),
             "E/1s{all>vais,vas,va,allons,allez,vont,}/1d{ll>ill*}/5a{aller>ir*}");
   EXPECT_EQ(GetModelRule(kFrench, Models_fra::kParler), "");
-  EXPECT_EQ(GetModelRule(kFrench, 130), "");
+  EXPECT_EQ(GetModelRule(kFrench, 131), "");
   EXPECT_EQ(GetModelRule(kFrench, 0), "");
 }
 

@@ -73,7 +73,7 @@ TEST(ConjGal, ClassesPronounsAndRules) {
   EXPECT_EQ(U(Conj_gal::AppendReflexive("lavo;lavei", 1, 1)), "lavome;laveime");
   EXPECT_EQ(U(Conj_gal::AppendReflexive("lavamos", 0, 4)), "lavamos");
   EXPECT_EQ(GetModelRule(kGalician, 0), "");
-  EXPECT_EQ(GetModelRule(kGalician, 106), "");
+  EXPECT_EQ(GetModelRule(kGalician, 107), "");
   EXPECT_EQ(GetModelRule(kGalician, Models_gal::kFalar), "");
   EXPECT_EQ(GetModelRule(kGalician, Models_gal::kTraer), "0r/2a{a>*oux}/2w");
 }

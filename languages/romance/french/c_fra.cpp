@@ -126,6 +126,7 @@ constexpr RuleRow kRows[] = {
     {127, "1a{e>è+}/5a{evre>èvre+}"_cp},  // sevrer: je sèvre, je sèvrerai
     {128, "1a{e>è+}/5a{epe>èpe+}"_cp},  // receper: je recèpe, je recèperai
     {129, "1a{e>è+}/5a{ere>ère+}"_cp},  // liserer: je lisère, je lisèrerai
+    {130, "1a{s>soi*}/1e{s>soy*}/2a{s>s*}/3a{s>soy+}/4a{s>sis*}"},  // assoir (1990): assoyons, assoirai
 };
 // clang-format on
 

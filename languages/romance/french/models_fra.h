@@ -55,7 +55,8 @@ inline constexpr int kRessortir = 122;
 inline constexpr int kModel124 = 124;
 inline constexpr int kChaloir = 125;
 inline constexpr int kModel126 = 126;
-inline constexpr int kLastModel = 129;
+inline constexpr int kAssoir = 130;  // the spelling of 1990 of asseoir's oi forms
+inline constexpr int kLastModel = 130;
 
 // The exemplar verb of each named model a verb of the list follows.
 struct Exemplar {
@@ -104,6 +105,7 @@ inline constexpr Exemplar kExemplars[] = {
     {kRenouveler, "renouveler"},
     {kEtiqueter, "étiqueter"_cp},
     {kRessortir, "ressortir"},
+    {kAssoir, "assoir"},
 };
 
 }  // namespace tamlor::Models_fra

@@ -5,6 +5,7 @@
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
 #include "kernel/module_toolkit.h"
+#include "kernel/pronoun_column.h"
 #include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
@@ -41,7 +42,7 @@ bool InRange(int model, int first, int last) { return model >= first && model <=
 
 // The verbs in -oir and their like lose three letters, the others two.
 bool LongInfinitiveEnding(int model) {
-  return InRange(model, 52, 72) || model == 116 || model == 125 || model == 126;
+  return InRange(model, 52, 72) || model == 116 || model == 125 || model == 126 || model == kAssoir;
 }
 
 Text StemOf(const TVerbRecord& rec, int extra = 0) {
@@ -76,7 +77,7 @@ int PreteriteGroup(int model) {
       {92, 92, 3},   {93, 94, 2},   {95, 95, 3},   {96, 96, 2},   {97, 105, 3},  {106, 108, 2},
       {109, 109, 3}, {110, 111, 2}, {112, 112, 3}, {113, 113, 2}, {114, 115, 3}, {116, 116, 2},
       {117, 118, 1}, {119, 119, 3}, {120, 120, 2}, {121, 122, 3}, {123, 123, 1}, {124, 124, 3},
-      {125, 126, 2}, {127, 129, 1},
+      {125, 126, 2}, {127, 129, 1}, {130, 130, 3},
   };
   for (const Range& r : kRanges)
     if (InRange(model, r.first, r.last)) return r.group;
@@ -309,6 +310,16 @@ Text Infinitive(TVerbRecord rec) {
   Substitution s;
   if (s.Read("0a", rec.Rule)) form = s.Apply(form);
   if (s.Read("0b", rec.Rule)) form += ";" + s.to;
+  // A reflexive verb is named with its pronoun, elided before a vowel or a
+  // mute h (se lever, s'habiller, se haïr).
+  if (rec.Reflexive == 1) {
+    const bool aspirated = rec.Model == kHair;
+    form = MapAlternatives(form, [aspirated](std::string_view alt) {
+      const bool elides =
+          StartsWithPronounVowel(alt) || (!alt.empty() && alt.front() == 'h' && !aspirated);
+      return Text(elides ? "s'" : "se ") + Text(alt);
+    });
+  }
   return form + "/";
 }
 

@@ -5,6 +5,7 @@
 #include "kernel/language_registry.h"
 #include "kernel/letters.h"
 #include "kernel/module_toolkit.h"
+#include "kernel/pronoun_column.h"
 #include "languages/common/auxiliary_choice.h"
 #include "languages/common/code_page.h"
 #include "languages/common/listed_verb.h"
@@ -390,6 +391,11 @@ Text Infinitive(TVerbRecord rec) {
     const size_t semicolon = form.find(';');
     form.insert(semicolon == Text::npos ? form.size() : semicolon, "+");
   }
+  // A reflexive verb is named with its pronoun: se lavar, s'apelar.
+  if (rec.Reflexive != 0)
+    form = MapAlternatives(form, [](std::string_view alt) {
+      return Text(StartsWithPronounVowel(alt) ? "s'" : "se ") + Text(alt);
+    });
   return form + "/";
 }
 
