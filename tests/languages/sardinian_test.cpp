@@ -50,11 +50,23 @@ TEST_F(SardinianTest, AnalyseVerb) {
   EXPECT_EQ(Analyse("essere").Model, Models_sar::kEssere);
   EXPECT_EQ(Analyse("aere").Stem, "a");
   EXPECT_EQ(Analyse("aere").Model, Models_sar::kAere);
-  // No guesser: an unlisted infinitive gets no model and no forms.
-  for (const char* unlisted : {"xyzare", "muilare", "cantar", ""}) {
+  // An unlisted infinitive takes the model of its ending; a word that ends
+  // in none of the three gets no model and no forms.
+  EXPECT_EQ(Analyse("xyzare").Model, Models_sar::kCantare);
+  EXPECT_EQ(Analyse("xyzare").FoundInDatabase, 0);
+  EXPECT_EQ(Forms("xyzere", 0), "xyzo/xyzes/xyzet/xyzimus/xyzides/xyzent/");
+  for (const char* unlisted : {"cantar", "xyz", ""}) {
     EXPECT_EQ(Analyse(unlisted).Model, 0) << unlisted;
     EXPECT_EQ(Forms(unlisted, 0), "") << unlisted;
   }
+  // The dictionaries' stress accent is read away: the listed verb.
+  const TVerbRecord ponnere = Analyse("pònnere");
+  EXPECT_EQ(ponnere.FoundInDatabase, 1);
+  EXPECT_EQ(ponnere.Stem, "ponn");
+  // An unlisted prefix compound of a listed verb with an own rule takes it;
+  // one of a regular verb is the regular verb (ri + cantare).
+  EXPECT_EQ(Analyse("opponnere").Rule, Analyse("ponnere").Rule);
+  EXPECT_EQ(Analyse("ricantare").Rule, "");
 }
 
 // The auxiliary: aere; essere by an own "E"; both by an own "I", which marks
@@ -97,7 +109,7 @@ TEST_F(SardinianTest, VerbList) {
   EXPECT_TRUE(found);
   EXPECT_EQ(LookUpVerb(12, "essere", "", found, rule), Models_sar::kEssere);
   EXPECT_TRUE(found);
-  // No guesser: every listed verb names its model.
+  // Every listed verb names its model.
   for (int i = 1; i <= VerbCount(12); ++i) {
     Text own;
     int32_t model = 0;

@@ -2,6 +2,7 @@
 #include "kernel/engine.h"
 #include "kernel/language_descriptor.h"
 #include "kernel/language_rows.h"
+#include "kernel/prefix.h"
 #include "languages/common/code_page.h"
 #include "languages/romance/sardinian/taiv_sar.h"
 
@@ -47,6 +48,11 @@ constexpr const char* kEndings[] = {
 };
 // clang-format on
 
+// The model of an unlisted verb: the class of its ending.
+int GuessModel(const Text& w) {
+  return prefix::FirstMatchOr(w, {{"are", 1}, {"ere", 2}, {"ire", 3}}, 0);
+}
+
 // The codes the page has no place for: no forms.
 Text NotInLayout(TVerbRecord, int, const CodeEntry&) { return Text(); }
 
@@ -81,6 +87,7 @@ const LanguageDescriptor& Descriptor() {
       .codes = {CodeOwn(6, &NotInLayout), CodeOwn(16, &NotInLayout)},
       .endings = kEndings,
       .pronounBase = 84,
+      .guessModel = &GuessModel,
       .ruleTable = &C_sar::GetRule,
       .compoundJoin = CompoundJoin::Plain,
       .reflexiveSpelling = ReflexiveSpelling::Marked,

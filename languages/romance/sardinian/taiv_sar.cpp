@@ -3,6 +3,8 @@
 #include "kernel/language_registry.h"
 #include "kernel/module_toolkit.h"
 #include "languages/common/auxiliary_choice.h"
+#include "languages/common/code_page.h"
+#include "languages/common/compound_verb.h"
 #include "languages/common/rule_items.h"
 #include "languages/romance/sardinian/conj_sar.h"
 #include "languages/romance/sardinian/models_sar.h"
@@ -80,6 +82,25 @@ PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
   return f;
 }
 
+// The dictionaries' stress accent (pònnere, tìmere): the list writes its
+// infinitives without it.
+Text WithoutStressAccent(const Text& word) {
+  static constexpr std::string_view kAccented = "àáèéìíòóùú"_cp;
+  static constexpr std::string_view kPlain = "aaeeiioouu";
+  Text plain = word;
+  for (char& c : plain) {
+    const size_t at = kAccented.find(c);
+    if (at != std::string_view::npos) c = kPlain[at];
+  }
+  return plain;
+}
+
+// The prefixes of compounds, shortest first: the longest listed verb wins.
+constexpr std::string_view kCompoundPrefixes[] = {
+    "a",   "s",   "ab",  "ad",   "de",    "es",     "is",    "in",   "im",  "ob",
+    "op",  "re",  "ri",  "cum",  "cun",   "con",    "des",   "dis",  "pre", "pro",
+    "sub", "sus", "tra", "tras", "intra", "contra", "torra", "subra"};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -88,15 +109,26 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.SetStem(word);
   rec.Model = 0;
   rec.Reflexive = 0;
+  rec.Stem = WithoutStressAccent(rec.Stem);
   Text rule;
   bool found = false;
   int model = Conj_sar::LookUpVerb(languageId, rec.Stem, rule, found);
   if (model < 0) model = -model;  // listed but not common
   if (model > 255) model = 0;
+  if (!found) {
+    // An unlisted compound of a listed irregular verb conjugates as that
+    // verb; any other unlisted verb takes the model of its ending.
+    const common::CompoundOfListedVerb compound = common::FindCompoundOfListedVerb(
+        languageId, rec.Stem, kCompoundPrefixes, &Conj_sar::LookUpVerb, 5);
+    if (compound.model != 0) {
+      model = compound.model;
+      rule = compound.rule;
+    }
+  }
   rec.SetRule(rule);
   rec.FoundInDatabase = found ? 1 : 0;
   rec.Model = static_cast<uint8_t>(model);
-  if (rec.Model == 0) return;  // no guesser: an unlisted verb has no forms
+  if (rec.Model == 0) return;
 
   Substitution s;
   if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
