@@ -63,4 +63,18 @@ inline CompoundOfListedVerb FindCompoundOfListedVerb(
   return {};
 }
 
+// For a record whose word the list lacks: the model and rule of the listed
+// verb it compounds (FindCompoundOfListedVerb), when there is one. True when
+// the record took them.
+inline bool TakeCompoundOfListedVerb(int languageId, std::string_view word, TVerbRecord& rec,
+                                     std::span<const std::string_view> prefixes,
+                                     LanguageLookUp lookUp, size_t minBase = 3) {
+  if (rec.FoundInDatabase != 0) return false;
+  const CompoundOfListedVerb compound =
+      FindCompoundOfListedVerb(languageId, word, prefixes, lookUp, minBase);
+  if (compound.model == 0) return false;
+  RecordListedVerb(compound.model, compound.rule, false, rec);
+  return true;
+}
+
 }  // namespace tamlor::common

@@ -6,6 +6,7 @@
 
 #include "kernel/endings.h"
 #include "kernel/rule_tables.h"
+#include "languages/common/compound_verb.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/module_tables.h"
 
@@ -30,6 +31,65 @@ int FakeLookUp(std::string_view word, Text& rule, bool& found) {
 int FakeLanguageLookUp(int languageId, std::string_view word, Text& rule, bool& found) {
   EXPECT_EQ(languageId, 7);
   return FakeLookUp(word, rule, found);
+}
+
+// A small verb list of a language without a guesser: an irregular verb,
+// one with an own participle and a regular one (model 0: the ending's).
+int FakeSpanishList(int /*languageId*/, std::string_view word, Text& rule, bool& found) {
+  struct Entry {
+    std::string_view word;
+    int model;
+    const char* rule;
+  };
+  static constexpr Entry kList[] = {
+      {"poner", 49, ""}, {"morir", 30, "4a{>muerto}/E"}, {"cantar", 0, ""}};
+  for (const Entry& e : kList)
+    if (e.word == word) {
+      found = true;
+      rule = e.rule;
+      return e.model;
+    }
+  found = false;
+  rule.clear();
+  return 0;
+}
+
+// An unlisted word made of a prefix and a listed verb of its own model or
+// rule takes them, the prefix in front of a whole participle; a regular base,
+// an unknown base, a base shorter than asked or a prefix not in the list
+// gives nothing; the shortest prefix (longest base) is tried first.
+TEST(CompoundVerb, TakesTheListedVerbsModelAndRule) {
+  constexpr int kNoGuesser = 250;
+  constexpr std::string_view kPrefixes[] = {"re", "ante", "entre", "sobrere"};
+  const struct {
+    const char* word;
+    int model;
+    const char* rule;
+  } cases[] = {{"anteponer", 49, ""},    {"entremorir", 30, "4a{>entremuerto}/E"},
+               {"sobrereponer", 49, ""}, {"recantar", 0, ""},
+               {"rexyzar", 0, ""},       {"poner", 0, ""},
+               {"conponer", 0, ""}};
+  for (const auto& c : cases) {
+    const common::CompoundOfListedVerb found =
+        common::FindCompoundOfListedVerb(kNoGuesser, c.word, kPrefixes, &FakeSpanishList);
+    EXPECT_EQ(found.model, c.model) << c.word;
+    EXPECT_EQ(found.rule, c.rule) << c.word;
+  }
+  EXPECT_EQ(
+      common::FindCompoundOfListedVerb(kNoGuesser, "reponer", kPrefixes, &FakeSpanishList, 6).model,
+      0);
+
+  TVerbRecord listed;
+  listed.FoundInDatabase = 1;
+  listed.Model = 5;
+  EXPECT_FALSE(
+      common::TakeCompoundOfListedVerb(kNoGuesser, "reponer", listed, kPrefixes, &FakeSpanishList));
+  EXPECT_EQ(listed.Model, 5);
+  TVerbRecord unlisted;
+  EXPECT_TRUE(common::TakeCompoundOfListedVerb(kNoGuesser, "reponer", unlisted, kPrefixes,
+                                               &FakeSpanishList));
+  EXPECT_EQ(unlisted.Model, 49);
+  EXPECT_EQ(unlisted.FoundInDatabase, 0);
 }
 
 // A model outside a byte is no model; the record keeps the rule and the

@@ -3,6 +3,7 @@
 #include "kernel/language_registry.h"
 #include "kernel/module_toolkit.h"
 #include "languages/common/code_page.h"
+#include "languages/common/compound_verb.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
 #include "languages/romance/asturian/conj_ast.h"
@@ -97,13 +98,25 @@ PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
 
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// The prefixes of compounds, shortest first: the longest listed verb wins.
+constexpr std::string_view kCompoundPrefixes[] = {
+    "a",   "de",  "di",  "en",  "es",   "im",    "in",    "re",    "com",    "con",  "des",
+    "dis", "pre", "pro", "sub", "ante", "entre", "inter", "sobre", "contra", "tres", "trans"};
+
+}  // namespace
+
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.SetStem(word);
   rec.Model = 0;
   rec.Reflexive = 0;
   rec.Auxiliary = 1;
-  if (common::AnalyseListedVerb(rec, &Conj_ast::LookUpVerb, languageId, rec.Stem) == 0)
-    rec.Model = static_cast<uint8_t>(Conj_ast::InfinitiveClass(rec.Stem));
+  common::AnalyseListedVerb(rec, &Conj_ast::LookUpVerb, languageId, rec.Stem);
+  // An unlisted compound of a listed irregular verb (anteponer, contravenir).
+  common::TakeCompoundOfListedVerb(languageId, rec.Stem, rec, kCompoundPrefixes,
+                                   &Conj_ast::LookUpVerb);
+  if (rec.Model == 0) rec.Model = static_cast<uint8_t>(Conj_ast::InfinitiveClass(rec.Stem));
   if (rec.Model == 0) return;
 
   Substitution s;

@@ -10,6 +10,7 @@
 #include "kernel/module_toolkit.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/common/code_page.h"
+#include "languages/common/compound_verb.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
 #include "languages/romance/catalan/conj_cat.h"
@@ -220,6 +221,16 @@ Text LastAccent(const TVerbRecord& rec) {
   return Conj_cat::LastAccentedVowel(rec.Stem);
 }
 
+namespace {
+
+// The prefixes of compounds, shortest first: the longest listed verb wins.
+constexpr std::string_view kCompoundPrefixes[] = {
+    "a",   "de",  "di",    "en",    "em",    "es",     "ex",    "im",    "in",
+    "re",  "com", "con",   "des",   "dis",   "mal",    "per",   "pre",   "pro",
+    "sub", "ben", "sobre", "entre", "inter", "contra", "trans", "circum"};
+
+}  // namespace
+
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.SetStem(word);
   rec.Reflexive = 0;
@@ -231,6 +242,9 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     rec.Reflexive = 1;
   }
   common::AnalyseListedVerb(rec, &Conj_cat::LookUpVerb, languageId, rec.Stem);
+  // An unlisted compound of a listed irregular verb (percórrer, revenir).
+  common::TakeCompoundOfListedVerb(languageId, rec.Stem, rec, kCompoundPrefixes,
+                                   &Conj_cat::LookUpVerb);
   Substitution s;
   if (rec.Model != 0 && s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
   rec.VerbClass = static_cast<uint8_t>(Conj_cat::VerbClass(rec.Stem));

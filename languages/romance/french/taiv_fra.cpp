@@ -7,6 +7,7 @@
 #include "kernel/module_toolkit.h"
 #include "kernel/pronoun_column.h"
 #include "languages/common/code_page.h"
+#include "languages/common/compound_verb.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
 #include "languages/romance/french/conj_fra.h"
@@ -266,6 +267,15 @@ PresentForms BothMoodsOfPresent(const TVerbRecord& rec) {
 // ---------------------------------------------------------------------------
 // Analysis.
 
+namespace {
+
+// The prefixes of compounds, shortest first: the longest listed verb wins.
+constexpr std::string_view kCompoundPrefixes[] = {
+    "a",    "dé"_cp, "di",     "en",  "em",  "re",  "ré"_cp, "com",   "con",   "dés"_cp, "dis",
+    "entr", "mal",   "pré"_cp, "pro", "sub", "sur", "trans", "entre", "inter", "contre"};
+
+}  // namespace
+
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.SetStem(word);
   rec.Model = 0;
@@ -282,6 +292,9 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   }
   if (model == 0) model = Conj_fra::LookUpVerb(languageId, rec.Stem, rule, found);
   common::RecordListedVerb(model, rule, found, rec);
+  // An unlisted compound of a listed irregular verb (repourvoir).
+  common::TakeCompoundOfListedVerb(languageId, rec.Stem, rec, kCompoundPrefixes,
+                                   &Conj_fra::LookUpVerb);
   rec.VerbClass = static_cast<uint8_t>(Conj_fra::VerbGroup(rec.Model));
   rec.Auxiliary = 1;
   if (rec.Model == 0) return;

@@ -7,6 +7,7 @@
 #include "kernel/letters.h"
 #include "kernel/module_toolkit.h"
 #include "languages/common/code_page.h"
+#include "languages/common/compound_verb.h"
 #include "languages/romance/galician/conj_gal.h"
 #include "languages/romance/galician/models_gal.h"
 #include "languages/romance/galician/options.h"
@@ -133,7 +134,8 @@ Text AccentCompound(const Text& form, int prefixLength) {
 void AccentCompoundPersons(const TVerbRecord& rec, Persons& p) {
   // A compound is the simple verb's stem behind a prefix (crer is no
   // compound of ler).
-  const std::string_view simple = SimpleStem(rec.Model);
+  std::string_view simple = SimpleStem(rec.Model);
+  if (rec.Model == kLer && EndsWith(rec.Stem, "cr")) simple = "cr";  // descrer: descrés
   const int prefixLength = Length(rec.Stem) - static_cast<int>(simple.size());
   if (simple.empty() || prefixLength <= 0 || !EndsWith(rec.Stem, simple)) return;
   for (int n = 1; n <= 6; ++n) p[n] = AccentCompound(p[n], prefixLength);
@@ -244,6 +246,15 @@ Text WithArchaicE(const Text& form) {
 
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// The prefixes of compounds, shortest first: the longest listed verb wins.
+constexpr std::string_view kCompoundPrefixes[] = {
+    "abs", "sus", "a",   "de",  "di",  "en",  "es",   "ex",    "im",    "in",    "re",     "com",
+    "con", "des", "dis", "pre", "pro", "sub", "ante", "entre", "inter", "sobre", "contra", "trans"};
+
+}  // namespace
+
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.SetStem(word);
   rec.Reflexive = 0;
@@ -258,6 +269,10 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   if (model > 255) model = 0;
   rec.SetRule(rule);
   rec.FoundInDatabase = found ? 1 : 0;
+  // An unlisted compound of a listed irregular verb (descrer, contrafacer).
+  if (common::TakeCompoundOfListedVerb(languageId, rec.Stem, rec, kCompoundPrefixes,
+                                       &Conj_gal::LookUpVerb))
+    model = rec.Model;
 
   // The models whose infinitive the routines read in an older shape.
   struct NormalForm {

@@ -7,6 +7,7 @@
 #include "kernel/letters.h"
 #include "kernel/module_toolkit.h"
 #include "languages/common/code_page.h"
+#include "languages/common/compound_verb.h"
 #include "languages/common/listed_verb.h"
 #include "languages/common/rule_items.h"
 #include "languages/romance/romanian/conj_rom.h"
@@ -278,6 +279,15 @@ Text JoinReflexive(int person, const Text& form) {
 
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// The prefixes of compounds, shortest first: the longest listed verb wins.
+constexpr std::string_view kCompoundPrefixes[] = {"a",    "de",    "în"_cp,  "re",     "des",
+                                                  "dez",  "pre",   "pro",    "rås"_cp, "sub",
+                                                  "ante", "supra", "contra", "inter",  "trans"};
+
+}  // namespace
+
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   Text text(word);
   for (const char* breve : {"A", "ã"_cp, "ä"_cp}) text = ReplaceAll(text, breve, "å"_cp);
@@ -288,6 +298,10 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     rec.Reflexive = 1;
   }
   int model = common::AnalyseListedVerb(rec, &Conj_rom::LookUpVerb, languageId, rec.Stem);
+  // An unlisted compound of a listed irregular verb (contrapune, răsface).
+  if (common::TakeCompoundOfListedVerb(languageId, rec.Stem, rec, kCompoundPrefixes,
+                                       &Conj_rom::LookUpVerb))
+    model = rec.Model;
   Substitution s;
   if (s.Read("0x", rec.Rule)) rec.Stem = Short30(s.Apply(rec.Stem));
   rec.VerbClass = static_cast<uint8_t>(Conj_rom::VerbClass(rec.Stem));

@@ -15,6 +15,7 @@
 #include "kernel/request_memo.h"
 #include "kernel/tamlor_strings.h"
 #include "languages/common/code_page.h"
+#include "languages/common/compound_verb.h"
 #include "languages/common/rule_items.h"
 #include "languages/romance/spanish/conj_esp.h"
 #include "languages/romance/spanish/models_esp.h"
@@ -1035,6 +1036,16 @@ void ModelReflexiveImperative(const TVerbRecord& rec, Persons& persons) {
 
 }  // namespace
 
+namespace {
+
+// The prefixes of compounds, shortest first: the longest listed verb wins.
+constexpr std::string_view kCompoundPrefixes[] = {
+    "a",    "co",    "de",    "di",    "en",    "em",    "ex",     "im",    "in",   "re",
+    "con",  "com",   "des",   "dis",   "mal",   "pre",   "pro",    "sub",   "ante", "bien",
+    "tras", "entre", "inter", "sobre", "super", "trans", "contra", "circun"};
+
+}  // namespace
+
 void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
   rec.SetStem(word);
   rec.Model = 0;
@@ -1054,6 +1065,15 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     model = Conj_esp::LookUpVerb(languageId, rec.Stem, rule, found);
     rec.SetRule(rule);
     rec.FoundInDatabase = found ? 1 : 0;
+  }
+  if (rec.FoundInDatabase == 0) {
+    // An unlisted compound of a listed irregular verb (entredecir, antever).
+    const common::CompoundOfListedVerb compound = common::FindCompoundOfListedVerb(
+        languageId, rec.Stem, kCompoundPrefixes, &Conj_esp::LookUpVerb);
+    if (compound.model != 0) {
+      model = compound.model;
+      rec.SetRule(compound.rule);
+    }
   }
   rec.VerbClass = static_cast<uint8_t>(Conj_esp::EndingClass(rec.Stem));
   if (model == 0 && rec.VerbClass != 0) model = rec.VerbClass + 4;
