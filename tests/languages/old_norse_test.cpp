@@ -169,7 +169,7 @@ TEST_F(OldNorseTest, ReferenceParadigmsOfTheGrammars) {
   const int rows = CheckReferenceTable(
       "germanic/old_norse", [](const std::string& verb, int code) { return Forms(verb, code); },
       &Plain);
-  EXPECT_EQ(rows, (41 + 10) * 8);  // the exemplars and ten listed verbs
+  EXPECT_EQ(rows, (45 + 10) * 8);  // the exemplars and ten listed verbs
 }
 
 TEST_F(OldNorseTest, VerbListCoversTheClasses) {
@@ -186,9 +186,13 @@ TEST_F(OldNorseTest, VerbListCoversTheClasses) {
        "a",
        34},
       {"bera", 40},
+      {"koma", 41},
       {"gefa", 50},
       {"fara", 60},
       {"falla", 70},
+      {"l\xC3\xA1ta", 71},
+      {"heita", 72},
+      {"hlaupa", 73},
       {"telja", 100},
       {"d\xC5\x93ma", 110},
       {"kalla", 120},

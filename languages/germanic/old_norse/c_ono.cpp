@@ -21,9 +21,13 @@ constexpr RuleRow kRows[] = {
     {33, "0a{a>}/1p4/1q7/3b{e>*a}/3c{e>*u}/3h{e>*y}/3p8/3q7/4a{e>*u}/4p{>inn}"},  // drekka
     {34, "0a{a>}/1p4/1q7/3b{e>*a}/3E{ðt>+t}/3c{ver>*ur}/3h{ver>*yr}/3p8/3q7/4a{ver>*or}/4p{>inn}"_cp},  // verða
     {40, "0a{a>}/1p4/1q7/3b{e>*a}/3c{e>*á}/3h{e>*æ}/3p8/3q7/4a{e>*o}/4p{>inn}"_cp},  // bera
+    {41, "0a{a>}/1b{o>*e}/1p4/1q7/3c{o>*ó}/3h{o>*œ}/3p8/3q7/4p{>inn}"_cp},  // koma
     {50, "0a{a>}/1p4/1q7/3b{e>*a}/3E{ðt/tt/>+tt/+zt/}/3c{e>*á}/3h{e>*æ}/3p8/3q7/4p{>inn}"_cp},  // gefa
     {60, "0a{a>}/1b{a>*e}/1e{a>+O}/1p4/1q7/3a{a>*ó}/3E{ðt>+tt}/3h{*ó>*œ}/3p8/3q7/4p{>inn}"_cp},  // fara
     {70, "0a{a>}/1b{a>*e}/1e{a>+O}/1p4/1q7/3a{a>*é}/3b{ld>lt}/3E{ltt>l+zt}/3p8/3q7/4p{>inn}"_cp},  // falla; halda: the past singular in -lt (hélt, hélzt)
+    {71, "0a{a>}/1b{á>*æ}/1p4/1q7/3a{á>*é}/3E{tt>+zt}/3p8/3q7/4p{>inn}"_cp},  // láta, ráða, gráta, blása
+    {72, "0a{a>}/1p4/1q7/3a{ei>*é}/3E{tt>+zt}/3p8/3q7/4p{>inn}"_cp},  // heita, leika
+    {73, "0a{a>}/1b{au>*ey}/1p4/1q7/3a{au>*jó}/3h{*jó>*ý}/3p8/3q7/4p{>inn}"_cp},  // hlaupa, ausa
     {100, "0a{a>}/1b{j>}/1d{j>+}/1p4/1i{j>+}/1q7/3b{elj>*al}/3c{elj>*Ol}/3h{elj>*el}/3p9/3q11/4a{elj>*al}/4p{>iðr}/6a{j>/+/////}"_cp},  // telja
     {101, "0a{a>}/1b{j>}/1d{j>+}/1p4/1i{j>+}/1q7/3b{erj>*ar}/3c{erj>*Or}/3h{erj>*er}/3p9/3q11/4a{erj>*ar}/4p{>iðr}/6a{j>/+/////}"_cp},  // berja
     {110, "0a{a>}/1p5/1q7/3F{llð/ggð/ðð/tð/>+lð/+gð/+dd/+tt/}/3p9/3q11/4p{>ðr}"_cp},  // dœma: the past subjunctive keeps the dental (dœmða)
