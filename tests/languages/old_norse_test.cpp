@@ -169,7 +169,7 @@ TEST_F(OldNorseTest, ReferenceParadigmsOfTheGrammars) {
   const int rows = CheckReferenceTable(
       "germanic/old_norse", [](const std::string& verb, int code) { return Forms(verb, code); },
       &Plain);
-  EXPECT_EQ(rows, (45 + 10) * 8);  // the exemplars and ten listed verbs
+  EXPECT_EQ(rows, (52 + 10) * 8);  // the exemplars and ten listed verbs
 }
 
 TEST_F(OldNorseTest, VerbListCoversTheClasses) {

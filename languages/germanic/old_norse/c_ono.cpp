@@ -20,14 +20,21 @@ constexpr RuleRow kRows[] = {
     {32, "0a{a>}/1p4/1q7/3b{inn>*ann}/3c{inn>*und}/3h{inn>*ynd}/3p8/3q7/4a{inn>*und}/4p{>inn}"},  // finna
     {33, "0a{a>}/1p4/1q7/3b{e>*a}/3c{e>*u}/3h{e>*y}/3p8/3q7/4a{e>*u}/4p{>inn}"},  // drekka
     {34, "0a{a>}/1p4/1q7/3b{e>*a}/3E{ðt>+t}/3c{ver>*ur}/3h{ver>*yr}/3p8/3q7/4a{ver>*or}/4p{>inn}"_cp},  // verða
+    {35, "0a{a>}/1p4/1q7/3b{vinn>*vann}/3c{vinn>*unn}/3h{vinn>*ynn}/3p8/3q7/4a{vinn>*unn}/4p{>inn}"},  // vinna
     {40, "0a{a>}/1p4/1q7/3b{e>*a}/3c{e>*á}/3h{e>*æ}/3p8/3q7/4a{e>*o}/4p{>inn}"_cp},  // bera
     {41, "0a{a>}/1b{o>*e}/1p4/1q7/3c{o>*ó}/3h{o>*œ}/3p8/3q7/4p{>inn}"_cp},  // koma
+    {42, "0a{a>}/1b{o>*e}/1p4/1q7/3b{of>*vaf}/3c{of>*váf}/3h{of>*væf}/3p8/3q7/4p{>inn}"_cp},  // sofa
     {50, "0a{a>}/1p4/1q7/3b{e>*a}/3E{ðt/tt/>+tt/+zt/}/3c{e>*á}/3h{e>*æ}/3p8/3q7/4p{>inn}"_cp},  // gefa
+    {51, "0a{a>}/1b{j>}/1d{j>+}/1p4/1i{j>+}/1q7/3a{j>}/3b{i>*a}/3E{tt>+zt}/3c{i>*á}/3h{i>*æ}/3p8/3q7/4a{j>}/4p{>inn}/6a{j>/+/////}"_cp},  // sitja, biðja
+    {52, "0a{a>}/1p4/1q7/3a{e>*á}/3E{tt>+zt}/3h{*á>*æ}/3p8/3q7/4p{>inn}"_cp},  // eta
+    {53, "0a{a>}/1b{j>}/1d{j>+}/1p4/1i{j>+}/1q7/3b{iggj>*á}/3E{át>átt}/3c{iggj>*ág}/3h{iggj>*æg}/3p8/3q7/4a{iggj>*eg}/4p{>inn}/6a{j>/+/////}"_cp},  // liggja
     {60, "0a{a>}/1b{a>*e}/1e{a>+O}/1p4/1q7/3a{a>*ó}/3E{ðt>+tt}/3h{*ó>*œ}/3p8/3q7/4p{>inn}"_cp},  // fara
+    {61, "0a{a>}/1b{a>*e}/1e{a>+O}/1p4/1q7/3a{and>*óð}/3h{*ó>*œ}/3p8/3q7/4a{nd>*ð}/4p{>inn}/6a{nd>/*tt/////}"_cp},  // standa
     {70, "0a{a>}/1b{a>*e}/1e{a>+O}/1p4/1q7/3a{a>*é}/3b{ld>lt}/3E{ltt>l+zt}/3p8/3q7/4p{>inn}"_cp},  // falla; halda: the past singular in -lt (hélt, hélzt)
     {71, "0a{a>}/1b{á>*æ}/1p4/1q7/3a{á>*é}/3E{tt>+zt}/3p8/3q7/4p{>inn}"_cp},  // láta, ráða, gráta, blása
     {72, "0a{a>}/1p4/1q7/3a{ei>*é}/3E{tt>+zt}/3p8/3q7/4p{>inn}"_cp},  // heita, leika
     {73, "0a{a>}/1b{au>*ey}/1p4/1q7/3a{au>*jó}/3h{*jó>*ý}/3p8/3q7/4p{>inn}"_cp},  // hlaupa, ausa
+    {74, "0a{a>}/1b{a>*e}/1e{a>+O}/1p4/1q7/3b{ang>*ekk}/3c{ang>*eng}/3h{ang>*eng}/3p8/3q7/4a{ang>*eng}/4p{>inn}/6a{ng>/*kk/////}"},  // ganga
     {100, "0a{a>}/1b{j>}/1d{j>+}/1p4/1i{j>+}/1q7/3b{elj>*al}/3c{elj>*Ol}/3h{elj>*el}/3p9/3q11/4a{elj>*al}/4p{>iðr}/6a{j>/+/////}"_cp},  // telja
     {101, "0a{a>}/1b{j>}/1d{j>+}/1p4/1i{j>+}/1q7/3b{erj>*ar}/3c{erj>*Or}/3h{erj>*er}/3p9/3q11/4a{erj>*ar}/4p{>iðr}/6a{j>/+/////}"_cp},  // berja
     {110, "0a{a>}/1p5/1q7/3F{llð/ggð/ðð/tð/>+lð/+gð/+dd/+tt/}/3p9/3q11/4p{>ðr}"_cp},  // dœma: the past subjunctive keeps the dental (dœmða)
