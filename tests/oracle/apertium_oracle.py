@@ -9,7 +9,7 @@ codes and persons are tagged in the dictionary and which suffixes of ours name
 a spelling standard (see the apertium.tagmap of romance/spanish and romance/portuguese). Only the verbs both know are
 compared. A cell agrees when each of our forms (markers and standard suffixes
 stripped, alternatives split at ";") is among the source's forms, or the
-source's are among ours; case and apostrophes are normalised, and so are the
+source's are among ours; case, apostrophes and soft hyphens are normalised, and so are the
 letters the tag map declares the same (fold). A language whose list is
 written in a notation of its own names how its verbs are spelt in the
 dictionary (letters) and has its forms printed as the page shows them
@@ -32,7 +32,7 @@ import sys
 
 # Our form markers: irregular, spelling change, not in use, archaic.
 MARKERS = str.maketrans("", "", "*+_\u00bd")
-APOSTROPHES = str.maketrans({"\u2019": "'", "\u02bc": "'"})
+APOSTROPHES = str.maketrans({"\u2019": "'", "\u02bc": "'", "\u00ad": None})  # soft hyphens dropped
 
 
 class TagMap:
