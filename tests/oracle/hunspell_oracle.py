@@ -143,13 +143,16 @@ def common(a, b):
 
 def ending(infinitive, word):
     """How word is made from the infinitive: the infinitive's end replaced by the word's end, or
-    letters put before the stem (a participle's ge-), with the stem's last two letters."""
+    letters put before the stem (a participle's ge-), with what stands before them and the
+    stem's first and last two letters."""
     k = common(infinitive, word)
     rest, end = infinitive[k:], word[k:]
     for inserted in (2, 1, 3):
         m = common(rest, end[inserted:])
         if m >= 3:
-            return end[:inserted], rest[m - 2:m], rest[m:], end[inserted + m:]
+            # Where the letters go counts: after which prefix, before which stem
+            # (gebuit is no model for geuitbuit).
+            return word[:k], end[:inserted], rest[:2], rest[m - 2:m], rest[m:], end[inserted + m:]
     return rest, end
 
 

@@ -1,7 +1,7 @@
 // Rule table of Dutch (language id 24): the rule string of each model number;
-// rules 1 to 89, 100 to 102 and 110 to 129, models 90-99 and 103-109 have
+// rules 1 to 89, 100 to 102 and 110 to 130, models 90-99 and 103-109 have
 // none. Texts are Windows-1252; the comment names the model's exemplar verb.
-// Models 1-89 are the strong and irregular verbs, 100 "zijn", 110-129 the weak
+// Models 1-89 are the strong and irregular verbs, 100 "zijn", 110-130 the weak
 // verbs (110 werken -te, 111 bouwen -de, and the spelling classes of the
 // stem's last letters, which the guesser picks by ending).
 #include "languages/germanic/germanic_rules.h"
@@ -50,7 +50,7 @@ constexpr RuleRow kRows[] = {
     {37, "1p1/1b{o>+oe}/1c{o>+oe}/3a{o>*eed}/3c{eed>ed}/3p5/4c{o>*a}/4a{>an}"},  // doen
     {38, "1p1/1u2/3a{et>*ist}/3p5/4a{>en}"},  // weten
     {39, "1p1/1u2/3a{op>*ocht}/3p5/4c{op>*o}/4a{>cht}"},  // kopen
-    {40, "1s{kunn>*kan/*kunt;*kan/*kan/kunnen/kunnen/kunnen/}/3a{unn>*on}/3c{n>nd}/3p5/4c{nn>*}/4a{>d}"},  // kunnen
+    {40, "1s{kunn>*kan/*kunt;*kan/*kan/kunnen/kunnen/kunnen/}/3a{unn>*on}/3c{n>nd}/3p5/4c{nn>n*}/4a{>d}"},  // kunnen
     {41, "1p1/3a{eng>*acht}/3p5/4c{e>*a}/4a{ng>cht}"},  // brengen
     {42, "1p1/3a{enk>*acht}/3p5/4c{e>*a}/4a{nk>cht}"},  // denken
     {43, "1p1/3a{oek>*ocht}/3p5/4c{oe>*o}/4a{k>cht}"},  // zoeken
@@ -123,10 +123,11 @@ constexpr RuleRow kRows[] = {
     {127, "1p1/3a{ez>*a}/3p6/4a{>en}"},  // wezen
     {128, "1p1/3a{ij>*e}/3u2/3p5/4a{ijn>*enen}"},  // schijnen
     {129, "1p1/1u1/3a{gg>+g}/3p4/4u1/4a{>d}"},  // leggen
+    {130, "1p1/1u1/3u3/3p4/4u1/4a{>+}"},  // schudden
 };
 // clang-format on
 
-constexpr auto kTable = common::LayOutRules<129>(kRows);
+constexpr auto kTable = common::LayOutRules<130>(kRows);
 
 }  // namespace
 

@@ -67,8 +67,9 @@ int GuessModel(const Text& w) {
   if (model >= 0) return model;
   if (LetterFromEnd(w, 4) == LetterFromEnd(w, 3)) {
     if (!EndsIn(w, "n")) return 0;
-    return FirstMatchOr(w, {{"ten", 123}, {"pen", 116}, {"ken", 116}, {"fen", 116}, {"sen", 116}},
-                        120);
+    return FirstMatchOr(
+        w, {{"ten", 123}, {"den", 130}, {"pen", 116}, {"ken", 116}, {"fen", 116}, {"sen", 116}},
+        120);
   }
   return FirstMatchOr(w,
                       {{"den", 115},

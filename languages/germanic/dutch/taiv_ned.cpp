@@ -68,15 +68,40 @@ void ApplyLengthItem(int n, Persons& p, int from, int to) {
 
 // Person i of a "1s"/"3s" list applied to each person.
 void ApplyFullForms(const Substitution& s, Persons& p) {
-  for (int i = 1; i <= 6; ++i) p[i] = ReplaceLast(p[i], s.from, GetSlashItem(s.to, i));
+  for (int i = 1; i <= 6; ++i) {
+    // Each alternative of the person (kunt;kan) keeps what stands before the
+    // stem, so a prefix stays on both (afkunt;afkan).
+    const Text item = GetSlashItem(s.to, i);
+    const int count = CountAlternatives(item);
+    Text forms;
+    for (int k = 1; k <= count; ++k) {
+      if (k > 1) forms += ";";
+      forms += ReplaceLast(p[i], s.from, count > 1 ? GetAlternative(item, k) : item);
+    }
+    p[i] = count > 0 ? forms : ReplaceLast(p[i], s.from, item);
+  }
 }
 
 // The separable prefix (0c) moved behind every person; with a prefix used
 // both ways (0e) the split form added beside the whole one.
+// A row's full form among the alternatives (zweren's zweerde beside zw*oer)
+// does not carry the prefix: it only gets it behind.
+Text SplitPrefixOfEach(const Text& form, const Text& prefix) {
+  Text out;
+  const int count = CountAlternatives(form);
+  for (int k = 1; k <= count; ++k) {
+    const Text alternative = GetAlternative(form, k);
+    if (k > 1) out += ";";
+    out += StartsWith(alternative, prefix) ? SplitPrefix(alternative, prefix)
+                                           : alternative + " " + prefix;
+  }
+  return out;
+}
+
 void ApplyPrefixItems(const Text& verbRule, Persons& p) {
   Substitution s;
   if (s.Read("0c", verbRule))
-    for (int i = 1; i <= 6; ++i) p[i] = SplitPrefix(p[i], s.to);
+    for (int i = 1; i <= 6; ++i) p[i] = SplitPrefixOfEach(p[i], s.to);
   if (s.Read("0e", verbRule))
     for (int i = 1; i <= 6; ++i) p[i] += ";" + SplitPrefix(p[i], s.to);
 }
@@ -247,7 +272,7 @@ Text Participle(TVerbRecord rec) {
   if (hasBoth && !hasInseparable) g += ";" + west_germanic::InsertAfter(g, Length(both.to), "ge");
   if (s.Read("4b", rec.Rule))
     g += ";" + s.to;
-  else if (s.Read("4b", modelRule))
+  else if (s.Read("4b", modelRule) && s.Apply(g) != g)  // kerven's, not bedelven's
     g += ";" + s.Apply(g);
   return g + "/";
 }
