@@ -120,7 +120,7 @@ TEST_F(FrenchTest, Auxiliary) {
 }
 
 // "je" elides before a vowel or h; a reflexive verb keeps its row and elides
-// "me" only.
+// "me" only; the particle en of s'en aller follows the reflexive pronouns.
 TEST_F(FrenchTest, PronounColumn) {
   struct {
     const char* verb;
@@ -137,6 +137,9 @@ TEST_F(FrenchTest, PronounColumn) {
       {"parler", 10, "j'/tu/il;elle/ns/vs/ils;elles/"},
       {"parler", 0, "je/tu/il;elle/ns/vs/ils;elles/"},
       {"parler", 22, "/"},
+      {"s'en aller", 0,
+       "je m'en/tu t'en/il s'en; elle s'en/ns ns en/vs vs en/ils s'en;elles s'en/"},
+      {"s'en aller", 20, "/"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Pronouns(c.verb, c.code), c.pronouns) << c.verb << " " << c.code;

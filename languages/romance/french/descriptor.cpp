@@ -87,6 +87,15 @@ void AdjustPronouns(PronounColumn& P) {
                        (vowel || (FirstChar(forms) == 'h' && rec.Model != 33))) ||
                       (c >= tense::kCompound && c < tense::kFirstNominal && vowel);
   if (elides) P[1] = rec.Reflexive != 0 ? "je m'" : "j'";
+  // The particle en after the reflexive pronouns: je m'en vais, il s'en va.
+  if (HasEnParticle(rec) && c < tense::kFirstNominal) {
+    P[1] = "je m'en";
+    P[2] = "tu t'en";
+    P[3] = "il s'en; elle s'en";
+    P[4] = "ns ns en";
+    P[5] = "vs vs en";
+    P[6] = "ils s'en;elles s'en";
+  }
 }
 
 // The model guessed from the infinitive's ending; 0 when there is no guess.

@@ -290,8 +290,15 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
     model = Conj_fra::LookUpVerb(languageId, rec.Stem, rule, found);
     break;
   }
+  // The particle en of a pronominal verb (s'en aller) goes to the pronouns.
+  const bool en = rec.Reflexive == 1 && StartsWith(rec.Stem, "en ");
+  if (en) {
+    rec.Stem = CopyFrom(rec.Stem, 4);
+    model = Conj_fra::LookUpVerb(languageId, rec.Stem, rule, found);
+  }
   if (model == 0) model = Conj_fra::LookUpVerb(languageId, rec.Stem, rule, found);
   common::RecordListedVerb(model, rule, found, rec);
+  if (en) rec.SetRule(rec.Rule.empty() ? Text("0n") : rec.Rule + "/0n");
   // An unlisted compound of a listed irregular verb (repourvoir).
   common::TakeCompoundOfListedVerb(languageId, rec.Stem, rec, kCompoundPrefixes,
                                    &Conj_fra::LookUpVerb);
@@ -318,6 +325,8 @@ void AnalyseVerb(int languageId, const Text& word, TVerbRecord& rec) {
 // ---------------------------------------------------------------------------
 // Tenses.
 
+bool HasEnParticle(const TVerbRecord& rec) { return rec.Reflexive == 1 && HasItem("0n", rec.Rule); }
+
 Text Infinitive(TVerbRecord rec) {
   Text form = rec.Stem;
   Substitution s;
@@ -327,10 +336,11 @@ Text Infinitive(TVerbRecord rec) {
   // mute h (se lever, s'habiller, se haïr).
   if (rec.Reflexive == 1) {
     const bool aspirated = rec.Model == kHair;
-    form = MapAlternatives(form, [aspirated](std::string_view alt) {
+    const bool en = HasEnParticle(rec);
+    form = MapAlternatives(form, [aspirated, en](std::string_view alt) {
       const bool elides =
-          StartsWithPronounVowel(alt) || (!alt.empty() && alt.front() == 'h' && !aspirated);
-      return Text(elides ? "s'" : "se ") + Text(alt);
+          en || StartsWithPronounVowel(alt) || (!alt.empty() && alt.front() == 'h' && !aspirated);
+      return Text(elides ? "s'" : "se ") + Text(en ? "en " : "") + Text(alt);
     });
   }
   return form + "/";
@@ -508,9 +518,12 @@ Text Imperative(TVerbRecord rec) {
   // A reflexive verb's imperative carries its pronoun: lève-toi, levons-nous.
   if (rec.Reflexive == 1) {
     static constexpr std::string_view kPronouns[] = {"", "", "-toi", "", "-nous", "-vous", ""};
+    static constexpr std::string_view kWithEn[] = {"", "", "-t'en", "", "-nous-en", "-vous-en", ""};
+    const bool en = HasEnParticle(rec);
     for (int n : {2, 4, 5})
-      p[n] = MapAlternatives(p[n],
-                             [n](std::string_view alt) { return Text(alt) + Text(kPronouns[n]); });
+      p[n] = MapAlternatives(p[n], [n, en](std::string_view alt) {
+        return Text(alt) + Text(en ? kWithEn[n] : kPronouns[n]);
+      });
   }
   return JoinPersons(p);
 }

@@ -24,6 +24,9 @@ Text PreteriteStemTenses(TVerbRecord rec);
 // Future (TenseVariant not 0) and conditional (TenseVariant 0).
 Text FutureAndConditional(TVerbRecord rec);
 Text Imperative(TVerbRecord rec);
+// True for a pronominal verb with the particle en (s'en aller): the
+// analysis keeps the particle out of the stem and marks the record's rule.
+bool HasEnParticle(const TVerbRecord& rec);
 Text Infinitive(TVerbRecord rec);
 // The present participle.
 Text SecondParticiple(TVerbRecord rec);
