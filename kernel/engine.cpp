@@ -12,6 +12,7 @@
 #include "kernel/tense_codes.h"
 #include "kernel/verb_db.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -452,7 +453,22 @@ void ForEachTenseForms(
     }
   };
   CheckUnlessRemembered(verb);
-  if (Has(languageId, kOwnTenseForms)) return oneByOne(codes);
+  if (Has(languageId, kOwnTenseForms)) {
+    const LanguageDescriptor* module = FindLanguageModule(languageId);
+    const std::span<const int> answered = module ? module->tenseFormsCodes : std::span<const int>();
+    if (answered.empty()) return oneByOne(codes);
+    // The codes the module gives empty are not asked, but the last code is,
+    // so that found and the current language end as they would.
+    const Text none;
+    for (size_t i = 0; i < codes.size(); ++i) {
+      if (i + 1 == codes.size() ||
+          std::find(answered.begin(), answered.end(), codes[i]) != answered.end())
+        oneByOne(codes.subspan(i, 1));
+      else
+        each(codes[i], none, none);
+    }
+    return;
+  }
 
   const RequestCache& c = AnalysedRequest(languageId, verb);
   // Own copies: a routine that asks the entry points for another verb

@@ -134,7 +134,10 @@ struct LanguageDescriptor {
   const char* layout = "";
   AnalyseRoutine analyse = nullptr;
   TenseFormsRoutine tenseForms = nullptr;  // a module answering whole tense requests itself
-  bool hasRow = false;                     // whether the dispatch table has the language's row
+  // The codes tenseForms answers with forms; it gives every other code empty
+  // (leaving found and the current language as any code does). Empty: any.
+  std::span<const int> tenseFormsCodes = {};
+  bool hasRow = false;  // whether the dispatch table has the language's row
   DispatchCell cells[kSlotCount] = {};
   // The perfect auxiliary entry: one infinitive, or two each followed by "/".
   const char* auxiliary = "";

@@ -134,8 +134,34 @@ class KnownNames {
     }
     bool sorted = true;  // in byte order, so the database's search finds every one
 
+    // FindNearestVerb (id, name) of the database the names were read from:
+    // its bisection over the names in list order.
+    Text Nearest(const Text& name) const {
+      const int count = static_cast<int>(names_.size());
+      // Position n (from 1) of the list; outside it the empty name.
+      const auto at = [&](int n) -> const Text& {
+        static const Text kNone;
+        return n >= 1 && n <= count ? names_[static_cast<size_t>(n - 1)] : kNone;
+      };
+      int lo = 0;
+      int hi = count + 1;
+      do {
+        const int mid = (lo + hi) / 2;
+        const int order = std::string_view(name).compare(at(mid));
+        if (order == 0 && mid >= 1 && mid <= count && !name.empty()) return at(mid);
+        if (order < 0)
+          hi = mid;
+        else
+          lo = mid;
+      } while (hi - lo > 1);
+      if (lo == 0) return at(1);
+      const Text& atLo = at(lo);
+      return std::string_view(atLo).compare(name) < 0 ? at(lo + 1) : atLo;
+    }
+
    private:
     friend class KnownNames;
+    // names: the list's names in its order, empty ones included.
     void Build(std::vector<Text> names) {
       names_ = std::move(names);
       size_t size = 16;
@@ -144,6 +170,7 @@ class KnownNames {
       slots_.assign(size, 0);
       hashes_.assign(size, 0);
       for (size_t i = 0; i < names_.size(); ++i) {
+        if (names_[i].empty()) continue;
         const uint64_t h = HashOn(kHashBasis, names_[i]);
         size_t slot = h & mask_;
         while (slots_[slot] != 0) slot = (slot + 1) & mask_;
@@ -176,7 +203,7 @@ class KnownNames {
         Text name = GetVerbName(id, n);
         if (n > 1 && name < last) names->sorted = false;
         last = name;
-        if (!name.empty()) list.push_back(std::move(name));
+        list.push_back(std::move(name));
       }
       names->Build(std::move(list));
     }
@@ -444,14 +471,15 @@ bool GuessLemmas(const TEvalResource& rules, int id, std::string_view form, std:
       Collect(rules, id, retryForm, retryPrefix, withInfo, found, lines);
     if (onlyKnown || found) lines.RemoveIf(NotCertain);
   }
+  const KnownNames::Names* names = Known().NamesOf(id);
   if (!form.empty()) {
-    const KnownNames::Names* names = Known().NamesOf(id);
     const bool known = form.size() <= kMaxVerbWordLength
                            ? IsKnown(id, names, HashOn(kHashBasis, form), form, {})
                            : VerbExists(id, Text(form));
     if (known) lines.Add(Text(form) + "[100%]");
   }
-  list.push_back(FindNearestVerb(id, Text(form)) + "[-->100%]");
+  list.push_back((names ? names->Nearest(Text(form)) : FindNearestVerb(id, Text(form))) +
+                 "[-->100%]");
   return true;
 }
 

@@ -69,6 +69,7 @@ void Register() {
       .family = "Indo-European, Germanic, North, East Scandinavian, Danish-Swedish, Swedish",
       .analyse = &AnalyseVerb,
       .tenseForms = &Taiv_sv2::GetTenseForms,
+      .tenseFormsCodes = Taiv_sv2::kAnsweredCodes,
       .auxiliaryMode = AuxiliaryMode::None,
       .traits = kOwnTenseForms,
       .options = &kSwedishOptionSection,

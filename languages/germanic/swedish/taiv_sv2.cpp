@@ -38,6 +38,7 @@ Text InfinitiveOnly(const TVerbRecord& rec) {
 
 // The code this module answers with the principal parts.
 constexpr int kPrincipalParts = 1;
+static_assert(kAnsweredCodes[0] == kPrincipalParts && kAnsweredCodes[1] == tense::kInfinitive);
 
 // The analysis of the last verb asked: a page or a batch line asks every
 // code of one verb, and all but two of them only report whether the verb is
@@ -80,14 +81,17 @@ const TVerbRecord& Analysed(const Text& verb) {
 Text PrincipalPartLabels() { return "Present/Past/Imperative/Supine/"; }
 
 Text GetTenseForms(const Text& verb, int tenseCode, bool pronouns, uint8_t& found) {
-  TVerbRecord rec = Analysed(verb);
+  const TVerbRecord& analysed = Analysed(verb);
+  found = analysed.FoundInDatabase;
+  if (!found || analysed.Model == 0) return {};
+  // Every other code is empty: the record is copied only for these two.
+  const bool parts = tenseCode == kPrincipalParts;
+  if (!parts && (tenseCode != tense::kInfinitive || pronouns)) return {};
+  if (parts && pronouns) return PrincipalPartLabels();
+  TVerbRecord rec = analysed;
   rec.Mood = 0;
   rec.Compound = 0;
-  found = rec.FoundInDatabase;
-  if (!found || rec.Model == 0) return {};
-  if (tenseCode == kPrincipalParts) return pronouns ? PrincipalPartLabels() : PrincipalParts(rec);
-  if (tenseCode == tense::kInfinitive && !pronouns) return InfinitiveOnly(rec);
-  return {};
+  return parts ? PrincipalParts(rec) : InfinitiveOnly(rec);
 }
 
 }  // namespace tamlor::Taiv_sv2

@@ -40,6 +40,8 @@ namespace tamlor::Taiv_sv2 {
 // found tells whether the verb list has the verb; an unlisted verb gets no
 // forms.
 Text GetTenseForms(const Text& verb, int tenseCode, bool pronouns, uint8_t& found);
+// The codes above, the only ones that give forms.
+inline constexpr int kAnsweredCodes[] = {1, 20};
 
 // The row labels of the principal parts.
 Text PrincipalPartLabels();
