@@ -53,14 +53,13 @@ const Unit kUnits[] = {
     {"C_oen", 23, &C_oen::GetRule, 104, "", "6", "1-104", "0x:29 1c:33 1d:1 1f:4 1g:43 1h:3 1i:4 1j:21 1l:7 1m:2 1n:6 1q:3 1v:4 2c:79 2d:78 2e:12 2f:3 2g:4 2h:3 2v:9 4a:90 4b:4 4c:26 5a:4 5c:1 5g:26 5h:2 5i:2 0z:1 1k:7 2k:2 1o:6 1p:104 3p:104 5p:104", "1=2"},
     {"C_nor", 25, &C_nor::GetRule, 103, "", "6", "1-103", "0a:84 1a:9 3a:81 3f:5 4a:69 4r:6 4x:42 1p:103 3p:103", "35=66"},
     {"C_ono", 17, &C_ono::GetRule, 165, "", "2 3 4 6", "10 20-22 30-35 40-42 50-53 60-61 70-74 100-101 110-115 120-121 130-134 140-142 150-158 160", "0a:52 1b:32 1d:12 1E:3 1e:7 1h:2 1i:12 1p:51 1q:51 1s:1 1t:1 3a:21 3b:22 3c:25 3E:15 3F:4 3h:37 3p:52 3q:52 4a:26 4p:52 6a:16", ""},
-    {"C_dan", 26, &C_dan::GetRule, 76, "", "6", "1-76", "0a:67 1a:8 3a:59 3f:1 4a:33 4b:1 4x:31 5b:1 1p:76 3p:76", "11=50 16=32"},
-    // Icelandic: the rows written so far with their own item counts (rows shaped to
-    // the verbs of each class, not to a given count); 94-96 and 162 have no
-    // row yet, 114, 131 and 147 none at all.
-    {"C_ice", 28, &C_ice::GetRule, 162, "", "6", "1-93 97-113 115-130 132-146 148-161", "0x:148 1b:20 1c:1 1d:10 1e:52 1f:20 1h:3 1m:2 1p:153 1q:154 1s:2 1t:1 3a:101 3b:57 3c:79 3d:11 3f:97 3g:6 3j:19 3k:1 3l:1 3m:2 3n:2 3p:155 3q:155 4a:87 4p:154 5a:7 6a:6 6b:22", "1=160 10=28 10=55 20=78 27=56 29=60 83=84"},
+    {"C_dan", 26, &C_dan::GetRule, 77, "", "6", "1-77", "0a:68 1a:8 3a:60 3f:1 4a:34 4b:1 4x:32 5b:1 1p:77 3p:77", "11=50 16=32"},
+    // Icelandic: the rows with their own item counts (rows shaped to the verbs of
+    // each class, not to a given count); 114, 131 and 147 have no row.
+    {"C_ice", 28, &C_ice::GetRule, 162, "", "6", "1-113 115-130 132-146 148-162", "0x:152 1b:20 1c:1 1d:10 1e:52 1f:20 1h:3 1m:2 1p:157 1q:158 1s:2 1t:1 3a:102 3b:60 3c:82 3d:11 3f:101 3g:6 3j:20 3k:1 3l:1 3m:2 3n:2 3p:159 3q:159 4a:90 4p:158 5a:7 6a:7 6b:23", "1=160 10=28 10=55 20=78 27=56 29=60 83=84"},
     {"C_afr", 67, &C_afr::GetRule, 17, "", "6", "1-2 10-17", "1a:2 3a:7 3b:2 4a:2 4f:5 4g:1 5a:5 E:1", ""},
     {"C_far", 75, &C_far::GetRule, 154, "", "6", "10-18 20-38 40-41 50-55 60-67 80-82 90-97 100-103 105-108 110-126 130-131 135-136 140 150-154", "1p:81 3p:89 0x:90 1a:18 1d:43 1g:2 1j:44 1s:9 3a:42 3c:40 3D:3 3d:40 3E:3 3e:10 3m:5 4a:67 4p:90 6a:2", ""},
-    {"C_nyn", 77, &C_nyn::GetRule, 100, "", "6", "1-12 20-22 30-35 40-42 50-58 60-78 80-81 85-87 90-96 100", "0a:56 1a:19 1f:6 3a:44 3f:3 4a:52 4b:2 4c:37 1p:65 3p:65", ""},
+    {"C_nyn", 77, &C_nyn::GetRule, 100, "", "6", "1-18 20-22 30-35 40-58 60-78 80-81 85-87 90-96 100", "0a:66 1a:20 1f:6 3a:56 3f:3 4a:64 4b:3 4c:41 1p:78 3p:78", ""},
     {"C_yid", 96, &C_yid::GetRule, 40, "", "6", "1-3 10-40", "0a:31 1a:1 1b:1 1p:31 1s:4 4a:34 4c:24 5b:1 5c:1", ""},
     // Welsh: the tag counts are those of our rows, each checked against its verbs' forms:
     // more stems cut by "0a" and third singulars set by "1c"-"1e", bod's present "1s",
@@ -68,9 +67,8 @@ const Unit kUnits[] = {
     // imperfect's "3b" (gadewit); no verbs of ours take "1f", "2e", "2a" or "2m".
     {"C_wel", 29, &C_wel::GetRule, 76, "", "6 7", "1-14 20-25 30-33 40-48 50-53 60-64 70-76", "0a:28 1a:1 1c:33 1d:23 1e:7 1g:4 1p:45 1q:48 1s:4 2E:7 2n:2 2p:44 2s:5 3a:3 3b:3 3f:4 3p:49 3q:48 3s:1 3t:1 4a:3 4n:2 4p:47 4s:2 6a:11 6p:49 6s:4 7a:48", "12=60"},
     // Old Swedish: the tag counts are those of our rows, one per model, each on its
-    // exemplar verb's stem; 186 (the preterite-present þora or dugha) has no row yet:
-    // the grammars leave its present and participle open.
-    {"C_osw", 18, &C_osw::GetRule, 188, "", "3 6", "10 20-22 30-36 40-45 50-72 75-84 100-107 110-121 130-154 160-178 180-185 187-188", "0a:28 0x:41 0z:9 1b:10 1f:1 1g:1 1p:121 1q:122 1s:1 1t:1 1v:1 2a:98 2b:42 3f:2 3g:1 3i:1 3p:122 3q:122 4a:122 4b:1 4c:59 5a:29 5g:103 5h:7 5i:7", "104=106 143=165 150=151 150=152"},
+    // exemplar verb's stem (186: the preterite-present dugha).
+    {"C_osw", 18, &C_osw::GetRule, 188, "", "3 6", "10 20-22 30-36 40-45 50-72 75-84 100-107 110-121 130-154 160-178 180-188", "0a:28 0x:41 0z:9 1b:10 1f:1 1g:1 1p:122 1q:123 1s:1 1t:1 1v:1 2a:98 2b:42 3f:2 3g:1 3i:1 3p:123 3q:123 4a:123 4b:1 4c:59 5a:29 5g:104 5h:8 5i:8", "104=106 143=165 150=151 150=152"},
     {"C_ire", 30, &C_ire::GetRule, 42, "", "6 7", "1-6 11-20 30 40-42", "1a:8 1b:2 1m:1 1n:2 1p:20 2a:10 2b:3 2c:1 2l:16 2n:6 2o:6 2p:20 3a:10 3b:1 3l:19 3n:3 3p:20 4a:13 4b:1 4n:3 4p:20 5a:13 5b:1 5c:1 5l:18 5n:3 5p:20 6a:20 7a:3 7p:10 8a:4 8p:3", "41=42"},
     {"C_osc", 83, &C_osc::GetRule, 60, "", "8", "1-4 10 20 30 40 50-51 60", "1b:1 1c:1 1p:10 1q:11 1s:1 3b:11 3c:11 3p:11 3q:11 4a:4 4c:11 6b:4 6p:11", ""},
     {"C_rsw", 87, &C_rsw::GetRule, 81, "", "6", "1-6 10 20-21 30-31 40 50-52 60-62 70-75 80-81", "0x:6 0z:25 1c:2 1p:25 1s:1 3b:21 3c:21 3p:26 4a:26 4c:14 6b:1", ""},

@@ -1,5 +1,7 @@
 // The shipped data of languages without an independent dictionary to check
-// against, compared cell by cell with reference tables written from a grammar
+// against (and the forms of Serbian and Croatian the dictionary check cannot
+// see: the future as written, aorists), compared cell by cell with reference
+// tables written from a grammar
 // (data/paradigms/<language>/reference.txt, beside the language's classes and
 // verbs), through the engine on the packed resources.
 #include <gtest/gtest.h>
@@ -64,6 +66,8 @@ TEST(ReferenceTableTest, Greek) { CheckReference("greek", "ELL", "grk"); }
 TEST(ReferenceTableTest, Sanskrit) { CheckReference("sanskrit", "SAN", "skt"); }
 TEST(ReferenceTableTest, Hebrew) { CheckReference("hebrew", "HEB", "hbr"); }
 TEST(ReferenceTableTest, AncientGreek) { CheckReference("ancient-greek", "GRC", "gko"); }
+TEST(ReferenceTableTest, Serbian) { CheckReference("serbian", "SRP", "src"); }
+TEST(ReferenceTableTest, Croatian) { CheckReference("croatian", "HRV", "srcc"); }
 
 }  // namespace
 }  // namespace tamlor::sto

@@ -65,7 +65,7 @@ constexpr RuleRow kRows[] = {
     {54, "0a{e>}/1a{ull>*al}/1p3/3p2"},  // skulle
     {55, "0a{e>}/1a{unn>*an}/1p3/3p2"},  // kunne
     {56, "0a{tte>}/1p3/3a{>*tt}/3p2/4a{>ttet}"},  // måtte
-    {57, "0a{e>}/1p1/3a{æk>*ak}/3p8/4x{æk>*ak}/4a{>t}"_cp},  // strække
+    {57, "0a{e>}/1p1/3a{ækk>*ak}/3p8/4x{ækk>*ak}/4a{>t}"_cp},  // strække
     {58, "0a{e>}/1p1/3a{værg>*vor}/3p3/4x{værg>*vor}"_cp},  // sværge
     {59, "0a{e>}/1p1/3a{æ>*a}/3p3/4a{>t}"_cp},  // hænge
     {60, "0a{e>}/1p1/3a{i>*av}/3p3"},  // tie
@@ -85,10 +85,11 @@ constexpr RuleRow kRows[] = {
     {74, "0a{e>}/1p1/3a{ar>*or}/3p3"},  // fare
     {75, "0a{e>}/1p1/3a{id>*ad}/3p3"},  // gide
     {76, "0a{e>}/1p1/3a{yn>*an}/3p3/4x{yn>*un}"},  // synke
+    {77, "0a{e>}/1p1/3a{kk>k+}/3p8/4x{kk>k+}/4a{>t}"},  // udtrykke
 };
 // clang-format on
 
-constexpr auto kTable = common::LayOutRules<76>(kRows);
+constexpr auto kTable = common::LayOutRules<77>(kRows);
 
 }  // namespace
 

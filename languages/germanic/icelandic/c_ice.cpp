@@ -104,6 +104,9 @@ constexpr RuleRow kRows[] = {
     {91, "0x{a>}/1d{>t}/1e{u>*a}/1p23/1q10/3f{u>*y}/3p11/3q11/4p{>að}"_cp},  // kunna
     {92, "0x{a>}/1d{eg>*átt}/1e{eg>*á}/1p23/1q10/3a{eg>*átt}/3f{*á>*æ}/3p11/3q11/4a{eg>*átt}/4p{>}"_cp},  // mega
     {93, "0x{a>}/1d{>t}/1e{u>*a}/1p23/1q10/3a{>t}/3f{u>*y}/3p11/3q11/4p{>t}"},  // þurfa
+    {94, "0x{a>}/1p23/1q10/3b{e>*a}/3c{v*a>*u}/3f{ve>*y}/3p17/3q11/4a{ve>*o}/4p{>ið}"_cp},  // þverra
+    {95, "0x{ja>}/1p5/1q12/3a{ey>*áð}/3f{*áð>*æð}/3p11/3q11/4a{ey>*á}/4p{>ð}"_cp},  // heyja
+    {96, "0x{a>}/1p14/1q10/3b{í>*ei}/3c{*ei>*i}/3f{í>*i}/3p17/3q11/4a{í>*e}/4p{>ið}"_cp},  // bíða
     {97, "0x{a>}/1d{>st}/1e{u>*a}/1p23/1q10/3a{>d}/3f{u>*y}/3p11/3q11/4p{>að}"_cp},  // muna
     {98, "0x{ja>}/1p21/1q12/3a{egg>*agð}/3f{*agð>egð}/3c{*a>*ö}/3p11/3q11/4a{egg>*ag}/4p{>t}"_cp},  // leggja
     {99, "0x{ja>}/1p6/1f{>j}/1q10/3a{yr>*urð}/3f{*urð>yrð}/3p11/3q11/4a{yr>*ur}/4p{>t}"_cp},  // spyrja
@@ -162,10 +165,11 @@ constexpr RuleRow kRows[] = {
     {155, "0x{a>}/1p14/1q10/3a{ve>*ó}/3f{*ó>*væ}/3p17/3q11/4a{ve>*o}/4p{>ið}"_cp},  // vefa
     {156, "0x{a>}/1e{ú>*ý}/1p14/1q10/3b{ú>*au}/3c{*au>*u}/3f{ú>*y}/3j{>/st/////}/3p17/3q11/4a{ú>*o}/4p{>ið}"_cp},  // lúta
     {157, "0x{a>}/1b{a>+ö}/1p7/1q10/3c{a>+ö}/3g{a>+ö}/3p11/3q11/4p{>}"_cp},  // blakta
-    {158, "0x{a>}/1s{er*>/t//um/uð/u/}/1t{sé*>/rt//um/uð/u/}/3a{er>*ar}/3c{a>o}/3f{a>æ}/3p17/3q11/4p{>ið}"_cp},  // vera
+    {158, "0x{a>}/1s{er*>/t//um/uð/u/}/1t{sé*>/rt//um/uð/u/}/3a{er>*ar}/3c{a>o}/3f{a>æ}/3p17/3q11/4p{>ið}/6a{ver>/ver//verum/verið//}/6b{ver>/vertu/////}"_cp},  // vera
     {159, "0x{a>}/1b{a>+ö}/1e{a>*e}/1p14/1q10/1m{af>*efi//////}/3a{>ð}/3c{a>+ö}/3f{a>*e}/3p11/3q11/4p{>t}"_cp},  // hafa
     {160, "0x{ja>}/1p21/1q12/3a{>t}/3b{e>*a}/3c{*a>*ö}/3p11/3q11/4a{e>*a}/4p{>ið}"_cp},  // rekja
     {161, "1p15/1q10/3a{>ð}/3p11/3q11/4p{>ð}/5a{>a}/6b{>/ðu/////}"_cp},  // spá
+    {162, "0x{a>}/1p14/1q10/3b{e>*a}/3c{*a>*á}/3f{e>*æ}/3j{>/st/////}/3p17/3q11/4p{>að}"_cp},  // geta
 };
 // clang-format on
 

@@ -48,6 +48,18 @@ Text Join(const Persons& p) {
   return joined;
 }
 
+// An impersonal verb (the verb's own flag "I": mig langar, það rignir) takes
+// the third person singular in every person; the persons other than the third
+// are then marked not in use.
+bool Impersonal(const TVerbRecord& rec) {
+  return rec.Compound == 0 && GetRuleTagNumber("I", rec.Rule) >= 0;
+}
+
+void ThirdSingularThroughout(const TVerbRecord& rec, Persons& p) {
+  if (!Impersonal(rec)) return;
+  for (int n = 1; n <= 6; ++n) p[n] = p[3];
+}
+
 // The change read from `tag` of `rule` on the persons named.
 void Change(std::string_view tag, const Text& rule, Persons& p,
             std::initializer_list<int> persons) {
@@ -151,6 +163,7 @@ Text Present(TVerbRecord rec) {
   AddMiddleVoice(rec, p);
   if (rec.Compound == 1 && rec.Model == kAuxiliaryModel)
     for (int n = 1; n <= 6; ++n) p[n] = GetAlternative(p[n], 1);
+  ThirdSingularThroughout(rec, p);
   return Join(p);
 }
 
@@ -196,6 +209,7 @@ Text Past(TVerbRecord rec) {
     AddAlternatives("3m", modelRule, rec.Rule, rec.Stem, p);
   }
   AddMiddleVoice(rec, p);
+  ThirdSingularThroughout(rec, p);
   return Join(p);
 }
 
@@ -215,6 +229,7 @@ Text FutureAndConditional(TVerbRecord rec) {
       p[n] += auxiliary + " " + GetAlternative(infinitive, k);
     }
   }
+  ThirdSingularThroughout(rec, p);
   return Join(p);
 }
 
@@ -241,6 +256,7 @@ Text Participle(TVerbRecord rec) {
 }
 
 Text Imperative(TVerbRecord rec) {
+  if (Impersonal(rec)) return "//////";
   const Text modelRule = Conj_ice::GetRule(rec.Model);
   rec.Mood = 0;
   rec.Compound = 0;

@@ -21,6 +21,12 @@ constexpr RuleRow kRows[] = {
     {10, "0a{e>}/1p5/3a{gg>g+}/3p11/4a{gg>g+d}"},  // bygge
     {11, "0a{je>}/1p3/3p12/4a{>t}"},  // setje
     {12, "0a{je>}/1p3/3p11/4a{>t}"},  // selje
+    {13, "0a{e>}/1p5/3a{pp>p+}/3p12/4a{pp>p+t}"},  // klippe
+    {14, "0a{e>}/1p5/3a{ss>s+}/3p12/4a{ss>s+t}"},  // drysse
+    {15, "0a{e>}/1p5/3a{kk>k+}/3p12/4a{kk>k+t}"},  // flekke
+    {16, "0a{e>}/1p5/3a{gj>g}/3p11/4a{gj>gt}"},  // fylgje
+    {17, "0a{e>}/1p5/3a{øy>ø+g}/3p11/4a{øy>ø+gd}"_cp},  // nøye
+    {18, "0a{e>}/1p3/3a{e>*a}/3p3/4a{e>*a}/4c{>e}"},  // vekse
     {20, "0a{e>}/1p5/3a{kj>k}/3p12/4a{kj>kt}"},  // tenkje
     {21, "0a{e>}/1p3/1f{>er}/3a{i>*ei}/3p3/4c{>e}"},  // skrive
     {22, "0a{e>}/1p3/3a{i>*a}/3p3/4a{i>*u}/4c{>e}"},  // drikke
@@ -33,6 +39,13 @@ constexpr RuleRow kRows[] = {
     {40, "0a{e>}/1a{o>*je}/1p3/3p3/4c{>e}"},  // kome
     {41, "0a{e>}/1a{o>*ø}/1p3/3p3/1f{>er}/4c{>e}"_cp},  // sove
     {42, "0a{e>}/1p1/3a{a>*o}/3p3/4c{>e}"},  // grave
+    {43, "0a{me>}/1a{o>*je}/1p3/3p3/4c{>me}"},  // komme
+    {44, "1p6/3a{a>*og}/3p3/4a{>tt}"},  // dra
+    {45, "1p6/3a{e>*o}/3p3/4a{>dd}/4b{dd>tt}"},  // le
+    {46, "1p6/3a{e>*ad}/3p3/4a{>de}"},  // be
+    {47, "0a{e>}/1p5/3a{>+g}/3p11/4a{>+gd}"},  // bøye
+    {48, "0a{je>}/1p3/3a{y>*u}/3p11/4a{y>*u}/4c{>t}"},  // symje
+    {49, "0a{je>}/1p3/3a{ø>*u}/3p11/4a{ø>*u}/4c{>t}"_cp},  // dølje
     {50, "1a{a>*ek}/1p3/1f{>r}/3a{a>*ok}/3p3/4a{a>*ek}/4c{>e}"},  // ta
     {51, "0a{e>}/1a{a>*e}/1p3/1f{g>r}/3a{a>*o}/3p3/4a{a>*e}/4c{>e}"},  // drage
     {52, "1p6/3a{å>*jekk}/3p3/4a{>tt}"_cp},  // gå

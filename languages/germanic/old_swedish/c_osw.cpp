@@ -140,6 +140,7 @@ constexpr RuleRow kRows[] = {
     {183, "1p27/1q5/1b{it>*ë}/2a{t>+s}/3p28/3q29/4a{>at}/5g{ët>it}"_cp},  // vita
     {184, "1p26/1q5/1b{urv>*arf}/2a{v>+f}/3p14/3q17/4a{v>+ft}/5g{>_}/5h{>_}/5i{>_}"},  // þurva
     {185, "1p26/1q5/1b{un>*an}/3p13/3q16/4a{>at}/5g{>_}/5h{>_}/5i{>_}"},  // muna
+    {186, "1p26/1q5/3p13/3q16/4a{>t}/5g{>_}/5h{>_}/5i{>_}"},  // dugha
     {187, "1p26/1q5/1b{unn>*an}/2a{nn>+n}/3p13/3q16/4a{nn>+nt}/5g{>_}/5h{>_}/5i{>_}"},  // unna
     {188, "1p26/1q5/1b{ugh>*a}/2a{ugh>*at}/3p14/3q17/4a{ugh>*at}/5g{>_}/5h{>_}/5i{>_}"},  // mugha
 };

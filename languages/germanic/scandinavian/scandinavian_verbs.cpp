@@ -71,7 +71,9 @@ bool HasVowel(std::string_view text) {
 }
 
 Text NynorskSParticiple(std::string_view form) {
-  return (EndsWith(form, "t") ? LeftStr(form, Length(form) - 1) : Text(form)) + "st";
+  // "tt" gives way as a whole (sett: sest, gått: gåst).
+  const int cut = EndsWith(form, "tt") ? 2 : EndsWith(form, "t") ? 1 : 0;
+  return LeftStr(form, Length(form) - cut) + "st";
 }
 
 // Item 1 of a forms string without its markers.
@@ -98,14 +100,24 @@ Text GetRule(Standard standard, int model) {
   return GetModelRule(Info(standard).languageId, static_cast<int16_t>(model));
 }
 
+// A Nynorsk form ending in a double consonant writes one before the
+// s-ending "st" (finn: finst, fann: fanst, gjekk: gjekst).
+Text NynorskBeforeSt(std::string_view form) {
+  const size_t n = form.size();
+  if (n >= 2 && form[n - 1] == form[n - 2] &&
+      std::string_view("aeiouy\xE6\xF8\xE5").find(form[n - 1]) == std::string_view::npos)
+    return Text(form.substr(0, n - 1)) + "st";
+  return Text(form) + "st";
+}
+
 Text SVerbPresent(Standard standard, std::string_view form) {
   const std::string_view ending = Info(standard).sVerb;
-  if (Nynorsk(standard) && !EndsWith(form, "r")) return Text(form) + Text(ending);
+  if (Nynorsk(standard) && !EndsWith(form, "r")) return NynorskBeforeSt(form);
   return ReplaceLast(form, "r", ending);
 }
 
 Text SVerbPast(Standard standard, std::string_view form) {
-  if (Nynorsk(standard)) return Text(form) + "st";
+  if (Nynorsk(standard)) return NynorskBeforeSt(form);
   if (EndsWith(form, "et")) return ReplaceLast(form, "et", "edes");
   // A strong past in a consonant takes "es" (fandt: fandtes), one in a
   // vowel "s" (så: sås, købte: købtes).
@@ -162,10 +174,19 @@ void AnalyseVerb(Standard standard, const Text& word, TVerbRecord& rec) {
   Substitution s;
   // A Nynorsk s-verb in "-ast" (finnast) is built on its "-e" infinitive
   // (finne); VerbClass 2 gives its infinitive the "a" back.
-  if (Nynorsk(standard) && rec.SubClass == 1 && EndsWith(rec.Stem, "a") &&
-      s.Read("0a", modelRule) && s.from == "e") {
-    rec.Stem = LeftStr(rec.Stem, Length(rec.Stem) - 1) + "e";
-    rec.VerbClass = 2;
+  if (Nynorsk(standard) && rec.SubClass == 1 && EndsWith(rec.Stem, "a")) {
+    const bool eInfinitive = s.Read("0a", modelRule) && EndsWith(s.from, "e");
+    const Text bare = LeftStr(rec.Stem, Length(rec.Stem) - 1);
+    if (eInfinitive) {
+      rec.Stem = bare + "e";
+      rec.VerbClass = 2;
+    } else if (!s.Read("0a", modelRule) && !bare.empty() &&
+               Text("aeiouy\xE6\xF8\xE5").find(bare.back()) != Text::npos) {
+      // A verb whose infinitive is a long vowel (sjå, gå) takes "ast" after
+      // it (sjåast, forgåast); VerbClass 3 puts the "a" back.
+      rec.Stem = bare;
+      rec.VerbClass = 3;
+    }
   }
   if (s.Read("0x", rec.Rule)) rec.SetStem(s.Apply(rec.Stem));
   if (s.Read("0a", modelRule)) rec.SetStem(s.Apply(rec.Stem));
@@ -182,6 +203,7 @@ Text Infinitive(Standard standard, TVerbRecord rec) {
   if (s.Read("0a", rec.Rule)) work = Danish(standard) ? s.Apply(work) : s.to;
   if (rec.SubClass == 1 && (Danish(standard) || rec.Compound == 0)) {
     if (Nynorsk(standard) && rec.VerbClass == 2) work = ReplaceLast(work, "e", "a");
+    if (Nynorsk(standard) && rec.VerbClass == 3) work += "a";
     work += Info(standard).sVerb;
   }
   if (s.Read("0b", rec.Rule)) work += ";" + s.to;
@@ -203,7 +225,8 @@ Text Present(Standard standard, TVerbRecord rec) {
   if (standard == Standard::Bokmal) {
     if (s.Read("1f", rec.Rule)) AddAlternatives(s, saved, p);
   } else if (Nynorsk(standard)) {
-    if (s.Read("1f", modelRule)) AddAlternatives(s, saved, p);
+    // The model's second present (skriv;skriver) has no s-form: trivst.
+    if (rec.SubClass == 0 && s.Read("1f", modelRule)) AddAlternatives(s, saved, p);
     if (s.Read("1f", rec.Rule)) AddAlternatives(s, saved, p);
   }
   // An s-verb's present: the "r" of every alternative becomes the s-ending
@@ -241,7 +264,7 @@ Text Past(Standard standard, TVerbRecord rec) {
     if (s.Read("3f", modelRule)) {
       AddAlternatives(s, saved, p);
       // The alternative just added takes the s-verb ending too.
-      if (standard == Standard::Bokmal && rec.SubClass == 1)
+      if (!Danish(standard) && rec.SubClass == 1)
         for (int n = 1; n <= 6; ++n) p[n] = SVerbPast(standard, p[n]);
     }
   }
@@ -294,8 +317,10 @@ Text Imperative(Standard standard, TVerbRecord rec) {
   Text g;
   if (Nynorsk(standard)) {
     g = rec.Stem;
-    // A stem in "mm" writes one m at the end of the word (avdøm, kom).
+    // A stem in "mm" writes one m at the end of the word (avdøm, kom), one
+    // in "kj" or "gj" drops its j (tenk, fylg).
     if (EndsWith(g, "mm")) g = ReplaceLast(g, "m", "+");
+    if (EndsWith(g, "kj") || EndsWith(g, "gj")) g = LeftStr(g, Length(g) - 1);
   } else if (Danish(standard)) {
     g = rec.Stem;
     Substitution s;

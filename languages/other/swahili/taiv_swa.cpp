@@ -25,10 +25,33 @@ Text Base(const TVerbRecord& rec) {
   return rec.Stem;
 }
 
+// A stem of one syllable (la, nywa, ja, fa): such verbs keep their "ku"
+// after the tense markers that cannot carry the stress themselves.
+bool OneSyllable(const Text& stem) {
+  int vowels = 0;
+  for (const char c : stem)
+    if (Text("aeiou").find(c) != Text::npos) ++vowels;
+  return vowels == 1;
+}
+
+// The markers na, li, ta and me keep the "ku" of a one-syllable stem
+// (ninakula, nilikula, nitakula, nimekula); ki does not (nikila).
+bool KeepsKu(std::string_view marker) {
+  return marker == "na" || marker == "li" || marker == "ta" || marker == "me";
+}
+
+// The subjunctive stem: a final "a" becomes "e" (soma: usome); stems in other
+// vowels stay as they are (jibu: ujibu).
+Text SubjunctiveStem(const Text& stem) {
+  if (!stem.empty() && stem.back() == 'a') return stem.substr(0, stem.size() - 1) + "e";
+  return stem;
+}
+
 // prefix + marker + base, or with an auxiliary: prefix + aux + " " + prefix
 // + marker + base.
 Text Tense(const TVerbRecord& rec, std::string_view auxiliary, std::string_view marker) {
-  const Text base = Base(rec);
+  Text base = Base(rec);
+  if (KeepsKu(marker) && OneSyllable(rec.Stem)) base = "ku" + base;
   Persons p;
   for (int i = 1; i <= 6; ++i) {
     const Text pre = Prefix(i);
@@ -81,13 +104,21 @@ Text Imperative(TVerbRecord rec) {
   const Text rule = C_swa::GetRule(rec.Model);
   Substitution s;
   Text t = rec.Stem;
-  if (s.Read("5a", rule)) t = s.Apply(t);
+  if (s.Read("5a", rule))
+    t = s.Apply(t);
+  else if (OneSyllable(t))
+    t = "ku" + t;  // kufa!, kufeni
   t = Short30(t);
   Persons p;
   p[5] = t;
   if (s.Read("5b", rule)) p[5] = s.Apply(p[5]);
-  p[5] += "ni;m" + t;
-  p[2] = t + "!;u" + t;
+  // The polite alternatives are subjunctives (usome, msome), which never
+  // take "ku" or the irregular imperative stem.
+  const Text sub = SubjunctiveStem(rec.Stem);
+  // The plural prefix "m" is "mw" before a vowel (mwende).
+  const bool vowelFirst = !sub.empty() && Text("aeiou").find(sub.front()) != Text::npos;
+  p[5] += Text(vowelFirst ? "ni;mw" : "ni;m") + sub;
+  p[2] = t + "!;u" + sub;
   return JoinPersons(p);
 }
 
