@@ -27,7 +27,9 @@ unclassed (and listed in the report, the most frequent first):
   the same tense. Such words are regular forms of a model whose forms the
   dictionary holds only for some verbs (a rare verb, a rare person, a
   derived verb); a verb under a wrong model has its own tense rejected and
-  stays unclassed.
+  stays unclassed. A verb whose infinitive the dictionary rejects has no word
+  to vouch for a tense: its words are counted apart ("verb the dictionary
+  lacks") on the model's ending alone.
 The report lists the unclassed words, --classed-report the classed ones by class, for reading.
 A verb of the list that prints nothing at all counts as one rejected word.
 
@@ -61,6 +63,7 @@ OPTIONAL = re.compile(r"(?<=[^\W\d_])\(([^\W\d_]+)\)")
 # Letters of a word: anything but digits and punctuation we never print inside one.
 WORD = re.compile(r"^[^\W\d_]+(?:[-'’][^\W\d_]+)*$")
 ANALOGY = "dictionary gap, ending of the model"
+LACKING = "dictionary gap, verb the dictionary lacks (ending of the model)"
 
 
 def spellings(alternative):
@@ -241,12 +244,15 @@ def main():
                         kind, tense = cell_classes.get((code, person), (None, None))
                         if kind and word in unknown and (verb, tense) in tenses_known:
                             by_cell.setdefault(word, kind)
-                        if (verb, code) not in tenses_known:
+                        # A verb the dictionary does not hold at all (its infinitive
+                        # rejected) has no accepted word to vouch for its tense.
+                        lacking = infinitive in unknown
+                        if (verb, code) not in tenses_known and not lacking:
                             continue
                         if args.analogy and word in unknown and word not in by_analogy:
                             others = accepted_endings.get((model, code, person, place, end), ())
                             if len(others) >= args.analogy:
-                                by_analogy[word] = (verb, code, sorted(others)[:3], len(others))
+                                by_analogy[word] = (verb, code, sorted(others)[:3], len(others), lacking)
 
     classed = collections.Counter()
     kinds = {}  # word -> its class
@@ -258,7 +264,7 @@ def main():
         if not kind and word in by_cell:
             kind = by_cell[word]
         if not kind and word in by_analogy:
-            kind = ANALOGY
+            kind = LACKING if by_analogy[word][4] else ANALOGY
         if kind:
             classed[kind] += 1
             kinds[word] = kind
@@ -266,9 +272,9 @@ def main():
             wrong.append(word)
 
     def analogues(word):
-        if kinds[word] != ANALOGY:
+        if kinds[word] not in (ANALOGY, LACKING):
             return ""
-        verb, code, others, number = by_analogy[word]
+        verb, code, others, number, _ = by_analogy[word]
         return f"\t{number} verbs: {' '.join(others)}"
 
     total = len(words) + len(silent)
