@@ -104,6 +104,11 @@ TEST_F(MainWindowOnSelvan8, FocusGoesWhereTypingIsMeant) {
     combo->setFocus();
     QApplication::processEvents();
     if (combo->hasFocus()) {
+      // The letters count as one search however long the combo takes over each
+      // of them (an instrumented build on a loaded machine can pass the usual
+      // pause between two keys).
+      const int interval = QApplication::keyboardInputInterval();
+      QApplication::setKeyboardInputInterval(60000);
       for (const char* key : {"S", "p", "a"}) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
         QApplication::sendEvent(combo, &press);
@@ -114,6 +119,7 @@ TEST_F(MainWindowOnSelvan8, FocusGoesWhereTypingIsMeant) {
       // The loop ends as soon as the focus moves; the long bound only serves slow
       // (instrumented, loaded) runs.
       while (form.focusWidget() == combo && wait.elapsed() < 30000) QApplication::processEvents();
+      QApplication::setKeyboardInputInterval(interval);
       EXPECT_EQ(form.focusWidget(), form.wordFrame->WordEdit);
       EXPECT_EQ(state_.language.sil, "spa");
     }
