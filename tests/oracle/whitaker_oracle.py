@@ -1,143 +1,225 @@
 #!/usr/bin/env python3
-"""Checks our Latin forms against Whitaker's Words (Debian package whitakers-words).
+"""Checks our Latin conjugations against William Whitaker's Words.
 
-Words does not generate forms; it analyses them. Every one-word form that
-`tamlor-forms lat -` prints for the verbs of the list in the finite cells below
-(markers, long-vowel marks and stress marks stripped; forms marked as not in use
-left out) is given to Words, and the cell agrees when Words reads the form as
-the same verb (the list's dictionary form, i/j and u/v read as one) in the same
-tense, voice, mood, person and number (a deponent's forms count in either
-voice). A cell where we print nothing counts as a disagreement. Nothing is
-installed: without the program the check says so and exits 0 (or --skip-status).
+Words (Debian package whitakers-words) analyses a Latin word form into its
+dictionary entry and its tense, voice, mood, person and number; it draws no
+paradigms. So every form that `tamlor-forms lat -` prints for a verb of our
+list is analysed, and a cell agrees when one of Words' readings of each of its
+forms names the same verb (the first principal part of the entry) and the same
+cell. Long-vowel marks, stress marks and our markers are taken off first
+(Words writes none); forms we mark as not in use are not asked.
 
-Usage: whitaker_oracle.py --forms build/out/tamlor-forms
-           --verbs languages/romance/latin/verbs.txt [--report FILE] [--skip-status N]
+- Finite codes: tense, voice (a deponent's entry has none), mood, person and
+  number; the imperatives their persons.
+- Compound codes (perfect passive system): the participle, read as a perfect
+  passive participle of the verb; the forms of "sum" after it are not asked.
+- Infinitives, participles, the gerund (Words reads it as the gerundive) and
+  the supine: their own readings.
+
+A disagreeing cell is classed: Words does not know the form at all
+(unknown), reads it only as another verb (other verb), or as the verb in
+another cell (other cell). The share of agreeing cells is the figure (--min).
+
+Nothing is installed: without whitakers-words the check says so and exits 0
+(or --skip-status).
+
+Usage: whitaker_oracle.py --forms build/out/tamlor-forms --verbs languages/romance/latin/verbs.txt
+           [--report FILE] [--min 98.0] [--limit N] [--skip-status N]
 """
 import argparse
 import collections
-import concurrent.futures
+import os
 import re
 import shutil
 import subprocess
 import sys
+import tempfile
 
-# Our code -> (tense, voice, mood, persons compared).
-CELLS = {
-    0: ("PRES", "ACTIVE", "IND", range(1, 7)),
-    1: ("PRES", "ACTIVE", "SUB", range(1, 7)),
-    2: ("IMPF", "ACTIVE", "IND", range(1, 7)),
-    3: ("IMPF", "ACTIVE", "SUB", range(1, 7)),
-    4: ("PERF", "ACTIVE", "IND", range(1, 7)),
-    5: ("FUT", "ACTIVE", "IND", range(1, 7)),
-    6: ("FUTP", "ACTIVE", "IND", range(1, 7)),
-    9: ("PLUP", "ACTIVE", "IND", range(1, 7)),
-    24: ("PERF", "ACTIVE", "SUB", range(1, 7)),
-    25: ("PLUP", "ACTIVE", "SUB", range(1, 7)),
-    8: ("PRES", "ACTIVE", "IMP", (2, 5)),
-    10: ("PRES", "PASSIVE", "IND", range(1, 7)),
-    11: ("PRES", "PASSIVE", "SUB", range(1, 7)),
-    12: ("IMPF", "PASSIVE", "IND", range(1, 7)),
-    13: ("IMPF", "PASSIVE", "SUB", range(1, 7)),
-    15: ("FUT", "PASSIVE", "IND", range(1, 7)),
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from apertium_oracle import our_forms, read_verbs  # noqa: E402
+
+PERSONS = ["1 S", "2 S", "3 S", "1 P", "2 P", "3 P"]
+# code -> (tense, voice, mood) of Words; persons: every person of the six
+FINITE = {
+    0: ("PRES", "ACTIVE", "IND"), 1: ("PRES", "ACTIVE", "SUB"),
+    2: ("IMPF", "ACTIVE", "IND"), 3: ("IMPF", "ACTIVE", "SUB"),
+    4: ("PERF", "ACTIVE", "IND"), 5: ("FUT", "ACTIVE", "IND"),
+    6: ("FUTP", "ACTIVE", "IND"), 8: ("PRES", "ACTIVE", "IMP"),
+    9: ("PLUP", "ACTIVE", "IND"), 10: ("PRES", "PASSIVE", "IND"),
+    11: ("PRES", "PASSIVE", "SUB"), 12: ("IMPF", "PASSIVE", "IND"),
+    13: ("IMPF", "PASSIVE", "SUB"), 15: ("FUT", "PASSIVE", "IND"),
+    24: ("PERF", "ACTIVE", "SUB"), 25: ("PLUP", "ACTIVE", "SUB"),
+    28: ("FUT", "ACTIVE", "IMP"),
 }
-PERSONS = {1: ("1", "S"), 2: ("2", "S"), 3: ("3", "S"), 4: ("1", "P"), 5: ("2", "P"), 6: ("3", "P")}
-PLAIN = str.maketrans({"ä": "a", "ë": "e", "ï": "i", "ö": "o", "ü": "u", "ÿ": "y",
-                       '"': None, "*": None, "+": None, "\u00bd": None})
-INFLECTION = re.compile(
-    r"^(\S+)\s+V\s+\d+\s+\d+\s+(PRES|IMPF|FUT|PERF|PLUP|FUTP)\s+(ACTIVE|PASSIVE)?\s*"
-    r"(IND|SUB|IMP)\s+(\d)\s+([SP])")
+COMPOUND = [14, 16, 19, 26, 27]
+# code -> the readings that answer it: (kind, words of the reading that must all be there)
+NOMINAL = {
+    40: ("V", ["PRES", "ACTIVE", "INF"]), 30: ("V", ["PRES", "PASSIVE", "INF"]),
+    22: ("VPAR", ["PRES", "ACTIVE", "PPL"]), 23: ("VPAR", ["FUT", "PASSIVE", "PPL"]),
+    21: ("VPAR", ["FUT", "PASSIVE", "PPL"]), 32: ("SUPINE", []),
+}
+PLAIN = str.maketrans("äëïöüāēīōūȳÿ", "aeiouaeiouyy", "\"*_+\u00bd\u0301")
+ANALYSIS = re.compile(r"^(\S+)\s+(V|VPAR|SUPINE)\s+\d+\s+\d+\s+(.*)$")
+ENTRY = re.compile(r"^([a-z(),\- ]+?),.*\s(V|V \(\w+\))(\s|$)")
+
+
+def plain(form):
+    """The form as Words is asked it: no long-vowel, stress or marker signs."""
+    return form.translate(PLAIN).lower()
 
 
 def same_letters(word):
-    return word.lower().replace("j", "i").replace("v", "u")
+    """i/j and u/v read as one, for comparing lemmas."""
+    return word.replace("j", "i").replace("v", "u")
 
 
-def analyse(words):
-    """Word -> set of (lemma, tense, voice, mood, person, number) Words gives."""
-    found = collections.defaultdict(set)
-    words = sorted(set(words))
-    # One word a line on standard input, each followed by an empty line that
-    # answers the program's "MORE" pause when it makes one (two empty lines in
-    # a row end it); a thousand words per run, four runs at a time.
-    def run(chunk):
-        return subprocess.run(["whitakers-words"], input="".join(w + "\n\n" for w in chunk) + "\n\n",
-                              capture_output=True, text=True, errors="replace",
-                              timeout=1200).stdout
-
-    chunks = [words[start:start + 1000] for start in range(0, len(words), 1000)]
-    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
-        for out in pool.map(run, chunks):
-            pending = []
-            for line in out.splitlines():
-                m = INFLECTION.match(line)
+def words_readings(forms, program):
+    """form -> (readings, lemmas): the V/VPAR/SUPINE readings of the form (the text after the
+    two class numbers) and the first principal parts of the verb entries among its answers."""
+    answers = {}
+    with tempfile.TemporaryDirectory() as folder:  # Words writes its scratch files where it runs
+        batch = 2000
+        for start in range(0, len(forms), batch):
+            chunk = forms[start:start + batch]
+            with open(os.path.join(folder, "forms.txt"), "w", encoding="utf-8") as f:
+                f.write("".join(w + "\n" for w in chunk))
+            # Words reads a file of words and echoes each before its answers; a long answer
+            # waits for ENTER, so enough empty lines follow (two more end the program).
+            run = subprocess.run([program], input="@forms.txt\n" + "\n" * (len(chunk) + 10),
+                                 capture_output=True, text=True, cwd=folder, errors="replace")
+            at = -1
+            readings, lemmas = [], set()
+            for line in run.stdout.splitlines():
+                text = line.strip()
+                if at + 1 < len(chunk) and text == chunk[at + 1]:
+                    if at >= 0:
+                        answers[chunk[at]] = (readings, lemmas)
+                    at, readings, lemmas = at + 1, [], set()
+                    continue
+                if at < 0:
+                    continue
+                m = ANALYSIS.match(line)
                 if m:
-                    pending.append((same_letters(m.group(1).replace(".", "")), m.group(2),
-                                    m.group(3) or "", m.group(4), m.group(5), m.group(6)))
-                elif pending and re.match(r"^[A-Za-z]+, ", line):
-                    lemma = same_letters(line.split(",")[0])
-                    for word, *cell in pending:
-                        found[word].add((lemma, *cell))
-                    pending = []
-    return found
+                    readings.append((m.group(2), m.group(3).split()))
+                    continue
+                e = ENTRY.match(line)
+                if e:
+                    lemmas.add(same_letters(plain(e.group(1).split(",")[0].strip())))
+            if at >= 0:
+                answers[chunk[at]] = (readings, lemmas)
+    return answers
+
+
+def wanted(code, person):
+    """(kind, words) a reading must have for one cell, or None for a cell not asked."""
+    if code in FINITE:
+        tense, voice, mood = FINITE[code]
+        return ("V", [tense, voice, mood] + PERSONS[person].split())
+    if code in COMPOUND:
+        return ("VPAR", ["PERF", "PASSIVE", "PPL"])
+    return NOMINAL.get(code)
+
+
+def reads_as(readings, want, deponent):
+    kind, needed = want
+    for r_kind, words in readings:
+        if r_kind != kind:
+            continue
+        needs = list(needed)
+        if deponent and not ({"ACTIVE", "PASSIVE"} & set(words)):
+            # a deponent's entry reads its forms without a voice
+            needs = [n for n in needs if n not in ("ACTIVE", "PASSIVE")]
+        if kind == "V" and len(needed) == 5:
+            # finite: tense, voice and mood, then person and number right after the mood
+            mood = needs[-3]
+            if not all(n in words for n in needs[:-2]) or mood not in words:
+                continue
+            at = words.index(mood)
+            if words[at + 1:at + 3] == needs[-2:]:
+                return True
+        elif all(n in words for n in needs):
+            return True
+    return False
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--forms", required=True)
-    parser.add_argument("--verbs", required=True)
-    parser.add_argument("--report")
-    parser.add_argument("--skip-status", type=int, default=0)
-    args = parser.parse_args()
-    if not shutil.which("whitakers-words"):
-        print("oracle-lat: whitakers-words is not installed; nothing checked")
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--forms", required=True, help="the tamlor-forms binary")
+    ap.add_argument("--verbs", required=True, help="our Latin verb list")
+    ap.add_argument("--report", default="", help="file for the disagreeing cells")
+    ap.add_argument("--min", type=float, default=0.0, help="fail below this share of agreeing cells")
+    ap.add_argument("--limit", type=int, default=0, help="check only the first N verbs")
+    ap.add_argument("--skip-status", type=int, default=0, help="exit status when Words is missing")
+    args = ap.parse_args()
+    name = "oracle-lat"
+    program = shutil.which("whitakers-words")
+    if not program:
+        print(f"{name}: skipped: whitakers-words is not installed")
         return args.skip_status
-    verbs = []
-    with open(args.verbs, encoding="utf-8") as f:
-        for line in f:
-            if line.strip() and not line.startswith(("#", "@")):
-                verbs.append(line.split("\t")[0].strip())
-    codes = sorted(CELLS)
-    text = subprocess.run([args.forms, "lat", "-", *map(str, codes)], input="\n".join(verbs) + "\n",
-                          capture_output=True, text=True).stdout
-    # Standard input gives lines "verb TAB code TAB forms".
-    printed = {}
-    for line in text.splitlines():
-        fields = line.split("\t")
-        if len(fields) == 3 and fields[1].isdigit():
-            printed[(fields[0], int(fields[1]))] = fields[2]
-    cells = []  # (verb, code, person, forms)
+    verbs = read_verbs(args.verbs)
+    if args.limit:
+        verbs = verbs[:args.limit]
+    codes = sorted(set(FINITE) | set(COMPOUND) | set(NOMINAL))
+    ours = our_forms(args.forms, "lat", codes, verbs, name, False)
+
+    cells = []  # (verb, code, person, [forms asked])
     for verb in verbs:
-        deponent = verb.endswith("r")
-        for code in codes:
-            items = printed.get((verb, code), "").split("/")
-            for person in CELLS[code][3]:
-                item = items[person - 1] if person - 1 < len(items) else ""
-                forms = [a.translate(PLAIN) for a in item.split(";") if a and not a.startswith("_")]
-                forms = [f for f in forms if f and " " not in f]
-                if item.startswith("_") or (item and not forms):
-                    continue  # not in use, or only multi-word forms
-                cells.append((verb, code, person, forms, deponent))
-    found = analyse(f for *_, forms, _ in cells for f in forms)
-    agree, report = 0, []
-    for verb, code, person, forms, deponent in cells:
-        tense, voice, mood, _ = CELLS[code]
-        p, n = PERSONS[person]
-        lemma = same_letters(verb.translate(PLAIN))
-        ok = bool(forms) and all(
-            any(a[0] == lemma and a[1] == tense and a[3] == mood and a[4] == p and a[5] == n
-                and (a[2] == voice or deponent or (mood == "IMP" and a[2] == ""))
-                for a in found.get(same_letters(f), ()))
-            for f in forms)
-        agree += ok
-        if not ok:
-            report.append(f"{verb}\t{code}\t{person}\t{';'.join(forms) or '(none)'}")
+        for code, items in sorted(ours.get(verb, {}).items()):
+            for person, item in enumerate(items):
+                want = wanted(code, person)
+                if want is None or not item:
+                    continue
+                if code in COMPOUND and person not in (0, 3):
+                    continue  # the participle is the same in every singular and plural person
+                asked = []
+                for form in item.split(";"):
+                    if form.startswith("_"):
+                        continue  # not in use: nothing to ask
+                    form = form.split()[0] if code in COMPOUND else form
+                    asked.append(plain(form))
+                if asked:
+                    cells.append((verb, code, person, asked))
+    forms = sorted({f for *_, asked in cells for f in asked} | {plain(v) for v in verbs})
+    answers = words_readings(forms, program)
+    # Only the verbs Words knows are compared: it reads our dictionary form as that verb.
+    known = {v for v in verbs if same_letters(plain(v)) in answers.get(plain(v), ([], set()))[1]}
+    unknown_verbs = len({c[0] for c in cells} - known)
+    cells = [c for c in cells if c[0] in known]
+
+    agree = 0
+    classes = collections.Counter()
+    by_code = collections.Counter()
+    lines = []
+    for verb, code, person, asked in cells:
+        lemma = same_letters(plain(verb))
+        want = wanted(code, person)
+        ok = True
+        why = ""
+        for form in asked:
+            readings, lemmas = answers.get(form, ([], set()))
+            deponent = lemma.endswith("r")
+            if lemma in lemmas and reads_as(readings, want, deponent):
+                continue
+            ok = False
+            why = "unknown" if not readings else ("other verb" if lemma not in lemmas else "other cell")
+            break
+        if ok:
+            agree += 1
+        else:
+            classes[why] += 1
+            by_code[code] += 1
+            lines.append(f"{verb}\t{code}\t{person + 1}\tours={';'.join(asked)}\t{why}")
     total = len(cells)
-    print(f"oracle-lat: {len(verbs)} verbs, {total} cells compared, {agree} read as the same "
-          f"verb and cell ({100.0 * agree / total:.2f}%)")
+    share = 100.0 * agree / total if total else 0.0
+    print(f"{name}: {len(known)} verbs Words knows ({unknown_verbs} it does not), {total} cells asked, "
+          f"{agree} read as the same verb and cell ({share:.2f}%)")
+    print(f"{name}: disagreeing cells by class: " + ", ".join(f"{k}: {v}" for k, v in sorted(classes.items())))
+    print(f"{name}: by tense code: " + ", ".join(f"{k}: {v}" for k, v in sorted(by_code.items())))
     if args.report:
         with open(args.report, "w", encoding="utf-8") as f:
-            f.write("\n".join(report) + "\n")
-    return 0
+            f.write("\n".join(lines) + ("\n" if lines else ""))
+        print(f"{name}: disagreements written to {args.report}")
+    return 1 if share < args.min else 0
 
 
 if __name__ == "__main__":

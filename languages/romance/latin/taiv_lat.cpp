@@ -111,8 +111,12 @@ Text DoForm(const Text& stem, std::string_view ending) {
 // The semi-deponents (audeo, gaudeo, soleo; fido and its compounds): active
 // in the present system, passive in form in the perfect system.
 bool IsSemiDeponent(int model) { return model == kGaudeo || model == kFido; }
-// The verbs that have no supine and so no perfect passive.
-bool LacksSupine(int model) { return model == kNoSupine; }
+// The verbs that have no supine and so no perfect passive: the model's, or a
+// verb of another model whose own rule carries the model's item "F9009"
+// (timeo, floreo: timuī, but no timitum).
+bool LacksSupine(int model, const Text& own) {
+  return model == kNoSupine || GetRuleTagNumber("F9009", own) >= 0;
+}
 // A verb whose own rule keeps only listed tenses ("Y"), the perfect among
 // them and not the present: meminī, ōdī, coepī.
 bool PerfectOnly(const Text& own) {
@@ -729,7 +733,7 @@ Text Future(TVerbRecord rec) {
           GetSlashItem(passive ? "*\"abor/*\"aberis/*\"abitur/*\"abimur/*ab\"iminï/*ab\"untur/"_cp
                                : "*\"abö/*\"abis/*\"abit/*\"abimus/*\"abitis/*\"abunt/"_cp,
                        n));
-  if ((model == kSum || model == kVolo || (LacksSupine(model) && perfect)) && passive)
+  if ((model == kSum || model == kVolo || (LacksSupine(model, own) && perfect)) && passive)
     PrefixAll(P, "_");
   if (model == kFio && passive != perfect) PrefixAll(P, "_");
   if (IsProdes(rec))
@@ -942,7 +946,7 @@ Text PerfectSystem(TVerbRecord rec, const PerfectTense& tense) {
     if (s.Read("3z", own)) ReplaceInAll(P, s.from, s.to);
     if (s.Read("3z", rule)) ReplaceBehindStem(P, stem, s.from, s.to);
   }
-  if (passive && (model == kSum || model == kVolo || LacksSupine(model) ||
+  if (passive && (model == kSum || model == kVolo || LacksSupine(model, own) ||
                   (model == kMemini && unchanged == "memin")))
     PrefixAll(P, "_");
   if (const int second = SecondClass(own); second != 0 && !passive) {
@@ -1018,7 +1022,9 @@ Text GerundOrGerundive(const TVerbRecord& rec, bool gerundive) {
   switch (rec.Model) {
     case kEo: g = stem + "*e\"und" + ending; break;
     case kSum:
+      // sum and its compounds have neither gerund nor gerundive.
       if (stem == "poses") g = ReplaceLast(stem, "ses", Text("*t\"end") + ending);
+      g = "_" + g;
       break;
     case kFio: g += "_"; break;
     case kDo:
@@ -1091,7 +1097,8 @@ Text Infinitive(TVerbRecord rec) {
     case kSum:
       g = stem + "*se";
       if (stem == "poses") g = ReplaceLast(g, "ses", "s");
-      if (passive) g = ReplaceLast(g, "e", "ï"_cp);
+      // sum and its compounds have no passive.
+      if (passive) g = "_" + ReplaceLast(g, "e", "ï"_cp);
       break;
     case kDo:
       if (IsDoStem(stem))
@@ -1135,7 +1142,7 @@ Text SecondParticiple(TVerbRecord rec) {
   if (rec.Compound == 1) {
     TVerbRecord participle = rec;
     const Text supine = ReplaceInAlternatives(GetSlashItem(Participle(participle), 1), "s", "m");
-    const bool unused = LacksSupine(rec.Model) || rec.Model == kSum || rec.Model == kVolo;
+    const bool unused = LacksSupine(rec.Model, rec.Rule) || rec.Model == kSum || rec.Model == kVolo;
     return (unused ? "_" + supine : supine) + "/";
   }
   return GerundOrGerundive(rec, true) + "/";
