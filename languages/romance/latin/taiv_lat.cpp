@@ -941,7 +941,8 @@ Text PerfectSystem(TVerbRecord rec, const PerfectTense& tense) {
   if (s.Read("3h", own)) AddChanged(P, kAll, s.from, s.to);
   if (passive)
     P = PerfectPassive(rec, subjunctive ? tense.passiveSubjunctive : tense.passiveIndicative);
-  if (!passive && (rec.Reflexive == 1 || IsSemiDeponent(model))) PrefixAll(P, "_");
+  // fīō has no active perfect system: its perfect is factus sum.
+  if (!passive && (rec.Reflexive == 1 || IsSemiDeponent(model) || model == kFio)) PrefixAll(P, "_");
   if (tense.isPerfect) {
     if (s.Read("3z", own)) ReplaceInAll(P, s.from, s.to);
     if (s.Read("3z", rule)) ReplaceBehindStem(P, stem, s.from, s.to);
