@@ -224,35 +224,36 @@ def main():
     # The endings the dictionary accepts, per model and place: the verbs that have them.
     accepted_endings = collections.defaultdict(set)
     tenses_known = set()  # (verb, code) with at least one accepted word
-    if args.analogy or cell_classes:
+    def each_word():
+        """(verb, infinitive, model, code, person, word, place, ending) of every word we print."""
         for verb, cells in ours.items():
             infinitive, model = shown(verb), models.get(verb, "")
             for code, items in cells.items():
                 for person, item in enumerate(items):
                     for word, _, place, end in endings(infinitive, item):
-                        if word not in unknown:
-                            tenses_known.add((verb, code))
-                            accepted_endings[(model, code, person, place, end)].add(verb)
+                        yield verb, infinitive, model, code, person, word, place, end
+
+    if args.analogy or cell_classes:
+        for verb, _, model, code, person, word, place, end in each_word():
+            if word not in unknown:
+                tenses_known.add((verb, code))
+                accepted_endings[(model, code, person, place, end)].add(verb)
     by_analogy = {}  # word -> (verb, code, other verbs with the ending accepted)
     by_cell = {}  # word -> the class of a cell it stands in, the tense's other words accepted
     if args.analogy or cell_classes:
-        for verb, cells in ours.items():
-            infinitive, model = shown(verb), models.get(verb, "")
-            for code, items in cells.items():
-                for person, item in enumerate(items):
-                    for word, _, place, end in endings(infinitive, item):
-                        kind, tense = cell_classes.get((code, person), (None, None))
-                        if kind and word in unknown and (verb, tense) in tenses_known:
-                            by_cell.setdefault(word, kind)
-                        # A verb the dictionary does not hold at all (its infinitive
-                        # rejected) has no accepted word to vouch for its tense.
-                        lacking = infinitive in unknown
-                        if (verb, code) not in tenses_known and not lacking:
-                            continue
-                        if args.analogy and word in unknown and word not in by_analogy:
-                            others = accepted_endings.get((model, code, person, place, end), ())
-                            if len(others) >= args.analogy:
-                                by_analogy[word] = (verb, code, sorted(others)[:3], len(others), lacking)
+        for verb, infinitive, model, code, person, word, place, end in each_word():
+            kind, tense = cell_classes.get((code, person), (None, None))
+            if kind and word in unknown and (verb, tense) in tenses_known:
+                by_cell.setdefault(word, kind)
+            # A verb the dictionary does not hold at all (its infinitive
+            # rejected) has no accepted word to vouch for its tense.
+            lacking = infinitive in unknown
+            if (verb, code) not in tenses_known and not lacking:
+                continue
+            if args.analogy and word in unknown and word not in by_analogy:
+                others = accepted_endings.get((model, code, person, place, end), ())
+                if len(others) >= args.analogy:
+                    by_analogy[word] = (verb, code, sorted(others)[:3], len(others), lacking)
 
     classed = collections.Counter()
     kinds = {}  # word -> its class
