@@ -57,6 +57,17 @@ bool SameContents(const QString& file, const QByteArray& data) {
   return f.open(QIODevice::ReadOnly) && f.readAll() == data;
 }
 
+// Tells that the help pages could not be written into folder ("opened", "searched").
+void TellHelpNotWritten(QWidget* parent, const char* what, const QString& folder) {
+  Prompt p;
+  p.kind = PromptKind::Error;
+  p.caption = QCoreApplication::applicationName();
+  p.text =
+      QStringLiteral("The help could not be %1: its pages could not be written into %2.")
+          .arg(QLatin1String(what), folder.isEmpty() ? QStringLiteral("the html folder") : folder);
+  Ask(parent, p);
+}
+
 }  // namespace
 
 QString HelpTopicPage(int context) { return Topics().value(context); }
@@ -131,12 +142,7 @@ void CloseHelpWindows() {
 
 void ShowHelp(QWidget* parent, int context, const QString& folder) {
   if (ShowHelpContext(context, folder)) return;
-  Prompt p;
-  p.kind = PromptKind::Error;
-  p.caption = QCoreApplication::applicationName();
-  p.text = QStringLiteral("The help could not be opened: its pages could not be written into %1.")
-               .arg(folder.isEmpty() ? QStringLiteral("the html folder") : folder);
-  Ask(parent, p);
+  TellHelpNotWritten(parent, "opened", folder);
 }
 
 QString WriteHelpSearchPage(const QString& folder, const QString& query) {
@@ -204,12 +210,7 @@ void ShowHelpSearch(QWidget* parent, const QString& folder,
   if (!file.isEmpty() &&
       (ShellOpen(QUrl::fromLocalFile(file).toString()) || ShowHelpInViewer(file)))
     return;
-  Prompt p;
-  p.kind = PromptKind::Error;
-  p.caption = QCoreApplication::applicationName();
-  p.text = QStringLiteral("The help could not be searched: its pages could not be written into %1.")
-               .arg(folder.isEmpty() ? QStringLiteral("the html folder") : folder);
-  Ask(parent, p);
+  TellHelpNotWritten(parent, "searched", folder);
 }
 
 void SetHelpHandler(HelpHandlerFunction handler) { Handler() = std::move(handler); }

@@ -207,6 +207,18 @@ def our_forms(forms_path, language, codes, verbs, name, display):
     return ours
 
 
+def analyser_arguments(language, tool, minimum):
+    """The options of a check that has an analyser read our forms (Voikko, Whitaker's Words)."""
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--forms", required=True, help="the tamlor-forms binary")
+    ap.add_argument("--verbs", required=True, help=f"our {language} verb list")
+    ap.add_argument("--report", default="", help="file for the disagreeing cells")
+    ap.add_argument("--min", type=float, default=minimum, help="lowest share of agreeing cells that passes")
+    ap.add_argument("--limit", type=int, default=0, help="check only the first N verbs")
+    ap.add_argument("--skip-status", type=int, default=0, help=f"exit status when {tool} is absent")
+    return ap.parse_args()
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--language", required=True, help="our language code, as tamlor-forms takes it")

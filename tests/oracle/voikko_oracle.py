@@ -27,13 +27,12 @@ Nothing is installed: without the packages the check says so and exits 0 (or
 Usage: voikko_oracle.py --forms build/out/tamlor-forms --verbs languages/other/finnish/verbs.txt
            [--report FILE] [--min 98.0] [--limit N] [--skip-status N]
 """
-import argparse
 import collections
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from apertium_oracle import MARKERS, normalise, our_forms, read_verbs  # noqa: E402
+from apertium_oracle import MARKERS, analyser_arguments, normalise, our_forms, read_verbs  # noqa: E402
 
 FINITE = list(range(10))
 NOMINAL = [20, 22, 26, 27, 28, 29]
@@ -134,14 +133,7 @@ def check_cell(analyse, verb, code, person, item):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--forms", required=True, help="the tamlor-forms binary")
-    ap.add_argument("--verbs", required=True, help="our Finnish verb list")
-    ap.add_argument("--report", default="", help="file for the disagreeing cells")
-    ap.add_argument("--min", type=float, default=98.0, help="lowest share of agreeing finite cells that passes")
-    ap.add_argument("--limit", type=int, default=0, help="check only the first N verbs")
-    ap.add_argument("--skip-status", type=int, default=0, help="exit status when Voikko is absent")
-    args = ap.parse_args()
+    args = analyser_arguments("Finnish", "Voikko", 98.0)
     name = "oracle-suo"
 
     voikko = load_voikko()

@@ -26,7 +26,6 @@ Nothing is installed: without whitakers-words the check says so and exits 0
 Usage: whitaker_oracle.py --forms build/out/tamlor-forms --verbs languages/romance/latin/verbs.txt
            [--report FILE] [--min 98.0] [--limit N] [--skip-status N]
 """
-import argparse
 import collections
 import os
 import re
@@ -36,7 +35,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from apertium_oracle import our_forms, read_verbs  # noqa: E402
+from apertium_oracle import analyser_arguments, our_forms, read_verbs  # noqa: E402
 
 PERSONS = ["1 S", "2 S", "3 S", "1 P", "2 P", "3 P"]
 # code -> (tense, voice, mood) of Words; persons: every person of the six
@@ -131,10 +130,9 @@ def reads_as(readings, want, deponent):
             needs = [n for n in needs if n not in ("ACTIVE", "PASSIVE")]
         if kind == "V" and len(needed) == 5:
             # finite: tense, voice and mood, then person and number right after the mood
-            mood = needs[-3]
-            if not all(n in words for n in needs[:-2]) or mood not in words:
+            if not all(n in words for n in needs[:-2]):
                 continue
-            at = words.index(mood)
+            at = words.index(needs[-3])  # the mood
             if words[at + 1:at + 3] == needs[-2:]:
                 return True
         elif all(n in words for n in needs):
@@ -143,14 +141,7 @@ def reads_as(readings, want, deponent):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--forms", required=True, help="the tamlor-forms binary")
-    ap.add_argument("--verbs", required=True, help="our Latin verb list")
-    ap.add_argument("--report", default="", help="file for the disagreeing cells")
-    ap.add_argument("--min", type=float, default=0.0, help="fail below this share of agreeing cells")
-    ap.add_argument("--limit", type=int, default=0, help="check only the first N verbs")
-    ap.add_argument("--skip-status", type=int, default=0, help="exit status when Words is missing")
-    args = ap.parse_args()
+    args = analyser_arguments("Latin", "Words", 0.0)
     name = "oracle-lat"
     program = shutil.which("whitakers-words")
     if not program:
@@ -162,7 +153,7 @@ def main():
     codes = sorted(set(FINITE) | set(COMPOUND) | set(NOMINAL))
     ours = our_forms(args.forms, "lat", codes, verbs, name, False)
 
-    cells = []  # (verb, code, person, [forms asked])
+    cells = []  # (verb, code, person, the reading wanted, [forms asked])
     for verb in verbs:
         for code, items in sorted(ours.get(verb, {}).items()):
             for person, item in enumerate(items):
@@ -178,7 +169,7 @@ def main():
                     form = form.split()[0] if code in COMPOUND else form
                     asked.append(plain(form))
                 if asked:
-                    cells.append((verb, code, person, asked))
+                    cells.append((verb, code, person, want, asked))
     forms = sorted({f for *_, asked in cells for f in asked} | {plain(v) for v in verbs})
     answers = words_readings(forms, program)
     # Only the verbs Words knows are compared: it reads our dictionary form as that verb.
@@ -190,14 +181,13 @@ def main():
     classes = collections.Counter()
     by_code = collections.Counter()
     lines = []
-    for verb, code, person, asked in cells:
+    for verb, code, person, want, asked in cells:
         lemma = same_letters(plain(verb))
-        want = wanted(code, person)
+        deponent = lemma.endswith("r")
         ok = True
         why = ""
         for form in asked:
             readings, lemmas = answers.get(form, ([], set()))
-            deponent = lemma.endswith("r")
             if lemma in lemmas and reads_as(readings, want, deponent):
                 continue
             ok = False
